@@ -7,10 +7,14 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QElapsedTimer>
+#include <QHash>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QProcess>
+#include <QProgressBar>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTabBar>
 #include <QTableView>
@@ -137,6 +141,42 @@ void expectCentred(World& world, const Step&)
              QString("its middle %1, %2 away").arg(off.x()).arg(off.y()));
 }
 
+/// Where each field stands in its window, and how large it is, as the last `keep places` found it.
+QHash<QString, QRect>& keptPlaces()
+{
+    static QHash<QString, QRect> places;
+    return places;
+}
+
+QRect placeOf(World& world, const QString& name)
+{
+    const Screen screen(world);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    const QWidget& field = screen.field(name);
+    return {field.mapTo(&screen.window(), QPoint(0, 0)), field.size()};
+}
+
+/// "keep places FIELD...": notes where the fields stand, for a later `expect places`.
+void keepPlaces(World& world, const Step& step)
+{
+    for (const QString& name : step.words)
+        keptPlaces()[name] = placeOf(world, name);
+}
+
+/// "expect places FIELD...": the fields stand where they stood, as large as they were, at `keep places`.
+void expectPlaces(World& world, const Step& step)
+{
+    const auto told = [](const QRect& place) {
+        return QString("%1, %2 of %3 × %4").arg(place.x()).arg(place.y()).arg(place.width()).arg(place.height());
+    };
+    for (const QString& name : step.words) {
+        if (!keptPlaces().contains(name))
+            fail("a place of " + name + " kept before", "none");
+        if (const QRect found = placeOf(world, name); found != keptPlaces().value(name))
+            fail(name + " at " + told(keptPlaces().value(name)), told(found));
+    }
+}
+
 void expectText(World& world, const Step& step)
 {
     const Screen screen(world);
@@ -221,13 +261,30 @@ void save(QWidget& window, const QString& name)
         pictureOf(window).save(folder.filePath(name + ".png"));
 }
 
-/// "screenshot NAME", or "screenshot NAME after N": the window of the next run that offers to stop, once it has done
-/// N documents, with its bars as they then stand.
+/// The picture that "screenshot NAME at TEXT" waits for: the progress window that first shows the text on a bar.
+struct PendingPicture {
+    QString name;
+    QString text;
+};
+
+std::optional<PendingPicture>& pendingPicture()
+{
+    static std::optional<PendingPicture> pending;
+    return pending;
+}
+
+/// "screenshot NAME", "screenshot NAME after N": the window of the next run that offers to stop, once it has done
+/// N documents, with its bars as they then stand; "screenshot NAME at TEXT": the progress window that next shows the
+/// text on one of its bars.
 void screenshot(World& world, const Step& step)
 {
     const QString name = step.words.value(0);
     if (step.words.size() == 1)
         return save(Screen(world).window(), name);
+    if (step.words.value(1) == "at") {
+        pendingPicture() = PendingPicture{name, step.words.value(2)};
+        return;
+    }
     const int documents = documentsAfter(step, 1);
     frmteplo::whenStopChecked = [asked = 0, documents, name](QDialog& window) mutable {
         if (asked++ == documents)
@@ -261,30 +318,107 @@ QStringList& toldProgress()
     return told;
 }
 
+/// A text that a line "not TEXT" of `expect progress` bars between the texts before and after it.
+void expectNoneBetween(const QStringList& told, qsizetype from, qsizetype to, QStringList& barred)
+{
+    for (const QString& text : barred)
+        for (qsizetype at = from; at < to; ++at)
+            if (told[at].contains(text))
+                fail("no progress text with " + text + " there", told[at]);
+    barred.clear();
+}
+
 /// "expect progress" + table: the texts, one a line, among those that the progress windows showed, in this order; a
-/// percentage after a text asks for a bar drawn at it with that text.
+/// percentage after a text asks for a bar drawn at it with that text, and a line "not TEXT" for no text that contains
+/// it between the lines around it.
 void expectProgress(World&, const Step& step)
 {
     const QStringList told = std::exchange(toldProgress(), {});
     qsizetype from = 0;
+    QStringList barred;
     for (const QStringList& line : step.table) {
+        if (line.value(0) == "not") {
+            barred << line.value(1);
+            continue;
+        }
         const QString wanted = line.size() > 1 ? line.value(0) + ' ' + line.value(1) + '%' : line.value(0);
         const qsizetype at = told.indexOf(wanted, from);
         if (at < 0)
             fail("the progress text " + wanted + " after those before it", told.join('\n'));
+        expectNoneBetween(told, from, at, barred);
         from = at + 1;
     }
+    expectNoneBetween(told, from, told.size(), barred);
+}
+
+/// How each progress window that told a text since the last `expect progress-window` looked at its latest text: its
+/// caption, its bars and its buttons.
+std::map<const QWidget*, QString>& progressWindows()
+{
+    static std::map<const QWidget*, QString> windows;
+    return windows;
+}
+
+/// The progress window on show, over which a run works.
+QWidget* progressWindow()
+{
+    QWidget* window = QApplication::activeModalWidget();
+    return window && window->objectName() == "frmteplo" ? window : nullptr;
+}
+
+void noteProgressWindow()
+{
+    // A run over many documents may tell a text for each: its window is looked at a few times a second at most.
+    static QElapsedTimer sinceNoted;
+    const QWidget* window = progressWindow();
+    if (!window || (progressWindows().contains(window) && sinceNoted.isValid() && !sinceNoted.hasExpired(50)))
+        return;
+    sinceNoted.start();
+    QStringList buttons;
+    for (const QPushButton* button : window->findChildren<QPushButton*>())
+        buttons << plain(button->text());
+    buttons.sort();
+    progressWindows()[window] =
+        QStringList{plain(window->windowTitle()), QString::number(window->findChildren<QProgressBar*>().size()),
+                    buttons.join(' ')}
+            .join(" | ");
+}
+
+/// "expect progress-window CAPTION BARS [BUTTON...]": each progress window that told a text since the last such step
+/// had this caption, so many bars and these buttons alone.
+void expectProgressWindow(World&, const Step& step)
+{
+    const auto windows = std::exchange(progressWindows(), {});
+    QStringList buttons = step.words.mid(2);
+    for (QString& button : buttons)
+        button = plain(button);
+    buttons.sort();
+    const QString wanted = QStringList{plain(step.words.value(0)), step.words.value(1), buttons.join(' ')}.join(" | ");
+    if (windows.empty())
+        fail("a progress window " + wanted, "none");
+    for (const auto& [window, seen] : windows)
+        if (seen != wanted)
+            fail("a progress window " + wanted, seen);
 }
 
 } // namespace
 
 void addScreenVerbs(Verbs& verbs)
 {
-    frmteplo::whenTold = [](const QString& text) { toldProgress() << text; };
+    frmteplo::whenTold = [](const QString& text) {
+        toldProgress() << text;
+        noteProgressWindow();
+    };
     frmteplo::whenDrawn = [](const QString& text, int percent) {
         toldProgress() << QString("%1 %2%").arg(text).arg(percent);
+        // The window is drawn with the text that it now shows.
+        if (QWidget* window = pendingPicture() && pendingPicture()->text == text ? progressWindow() : nullptr) {
+            save(*window, pendingPicture()->name);
+            pendingPicture().reset();
+        }
     };
     verbs["expect progress"] = expectProgress;
+    verbs["expect progress-window"] = expectProgressWindow;
     verbs["expect"] = expectField;
     for (const QString state : {"enabled", "disabled", "hidden"})
         verbs["expect " + state] = std::bind_front(expectState, state);
@@ -292,6 +426,8 @@ void addScreenVerbs(Verbs& verbs)
     verbs["expect window"] = expectWindow;
     verbs["expect windows"] = expectWindows;
     verbs["expect centred"] = expectCentred;
+    verbs["keep places"] = keepPlaces;
+    verbs["expect places"] = expectPlaces;
     verbs["expect page"] = expectPage;
     verbs["expect shown"] = expectText;
     verbs["expect list"] = expectList;

@@ -76,6 +76,8 @@ const Layout layouts[] = {
     {"Uct2", "Datum:D Druh:C3 Doklad:C10 Md:C6 D:C6 Kcs:N18.2 DanKcs:N18.2 Sloz:L Firma:C60 Obsah:C60 pv:C1"},
     {"Uct6", "Ucet:C6 Stred:C5 Nazev:C40 MDpoc:N18.2 Dpoc:N18.2 Kcs:N18.2 KcsD:N18.2 Zustatek:N18.2"},
     {"Uct7", "Datum:D Doklad:C10 Ucet:C6 Stred:C5 Obsah:C60 Kcs:N18.2 KcsD:N18.2"},
+    {"Uct5", "Doklad:C10 Druh:C3 Datum:D Pv:C1 Kdo:C60 Obsah:C40 Kcs:N18.2 Zaklad0:N18.2 Zaklad23:N18.2 "
+             "Dan23:N18.2 Denik:N8.0"},
     {"Uct4", "SlevPr:N1.0 Pausal:N1.0 Pausal9:N1.0 OdcTxt1:C60 OdcTxt2:C60 OdcTxt3:C60 OdcTxt4:C60 OdcTxt5:C60 "
              "OdcTxt6:C60"},
     {"KurzRozd", "KuVysZisDr:C3 KuVysZisMd:C6 KuVysZisD:C6 KuVysZtrDr:C3 KuVysZtrMd:C6 KuVysZtrD:C6 KuPriZisDr:C3 "
@@ -167,6 +169,9 @@ const Layout layouts[] = {
     {"Vyk1", "Klic:C15 Nazev:C40 Cena:N18.2 Neprecenov:L"},
     {"Objed", "Doklad:C10 Datum:D Icoodb:C10 Nazodb:C60 Material:C15 Nazev:C40 Pocet:N12.3 Pocet_vyd:N12.3"},
     {"Objed2", "Doklad:C10 Datum:D Icodod:C10 Nazdod:C60 Material:C15 Nazev:C40 Pocet:N12.3 Pocet_vyd:N12.3"},
+    {"Vyk2", "Doklad:C10 Datum:D Zakazka:C10 Vykon:C15 Nazev:C40 Pocet:N12.3 Kcs:N18.2 Denik:N8.0"},
+    {"Pri5", "Rok:C4 Nazev:C60"},
+    {"Pri5e", "Radek:C6 Nazev:C60 Kcs:N18.2 e_t:M"},
     {"Vratky", "Doklad:C10 Datum:D VracDph:N18.2 SkuVraDph:N18.2"},
     {"Ces2", "Klic:C10 Nazev:C40 Plat_dan:C12 Regist:D PocStav:N8.0 Ujeto_slu:N8.0 Ujeto_sou:N8.0 Stav:N8.0"},
     {"Ces1", "Datum:D Jmeno:C40 Spz:C10 Misto:C40 Km:N8.0"},

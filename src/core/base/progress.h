@@ -24,4 +24,10 @@ private:
     Listener m_listener;
 };
 
+/// The share done, rounded to a whole percent; all of nothing is done.
+inline int wholePercent(qint64 done, qint64 total)
+{
+    return total > 0 ? int((done * 200 + total) / (2 * total)) : 100;
+}
+
 } // namespace kolt

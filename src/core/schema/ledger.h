@@ -202,4 +202,19 @@ KOLT_TABLE(Uct9, uct9, UCT9, "Deník očekávaných zápisů")
     F(real_kcs, Money, "Realizováno")  /* the part already paid */
 KOLT_TABLE(Uct9r, uct9r, UCT9R, "Řádky deníku očekávaných zápisů", Index{id_evid})
 
+/// The attachment 5 of a public-sector organisation's statements, as the predecessor kept it.
+#define PRI5(F)                                          \
+    F(rok,   Code(4),  "Rok")    /* the year it is of */ \
+    F(nazev, Name(60), "Název")  /* its title */
+KOLT_TABLE(Pri5, pri5, PRI5, "Příloha 5")
+
+/// A line of the attachment 5.
+#define PRI5E(F)                                                  \
+    F(id_hlava, Parent<Pri5>)                                     \
+    F(radek,    Code(6),  "Řádek")   /* the line's mark */        \
+    F(nazev,    Name(60), "Název")   /* what it tells of */       \
+    F(kcs,      Money,    "Částka")  /* its amount */             \
+    F(e_t,      Memo,     "Text")    /* its text */
+KOLT_TABLE(Pri5e, pri5e, PRI5E, "Řádky přílohy 5")
+
 } // namespace kolt

@@ -85,11 +85,14 @@ private:
         return true;
     }
 
+    void load() { load(binding().options()); }
+
     /// A stored value that the list no longer offers is still shown, and kept.
-    void load()
+    void load(Options options)
     {
         const Value value = binding().value();
-        m_options = binding().options();
+        m_listed = options;
+        m_options = std::move(options);
         if (indexOf(m_options, value) < 0 && !value.isEmpty())
             m_options.push_back({value, binding().format(value)});
         m_box->clear();
@@ -114,20 +117,23 @@ private:
 
     void show(const Value& value) override
     {
-        // The list may follow the editor's state, as the names of a set-off's pairing codes follow its direction.
-        if (m_shown != value || offersOthers())
+        // The list may follow the editor's state, as the names of a set-off's pairing codes follow its direction. A
+        // hidden one, on another page or in a cell not being entered, reads it once it is shown.
+        if (m_shown != value)
             load();
+        else if (m_box->isVisible())
+            if (Options now = binding().options(); offersOthers(now))
+                load(std::move(now));
         m_box->setCurrentIndex(indexOf(m_options, value));
     }
 
-    /// Whether the list now offers other values or names them otherwise than the box shows them.
-    bool offersOthers() const
+    /// Whether the list offers other values than it did when the box was filled, or names them otherwise.
+    bool offersOthers(const Options& now) const
     {
-        const Options now = binding().options();
         const auto same = [](const Option& one, const Option& other) {
             return one.value == other.value && one.label == other.label;
         };
-        return now.size() > m_options.size() || !std::equal(now.begin(), now.end(), m_options.begin(), same);
+        return !std::ranges::equal(now, m_listed, same);
     }
 
     void setOpen(bool open) override { m_box->setEnabled(open); }
@@ -143,6 +149,7 @@ private:
 
     QComboBox* m_box = nullptr;
     Options m_options;
+    Options m_listed; ///< as the list gave them, without a stored value that it lacked
     std::optional<Value> m_shown;
     bool m_byKey = false;
 };

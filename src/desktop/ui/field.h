@@ -75,6 +75,8 @@ public:
 
     Field& enabledIf(Condition condition) { return enabled.push_back(std::move(condition)), *this; }
     Field& visibleIf(Condition condition) { return visible.push_back(std::move(condition)), *this; }
+    /// Hidden, it leaves its room empty, so that what stands beside it keeps its place.
+    Field& keepsPlaceWhenHidden() { return keepsPlace = true, *this; }
     /// Tab and Enter pass over the field while the condition holds; a click still reaches it and its "...".
     Field& passedOverIf(Condition condition) { return passedOver = std::move(condition), *this; }
     Field& readOnly() { return isReadOnly = true, *this; }
@@ -159,6 +161,7 @@ public:
     bool storesDigits = false;
     bool opensEmpty = false;
     bool submitting = false;
+    bool keepsPlace = false;
     bool isReadOnly = false;
     bool stopsWhileEditing = false;
     bool ignoresEditing = false;

@@ -38,6 +38,13 @@ void showIf(const Built& built, Binder& binder, Conditions conditions)
     });
 }
 
+void keepPlaceWhenHidden(QWidget* widget)
+{
+    QSizePolicy policy = widget->sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    widget->setSizePolicy(policy);
+}
+
 void inherit(Built& outer, const Built& inner)
 {
     outer.growsWide |= inner.growsWide;
@@ -47,6 +54,7 @@ void inherit(Built& outer, const Built& inner)
 Built buildField(Field field, const Surroundings& around)
 {
     const Conditions ownVisibility = field.visible;
+    const bool keepsPlace = field.keepsPlace;
     if (!field.source && (field.column || field.computed))
         field.source = around.source;
     field.enabled.insert(field.enabled.end(), around.enabled.begin(), around.enabled.end());
@@ -64,6 +72,10 @@ Built buildField(Field field, const Surroundings& around)
             around.binder.onRefresh([label, &control] { label->setText(control.binding().caption()); });
         built.label = label;
     }
+    if (keepsPlace)
+        for (QWidget* widget : {built.widget, built.label})
+            if (widget)
+                keepPlaceWhenHidden(widget);
     showIf(built, around.binder, ownVisibility);
     return built;
 }

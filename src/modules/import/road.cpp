@@ -132,8 +132,11 @@ bool ImporterRoad::runTakeOver(const SourceRecord& company, const QString& folde
     std::optional<TakeOverResult> result;
     oApp.guarded(
         [&] {
-            BatchWindow window(oApp, "Načtení dat...", BatchItems::Records);
+            // The run asks nothing once begun, and its full bars stay a moment at its end.
+            BatchWindow window(oApp, "Načtení dat...", BatchItems::Records, BatchStop::NotOffered);
             result = takeOver(m_company, request, window.watch(), window.bars());
+            if (result->outcome == TakeOverResult::Outcome::Done)
+                window.pause(std::chrono::milliseconds(500));
         },
         title);
     if (!result) {
@@ -145,6 +148,8 @@ bool ImporterRoad::runTakeOver(const SourceRecord& company, const QString& folde
         return false;
     }
     recordStart();
+    // The company is named as the predecessor's settings named it.
+    oApp.settitulek();
     if (const QString unsettled = result->unsettled(); !unsettled.isEmpty())
         warn(unsettled);
     if (!result->untaken.isEmpty())

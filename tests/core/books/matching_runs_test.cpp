@@ -95,7 +95,7 @@ TEST_F(MatchingRuns, TwoWorkstationsRunningAtOncePayNothingTwice)
     std::vector<Record> invoices;
     qint64 pairedThere = 0;
     qint64 leftOut = 0;
-    for (int round = 0; round < 24; ++round) {
+    for (int round = 0; round < 48; ++round) {
         for (int n = 0; n < 3; ++n) {
             const QString symbol = QString("%1%2").arg(round + 1).arg(n);
             invoices.push_back(invoice(symbol));
@@ -129,19 +129,23 @@ std::vector<int> mainBar(const std::function<void(const StepBars&)>& run)
     return drawn;
 }
 
-TEST_F(MatchingRuns, TheMainBarHasAPartForEachStepAndPassAndStandsShortOfItsEndOnceThePassesAreMade)
+TEST_F(MatchingRuns, TheMainBarHasItsOwnPartsAndStandsShortOfItsEndUntilTheClosingText)
 {
     invoice("111");
     receipt("111");
     const auto customers = [&](const StepBars& progress) { runMatching(company, customerMatching(), {}, progress); };
-    // The first run makes both passes: every part fills its share, and the last step ends the bar.
+    // The first run makes both passes: 15 steps and 2 passes of 19 parts.
     const std::vector<int> first = mainBar(customers);
     EXPECT_TRUE(std::ranges::is_sorted(first));
-    EXPECT_EQ(first.at(first.size() - 2), 100);
-    // Later runs make none: 16 steps of 18 parts, until the closing text.
+    EXPECT_EQ(first.at(first.size() - 2), 89);
+    EXPECT_EQ(first.back(), 100);
+    // Later runs make none: 15 of 19.
     const std::vector<int> later = mainBar(customers);
-    EXPECT_EQ(later.at(later.size() - 2), 88);
-    EXPECT_EQ(later.back(), 100);
+    EXPECT_EQ(later.at(later.size() - 2), 79);
+    // The suppliers' run has 19 steps of 22 parts.
+    const std::vector<int> suppliers =
+        mainBar([&](const StepBars& progress) { runMatching(company, supplierMatching(), {}, progress); });
+    EXPECT_EQ(suppliers.at(suppliers.size() - 2), 95);
     // The older suppliers' run has nine steps of twelve parts.
     const std::vector<int> older = mainBar(
         [&](const StepBars& progress) { runOlderForeignMatching(company, olderForeignSuppliers(), {}, progress); });

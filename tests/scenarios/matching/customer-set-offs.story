@@ -1,7 +1,6 @@
 # The customer run pairs the unpaired set-offs of receipts with the receivables of their symbol, partner and currency:
-# a payment "Zápočet" of the set-off's amounts, and the set-off takes the set-off kind of what it paid. The set-offs
-# of the foreign register are paired by the same rule; a set-off without a currency pays in crowns. No set-off pays
-# an advance invoice.
+# a payment "Zápočet" of the set-off's amounts, and the set-off takes the set-off kind of what it paid. A set-off in
+# euros pays an invoice in euros. No set-off pays an advance invoice.
 include partners.steps
 given invoice doklad=26100001 variabil=26100001 druh=FV datum=1.3.2026 splatnost=20.3.2026 icoodb=45274649 nazodb="Beta a.s."
   kcs dan
@@ -28,14 +27,13 @@ given poh4s datum=1.3.2026 zaklad0=500 splatka=500 kuhrade=500
 given poh4s datum=1.4.2026 zaklad0=500 splatka=500 kuhrade=500
 given zapoc1 doklad=Z-1 druh=ZOV pv=P datum=10.3.2026 zaplaceno=10.3.2026 ico=25063677 organ="Alfa s.r.o." variabil=26100001 mena=CZK kurz=1 castka=1000 kcs=1000 pmena=CZK pcastka=1000
 given zapoc1 doklad=Z-2 druh=ZOV pv=P datum=10.3.2026 zaplaceno=10.3.2026 ico=25063677 organ="Alfa s.r.o." variabil=26100003 mena=CZK kurz=1 castka=300 kcs=300 pmena=CZK pcastka=300
-given zapoc1 doklad=Z-3 druh=ZOV pv=P datum=10.3.2026 zaplaceno=10.3.2026 ico=25063677 organ="Alfa s.r.o." variabil=26100004 mena=CZK kurz=1 castka=500 kcs=500
+given zapoc1 doklad=Z-3 druh=ZOV pv=P datum=10.3.2026 zaplaceno=10.3.2026 ico=25063677 organ="Alfa s.r.o." variabil=26100004 mena=CZK kurz=1 castka=500 kcs=500 pmena=CZK pcastka=500
 given zapoc1 doklad=Z-5 druh=ZOV pv=P datum=10.3.2026 zaplaceno=10.3.2026 ico=25063677 organ="Alfa s.r.o." variabil=26200001 mena=CZK kurz=1 castka=200 kcs=200 pmena=CZK pcastka=200
 given zapoc1 doklad=Z-6 druh=ZOV pv=P datum=10.3.2026 zaplaceno=10.3.2026 ico=25063677 organ="Alfa s.r.o." variabil=501 mena=CZK kurz=1 castka=300 kcs=300 pmena=CZK pcastka=300
 given zapoc1 doklad=Z-7 druh=ZOV pv=P datum=10.3.2026 zaplaceno=10.3.2026 ico=25063677 organ="Alfa s.r.o." variabil=7001 mena=CZK kurz=1 castka=500 kcs=500 pmena=CZK pcastka=500
 given zapoc1 doklad=Z-8 druh=ZV pv=V datum=10.3.2026 zaplaceno=10.3.2026 ico=25063677 organ="Alfa s.r.o." variabil=26100004 mena=CZK kurz=1 castka=500 kcs=500 pmena=CZK pcastka=500
-# A set-off in euros is one of the foreign register: the home register keeps crowns alone.
-given zapoc1_z doklad=Z-4 druh=ZOV pv=P datum=10.3.2026 zaplaceno=10.3.2026 ico=25063677 organ="Alfa s.r.o." variabil=26100005 mena=EUR kurz=25 castka=40 kcs=1000 pmena=EUR pcastka=40
-given zapoc1_z doklad=ZZ-1 druh=ZOV pv=P datum=10.3.2026 zaplaceno=10.3.2026 ico=25063677 organ="Alfa s.r.o." variabil=26100006 mena=EUR kurz=25 castka=10 kcs=250 pmena=EUR pcastka=10
+given zapoc1 doklad=Z-4 druh=ZOV pv=P datum=10.3.2026 zaplaceno=10.3.2026 ico=25063677 organ="Alfa s.r.o." variabil=26100005 mena=EUR kurz=25 castka=40 kcs=1000 pmena=EUR pkurz=25 pcastka=40
+given zapoc1 doklad=ZZ-1 druh=ZOV pv=P datum=10.3.2026 zaplaceno=10.3.2026 ico=25063677 organ="Alfa s.r.o." variabil=26100006 mena=EUR kurz=25 castka=10 kcs=250 pmena=EUR pkurz=25 pcastka=10
 
 menu "Pohledávky" "Saldokonto odběratelů"
 # Of the two invoices of one symbol the set-off pays its partner's; one paying in part takes the invoice out of its
@@ -71,6 +69,5 @@ expect table zapoc1 doklad druh sparovano sparevid spardoklad
   Z-6 ZOV ano OST 26400001
   Z-7 ZOV ano OPA R001
   Z-8 ZV  ne  ""  ""
-expect table zapoc1_z doklad druh sparovano sparevid spardoklad
   Z-4  ZP ano FAK 26100005
   ZZ-1 ZP ano FAK 26100006

@@ -1,7 +1,7 @@
 # Each run tells its bars what it does, step by step, also in a company with nothing to pair, and ends without a
 # word. The first run in a company sums up the headers of the bank and of the cash book once. The texts are those
-# that the run gave its two bars, in this order. The main bar has a part for each step and each pass: 18 in the
-# customer run, of which the four bank steps and the pass over the bank are the first five.
+# that the run gave its two bars, in this order. The main bar is divided into 19 parts in the customer run: one for each
+# step and each pass, with four to spare; the four bank steps and the pass over the bank are the first five.
 menu "Pohledávky" "Saldokonto odběratelů"
 expect progress
   "Probíhá výpočet saldokonta odběratelů. Čekejte..."
@@ -9,7 +9,7 @@ expect progress
   "Páruji bankovní výpisy s ostatními pohledávkami..."
   "Páruji bankovní výpisy s vydanými zálohovými fakturami..."
   "Páruji bankovní výpisy s opakujícími se platbami..." 100
-  "Probíhá výpočet saldokonta odběratelů. Čekejte..." 27
+  "Probíhá výpočet saldokonta odběratelů. Čekejte..." 26
   "Doplňuji SPÁROVÁNO do Bankovních výpisů..." 100
   "Páruji pokladnu s vydanými fakturami..."
   "Páruji pokladnu s ostatními pohledávkami..."
@@ -22,15 +22,16 @@ expect progress
   "Páruji VÚD s vydanými fakturami..."
   "Páruji VÚD s ostatními pohledávkami..."
   "Páruji VÚD s vydanými zálohovými fakturami..."
-  "Probíhá výpočet saldokonta odběratelů. Čekejte..." 100
+  "Probíhá výpočet saldokonta odběratelů. Čekejte..." 89
   "Páruji VÚD s opakujícími se platbami..." 100
   "Výpočet saldokonta odběratelů byl ukončen." 100
   "Párování všech evidencí bylo provedeno." 100
 
-# A later run makes no pass: its main bar stands at 16 parts of 18 until the closing text fills it.
+# A later run makes no pass: its main bar stands at 13 parts of 19 after the set-offs, and below the whole until the
+# closing text fills it.
 menu "Pohledávky" "Saldokonto odběratelů"
 expect progress
-  "Probíhá výpočet saldokonta odběratelů. Čekejte..." 88
+  "Probíhá výpočet saldokonta odběratelů. Čekejte..." 68
   "Výpočet saldokonta odběratelů byl ukončen." 100
   "Párování všech evidencí bylo provedeno." 100
 

@@ -2,25 +2,29 @@
 # tells once its window has closed: every document that it refused, with why, or what it left when it was stopped.
 include partners.steps
 include three-receipts.steps
-given invoice doklad=26100004 variabil=777 druh=FV datum=1.3.2026 splatnost=20.3.2026 icoodb=25063677 nazodb="Alfa s.r.o."
-  kcs dan
-  100 0
-given invoice doklad=26100005 variabil=777 druh=FV datum=2.3.2026 splatnost=21.3.2026 icoodb=25063677 nazodb="Alfa s.r.o."
-  kcs dan
-  100 0
-given banka uct=1 doklad=4 pv=P druh=BP datum=10.3.2026 zaplaceno=10.3.2026 mena=CZK kurz=1 castka=100 kcs=100 ico=25063677 organ="Alfa s.r.o."
-given bankar castka=100 kcs=100 pmena=CZK pcastka=100 variabil=777 md=221000 d=311000
 given poh2 doklad=26400001 druh=OV datum=1.3.2026 splatnost=20.3.2026 ico=25063677 kdo="Alfa s.r.o." variabil=999 kcs=100
-given banka uct=1 doklad=5 pv=P druh=BP datum=10.3.2026 zaplaceno=10.3.2026 mena=CZK kurz=1 castka=100 kcs=100 ico=25063677 organ="Alfa s.r.o."
+given banka uct=1 doklad=4 pv=P druh=BP datum=10.3.2026 zaplaceno=10.3.2026 mena=CZK kurz=1 castka=100 kcs=100 ico=25063677 organ="Alfa s.r.o."
 given bankar castka=100 kcs=100 pmena=CZK pcastka=100 variabil=999 md=221000 d=315000
+given banka uct=1 doklad=5 pv=P druh=BP datum=10.3.2026 zaplaceno=10.3.2026 mena=CZK kurz=1 castka=100 kcs=100 ico=25063677 organ="Alfa s.r.o."
+given bankar castka=100 kcs=100 pmena=CZK pcastka=100 variabil=26100003 md=221000 d=311000
 change banucty uct=1 set prijem=500 stav=500 prijemzahr=500 stavzahr=500
+# Another workstation edits the fifth receipt.
+workstation 2
+open Banka
+page "Přehled"
+row 5
+press "Oprava zápisu"
 
-# The four receipts of the first step are behind it when it comes to the other receivable.
-screenshot matching-customer-run after 4
+# The three receipts of the first step are behind it when it comes to the other receivable.
+workstation 1
+screenshot matching-customer-run after 3
 menu "Pohledávky" "Saldokonto odběratelů"
-expect window "Saldokonto odběratelů"
+expect window "Saldokonto odběratelů..."
 screenshot matching-customer-refused
-expect message "Uloženo dokladů: 4, odmítnuto: 1.\nDoklad 4: Variabilní symbol 777 odpovídá více dokladům: 26100004, 26100005."
+expect message "Uloženo dokladů: 4, odmítnuto: 1.\nDoklad 5: Záznam Bankovní výpisy 5 právě někdo mění."
+workstation 2
+press "Obnovení původního stavu"
+workstation 1
 
 # The supplier run tells its end the same way once its window has closed: stopped before its first document, it
 # says what it saved and what it left.

@@ -1,7 +1,6 @@
 # The supplier run pairs the unpaired set-offs of payables with the payables under their partner and symbol. A
-# received invoice takes a set-off of its own currency, one without a currency paying in crowns; the others take
-# crowns alone. An other payable overpaid by a set-off counts as paid. The set-offs of the foreign register are paired
-# by the same rule; no set-off pays a received advance invoice.
+# received invoice takes a set-off of its own currency; the others take crowns alone. An other payable overpaid by a
+# set-off counts as paid. No set-off pays a received advance invoice.
 include partners.steps
 include customs-office.steps
 setting nVrkZaplDo 1
@@ -18,16 +17,16 @@ given zav4s datum=1.3.2026 zaklad0=500 splatka=500 kuhrade=500
 given zav4s datum=1.4.2026 zaklad0=500 splatka=500 kuhrade=500
 given zav_jcd doklad=JSD1 variabil=60 druh=FP datum=1.3.2026 dosla=1.3.2026 splatnost=20.3.2026 icocel=00000001 nazcel="Celní úřad Praha" mena=CZK kurz=1 kcs=300
 given zapoc1 doklad=Z-1 druh=ZOP pv=V datum=10.3.2026 zaplaceno=10.3.2026 ico=45274649 organ="Beta a.s." variabil=10 mena=CZK kurz=1 castka=1000 kcs=1000 pmena=CZK pcastka=1000
-given zapoc1 doklad=Z-2 druh=ZOP pv=V datum=10.3.2026 zaplaceno=10.3.2026 ico=45274649 organ="Beta a.s." variabil=20 mena=CZK kurz=1 castka=500 kcs=500
+given zapoc1 doklad=Z-2 druh=ZOP pv=V datum=10.3.2026 zaplaceno=10.3.2026 ico=45274649 organ="Beta a.s." variabil=20 mena=CZK kurz=1 castka=500 kcs=500 pmena=CZK pcastka=500
 given zapoc1 doklad=Z-5 druh=ZOP pv=V datum=10.3.2026 zaplaceno=10.3.2026 ico=45274649 organ="Beta a.s." variabil=50 mena=CZK kurz=1 castka=600 kcs=600 pmena=CZK pcastka=600
 given zapoc1 doklad=Z-6 druh=ZOP pv=V datum=10.3.2026 zaplaceno=10.3.2026 ico=45274649 organ="Beta a.s." variabil=7001 mena=CZK kurz=1 castka=500 kcs=500 pmena=CZK pcastka=500
 given zapoc1 doklad=Z-7 druh=ZOP pv=V datum=10.3.2026 zaplaceno=10.3.2026 ico=00000001 organ="Celní úřad Praha" variabil=60 mena=CZK kurz=1 castka=300 kcs=300 pmena=CZK pcastka=300
 given zapoc1 doklad=Z-8 druh=ZOP pv=V datum=10.3.2026 zaplaceno=10.3.2026 ico=45274649 organ="Beta a.s." variabil=70 mena=CZK kurz=1 castka=200 kcs=200 pmena=CZK pcastka=200
 given zapoc1 doklad=Z-9 druh=ZOP pv=V datum=10.3.2026 zaplaceno=10.3.2026 ico=45274649 organ="Beta a.s." variabil=90 mena=CZK kurz=1 castka=300 kcs=300 pmena=CZK pcastka=300
-# The set-offs in euros are those of the foreign register: the home register keeps crowns alone.
-given zapoc1_z doklad=Z-3 druh=ZOP pv=V datum=10.3.2026 zaplaceno=10.3.2026 ico=45274649 organ="Beta a.s." variabil=30 mena=EUR kurz=25 castka=40 kcs=1000 pmena=EUR pcastka=40
-given zapoc1_z doklad=Z-4 druh=ZOP pv=V datum=10.3.2026 zaplaceno=10.3.2026 ico=45274649 organ="Beta a.s." variabil=40 mena=EUR kurz=25 castka=40 kcs=1000 pmena=EUR pcastka=40
-given zapoc1_z doklad=ZZ-1 druh=ZOP pv=V datum=10.3.2026 zaplaceno=10.3.2026 ico=45274649 organ="Beta a.s." variabil=80 mena=EUR kurz=25 castka=10 kcs=250 pmena=EUR pcastka=10
+# The set-offs in euros pay what is owed in euros.
+given zapoc1 doklad=Z-3 druh=ZOP pv=V datum=10.3.2026 zaplaceno=10.3.2026 ico=45274649 organ="Beta a.s." variabil=30 mena=EUR kurz=25 castka=40 kcs=1000 pmena=EUR pkurz=25 pcastka=40
+given zapoc1 doklad=Z-4 druh=ZOP pv=V datum=10.3.2026 zaplaceno=10.3.2026 ico=45274649 organ="Beta a.s." variabil=40 mena=EUR kurz=25 castka=40 kcs=1000 pmena=EUR pkurz=25 pcastka=40
+given zapoc1 doklad=ZZ-1 druh=ZOP pv=V datum=10.3.2026 zaplaceno=10.3.2026 ico=45274649 organ="Beta a.s." variabil=80 mena=EUR kurz=25 castka=10 kcs=250 pmena=EUR pkurz=25 pcastka=10
 
 menu "Závazky" "Saldokonto dodavatelů"
 expect table zav1 doklad zaplcastka zaplkcs zaplaceno zapoc dzapoc
@@ -56,14 +55,13 @@ expect table zav4s zaplaceno
 expect table zav_jcd zaplkcs zaplaceno
   300.00 ano
 expect table zapoc1 doklad druh sparovano sparevid spardoklad
-  Z-1 ZV  ano FAK FP2600001
-  Z-2 ZV  ano FAK FP2600002
-  Z-5 ZOP ano OST OP2600002
-  Z-6 ZOP ano OPA Z001
-  Z-7 ZV  ano JSD JSD1
-  Z-8 ZOP ne  ""  ""
-  Z-9 ZV  ano FAK FP2600005
-expect table zapoc1_z doklad druh sparovano sparevid spardoklad
+  Z-1  ZV  ano FAK FP2600001
+  Z-2  ZV  ano FAK FP2600002
+  Z-5  ZOP ano OST OP2600002
+  Z-6  ZOP ano OPA Z001
+  Z-7  ZV  ano JSD JSD1
+  Z-8  ZOP ne  ""  ""
+  Z-9  ZV  ano FAK FP2600005
   Z-3  ZV  ano FAK FP2600003
   Z-4  ZOP ne  ""  ""
   ZZ-1 ZV  ano FAK FP2600004

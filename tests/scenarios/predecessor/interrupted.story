@@ -1,5 +1,5 @@
-# A take-over that fails on its way, at its first write or in the middle of the journal, that is stopped, or that finds a record held by another
-# workstation, leaves the company exactly as it was, settings included; the next try takes the company over whole.
+# A take-over that fails on its way, at its first write or in the middle of the journal, or that finds a record held by
+# another workstation, leaves the company exactly as it was, settings included; the next try takes the company over whole.
 include ../cash/invoice.steps
 setting cVrkFirma "Původní firma s.r.o."
 include pelmar-company.steps
@@ -37,17 +37,6 @@ expect message "Data nebyla načtena, firma zůstala beze změny."
 expect setting cVrkFirma "Původní firma s.r.o."
 expect table poh1 doklad
   26100001
-
-# Stopped by the user in its course.
-stop run after 3
-open prevod
-press OK
-answer "Opravdu si přejete zahájit načítání dat ze systému PELMAR 9.24 ?" Ano
-expect message "Načítání dat bylo přerušeno, firma zůstala beze změny."
-expect setting cVrkFirma "Původní firma s.r.o."
-expect setting cVrkPelmarLantra ""
-expect table cisico ico
-  25063677
 
 open prevod
 press OK

@@ -20,6 +20,7 @@ type "Zadejte cestu ke zdrojovým datům:" $TMP/PEL/CONFIG.DBF
 choose "LANTRA 9.20"
 press OK
 answer "Opravdu si přejete zahájit načítání dat ze systému LANTRA 9.20 ?" Ano
+expect message "Po načtení dat zůstaly tyto nesrovnalosti:" "Cenová skupina nemůže být prázdná! Firem bez ní"
 expect message "Načítání dat bylo ukončeno."
 expect message "Nezapomeňte nyní provést Import skladů PELMAR/LANTRA."
 

@@ -25,10 +25,19 @@ answer "Opravdu si přejete zahájit načítání dat ze systému PELMAR 9.24 ?"
 expect message "Po načtení dat zůstaly tyto nesrovnalosti:" "Dokladová řada, druh"
 expect message "Načítání dat bylo ukončeno."
 expect message "Nezapomeňte nyní provést Import skladů PELMAR/LANTRA."
+# The tax office's settings come first, the series after the cost centres, the exchange-rate differences after the
+# currencies.
 expect progress
-  "Načítám zaúčtování kurzových rozdílů do konfigurace..."
+  "Čistím konfiguraci finančního úřadu..."
+  "Čistím Číselník středisek..."
+  "Naplňuji Číselník číselných řad..."
+  "Načítám Dokladovou řadu..."
+  "Naplňuji Číselník finančních úřadů..."
   "Načítám Daňové přiznání..."
   "Načítám Evidenci podrozvahy..."
+  "Čistím Evidenci měsíčních mzdových závěrek..."
+  "Čistím Kurzovní lístek..."
+  "Načítám zaúčtování kurzových rozdílů do konfigurace..."
 
 menu "Účetnictví" "Daňové přiznání"
 expect list "Slevy na dani zadány ručně" "Výdaje paušálem" "Výdaje z pronájmu paušálem" "Odčitatelná položka 1"

@@ -54,6 +54,9 @@ struct MoneyChecking {
     std::function<void(MoneyChecks&)> rowChecks = {};
     /// The kind of the header's code as the save has read it; null, the checks ask the database themselves.
     const KindOfCode* kind = nullptr;
+    /// A matching run pairs the stored document: what its window requires is not required of one stored without it,
+    /// such as a set-off's partner, under whom the run seeks what it pays.
+    bool pairedByRun = false;
 };
 
 /// The checks of one save. Each that fails is told at once and the rest still run, so that the user learns of all

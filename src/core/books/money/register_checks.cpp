@@ -295,7 +295,7 @@ void checkSetOff(MoneyChecks& checks)
     checks.kindIsKnown();
     checks.filled(field::doklad, "Číslo zápočtu musí být vyplněno!");
     checks.centreIsKnown();
-    if (checks.document.header[field::ico].isEmpty())
+    if (checks.document.header[field::ico].isEmpty() && !checks.checking.pairedByRun)
         checks.refuse("IČO nemůže být prázdné!", field::ico);
     checks.partnerIsKnown();
 }

@@ -62,7 +62,7 @@ QString orAccounting(Company& company, const QString& currency)
     return currency.isEmpty() ? company[UcetniMena].trimmed() : currency;
 }
 
-/// An empty pairing currency is the accounting one: the money is in crowns.
+/// An empty pairing currency is the accounting one, where the rule takes the money to be in crowns.
 bool fitsCurrency(Company& company, const Record& paying, const Nalezy& paid, CurrencyRule rule)
 {
     const QString stated = valueOr(paying, field::pmena).trimmed();
@@ -73,8 +73,10 @@ bool fitsCurrency(Company& company, const Record& paying, const Nalezy& paid, Cu
         return paid.mena.trimmed() == orAccounting(company, stated);
     case CurrencyRule::Accounting:
         return stated.isEmpty() || isHomeCurrency(company, stated);
-    case CurrencyRule::Kept:
-        return paid.mena.trimmed() == orAccounting(company, valueOr(paying, field::mena).trimmed());
+    case CurrencyRule::Exactly:
+        return stated.isEmpty() ? paid.namesNoCurrency : !paid.namesNoCurrency && paid.mena.trimmed() == stated;
+    case CurrencyRule::NamedAccounting:
+        return !stated.isEmpty() && isHomeCurrency(company, stated);
     }
     return false;
 }
@@ -127,16 +129,19 @@ void keepOwn(MoneyDocument document, Record& paying, const Record& before, const
         if (valueOr(before, field::pmena).trimmed().isEmpty())
             kept.insert(kept.end(), {field::pmena, field::pcastka});
     }
+    // A record that must name the currency in which it pays pays in it as it names it, also where it names none.
+    if (rule.currency == CurrencyRule::Exactly || rule.currency == CurrencyRule::NamedAccounting)
+        kept.insert(kept.end(), {field::pmena, field::pcastka});
     for (const AnyColumn& column : kept)
         if (paying.has(column))
             paying.copy(before, {column});
 }
 
 /// Pairs one record, when exactly one document fits it.
-void pairRecord(MoneyDocument document, Record& paying, const MatchingRule& rule, const UndecidedMoney& undecided,
-                std::vector<Match>& found, PairedBefore& paidBefore)
+void pairRecord(MoneyDocument document, Record& paying, const MatchingRule& rule, std::vector<Match>& found,
+                PairedBefore& paidBefore)
 {
-    if (!isUnmatched(paying, rule) || undecided.contains(paying))
+    if (!isUnmatched(paying, rule))
         return;
     found.push_back({&paying, candidatesBySymbol(document.company, document.header, paying, rule, paidBefore)});
     if (found.back().candidates.size() != 1)
@@ -218,8 +223,11 @@ std::vector<Nalezy> candidatesBySymbol(Company& company, const Record& header, c
         for (const Nalezy& paid : open)
             if (fitsPartner(partner, paid, rule.partner) && fitsCurrency(company, paying, paid, rule.currency))
                 found.push_back(paid);
-        if (byKey && !found.empty())
+        // The first that fits is paid, and the registers after it are not tried.
+        if (rule.choice != Choice::OnlyOne && !found.empty()) {
+            found.resize(1);
             break;
+        }
     }
     return found;
 }
@@ -233,24 +241,7 @@ void takeIntoMovedPayment(MoneyDocument document, const Nalezy& paid)
     keepCounterAccount(document.header, before);
 }
 
-void UndecidedMoney::add(const Record& paying)
-{
-    m_ids[paying.table().name()].push_back(paying.id());
-}
-
-bool UndecidedMoney::contains(const Record& paying) const
-{
-    const auto table = m_ids.find(paying.table().name());
-    return table != m_ids.end() && std::ranges::find(table->second, paying.id()) != table->second.end();
-}
-
-Ids UndecidedMoney::of(const Table& table) const
-{
-    const auto found = m_ids.find(table.name());
-    return found == m_ids.end() ? Ids() : found->second;
-}
-
-std::vector<Match> pairUnmatched(MoneyDocument document, const MatchingRule& rule, const UndecidedMoney& undecided)
+std::vector<Match> pairUnmatched(MoneyDocument document, const MatchingRule& rule)
 {
     std::vector<Match> found;
     PairedBefore paidBefore;
@@ -258,13 +249,13 @@ std::vector<Match> pairUnmatched(MoneyDocument document, const MatchingRule& rul
         // Its header pays nothing of its own: a row paired already is not paid again by it.
         if (isUnmatched(document.rows.front(), rule)) {
             takeSingleRowIntoHeader(document);
-            pairRecord(document, document.header, rule, undecided, found, paidBefore);
+            pairRecord(document, document.header, rule, found, paidBefore);
         }
     } else if (document.rows.empty()) {
-        pairRecord(document, document.header, rule, undecided, found, paidBefore);
+        pairRecord(document, document.header, rule, found, paidBefore);
     } else {
         for (Record& row : document.rows)
-            pairRecord(document, row, rule, undecided, found, paidBefore);
+            pairRecord(document, row, rule, found, paidBefore);
         for (const Match& match : found)
             if (rule.headerTakesCentre && match.candidates.size() == 1)
                 document.header.set(field::stred, match.candidates.front().stred);
@@ -290,18 +281,12 @@ Filter waitingForOpenDocument(const MatchingRule& rule)
     return !Filter(field::sparovano) && field::variabil != QString() && open;
 }
 
-/// The documents of the book that the filter chooses and that may pay something, in stored order; money left
-/// undecided waits for the user.
-Query documentsToPair(const MoneyRegister& book, const Filter& filter, const MatchingRule& rule,
-                      const UndecidedMoney& undecided)
+/// The documents of the book that the filter chooses and that may pay something, in stored order.
+Query documentsToPair(const MoneyRegister& book, const Filter& filter, const MatchingRule& rule)
 {
     const Filter waiting = waitingForOpenDocument(rule);
-    const Filter rowsWaiting =
-        book.rows ? oneOf(idColumn, field::id_hlava,
-                          Query(*book.rows).where(waiting && !oneOfIds(idColumn, undecided.of(*book.rows))))
-                  : waiting;
-    const Filter decided = !oneOfIds(idColumn, undecided.of(book.header));
-    return Query(book.header).where(filter && decided && (waiting || rowsWaiting)).orderBy(idColumn);
+    const Filter rowsWaiting = book.rows ? oneOf(idColumn, field::id_hlava, Query(*book.rows).where(waiting)) : waiting;
+    return Query(book.header).where(filter && (waiting || rowsWaiting)).orderBy(idColumn);
 }
 
 bool isPaired(const Match& match)
@@ -323,9 +308,9 @@ QString severalCandidates(const Match& match)
 class StoredPairing {
 public:
     StoredPairing(Company& company, const MoneyRegister& book, const Record& listed, const Answerer& answerer,
-                  const MatchingRule& rule, const PaidRules& paid, UndecidedMoney& undecided)
+                  const MatchingRule& rule, const PaidRules& paid)
         : m_company(company), m_book(book), m_listed(listed), m_answerer(answerer), m_rule(rule), m_paid(paid),
-          m_undecided(undecided), m_locks(company.db), m_header(book.header), m_stored{Record(book.header), {}}
+          m_locks(company.db), m_header(book.header), m_stored{Record(book.header), {}}
     {}
 
     /// False when it has nothing to pay.
@@ -337,7 +322,6 @@ public:
         for (const Match& match : found)
             if (match.candidates.size() > 1) {
                 m_ambiguous << severalCandidates(match);
-                m_undecided.add(*match.paying);
             } else if (isPaired(match)) {
                 paying.push_back(*match.paying);
                 m_payingAnew.push_back(match.candidates.front().id);
@@ -375,7 +359,8 @@ public:
         // The run writes the pairing and the kind alone; in full books that changes no account, so nothing is
         // posted again, nor in tax records a document of a closed period.
         const bool postsAgain = m_company[lVrkDanEvid] && !valueOr(m_header, field::stara);
-        const MoneyWriting writing{.posting = postsAgain ? Posting::Post : Posting::Unposted,
+        const MoneyWriting writing{.checking = {.pairedByRun = true},
+                                   .posting = postsAgain ? Posting::Post : Posting::Unposted,
                                    .completes = false,
                                    .paysInEveryEdition = m_rule.paysInEveryEdition,
                                    .paid = [this](const PayableRegister& payable) { return settlingOf(payable); },
@@ -422,7 +407,7 @@ private:
         header = *stored;
         rows = m_book.rows ? m_company.db.rowsOf(*m_book.rows, header.id()) : Records();
         m_stored = {header, rows};
-        return pairUnmatched({m_company, m_book, header, rows, m_answerer}, m_rule, m_undecided);
+        return pairUnmatched({m_company, m_book, header, rows, m_answerer}, m_rule);
     }
 
     PaidRule settlingOf(const PayableRegister& payable) const
@@ -438,7 +423,6 @@ private:
     const Answerer& m_answerer;
     const MatchingRule& m_rule;
     const PaidRules& m_paid;
-    UndecidedMoney& m_undecided;
     Locks m_locks;
     Record m_header;
     Records m_rows;
@@ -450,27 +434,63 @@ private:
 
 } // namespace
 
-Ids documentsWaitingToPair(Company& company, const MoneyRegister& book, const Filter& filter, const MatchingRule& rule,
-                           const UndecidedMoney& undecided)
+Ids documentsWaitingToPair(Company& company, const MoneyRegister& book, const Filter& filter, const MatchingRule& rule)
 {
-    return company.db.ids(documentsToPair(book, filter, rule, undecided));
+    return company.db.ids(documentsToPair(book, filter, rule));
+}
+
+HeaderWalk::HeaderWalk(Database& db, const Table& headers, const Filter& walked, Progress progress)
+    : m_walked(db.ids(Query(headers).where(walked).orderBy(idColumn))), m_total(db.count(Query(headers))),
+      m_progress(std::move(progress))
+{}
+
+void HeaderWalk::reached(Id header)
+{
+    tellUpTo(std::ranges::upper_bound(m_walked, header) - m_walked.begin());
+}
+
+void HeaderWalk::finished()
+{
+    tellUpTo(std::ssize(m_walked));
+    m_progress(m_total, m_total);
+}
+
+void HeaderWalk::tellUpTo(qint64 walked)
+{
+    for (; m_told < walked; ++m_told)
+        if (const int percent = wholePercent(m_told + 1, m_total); percent != m_percent) {
+            m_progress(m_told + 1, m_total);
+            m_percent = percent;
+        }
+}
+
+BatchSummary saveWalking(Database& db, const Table& headers, const Filter& walked, const Records& chosen,
+                         const BatchWatch& watch, const std::function<bool(Batch& batch, const Record& listed)>& save)
+{
+    HeaderWalk walk(db, headers, walked, watch.progress);
+    BatchWatch documents = watch;
+    documents.progress = {}; // the walk tells it
+    Batch batch(db, {field::doklad}, std::ssize(chosen), documents);
+    for (const Record& listed : chosen) {
+        if (!save(batch, listed))
+            break;
+        walk.reached(listed.id());
+    }
+    BatchSummary summary = batch.summary();
+    if (summary.left == 0)
+        walk.finished();
+    return summary;
 }
 
 BatchSummary pairUnmatched(Company& company, const MoneyRegister& book, const Filter& filter, const Answerer& answerer,
-                           const BatchWatch& watch, const MatchingRule& rule, const PaidRules& paid,
-                           UndecidedMoney* undecided)
+                           const BatchWatch& watch, const MatchingRule& rule, const PaidRules& paid)
 {
-    UndecidedMoney ofThisCall;
-    UndecidedMoney& left = undecided ? *undecided : ofThisCall;
-    const Records chosen = company.db.select(documentsToPair(book, filter, rule, left));
-    Batch batch(company.db, {field::doklad}, std::ssize(chosen), watch);
-    for (const Record& listed : chosen) {
-        StoredPairing pairing(company, book, listed, answerer, rule, paid, left);
-        if (!batch.save(
-                listed, [&] { return pairing.prepare(); }, [&](const Notices& told) { pairing.write(told); }))
-            break;
-    }
-    return batch.summary();
+    const Records chosen = company.db.select(documentsToPair(book, filter, rule));
+    return saveWalking(company.db, book.header, filter, chosen, watch, [&](Batch& batch, const Record& listed) {
+        StoredPairing pairing(company, book, listed, answerer, rule, paid);
+        return batch.save(
+            listed, [&] { return pairing.prepare(); }, [&](const Notices& told) { pairing.write(told); });
+    });
 }
 
 } // namespace kolt

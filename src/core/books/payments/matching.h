@@ -15,8 +15,9 @@ namespace kolt {
 
 /// Which of the open documents of a symbol a record that pays nothing takes.
 enum class Choice {
-    OnlyOne,    ///< the one that fits; where several fit, none, and the run lists them
-    FirstOfKey, ///< the first stored of its partner and symbol, and only if it fits the currency
+    OnlyOne,      ///< the one that fits; where several fit, none, and the run lists them
+    FirstFitting, ///< the first stored of its symbol that fits its partner and currency
+    FirstOfKey,   ///< the first stored of its partner and symbol, and only if it fits the currency
 };
 
 /// Which currency a document must keep to be paid by a record in its pairing currency (none: the accounting one).
@@ -24,7 +25,11 @@ enum class CurrencyRule {
     WhereNamed, ///< the record's pairing currency, where it names one
     Own,        ///< the record's pairing currency
     Accounting, ///< the accounting currency, and the record must pay in it
-    Kept,       ///< the currency in which the record is kept (`mena`): a foreign set-off pays in its own
+    /// The record's pairing currency as it stands: one that names none pays only a document that names none, as a
+    /// set-off, which never pays a document in a currency that it does not name.
+    Exactly,
+    /// The accounting currency, which the record must name, as a set-off.
+    NamedAccounting,
 };
 
 /// Whose partner a record must name.
@@ -85,19 +90,6 @@ std::vector<Nalezy> candidatesBySymbol(Company& company, const Record& header, c
 /// the header had, and the amount in the paid document's currency follows at that document's rate.
 void takeIntoMovedPayment(MoneyDocument document, const Nalezy& paid);
 
-/// The money that several open documents fitted in a run, by table and id: the user chooses what it pays, so no later
-/// step of the run pays it elsewhere.
-class UndecidedMoney {
-public:
-    void add(const Record& paying);
-    bool contains(const Record& paying) const;
-    /// The ids of those of the table.
-    Ids of(const Table& table) const;
-
-private:
-    std::map<QString, Ids> m_ids;
-};
-
 /// What the pairing found for one record that paid nothing.
 struct Match {
     Record* paying;                 ///< the header or a row of the document
@@ -108,28 +100,54 @@ struct Match {
 /// for it; where there are none or several, the record stays as it was. A register with rows pays by its rows. A
 /// document of one row pays by the key of that row, unless it is paired already: its header takes the row's symbol,
 /// partner and pairing currency and is paired, as the save brings the header into the row. A document without rows
-/// pays by its header. Money that the run has left undecided stays as it is. Questions go to the document's answerer.
-/// Stores nothing; returns what it found for each record that paid nothing and had a symbol.
-std::vector<Match> pairUnmatched(MoneyDocument document, const MatchingRule& rule = {},
-                                 const UndecidedMoney& undecided = {});
+/// pays by its header. Questions go to the document's answerer. Stores nothing; returns what it found for each record
+/// that paid nothing and had a symbol.
+std::vector<Match> pairUnmatched(MoneyDocument document, const MatchingRule& rule = {});
 
 /// The documents of the money register that the filter chooses and that pairUnmatched() would read, in the order in
 /// which it takes them.
 Ids documentsWaitingToPair(Company& company, const MoneyRegister& book, const Filter& filter,
-                           const MatchingRule& rule = {}, const UndecidedMoney& undecided = {});
+                           const MatchingRule& rule = {});
+
+/// How far a run has walked the headers of a register that it reads in stored order: the share of all the register's
+/// headers, also those that it does not read, that it has walked, rounded to a whole percent. It tells the progress
+/// each percent that it passes, as if it had stopped at every header; it reads only those that have work for it, and
+/// the others pass with them.
+class HeaderWalk {
+public:
+    /// The headers that the filter chooses are those that it walks.
+    HeaderWalk(Database& db, const Table& headers, const Filter& walked, Progress progress);
+    /// The walk has reached the header: it is walked, and every one before it.
+    void reached(Id header);
+    /// Every header is walked; a register without any is walked at once.
+    void finished();
+
+private:
+    void tellUpTo(qint64 walked);
+
+    Ids m_walked;
+    qint64 m_total;
+    Progress m_progress;
+    qint64 m_told = 0;
+    int m_percent = -1;
+};
+
+/// Saves the documents that a run's step has chosen of those that it walks, each through `save`, in a Batch whose
+/// progress is that of the walk; a stopped step tells no end. `save` answers as Batch::save() does.
+BatchSummary saveWalking(Database& db, const Table& headers, const Filter& walked, const Records& chosen,
+                         const BatchWatch& watch, const std::function<bool(Batch& batch, const Record& listed)>& save);
 
 /// A matching run: pairs the stored documents of the money register that the filter chooses as the one above, and
 /// saves each that it paired through writeMoneyDocument(), with its payments and posting, in its own transaction.
 /// It reads only the documents with a record that pays nothing and whose symbol an open document has. Each is
 /// locked and read again, and what it is to pay is locked and found again, before its transaction: a record paired
 /// meanwhile elsewhere is left alone. A document whose save is refused, by a lock held elsewhere, by an answer or by
-/// several documents that it might pay, stays as it was and is listed.
+/// several documents that it might pay, stays as it was and is listed. The watch's progress is that of its walk over
+/// the headers that the filter chooses (HeaderWalk); a stopped run tells no end.
 ///
 /// A document paired again is saved anew with all its payments, so `paid` gives the rule of each register that its
-/// records may pay; none takes the rule's own for all. A record that several documents fit is added to `undecided`,
-/// where one is given, and what is there already is left alone, as the steps of a run keep it.
+/// records may pay; none takes the rule's own for all.
 BatchSummary pairUnmatched(Company& company, const MoneyRegister& book, const Filter& filter, const Answerer& answerer,
-                           const BatchWatch& watch = {}, const MatchingRule& rule = {}, const PaidRules& paid = {},
-                           UndecidedMoney* undecided = nullptr);
+                           const BatchWatch& watch = {}, const MatchingRule& rule = {}, const PaidRules& paid = {});
 
 } // namespace kolt

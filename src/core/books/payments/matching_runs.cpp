@@ -60,7 +60,7 @@ PaidRule instalments(Columns unsettled)
 MatchingRule customers(PairingCode code, CurrencyRule currency, PaidRule rule, PartnerTest partner = PartnerTest::Named)
 {
     return {.target = paid(code, in),
-            .choice = OnlyOne,
+            .choice = FirstFitting,
             .currency = currency,
             .partner = partner,
             .taxAdvances = code == Advance,
@@ -102,7 +102,8 @@ MatchingRule byLine(MatchingRule rule)
     return rule;
 }
 
-/// A set-off has no rows, and its partner is its own, also when empty; it pays in full books too.
+/// A set-off has no rows, and its partner is its own, also when empty; it names the currency in which it pays, and it
+/// pays in full books too.
 MatchingRule bySetOff(MatchingRule rule)
 {
     rule.partner = PartnerTest::Exact;
@@ -118,6 +119,7 @@ const MatchingRun& customerMatching()
     static const MatchingRun run{
         "Saldokonto odběratelů...", "Saldokonto odběratelů", "Probíhá výpočet saldokonta odběratelů. Čekejte...",
         "Probíhá výpočet saldokonta zahraničních odběratelů. Čekejte...", "Výpočet saldokonta odběratelů byl ukončen.",
+        19,
         {
             {bankStatements(), in, byBank(closingInvoices(customers(Invoice, Own, settled(sentOrder)))),
              "Páruji bankovní výpisy s vydanými fakturami..."},
@@ -137,15 +139,14 @@ const MatchingRun& customerMatching()
             {cashBook(), in, byLine(customers(Recurring, Accounting, instalments(sentMark))),
              "Páruji pokladnu s opakujícími se platbami..."},
 
-            // No set-off pays an issued advance invoice.
-            {setOffs(), in, bySetOff(customers(Invoice, Own, settled(setOff))),
+            // The set-offs of all currencies are those of the home register, which names the paid currency; no
+            // set-off pays an issued advance invoice.
+            {setOffs(), in, bySetOff(customers(Invoice, Exactly, settled(setOff))),
              "Páruji zápočty s vydanými fakturami..."},
-            {setOffs(), in, bySetOff(customers(Other, Accounting, settled(setOff))),
+            {setOffs(), in, bySetOff(customers(Other, NamedAccounting, settled(setOff))),
              "Páruji zápočty s ostatními pohledávkami..."},
-            {setOffs(), in, bySetOff(customers(Recurring, Accounting, instalments(sentMark))),
+            {setOffs(), in, bySetOff(customers(Recurring, NamedAccounting, instalments(sentMark))),
              "Páruji zápočty s opakujícími se platbami..."},
-            {foreignSetOffs(), in, bySetOff(customers(Invoice, Kept, settled(setOff))),
-             "Páruji zahraniční zápočty s vydanými zahraničními fakturami...", true},
 
             {generalDocuments(), in, byLine(customers(Invoice, Own, settled(nothing))),
              "Páruji VÚD s vydanými fakturami..."},
@@ -170,6 +171,7 @@ const MatchingRun& supplierMatching()
     static const MatchingRun run{
         "Saldokonto dodavatelů...", "Saldokonto dodavatelů", "Probíhá výpočet saldokonta dodavatelů. Čekejte...",
         "Probíhá výpočet saldokonta zahraničních dodavatelů. Čekejte...", "Výpočet saldokonta dodavatelů byl ukončen.",
+        22,
         {
             {bankStatements(), out, byBank(closingInvoices(suppliers(Invoice, Own, settled(sentOrder)))),
              "Páruji bankovní výpisy s přijatými fakturami..."},
@@ -193,16 +195,15 @@ const MatchingRun& supplierMatching()
             {cashBook(), out, byLine(suppliers(Customs, Accounting, settled(nothing))),
              "Páruji pokladnu s JSD...", true},
 
-            // No set-off pays a received advance invoice.
-            {setOffs(), out, bySetOff(suppliers(Invoice, Own, settled(setOff))),
+            // As the customers' set-offs; no set-off pays a received advance invoice.
+            {setOffs(), out, bySetOff(suppliers(Invoice, Exactly, settled(setOff))),
              "Páruji zápočty s přijatými fakturami..."},
-            {setOffs(), out, bySetOff(suppliers(Other, Accounting, covered(setOff))),
+            {setOffs(), out, bySetOff(suppliers(Other, NamedAccounting, covered(setOff))),
              "Páruji zápočty s ostatními závazky..."},
-            {setOffs(), out, bySetOff(suppliers(Recurring, Accounting, instalments(sentMark))),
+            {setOffs(), out, bySetOff(suppliers(Recurring, NamedAccounting, instalments(sentMark))),
              "Páruji zápočty s opakujícími se platbami..."},
-            {setOffs(), out, bySetOff(suppliers(Customs, Accounting, settled(sentMark))), "Páruji zápočty s JSD..."},
-            {foreignSetOffs(), out, bySetOff(suppliers(Invoice, Kept, settled(setOff))),
-             "Páruji zápočty s přijatými zahraničními fakturami...", true},
+            {setOffs(), out, bySetOff(suppliers(Customs, NamedAccounting, settled(sentMark))),
+             "Páruji zápočty s JSD..."},
 
             {generalDocuments(), out, byLine(suppliers(Invoice, Own, settled(nothing))),
              "Páruji VÚD s přijatými fakturami..."},
@@ -254,28 +255,32 @@ bool summariseHeaders(Company& company, const HeaderPass& pass, MoneyDirection p
 {
     if (company[pass.done])
         return false;
-    const Ids headers = company.db.ids(Query(pass.book.header).where(field::pv == pv).orderBy(idColumn));
-    const qint64 total = std::ssize(headers);
-    progress(0, total);
-    for (qint64 done = 0, told = 0; done < total; ++done) {
-        summariseHeader(company, pass.book, headers[done]);
-        if (const qint64 percent = (done + 1) * 100 / total; percent != told) { // a percent at a time
-            progress(done + 1, total);
-            told = percent;
-        }
+    const Filter direction = field::pv == pv;
+    HeaderWalk walk(company.db, pass.book.header, direction, progress);
+    for (const Id header : company.db.ids(Query(pass.book.header).where(direction).orderBy(idColumn))) {
+        summariseHeader(company, pass.book, header);
+        walk.reached(header);
     }
+    walk.finished();
     return true;
+}
+
+/// The headers that a step walks: those of its direction; of set-offs, which have no rows, only those that pay
+/// nothing yet and name a symbol.
+Filter walkedBy(const MatchingStep& step)
+{
+    const Filter direction = field::pv == step.pv;
+    return step.source.rows ? direction : direction && !Filter(field::sparovano) && field::variabil != QString();
 }
 
 /// The documents that a run stopped in the step `stopped` did not reach: those left of that step, which come last in
 /// its order, and every one that a later step would read, each once.
-qint64 documentsLeft(Company& company, const MatchingRun& run, std::size_t stopped, qint64 leftOfStep,
-                     const UndecidedMoney& undecided)
+qint64 documentsLeft(Company& company, const MatchingRun& run, std::size_t stopped, qint64 leftOfStep)
 {
     std::set<std::pair<QString, Id>> left;
     for (std::size_t n = stopped; n < run.steps.size(); ++n) {
         const MatchingStep& step = run.steps[n];
-        Ids waiting = documentsWaitingToPair(company, step.source, field::pv == step.pv, step.rule, undecided);
+        Ids waiting = documentsWaitingToPair(company, step.source, walkedBy(step), step.rule);
         if (n == stopped)
             waiting.erase(waiting.begin(), waiting.end() - std::min<qint64>(leftOfStep, std::ssize(waiting)));
         for (const Id id : waiting)
@@ -322,53 +327,57 @@ void addToSummary(BatchSummary& whole, const BatchSummary& part)
             whole.told.push_back(told);
 }
 
+Progress RunBars::part(const QString& running, const QString& label) const
+{
+    return Progress([bars = m_bars, parts = m_parts, done = m_done, running, label](qint64 walked, qint64 total) {
+        const int percent = wholePercent(walked, total);
+        if (bars.whole)
+            bars.whole(running, wholePercent(qint64(done) * 100 + percent, qint64(parts) * 100));
+        if (bars.step)
+            bars.step(label, percent);
+    });
+}
+
+void RunBars::close(const QString& finished) const
+{
+    if (m_bars.step)
+        m_bars.step(finished, 100);
+    if (m_bars.whole)
+        m_bars.whole("Párování všech evidencí bylo provedeno.", 100);
+}
+
 BatchSummary runMatching(Company& company, const MatchingRun& run, const BatchWatch& watch, const StepBars& progress)
 {
-    // The main bar has a part for each step and each pass; a pass made before adds none, so that the bar stands
-    // short of its end until the run's closing texts fill it.
-    const qint64 parts = std::ssize(run.steps) + std::ssize(run.passes);
-    qint64 partsDone = 0;
-    const auto partProgress = [&](const QString& running, const QString& label) {
-        return Progress([&, running, label](qint64 done, qint64 total) {
-            const qint64 percent = total > 0 ? done * 100 / total : 100;
-            if (progress.whole)
-                progress.whole(running, int((partsDone * 100 + percent) / parts));
-            if (progress.step)
-                progress.step(label, int(percent));
-        });
-    };
+    // The main bar has its own number of parts; each step fills one, and so does each pass that is made, so that the
+    // bar stands short of its end until the run's closing texts fill it.
+    RunBars bars(progress, run.parts);
     std::vector<const Setting<bool>*> passesMade;
     const auto passesAfter = [&](std::size_t steps) {
         for (const HeaderPass& pass : run.passes)
             if (pass.after == steps &&
-                summariseHeaders(company, pass, run.steps.front().pv, partProgress(run.running, pass.label))) {
+                summariseHeaders(company, pass, run.steps.front().pv, bars.part(run.running, pass.label))) {
                 passesMade.push_back(&pass.done);
-                ++partsDone;
+                bars.partDone();
             }
     };
 
     BatchSummary summary;
-    UndecidedMoney undecided; // for the whole run
     for (std::size_t done = 0; done < run.steps.size(); ++done) {
         passesAfter(done);
         const MatchingStep& step = run.steps[done];
         BatchWatch stepWatch = watch;
-        stepWatch.progress = partProgress(step.foreign ? run.runningForeign : run.running, step.label);
-        const BatchSummary part = pairUnmatched(company, step.source, field::pv == step.pv, matchingPolicy(), stepWatch,
-                                                step.rule, paidRulesOf(run, step), &undecided);
+        stepWatch.progress = bars.part(step.foreign ? run.runningForeign : run.running, step.label);
+        const BatchSummary part = pairUnmatched(company, step.source, walkedBy(step), matchingPolicy(), stepWatch,
+                                                step.rule, paidRulesOf(run, step));
         addToSummary(summary, part);
         if (part.left > 0) {
-            summary.left = documentsLeft(company, run, done, part.left, undecided);
+            summary.left = documentsLeft(company, run, done, part.left);
             return summary;
         }
-        ++partsDone;
+        bars.partDone();
     }
     passesAfter(run.steps.size());
-    // The step's bar closes first, and the whole run's after it.
-    if (progress.step)
-        progress.step(run.finished, 100);
-    if (progress.whole)
-        progress.whole("Párování všech evidencí bylo provedeno.", 100);
+    bars.close(run.finished);
     // A pass is noted as made by a run that reached its end; a stopped run leaves it for the next one.
     for (const Setting<bool>* made : passesMade)
         company.oFConfig.set(*made, true).UlozHodnotu(made->info());

@@ -31,12 +31,32 @@ struct HeaderPass {
 
 struct MatchingRun {
     QString caption; ///< of its window
-    QString action;  ///< the operation, as the journal of events names it
+    QString action;  ///< the operation, as the window names it before its bars tell more
     QString running; ///< the main bar's text while it runs, and that of its steps for foreign partners
     QString runningForeign;
     QString finished; ///< the second bar's text at the end
+    /// Of the main bar: more than its steps and passes, so that it stands short of its end until the closing texts.
+    int parts;
     std::vector<MatchingStep> steps;
     std::vector<HeaderPass> passes = {};
+};
+
+/// The two bars of a run of parts: the main bar has a number of parts of its own, and each part that ends fills one.
+class RunBars {
+public:
+    RunBars(const StepBars& bars, int parts) : m_bars(bars), m_parts(parts) {}
+
+    /// The progress of the part that works: its share of its own work fills its part of the main bar, which shows
+    /// `running`, and the second bar, which shows `label`.
+    Progress part(const QString& running, const QString& label) const;
+    void partDone() { ++m_done; }
+    /// Both bars full with the run's closing texts: the step's bar first, and the whole run's after it.
+    void close(const QString& finished) const;
+
+private:
+    StepBars m_bars;
+    int m_parts;
+    int m_done = 0;
 };
 
 const MatchingRun& customerMatching();

@@ -146,15 +146,13 @@ private:
 
 BatchSummary pairWithOlder(Company& company, const OlderForeignStep& step, MoneyDirection pv, const BatchWatch& watch)
 {
-    const Records chosen = company.db.select(Query(step.source.header).where(payingNothing(pv)).orderBy(idColumn));
-    Batch batch(company.db, {field::doklad}, std::ssize(chosen), watch);
-    for (const Record& listed : chosen) {
+    const Filter walked = payingNothing(pv);
+    const Records chosen = company.db.select(Query(step.source.header).where(walked).orderBy(idColumn));
+    return saveWalking(company.db, step.source.header, walked, chosen, watch, [&](Batch& batch, const Record& listed) {
         OlderPairing pairing(company, step, listed);
-        if (!batch.save(
-                listed, [&] { return pairing.prepare(); }, [&](const Notices& told) { pairing.write(told); }))
-            break;
-    }
-    return batch.summary();
+        return batch.save(
+            listed, [&] { return pairing.prepare(); }, [&](const Notices& told) { pairing.write(told); });
+    });
 }
 
 } // namespace
@@ -215,28 +213,19 @@ BatchSummary runOlderForeignMatching(Company& company, const OlderForeignRun& ru
                                      const StepBars& progress)
 {
     BatchSummary summary;
-    const qint64 steps = std::ssize(run.steps);
-    for (qint64 done = 0; done < steps; ++done) {
-        const OlderForeignStep& step = run.steps[done];
+    RunBars bars(progress, run.parts);
+    for (const OlderForeignStep& step : run.steps) {
         BatchWatch stepWatch = watch;
-        stepWatch.progress = Progress([&](qint64 documents, qint64 total) {
-            const qint64 percent = total > 0 ? documents * 100 / total : 100;
-            if (progress.whole)
-                progress.whole(run.running, int((done * 100 + percent) / run.parts));
-            if (progress.step)
-                progress.step(step.label, int(percent));
-        });
+        stepWatch.progress = bars.part(run.running, step.label);
         const BatchSummary part = step.target ? pairWithOlder(company, step, run.pv, stepWatch)
                                               : pairUnmatched(company, step.source, payingNothing(run.pv),
                                                               matchingPolicy(), stepWatch, customsOf(step.source));
         addToSummary(summary, part);
         if (part.left > 0)
             return summary;
+        bars.partDone();
     }
-    if (progress.step)
-        progress.step(run.finished, 100);
-    if (progress.whole)
-        progress.whole("Párování všech evidencí bylo provedeno.", 100);
+    bars.close(run.finished);
     return summary;
 }
 

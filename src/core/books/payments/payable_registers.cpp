@@ -235,6 +235,7 @@ Nalezy describeForPayment(const Company& company, const Record& document)
         .predmet = document[payable->subject],
         .splatnost = document[field::splatnost],
         .mena = foreign ? document[field::mena] : company[UcetniMena],
+        .namesNoCurrency = document.has(field::mena) && document[field::mena].trimmed().isEmpty(),
         .kurz = foreign ? document[field::kurz] : 1,
         .castka = amount,
         .zaplcastka = paid,

@@ -83,7 +83,8 @@ struct Nalezy {
     QString zakazka;
     QString predmet;
     Date splatnost;
-    QString mena;
+    QString mena;                 ///< the accounting currency where the document is kept in it
+    bool namesNoCurrency = false; ///< its currency is empty, which makes it one in the accounting currency
     Decimal kurz;
     Decimal castka; ///< of a recurring payment, one instalment
     Decimal zaplcastka;

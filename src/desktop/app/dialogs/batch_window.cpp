@@ -37,10 +37,11 @@ QString batchReport(const BatchSummary& summary, const QString& done, BatchItems
     return lines.join('\n');
 }
 
-BatchWindow::BatchWindow(Aplikace& oApp, const QString& caption, BatchItems items)
+BatchWindow::BatchWindow(Aplikace& oApp, const QString& caption, BatchItems items, BatchStop stop)
     : m_app(oApp), m_items(items), m_progress(oApp, caption)
 {
-    m_progress.offerStop();
+    if (stop == BatchStop::Offered)
+        m_progress.offerStop();
 }
 
 BatchWatch BatchWindow::watch()

@@ -10,7 +10,11 @@ namespace kolt {
 /// What a run saves, as its closing words count them.
 enum class BatchItems { Documents, Records };
 
-/// The progress window of a run over many documents, with a button "Přerušit" that stops the run between documents.
+/// Whether the user may stop the run between its documents, or it runs to its end once begun.
+enum class BatchStop { Offered, NotOffered };
+
+/// The progress window of a run over many documents, with a button "Přerušit" that stops the run between documents
+/// where the run offers it.
 /// It keeps painting while the run works:
 ///
 ///     BatchWindow window(oApp, "Generování dokladů");
@@ -18,7 +22,8 @@ enum class BatchItems { Documents, Records };
 ///     window.finish(summary, "Generování dokladů", "Doklady byly vygenerovány.");
 class BatchWindow {
 public:
-    BatchWindow(Aplikace& oApp, const QString& caption, BatchItems items = BatchItems::Documents);
+    BatchWindow(Aplikace& oApp, const QString& caption, BatchItems items = BatchItems::Documents,
+                BatchStop stop = BatchStop::Offered);
 
     /// Names what is being done.
     void setAction(const QString& text) { m_progress.ZapisAkci(text); }

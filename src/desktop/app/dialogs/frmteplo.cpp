@@ -61,10 +61,12 @@ void frmteplo::offerStop()
 
 void frmteplo::ZapisAkci(const QString& text)
 {
-    if (whenTold && text != m_action->text())
+    const bool newText = text != m_action->text();
+    if (whenTold && newText)
         whenTold(text);
     m_action->setText(text);
-    paint();
+    if (newText || m_sincePaint.hasExpired(paintEveryMs))
+        paint();
 }
 
 void frmteplo::KresliTeplo(qint64 done, qint64 total)
@@ -87,18 +89,21 @@ void frmteplo::KresliTeplo2(const QString& text, int percent)
         layout->insertWidget(2, m_stepAction);
         layout->insertWidget(3, m_stepBar);
     }
-    if (whenTold && text != m_stepAction->text())
+    const bool newText = text != m_stepAction->text();
+    if (whenTold && newText)
         whenTold(text);
     m_stepAction->setText(text);
     m_stepBar->setValue(percent);
     if (whenDrawn)
         whenDrawn(text, percent);
-    paint();
+    // A run draws its step at every percent: a new text is painted at once, and a new value as the main bar's is.
+    if (newText || m_sincePaint.hasExpired(paintEveryMs))
+        paint();
 }
 
 bool frmteplo::stopAsked()
 {
-    if (m_stopOffered && whenStopChecked)
+    if (whenStopChecked)
         whenStopChecked(*m_window);
     if (m_sincePaint.hasExpired(paintEveryMs))
         paint();

@@ -49,8 +49,8 @@ public:
     /// Closes the window and shows the list of problems, if there are any. Call it after the run's transaction.
     void Chyba();
 
-    /// Called with the window each time a run that offers to stop asks whether it should, before each of its
-    /// documents; a story presses "Přerušit" through it at the moment it chooses.
+    /// Called with the window each time a run asks whether it should stop, before each of its documents; a story
+    /// presses "Přerušit" through it, where the window offers it, or pictures the window at the moment it chooses.
     static inline std::function<void(QDialog& window)> whenStopChecked;
     /// Called with each text that a window shows on one of its bars, so that a story can tell what a run said.
     static inline std::function<void(const QString& text)> whenTold;

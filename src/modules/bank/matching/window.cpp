@@ -12,9 +12,10 @@ using Run = std::function<BatchSummary(Company& company, const BatchWatch& watch
 
 /// Once the window has closed: what the saves told but their warnings, such as the partners' credits left for a
 /// recomputation, titled with the window's caption where it names no title; then, where the run left documents out,
-/// was stopped or a save warned, its closing list: what it saved, every document that it left, with why, and what the
-/// saves warned of, each under its document. A run that paired all it could without a warning ends without a word.
-void tellEnd(Aplikace& oApp, const BatchSummary& summary, const QString& caption, const QString& title)
+/// was stopped or a save warned, its closing list under the same caption: what it saved, every document that it left,
+/// with why, and what the saves warned of, each under its document. A run that paired all it could without a warning
+/// ends without a word.
+void tellEnd(Aplikace& oApp, const BatchSummary& summary, const QString& caption)
 {
     const Notices shown = showingUser(oApp.oMsg);
     QStringList warnings;
@@ -28,24 +29,25 @@ void tellEnd(Aplikace& oApp, const BatchSummary& summary, const QString& caption
         shown(told);
     }
     if (!summary.refused.empty() || summary.left > 0 || !warnings.isEmpty())
-        oApp.oMsg.Vystraha((QStringList{batchReport(summary)} << warnings).join('\n'), title);
+        oApp.oMsg.Vystraha((QStringList{batchReport(summary)} << warnings).join('\n'), caption);
 }
 
-/// Pairs what the run pairs, showing the whole run and its step on two bars, and its closing texts for a while.
-void runInWindow(Aplikace& oApp, const QString& caption, const QString& running, const QString& title, const Run& run)
+/// Pairs what the run pairs, naming its operation and then showing the whole run and its step on two bars, and its
+/// closing texts for a while.
+void runInWindow(Aplikace& oApp, const QString& caption, const QString& action, const Run& run)
 {
     BatchWindow window(oApp, caption);
-    window.setAction(running);
+    window.setAction(action);
     const BatchSummary summary = run(oApp.company(), window.watch(), window.bars());
     window.pause(std::chrono::milliseconds(500));
     window.close();
-    tellEnd(oApp, summary, caption, title);
+    tellEnd(oApp, summary, caption);
 }
 
 Catalogue::Command command(const MatchingRun& run)
 {
     return {"Banka", level::edit, [&run](Aplikace& oApp) {
-                runInWindow(oApp, run.caption, run.running, run.action,
+                runInWindow(oApp, run.caption, run.action,
                             [&run](Company& company, const BatchWatch& watch, const StepBars& progress) {
                                 return runMatching(company, run, watch, progress);
                             });
@@ -55,7 +57,7 @@ Catalogue::Command command(const MatchingRun& run)
 Catalogue::Command command(const OlderForeignRun& run)
 {
     return {"Banka", level::edit, [&run](Aplikace& oApp) {
-                runInWindow(oApp, run.caption, run.running, run.action,
+                runInWindow(oApp, run.caption, run.action,
                             [&run](Company& company, const BatchWatch& watch, const StepBars& progress) {
                                 return runOlderForeignMatching(company, run, watch, progress);
                             });

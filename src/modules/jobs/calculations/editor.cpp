@@ -248,22 +248,21 @@ void frmZak2::suma()
                     {"Celkem", {sumOf(Zak2::celkem)}}});
 }
 
-void frmZak2::tisk()
+namespace {
+
+paper::Blocks printHeading(const Record& calculation, const QString& name)
 {
-    if (view().isOnOverview())
-        return DlgTisk(oApp, listOf(*this, caption,
-                                    {Zak2::doklad, Zak2::datum, Zak2::zakaznik, Zak2::popis, summed(Zak2::celkem)}));
-    if (!hasRecord())
-        return;
     using namespace paper;
-    const Record& calculation = header;
-    const auto heading = [&](const QString& name) {
-        return Blocks{letterhead(name, calculation[Zak2::doklad]), facts({{calculation, Zak2::doklad, strong},
-                                                                          {calculation, Zak2::popis},
-                                                                          {calculation, Zak2::zakaznik},
-                                                                          {calculation, Zak2::datum}})};
-    };
-    Blocks whole = heading(title);
+    return {letterhead(name, calculation[Zak2::doklad]), facts({{calculation, Zak2::doklad, strong},
+                                                                {calculation, Zak2::popis},
+                                                                {calculation, Zak2::zakaznik},
+                                                                {calculation, Zak2::datum}})};
+}
+
+void printWhole(Aplikace& oApp, const Record& calculation)
+{
+    using namespace paper;
+    Blocks whole = printHeading(calculation, frmZak2::title);
     whole.push_back(amounts({{"Materiál", calculation[Zak2::material]},
                              {"Výkony", calculation[Zak2::vykony]},
                              {"Externí faktury", calculation[Zak2::extfakt]},
@@ -273,15 +272,36 @@ void frmZak2::tisk()
                              {"Ztráta času", calculation[Zak2::ztrata]},
                              {"Zaokrouhlení", calculation[Zak2::zaokr]},
                              {"Celkem", calculation[Zak2::celkem], strong}}));
-    DlgTisk2(oApp, {title + " " + calculation[Zak2::doklad], whole});
-    Blocks ofMaterial = heading(title + " - materiál");
-    ofMaterial.push_back(paper::table(material.records, {Zak2m::material, Zak2m::nazev, Zak2m::mer_jed, Zak2m::cena,
-                                                         Zak2m::pocet, summed(Zak2m::kcs)}));
-    DlgTisk2(oApp, {title + " - materiál " + calculation[Zak2::doklad], ofMaterial});
-    Blocks ofServices = heading(title + " - výkony");
-    ofServices.push_back(paper::table(
-        services.records, {Zak2v::vykon, Zak2v::nazev, Zak2v::mer_jed, Zak2v::cena, Zak2v::pocet, summed(Zak2v::kcs)}));
-    DlgTisk2(oApp, {title + " - výkony " + calculation[Zak2::doklad], ofServices});
+    DlgTisk2(oApp, {frmZak2::title + " " + calculation[Zak2::doklad], whole});
+}
+
+/// The rows of one kind, over the sum that the calculation keeps of them.
+void printRows(Aplikace& oApp, const Record& calculation, const QString& name, const Records& rows,
+               ReportColumns columns, paper::Fact sum)
+{
+    using namespace paper;
+    Blocks print = printHeading(calculation, name);
+    print.push_back(table(rows, std::move(columns)));
+    print.push_back(amounts({std::move(sum)}));
+    DlgTisk2(oApp, {name + " " + calculation[Zak2::doklad], print});
+}
+
+} // namespace
+
+void frmZak2::tisk()
+{
+    if (view().isOnOverview())
+        return DlgTisk(oApp, listOf(*this, caption,
+                                    {Zak2::doklad, Zak2::datum, Zak2::zakaznik, Zak2::popis, summed(Zak2::celkem)}));
+    if (!hasRecord())
+        return;
+    printWhole(oApp, header);
+    printRows(oApp, header, "Předběžná kalkulace - materiál", material.records,
+              {Zak2m::material, Zak2m::nazev, Zak2m::mer_jed, Zak2m::cena, Zak2m::pocet, Zak2m::kcs},
+              {"Materiál celkem", header[Zak2::material], paper::strong});
+    printRows(oApp, header, "Předběžná kalkulace - výkony", services.records,
+              {Zak2v::vykon, Zak2v::nazev, Zak2v::mer_jed, Zak2v::cena, Zak2v::pocet, Zak2v::kcs},
+              {"Výkony celkem", header[Zak2::vykony], paper::strong});
 }
 
 } // namespace kolt

@@ -90,7 +90,7 @@ Item card(CodeListEditor& editor)
         },
         Form{
             // The road-tax code is for trucks alone, though the save asks every vehicle for it.
-            field(Ces2::kod).options(vehicleCodes).opensWhenEmpty().width(30).visibleIf(truck),
+            field(Ces2::kod).options(vehicleCodes).opensWhenEmpty().width(30).visibleIf(truck).keepsPlaceWhenHidden(),
             Row{field(Ces2::objem).enabledIf(noCode), label("ccm")},
             field(Ces2::pocnaprav),
             Row{field(Ces2::hmotnost), label("tun")},
@@ -114,7 +114,7 @@ std::vector<Page> roadTaxPage(CodeListEditor& editor)
         field(Ces2::spz).readOnly(),
         field(Ces2::nazev).readOnly().width(40),
         field(Ces2::typ).options(vehicleTypes).readOnly(),
-        field(Ces2::kod).options(vehicleCodes).readOnly().width(30).visibleIf(truck),
+        field(Ces2::kod).options(vehicleCodes).readOnly().width(30).visibleIf(truck).keepsPlaceWhenHidden(),
         Row{field(Ces2::zahajeni).readOnly(), field(Ces2::ukonceni).readOnly()},
         field(Ces2::registrace).readOnly(),
         field("Roční sazba daně :", Ces2::jaka_dan)

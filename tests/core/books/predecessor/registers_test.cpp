@@ -166,9 +166,12 @@ TEST_F(Registers, StockMovementsComeAsDocumentsOfTheirDirectionAndATransferMoves
           {{"R2", "2.12.2025", "001", "009", "HR01", "150"}});
     write("Mat3", {"Doklad", "Datum", "IcoOdb", "Sklad", "Material", "Kcs"},
           {{"V3", "3.12.2025", "12345679", "002", "HR01", "240"}});
-    EXPECT_EQ(told(takeOver()), (QStringList{"Skladové doklady, doklad R2: Sklad: kód 009 nebyl nalezen.",
-                                             "Skladové doklady, doklad V3: Firma nebyla nalezena v Číselníku "
-                                             "organizací!"}));
+    EXPECT_EQ(
+        told(takeOver()),
+        (QStringList{"Číselník organizací, firmy bez cenové skupiny: Cenová skupina nemůže být prázdná! Firem bez "
+                     "ní: 2. Doplňte ji na kartě firmy, než ji budete znovu ukládat.",
+                     "Skladové doklady, doklad R2: Sklad: kód 009 nebyl nalezen.",
+                     "Skladové doklady, doklad V3: Firma nebyla nalezena v Číselníku organizací!"}));
 }
 
 TEST_F(Registers, StockCardsWithoutAWarehouseAreOfTheFirstAndTheMovementsNameTheirCards)

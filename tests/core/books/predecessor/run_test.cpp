@@ -272,8 +272,9 @@ TEST_F(TakeOver, APartnerWithAnAccountThatFailsItsCheckDigitsIsTakenAndTold)
     for (const RefusedRecord& record : taken.told)
         if (record.register_ == Cisico::table().caption())
             told << record.line();
-    EXPECT_EQ(told,
-              QStringList{"Číselník organizací, IČO 27082440: Účet 1234567/0100 nemá správné kontrolní číslice."});
+    EXPECT_EQ(told, (QStringList{"Číselník organizací, IČO 27082440: Účet 1234567/0100 nemá správné kontrolní číslice.",
+                                 "Číselník organizací, firmy bez cenové skupiny: Cenová skupina nemůže být prázdná! "
+                                 "Firem bez ní: 2. Doplňte ji na kartě firmy, než ji budete znovu ukládat."}));
     EXPECT_EQ(column(Cisicobu::table(), Cisicobu::ucet), (QStringList{"2000145399/0800", "1234567/0100"}));
 }
 

@@ -24,7 +24,6 @@ struct Direction {
 
 const Direction issued{"P", Poh1::table(), Poh1dz::table(), &Run::issuedDeductions};
 const Direction received{"V", Zav1::table(), Zav1dz::table(), &Run::receivedDeductions};
-const Direction* const directions[] = {&issued, &received};
 
 const Direction& directionOf(const Record& invoice)
 {
@@ -188,20 +187,32 @@ void noteDeduction(Run& run, const SourceRecord& source, const Record& invoice)
                     .basicTax = source.number("ZaloDan22")});
 }
 
-void drawTaxAdvances(Run& run)
+namespace {
+
+/// The deductions of the invoices of one direction, drawn from the advances that the predecessor's table names.
+void drawTaxAdvances(Run& run, const Direction& direction)
 {
-    const SourceTable* table = run.folder.table("Dz1");
-    for (const Direction* direction : directions) {
-        run.company.db.remove(Query(direction->drawings));
-        std::vector<Deduction>& noted = run.*direction->noted;
-        if (table) {
-            const OldAdvances advances = readAdvances(*table, *direction);
-            for (const Deduction& deduction : noted)
-                if (const auto advance = drawnAdvance(deduction, advances))
-                    draw(run, *direction, deduction, *advance);
-        }
-        noted.clear();
+    run.company.db.remove(Query(direction.drawings));
+    std::vector<Deduction>& noted = run.*direction.noted;
+    if (const SourceTable* table = run.folder.table("Dz1")) {
+        const OldAdvances advances = readAdvances(*table, direction);
+        for (const Deduction& deduction : noted)
+            if (const auto advance = drawnAdvance(deduction, advances))
+                draw(run, direction, deduction, *advance);
     }
+    noted.clear();
+}
+
+} // namespace
+
+void drawIssuedTaxAdvances(Run& run)
+{
+    drawTaxAdvances(run, issued);
+}
+
+void drawReceivedTaxAdvances(Run& run)
+{
+    drawTaxAdvances(run, received);
     run.folder.release("Dz1");
 }
 

@@ -10,8 +10,9 @@ namespace kolt::predecessor {
 
 /// Notes what the loaded invoice deducts, so that the predecessor's invoices are read once.
 void noteDeduction(Run& run, const SourceRecord& source, const Record& invoice);
-/// After the loaders, the deductions of the invoices noted.
-void drawTaxAdvances(Run& run);
+/// After the loaders, the deductions of the issued invoices noted, then those of the received ones.
+void drawIssuedTaxAdvances(Run& run);
+void drawReceivedTaxAdvances(Run& run);
 /// The older layout keeps the deductions in crowns alone: each is in crowns at the rate 1, and each invoice that has
 /// any takes their sums into its advance columns.
 void sumDeductions(Run& run);

@@ -26,11 +26,6 @@ void takePostings(Run& run, const SourceTable& table)
 
 } // namespace
 
-bool takesExchangeDifferences(const Run& run)
-{
-    return run.pelmar || run.taxRecords;
-}
-
 void loadExchangeDifferences(Run& run)
 {
     if (const SourceTable* table = run.folder.table("KurzRozd"))

@@ -4,8 +4,6 @@ namespace kolt::predecessor {
 
 struct Run;
 
-/// Whether the run takes the postings of exchange-rate differences over: Pelmar's, and those of the tax records.
-bool takesExchangeDifferences(const Run& run);
 /// The postings of exchange-rate differences, from the first record of the predecessor's table of them, into the
 /// settings of the same names. A setting whose field the table lacks stays as it was, and without a record none
 /// changes.

@@ -27,6 +27,6 @@ void takeCrownFigures(Record& document);
 /// After the loaders and the journal's fold: each register whose predecessor's table has the older layout.
 void mergeForeignRegisters(Run& run);
 /// The parts of the run that mergeForeignRegisters() takes: each register it looks at, and the steps before some.
-int foreignRegisterParts();
+int foreignRegisterParts(const Run& run);
 
 } // namespace kolt::predecessor

@@ -384,6 +384,8 @@ struct ForeignRegister {
     const Table* foreignPayments = nullptr;
     /// The rows of the foreign documents, which only the predecessor's table keeps.
     std::optional<RowsOf> rows = {};
+    /// Which runs convert it: the bank statements and set-offs only where their registers are loaded.
+    Kept kept = Kept::Always;
 };
 
 /// The VAT code of a merged foreign invoice's row, after its invoice's slot.
@@ -402,7 +404,8 @@ const std::vector<ForeignRegister>& foreignRegisters()
          .markerType = Type::Number,
          .main = Banka::table(),
          .foreign = Banka_z::table(),
-         .merged = payInAccountCurrency},
+         .merged = payInAccountCurrency,
+         .kept = Kept::InLedgers},
         {.converting = "Upravuji Vydané faktury...",
          .source = "Poh1",
          .marker = "Mena",
@@ -461,7 +464,8 @@ const std::vector<ForeignRegister>& foreignRegisters()
          .main = Zapoc1::table(),
          .foreign = Zapoc1_z::table(),
          .inCrowns = setOffInCrowns,
-         .merged = mergedSetOff},
+         .merged = mergedSetOff,
+         .kept = Kept::InLedgers},
     };
     return all;
 }
@@ -567,6 +571,8 @@ void takeCrownFigures(Record& document)
 void mergeForeignRegisters(Run& run)
 {
     for (const ForeignRegister& described : foreignRegisters()) {
+        if (!belongsTo(described.kept, run))
+            continue;
         const bool older = hasOlderLayout(run, described);
         if (described.prepared) {
             run.beginPart(described.prepared->text);
@@ -591,11 +597,13 @@ void mergeForeignRegisters(Run& run)
     }
 }
 
-int foreignRegisterParts()
+int foreignRegisterParts(const Run& run)
 {
-    return int(std::ranges::count_if(foreignRegisters(),
-                                     [](const ForeignRegister& described) { return described.prepared.has_value(); }) +
-               foreignRegisters().size());
+    int parts = 0;
+    for (const ForeignRegister& described : foreignRegisters())
+        if (belongsTo(described.kept, run))
+            parts += described.prepared ? 2 : 1;
+    return parts;
 }
 
 } // namespace kolt::predecessor

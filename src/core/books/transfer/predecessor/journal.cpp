@@ -18,10 +18,9 @@
 #include "schema/other_debts.h"
 #include "schema/payables.h"
 #include "schema/payroll.h"
+#include "schema/received_orders.h"
 #include "schema/set_offs.h"
 #include "schema/stock.h"
-
-#include <QRegularExpression>
 
 namespace kolt::predecessor {
 
@@ -54,17 +53,31 @@ const std::vector<Claimant>& claimants()
         {Sklpoh::table(), "Příjem do skladu", "P"},
         {Sklpoh::table(), "Výdej ze skladu", "V"},
         {Sklpoh::table(), "Převod mezi sklady", "R"},
+        {Vyk2::table(), "Výdej ze skladu"},
         {Danzal::table(), "Daňové zálohy"},
         {Dph_odna::table(), "Odvody/nároky DPH"},
+        {Uct5::table(), "Všeobecné účetní doklady"},
     };
     return all;
 }
 
-/// The number of a monthly payroll closing, of its month and year: "M-11/2025".
-const QRegularExpression& payrollClosing()
+/// A document numbered as a monthly payroll closing is one: "M-11/2025", nine characters at least.
+bool isPayrollClosing(const QString& number)
 {
-    static const QRegularExpression number("^M-(\\d{2})/(\\d{4})$");
-    return number;
+    const QString trimmed = number.trimmed();
+    return trimmed.size() >= 9 && trimmed.startsWith("M-");
+}
+
+/// The year of a payroll closing by what its number holds after the month: "2025", "25", "25/01" of this century;
+/// by the day of its case where it holds another.
+QString closingYear(const QString& number, const Date& ofCase)
+{
+    const QString year = number.trimmed().mid(5).trimmed();
+    if (year.size() == 4)
+        return year;
+    if (year.size() == 2 || year.size() == 5)
+        return "20" + year.left(2);
+    return ofCase.isEmpty() ? QString() : QString::number(ofCase.year());
 }
 
 /// The sources of the entries that no register claims.
@@ -77,7 +90,7 @@ const QString payrollLabel = "Měsíční závěrka mezd";
 void dateEntry(const SourceRecord& source, Record& entry)
 {
     const Date date = source.date("Datum");
-    const bool payroll = payrollClosing().match(entry[Uct2::doklad]).hasMatch();
+    const bool payroll = isPayrollClosing(entry[Uct2::doklad]);
     entry.set(Uct2::datpripad, date)
         .set(Uct2::obdobi, date.isEmpty() ? QString() : QString("%1").arg(date.month(), 2, 10, QChar('0')))
         .set(Uct2::schvaleno, true)
@@ -159,6 +172,18 @@ bool isResultAccount(const Run& run, const QString& account)
     return account.startsWith(costs) || account.startsWith('6');
 }
 
+/// A general accounting document names its journal entry whatever its period, and its case is dated as the entry's.
+void convertGeneralDocument(Run& run, const SourceRecord& source, Record& document)
+{
+    const Id entry = journalDocument(run, source);
+    document.set(Uct5::id_denik, entry);
+    if (entry == 0)
+        return;
+    const Journal journal = takenJournal(run);
+    if (const auto found = run.company.db.first(Query(journal.documents).where(idColumn == entry)))
+        document.set(Uct5::uskut, (*found)[Uct2::datpripad]);
+}
+
 /// After a closing, each side of an account holds what the year ended with, as last year's state and, but for the
 /// costs and revenues, as this year's opening.
 void carryBalances(Run& run, const SourceRecord& source, Record& account)
@@ -224,6 +249,24 @@ Loader cashJournal()
             .keptByCleaning = [](Run&, const SourceRecord&) { return false; },
             .convert = [](Run&, const SourceRecord& source, Record& entry) { dateEntry(source, entry); },
             .complete = addCashLines};
+}
+
+Loader generalDocuments()
+{
+    Loader loader{.kept = Kept::InLedgers,
+                  .source = "Uct5",
+                  .target = &Uct5::table(),
+                  .emptied = {&Uct5::table()},
+                  .keyWord = "doklad",
+                  .keyField = "Doklad",
+                  .renames = {{"zaklad22", "Zaklad23"}, {"dan22", "Dan23"}},
+                  .takes = [](const SourceRecord& source) { return !isPayrollClosing(source.text("Doklad")); },
+                  .keptByCleaning = [](Run&, const SourceRecord&) { return false; },
+                  .convert = convertGeneralDocument};
+    // The register says that it is emptied before and after its records load.
+    loader.opening = "Čistím Evidenci všeobecných účetních dokladů...";
+    loader.ending.step = loader.opening;
+    return loader;
 }
 
 std::optional<QString> kindColumn(Run& run, const QString& kind)
@@ -366,15 +409,16 @@ namespace {
 /// number says so, else a general accounting document. The entry bears its label since it was loaded.
 void claim(Run& run, const Record& entry)
 {
-    const auto closing = payrollClosing().match(entry[Uct2::doklad]);
-    Record claimed(closing.hasMatch() ? Mzd6::table() : Uct5::table());
+    const QString number = entry[Uct2::doklad];
+    const bool closing = isPayrollClosing(number);
+    Record claimed(closing ? Mzd6::table() : Uct5::table());
     for (const ColumnInfo& info : claimed.table().columns())
         if (entry.table().has(info.column) && info.name != "id")
             claimed.setValue(info.column, entry.value(info.column));
     claimed.set(field::id_denik, entry.id());
-    if (closing.hasMatch()) {
-        claimed.set(Mzd6::mesic, closing.captured(1))
-            .set(Mzd6::rok, closing.captured(2))
+    if (closing) {
+        claimed.set(Mzd6::mesic, number.trimmed().mid(2, 2))
+            .set(Mzd6::rok, closingYear(number, entry[Uct2::datpripad]))
             .set(Mzd6::datzaver, entry[Uct2::datum]);
     } else {
         claimed.set(Uct5::pv, QString("N"))
@@ -390,14 +434,17 @@ void claim(Run& run, const Record& entry)
 void claimUnclaimedEntries(Run& run)
 {
     Database& db = run.company.db;
-    for (const Table* table : {&Mzd6r::table(), &Mzd6::table(), &Uct5r::table(), &Uct5::table()})
-        db.remove(Query(*table));
     // The unclaimed entries still bear the source that they were loaded with, which no register's label is. They are
     // found in one read and taken a thousand at a time by their ids: the tables were filled within this transaction,
     // so the server knows too little of them to find each thousand anew by an index.
     const Table& entries = takenJournal(run).documents;
-    const Ids unclaimed =
+    Ids unclaimed =
         db.ids(Query(entries).where(oneOfTexts(Uct2::zdroj, {generalLabel, payrollLabel})).orderBy(idColumn));
+    // A general document of the predecessor's claims its entry under the label that an unclaimed entry bears.
+    QSet<Id> documented;
+    for (const Values& row : db.rows(Query(Uct5::table()).where(Uct5::id_denik != Id(0)), {Uct5::id_denik}))
+        documented.insert(row[0].integer());
+    std::erase_if(unclaimed, [&](Id entry) { return documented.contains(entry); });
     for (std::size_t from = 0; from < unclaimed.size(); from += idBlock) {
         const auto first = unclaimed.begin() + static_cast<std::ptrdiff_t>(from);
         const Ids ids(first, first + static_cast<std::ptrdiff_t>(std::min(idBlock, unclaimed.size() - from)));

@@ -18,6 +18,9 @@ Loader journal();
 /// The same in the tax records, where the predecessor's journal is the cash journal.
 Loader cashJournal();
 
+/// The general accounting documents, each naming its journal entry; a payroll closing is made from its entry.
+Loader generalDocuments();
+
 /// The column of the cash journal that a document kind names, empty where it names none; none where the kind is not
 /// there.
 std::optional<QString> kindColumn(Run& run, const QString& kind);

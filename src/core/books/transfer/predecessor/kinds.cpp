@@ -1,5 +1,6 @@
 #include "books/transfer/predecessor/kinds.h"
 
+#include "books/money/money_register.h"
 #include "books/transfer/predecessor/run.h"
 #include "company/company.h"
 #include "company/keys/identity.h"
@@ -140,13 +141,24 @@ bool isPaidGroup(const QString& group)
     return group.startsWith("FV") || group.startsWith("FP") || group.startsWith("OV") || group.startsWith("OP");
 }
 
+/// Whether a new document of the group takes its number from a series: a bank entry takes that of its statement.
+bool numberedBySeries(const QString& group)
+{
+    for (const MoneyRegister* book : {&bankStatements(), &foreignBankStatements()})
+        for (const MoneyDirection direction : {MoneyDirection::In, MoneyDirection::Out})
+            if (!book->numbersFromSeries() && group.startsWith(book->kindGroup(direction)))
+                return false;
+    return true;
+}
+
 /// What a new document of the predecessor's kind would trip over at its first save: no series to number it, no
 /// accounts to post it in full books, no kinds of the payments by bank and in cash where it is paid.
 QStringList kindGaps(const Run& run, const Record& kind)
 {
     QStringList gaps;
     const QString series = kind[Cisdokl::cisrada];
-    if (series.isEmpty() || !run.company.db.exists(Cisrady::cisrada == series))
+    const bool unnumbered = series.isEmpty() || !run.company.db.exists(Cisrady::cisrada == series);
+    if (unnumbered && numberedBySeries(kind[Cisdokl::skupina]))
         gaps << "číselná řada";
     if (!run.taxRecords && kind[Cisdokl::md].isEmpty() && kind[Cisdokl::d].isEmpty())
         gaps << "účty Má dáti a Dal";

@@ -3,6 +3,7 @@
 #include "books/transfer/predecessor/run.h"
 #include "company/business_year.h"
 #include "company/company.h"
+#include "company/keys/identity.h"
 #include "schema/ledger.h"
 
 namespace kolt::predecessor {
@@ -36,7 +37,45 @@ void convertTaxReturn(Run&, const SourceRecord& source, Record& taxReturn)
         .set(Uct4::pausalem9, option(source, "Pausal9"));
 }
 
+/// A record of the attachment as the predecessor kept it, or refused where a value cannot be stored as it came.
+void takeAttachmentRecord(Run& run, const SourceRecord& source, Record& record, const QString& key)
+{
+    run.reasons.clear();
+    copyByName(source, record, {}, run.reasons);
+    if (!run.reasons.isEmpty())
+        return run.refused.push_back({record.table().caption(), key, run.reasons.front()});
+    run.insert(record);
+}
+
 } // namespace
+
+void loadAttachment5(Run& run)
+{
+    // Only a public-sector organisation keeps the attachment; another, or a predecessor without it, keeps its own.
+    const SourceTable* header = run.folder.table("Pri5");
+    if (run.company[nVrkTypOrg] != OrganisationType::PublicSector || !header)
+        return;
+    Database& db = run.company.db;
+    db.remove(Query(Pri5::table()));
+    Id kept = 0;
+    header->forEach([&](const SourceRecord& source) {
+        Record record(Pri5::table());
+        takeAttachmentRecord(run, source, record, QString("záznam %1").arg(source.number()));
+        kept = record.id();
+    });
+    const SourceTable* lines = run.folder.table("Pri5e");
+    if (!lines)
+        return;
+    db.remove(Query(Pri5e::table()));
+    // Lines without their header have nothing to belong to.
+    if (kept == 0)
+        return;
+    lines->forEach([&](const SourceRecord& source) {
+        Record line(Pri5e::table());
+        line.set(Pri5e::id_hlava, kept);
+        takeAttachmentRecord(run, source, line, QString("řádek %1").arg(source.number()));
+    });
+}
 
 Loader offBalanceAccounts()
 {

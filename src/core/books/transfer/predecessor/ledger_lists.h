@@ -15,4 +15,8 @@ Loader offBalanceRecords();
 /// it the company gets one empty return.
 Loader taxReturn();
 
+/// The attachment 5 of a public-sector organisation's statements: its one header and its lines, each line taken
+/// with its text.
+void loadAttachment5(Run& run);
+
 } // namespace kolt::predecessor

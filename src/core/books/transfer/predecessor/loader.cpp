@@ -95,14 +95,6 @@ bool isOfClosedPeriod(const Run& run, const SourceRecord& source)
     return run.clean || (!run.closing.isEmpty() && !date.isEmpty() && date <= run.closing);
 }
 
-/// The journal document that the predecessor's entry became; 0 where the document names none, or one that was not
-/// taken, such as a deleted entry.
-Id journalDocument(const Run& run, const SourceRecord& source)
-{
-    const int entry = source.number("Denik").toInt();
-    return entry > 0 ? run.journal.value(entry) : 0;
-}
-
 void markClosedPeriod(const Run& run, const Loader& loader, const SourceRecord& source, Record& record)
 {
     if (loader.closedPeriod == ClosedPeriod::None)
@@ -164,6 +156,8 @@ private:
     {
         if (!m_run.step())
             throw StoppedByUser();
+        if (m_loader.takes && !m_loader.takes(record))
+            return false;
         return !m_run.clean || !m_loader.keptByCleaning || m_loader.keptByCleaning(m_run, record);
     }
 
@@ -324,9 +318,15 @@ void copyRenamed(const SourceRecord& source, Record& record, const std::vector<R
             take(source, record, *info, rename.source, reasons);
 }
 
-bool belongsTo(const Loader& loader, const Run& run)
+Id journalDocument(const Run& run, const SourceRecord& source)
 {
-    switch (loader.kept) {
+    const int entry = source.number("Denik").toInt();
+    return entry > 0 ? run.journal.value(entry) : 0;
+}
+
+bool belongsTo(Kept kept, const Run& run)
+{
+    switch (kept) {
     case Kept::Always:
         return true;
     case Kept::InLedgers:
@@ -363,15 +363,30 @@ void refuseMissingFields(const Run& run, const Loader& loader, const SourceTable
             .arg(loader.source, missing.join(", "), missing.size() == 1 ? "kterého" : "kterých", loader.subject));
 }
 
+/// The words of the second bar: "Načítám" and the subject while a table loads, "Čistím" and the subject where the
+/// predecessor's table is missing, or the loader's own words.
+QString partText(const Loader& loader, bool sourceThere)
+{
+    if (sourceThere)
+        return loader.loading.isEmpty() ? "Načítám " + loader.subject + "..." : loader.loading;
+    // A register that the predecessor does not keep at all is filled in the words of its own.
+    const bool filled = loader.source.isEmpty() && !loader.loading.isEmpty();
+    return filled ? loader.loading : "Čistím " + loader.subject + "...";
+}
+
 void load(Run& run, const Loader& loader)
 {
     if (!belongsTo(loader, run))
         return;
+    if (loader.work) {
+        run.beginPart(partText(loader, run.folder.pathOf(loader.source).has_value()));
+        loader.work(run);
+        run.endPart();
+        return;
+    }
     const SourceTable* source = run.folder.table(loader.source);
     if (!source) {
-        // A register that the predecessor does not keep at all is filled in the words of its own.
-        const bool filled = loader.source.isEmpty() && !loader.loading.isEmpty();
-        run.beginPart(filled ? loader.loading : "Čistím " + loader.subject + "...");
+        run.beginPart(partText(loader, false));
         if (!loader.keptWithoutSource)
             for (const Table* table : loader.emptied)
                 run.company.db.remove(Query(*table));
@@ -381,8 +396,13 @@ void load(Run& run, const Loader& loader)
         return;
     }
     refuseMissingFields(run, loader, *source);
-    run.beginPart(loader.loading.isEmpty() ? "Načítám " + loader.subject + "..." : loader.loading,
-                  source->recordCount());
+    const QString loading = partText(loader, true);
+    run.beginPart(loader.opening.isEmpty() ? loading : loader.opening, source->recordCount());
+    if (!loader.opening.isEmpty()) {
+        run.partText = loading;
+        if (run.bars.step)
+            run.bars.step(loading, 0);
+    }
     for (const Table* table : loader.emptied)
         run.company.db.remove(Query(*table));
     Loading(run, loader)(*source);

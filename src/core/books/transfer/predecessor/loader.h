@@ -78,6 +78,8 @@ struct Loader {
     /// The words while it loads, where they are not "Načítám" and the subject; of a register that the predecessor
     /// does not keep at all, the words while it is filled.
     QString loading;
+    /// The words of the second bar as it begins, before its records load, where they are not those while it loads.
+    QString opening;
     /// The words of both bars once it has loaded, where they are not those while it loads.
     struct Ending {
         QString step;
@@ -107,6 +109,9 @@ struct Loader {
     QStringList required;
     /// Those that it reads so only where a cleaning folds them into what it keeps.
     QStringList requiredByCleaning;
+    /// Which records the register takes at all, such as the general documents but the payroll closings; null where
+    /// it takes every record.
+    std::function<bool(const SourceRecord&)> takes;
     /// Which records a cleaning takes; every record without it. Null where a cleaning takes every record.
     std::function<bool(Run&, const SourceRecord&)> keptByCleaning;
     ClosedPeriod closedPeriod = ClosedPeriod::None;
@@ -129,6 +134,9 @@ struct Loader {
     std::function<void(Run&, const SourceTable&)> finish;
     /// Where the folder lacks the table: what the register gets instead.
     std::function<void(Run&)> withoutSource;
+    /// A step that fills no register from the source's records, such as the settings that a table of the
+    /// predecessor's holds: its own work, whether the table is there or not, under the words of its bar.
+    void (*work)(Run&) = nullptr;
 };
 
 /// What a document register says of a record without its number, and of a number that comes twice.
@@ -155,8 +163,13 @@ struct RefusedRecord {
 /// Thrown between two records once the user has asked the run to stop.
 struct StoppedByUser {};
 
-/// Whether the loader belongs to the run: to its product and edition.
-bool belongsTo(const Loader& loader, const Run& run);
+/// Whether what is kept so belongs to the run: to its product and edition.
+bool belongsTo(Kept kept, const Run& run);
+/// Whether the loader belongs to the run.
+inline bool belongsTo(const Loader& loader, const Run& run)
+{
+    return belongsTo(loader.kept, run);
+}
 /// The loader with the words of its bars.
 Loader about(const QString& subject, Loader loader, const QString& loading = {});
 /// Loads the register as its description says, within the run's transaction.
@@ -172,6 +185,10 @@ void copyByName(const SourceRecord& source, Record& record, const std::vector<Re
 
 /// Only the renamed fields.
 void copyRenamed(const SourceRecord& source, Record& record, const std::vector<Rename>& renames, QStringList& reasons);
+
+/// The journal document that the predecessor's entry named by the record's `Denik` became; 0 where the record names
+/// none, or one that was not taken, such as a deleted entry.
+Id journalDocument(const Run& run, const SourceRecord& source);
 
 /// The predecessor's document is unpaid by more than a crown, in crowns or, given the fields, in its currency.
 bool unpaidByMoreThanOne(const SourceRecord& source, const QString& amount = "Kcs", const QString& paid = "ZaplKcs");

@@ -16,6 +16,7 @@
 #include "books/transfer/predecessor/assets.h"
 #include "books/transfer/predecessor/calculations.h"
 #include "books/transfer/predecessor/drawings.h"
+#include "books/transfer/predecessor/exchange_differences.h"
 #include "books/transfer/predecessor/foreign.h"
 #include "books/transfer/predecessor/journal.h"
 #include "books/transfer/predecessor/kinds.h"
@@ -24,6 +25,7 @@
 #include "books/transfer/predecessor/run.h"
 #include "books/transfer/predecessor/stock.h"
 #include "books/transfer/predecessor/tax_documents.h"
+#include "books/transfer/predecessor/tax_office.h"
 #include "books/transfer/registers.h"
 #include "company/company.h"
 #include "company/keys/currency.h"
@@ -39,6 +41,7 @@
 #include "schema/other_debts.h"
 #include "schema/partners.h"
 #include "schema/payables.h"
+#include "schema/payroll.h"
 #include "schema/references.h"
 
 namespace kolt::predecessor {
@@ -83,7 +86,13 @@ Loader endingWith(Loader loader, const QString& step, const QString& whole)
     return loader;
 }
 
-/// A register that the predecessor does not keep: it is emptied, with all that hangs on it.
+/// A step that does work of its own, such as the settings that a table of the predecessor's holds.
+Loader working(const QString& source, void (*work)(Run&), Kept kept = Kept::Always)
+{
+    return {.kept = kept, .source = source, .work = work};
+}
+
+/// A register that the predecessor does not keep: it is emptied, and its rows with it.
 Loader emptied(std::vector<const Table*> tables)
 {
     return {.target = tables.front(), .emptied = std::move(tables)};
@@ -356,9 +365,6 @@ void convertPartner(Run& run, const SourceRecord& source, Record& partner)
         .set(Cisico::skupina, partnerGroup(source["Nazev"]))
         .set(Cisico::typfy, firmType(source))
         .set(Cisico::platcedph, partner[Cisico::dic].trimmed().toUpper().startsWith("CZ"));
-    // Without a price group the partner's card could not be saved again: he gets that of a new partner.
-    if (partner[Cisico::censkup].isEmpty())
-        partner.set(Cisico::censkup, QString::number(run.company[nvrkcs_default] - 1));
 }
 
 /// Every partner gets his main account, also without an account number, with the IBAN of a domestic number that the
@@ -377,6 +383,18 @@ void addMainAccount(Run& run, const SourceRecord& source, Record& partner, int)
     run.insert(account);
 }
 
+/// The cards come as they were, and their window asks for the price group that the predecessor did not keep: told
+/// once for all of them, since the predecessor keeps none at all.
+void tellMissingPriceGroups(Run& run, const SourceTable&)
+{
+    const int missing = run.company.db.count(Query(Cisico::table()).where(Cisico::censkup == QString()));
+    if (missing > 0)
+        run.told.push_back({Cisico::table().caption(), "firmy bez cenové skupiny",
+                            QString("Cenová skupina nemůže být prázdná! Firem bez ní: %1. Doplňte ji na kartě firmy, "
+                                    "než ji budete znovu ukládat.")
+                                .arg(missing)});
+}
+
 Loader partners()
 {
     return {.source = "Ico",
@@ -387,7 +405,8 @@ Loader partners()
             .repeatedKey = "Firma s tímto IČO je v souboru vícekrát!",
             .renames = {{"ico", "Klic"}, {"nazev2", "Kontakt"}, {"dic", "Dan"}, {"prijemce", "prijemce1"}},
             .convert = convertPartner,
-            .complete = addMainAccount};
+            .complete = addMainAccount,
+            .finish = tellMissingPriceGroups};
 }
 
 // Jobs
@@ -1003,8 +1022,10 @@ Loader incomingMail()
 std::vector<Loader> loaders()
 {
     return {
+        about("konfiguraci finančního úřadu", working("Furad", loadTaxOffice)),
         about("Číselník středisek", keyed(codeList("Stredisk", Cisstred::table(), "stred", {{"censkup", "Skupina"}}),
                                           "Číslo střediska nemůže být prázdné!")),
+        about("Číselník číselných řad", working({}, loadNumberSeries), "Naplňuji Číselník číselných řad..."),
         about("Dokladovou řadu", documentKinds()),
         about("Číselník konstantních symbolů", codeList("DruDod", Cisks::table(), "konstsym")),
         about("Číselník forem úhrady", withFinish(codeList("ForUhr", Cisuhr::table(), "foruhr"), completePaymentForms)),
@@ -1021,6 +1042,8 @@ std::vector<Loader> loaders()
         about("Číselník zemí", countries()),
         about("Číselník organizací", partners()),
         about("Číselník PSČ", postalCodes()),
+        // The company keeps the tax offices as they are.
+        about("Číselník finančních úřadů", {}, "Naplňuji Číselník finančních úřadů..."),
         about("Evidenci zakázek", jobs()),
         about("Předběžné kalkulace", calculations()),
         about("Účtovou osnovu", chartOfAccounts()),
@@ -1028,14 +1051,18 @@ std::vector<Loader> loaders()
         about("Účetní deník", journal()),
         about("Účetní deník", cashJournal()),
         about("Daňové přiznání", taxReturn()),
+        about("Evidenci všeobecných účetních dokladů", generalDocuments()),
         about("Seznam podrozvahových účtů",
               endingWith(offBalanceAccounts(), "Načítám Seznam podrozvahových učtů ......",
                          "Probíhá načítání podrozvahových učtů .... Čekejte..."),
               "Načítám Seznam podrozvahových učtů ..."),
         about("Evidenci podrozvahy", endingWith(offBalanceRecords(), "Načítám Evidenci podrozvahy ......",
                                                 "Probíhá načítání podrozvahy .... Čekejte...")),
+        about("Evidenci měsíčních mzdových závěrek", emptied({&Mzd6::table()})),
         about("Pokladny", cashRegisters()),
         about("Kurzovní lístek", currencies()),
+        about("zaúčtování kurzových rozdílů", working("KurzRozd", loadExchangeDifferences, Kept::InLedgers),
+              "Načítám zaúčtování kurzových rozdílů do konfigurace..."),
         about("Pokladní deník", cashBook()),
         about("Valutový pokladní deník", foreignCashBook()),
         about("evidenci vrácené DPH", refunds(), "Načítám vratky..."),
@@ -1047,22 +1074,22 @@ std::vector<Loader> loaders()
         about("Evidenci přijatých faktur", receivedInvoices()),
         about("Evidenci ostatních závazků", otherDebts("Zav2", Zav2::table(), Zav2p::table())),
         about("Evidenci přijatých zálohových faktur", receivedAdvances()),
-        about("Evidenci opakujícícíh se plateb",
-              emptied({&Zav4::table(), &Zav4p::table(), &Zav4k::table(), &Zav4s::table()})),
+        about("Evidenci opakujícícíh se plateb", emptied({&Zav4::table(), &Zav4p::table()})),
         about("Evidenci přijatých zahraničních faktur", foreignReceivedInvoices()),
         about("Evidenci přijatých zahraničních zálohových faktur", foreignReceivedAdvances()),
         about("Evidenci JSD", customsDeclarations()),
         about("Evidenci vydaných faktur", issuedInvoices()),
         about("Evidenci ostatních pohledávek", otherDebts("Poh2", Poh2::table(), Poh2p::table())),
         about("Evidenci vydaných zálohových faktur", issuedAdvances()),
-        about("Evidenci opakujícícíh se plateb",
-              emptied({&Poh4::table(), &Poh4p::table(), &Poh4k::table(), &Poh4s::table()})),
+        about("Evidenci opakujícícíh se plateb", emptied({&Poh4::table(), &Poh4p::table()})),
         about("Evidenci vydaných zahraničních faktur", foreignIssuedInvoices()),
         about("Evidenci vydaných zahraničních zálohových faktur", foreignIssuedAdvances()),
         about("Evidenci daňových záloh", taxAdvances()),
         about("Evidenci odvodů a nároků DPH", selfAssessments()),
         about("Evidenci objednávek", receivedOrders()),
+        about("Evidenci objednávek", issuedOrders()),
         about("Seznam výkonů", serviceCatalogue()),
+        about("Evidenci provedených výkonů", performedServices()),
         about("Skladové karty", stockCards()),
         about("Pohyby na skladě", stockReceipts(), "Načítám Příjem do skladu..."),
         about("Pohyby na skladě", stockTransfers(), "Načítám Převod mezi sklady..."),
@@ -1079,6 +1106,7 @@ std::vector<Loader> loaders()
         about("Evidenci odeslané pošty", outgoingMail(), "Načítám Evidence odeslané pošty..."),
         about("Typy korespondence", correspondenceTypes()),
         about("Číselník poboček", filled(Cispobo::table(), fillBranches), "Naplňuji Číselník poboček..."),
+        about("Přílohu 5", working({}, loadAttachment5), "Načítám Přílohu 5..."),
     };
 }
 

@@ -7,13 +7,11 @@
 #include "books/posting/posting.h"
 #include "books/posting/posting_sources.h"
 #include "books/transfer/predecessor/drawings.h"
-#include "books/transfer/predecessor/exchange_differences.h"
 #include "books/transfer/predecessor/expected_journal.h"
 #include "books/transfer/predecessor/foreign.h"
 #include "books/transfer/predecessor/journal.h"
 #include "books/transfer/predecessor/kinds.h"
 #include "books/transfer/predecessor/loaders.h"
-#include "books/transfer/predecessor/tax_office.h"
 #include "company/company.h"
 #include "company/keys/currency.h"
 #include "company/keys/edition.h"
@@ -87,25 +85,6 @@ void checkBankHistory(Run& run)
     checkBalances(run);
 }
 
-/// The predecessor's registers that have none here: their records stay behind, and the run says so.
-void noteUntakenRegisters(Run& run)
-{
-    const auto note = [&run](const QString& name, int records) {
-        if (records > 0)
-            run.untaken << QString("%1 (záznamů: %2)").arg(name).arg(records);
-    };
-    static const std::pair<const char*, const char*> untaken[] = {{"Objed2", "Evidence vydaných objednávek"},
-                                                                  {"Vyk2", "Evidence provedených výkonů"}};
-    for (const auto& [source, name] : untaken) {
-        const SourceTable* table = run.folder.table(source);
-        int records = 0;
-        if (table)
-            table->forEach([&](const SourceRecord&) { ++records; });
-        note(name, records);
-        run.folder.release(source);
-    }
-}
-
 void noteOpenJobs(Run& run)
 {
     for (const Record& job : run.company.db.select(Query(Zak1::table()).where(Zak1::splneno == Date())))
@@ -116,20 +95,17 @@ void noteOpenJobs(Run& run)
 struct NamedStep {
     QString text;
     void (*work)(Run&);
+    /// The journal's steps belong to the runs that load a journal.
+    Kept kept = Kept::Always;
 };
-
-const std::vector<NamedStep>& firstSteps()
-{
-    static const std::vector<NamedStep> steps{{"Naplňuji Číselník číselných řad...", loadNumberSeries}};
-    return steps;
-}
 
 /// After the loaders; the foreign registers' merge and the expected journal count their own parts.
 const std::vector<NamedStep>& conversions()
 {
     static const std::vector<NamedStep> steps{
-        {"Generuji čerpání daňových záloh...", drawTaxAdvances},
-        {"Upravuji Účetní deník...", foldJournal},
+        {"Generuji čerpání daňových záloh...", drawIssuedTaxAdvances},
+        {"Generuji čerpání daňových záloh...", drawReceivedTaxAdvances},
+        {"Upravuji Účetní deník...", foldJournal, Kept::InLedgers},
     };
     return steps;
 }
@@ -138,18 +114,8 @@ const std::vector<NamedStep>& conversions()
 const std::vector<NamedStep>& journalSteps()
 {
     static const std::vector<NamedStep> steps{
-        {"Upravuji zdroje...", labelJournal},
-        {"Doplňuji všeobecné účetní doklady...", claimUnclaimedEntries},
-    };
-    return steps;
-}
-
-/// Once the journal is whole, the expected one included.
-const std::vector<NamedStep>& lastSteps()
-{
-    static const std::vector<NamedStep> steps{
-        {"Přepočítávám obraty účtů...", recountTurnovers},
-        {"Kontroluji zůstatky pokladen a bankovních účtů...", checkBankHistory},
+        {"Upravuji zdroje...", labelJournal, Kept::InLedgers},
+        {"Doplňuji všeobecné účetní doklady...", claimUnclaimedEntries, Kept::InLedgers},
     };
     return steps;
 }
@@ -157,6 +123,8 @@ const std::vector<NamedStep>& lastSteps()
 void take(Run& run, const std::vector<NamedStep>& steps)
 {
     for (const NamedStep& step : steps) {
+        if (!belongsTo(step.kept, run))
+            continue;
         run.beginPart(step.text);
         step.work(run);
         run.endPart();
@@ -166,30 +134,16 @@ void take(Run& run, const std::vector<NamedStep>& steps)
 /// The parts of the run on its path: each loader and step that belongs to it, and the operation log.
 int partsOf(const Run& run)
 {
-    // The tax office is the first, the operation log the last.
-    int parts =
-        2 + foreignRegisterParts() + (run.taxRecords ? awaitingRegisterCount() : 0) + takesExchangeDifferences(run);
+    int parts = 1 + foreignRegisterParts(run) + (run.taxRecords ? awaitingRegisterCount() : 0);
     for (const Loader& loader : loaders())
         parts += belongsTo(loader, run);
-    for (const auto* steps : {&firstSteps(), &conversions(), &journalSteps(), &lastSteps()})
-        parts += int(steps->size());
+    for (const auto* steps : {&conversions(), &journalSteps()})
+        parts += int(std::ranges::count_if(*steps, [&](const NamedStep& step) { return belongsTo(step.kept, run); }));
     return parts;
-}
-
-/// A step that writes settings from a table of the predecessor's: "Čistím" and its subject where the table is missing.
-void takeSettings(Run& run, const QString& source, const QString& subject, void (*work)(Run&), const QString& into = {})
-{
-    run.beginPart(run.folder.pathOf(source) ? "Načítám " + subject + into + "..." : "Čistím " + subject + "...");
-    work(run);
-    run.endPart();
 }
 
 void loadAll(Run& run)
 {
-    takeSettings(run, "Furad", "konfiguraci finančního úřadu", loadTaxOffice);
-    if (takesExchangeDifferences(run))
-        takeSettings(run, "KurzRozd", "zaúčtování kurzových rozdílů", loadExchangeDifferences, " do konfigurace");
-    take(run, firstSteps());
     for (const Loader& loader : loaders()) {
         load(run, loader);
         run.folder.release(loader.source);
@@ -204,8 +158,10 @@ void loadAll(Run& run)
     // The books of the tax records need it whatever the source: a receivable there posts to no other journal.
     if (run.taxRecords)
         postExpectedJournal(run);
-    take(run, lastSteps());
-    noteUntakenRegisters(run);
+    // The accounts' turnovers as the whole journal makes them, and the bank's history as the documents that it paid
+    // hold it, under the bars of the last step.
+    recountTurnovers(run);
+    checkBankHistory(run);
 }
 
 /// Each document of a posted register as the run leaves it, checked as its own save checks it before the commit: its
@@ -222,12 +178,16 @@ void requireTakenWhole(Run& run)
             });
 }
 
-/// The one record of the list of performed operations: which product the company came from, by whom and when.
+/// The one record of the list of performed operations: which product the company came from, by whom and when. Its
+/// part ends the run, whose bars then stand full.
 void logOperation(Run& run)
 {
-    run.beginPart("Načítání dat bylo ukončeno.");
+    run.partsDone = std::min(run.partsDone + 1, run.parts);
+    const QString ended = "Načítání dat bylo ukončeno.";
     if (run.bars.whole)
         run.bars.whole("Probíhá zápis do seznamu provedených operací. Čekejte...", 100);
+    if (run.bars.step)
+        run.bars.step(ended, run.partsDone * 100 / run.parts);
     Database& db = run.company.db;
     db.remove(Query(Teplarna::table()));
     const DateTime now = run.company.now();
@@ -237,7 +197,8 @@ void logOperation(Run& run)
                    .set(Teplarna::datum, now.date())
                    .set(Teplarna::cas, now)
                    .set(Teplarna::pocet, 0));
-    run.endPart();
+    if (run.bars.step)
+        run.bars.step(ended, 100);
     if (run.bars.whole)
         run.bars.whole("Všechny soubory byly načteny.", 100);
 }

@@ -13,7 +13,8 @@ namespace kolt::predecessor {
 
 namespace {
 
-/// An order is covered once each of its rows is issued in full, not only its first.
+/// An order is covered once each of its rows is issued in full, not only its first. Received and issued orders keep
+/// it under the same names.
 void coverOrder(Run&, Record& order, const Records& rows)
 {
     order.set(Obj1::vykryto,
@@ -154,18 +155,56 @@ Loader stockIssues()
     return loader;
 }
 
-Loader receivedOrders()
+namespace {
+
+/// Orders, received or issued: after a closing only their rows not yet issued in full, and the partner that each
+/// names is one of the code list.
+Loader orders(const QString& source, const Table& orders, const Table& rows, const Column<QString>& partner)
 {
     return {
-        .source = "Objed",
-        .target = &Obj1::table(),
-        .emptied = {&Obj1r::table(), &Obj1::table()},
+        .source = source,
+        .target = &orders,
+        .emptied = {&rows, &orders},
         .keyWord = "objednávka",
         .keyField = "Doklad",
         .keptByCleaning = [](Run&, const SourceRecord& row) { return row.number("Pocet_vyd") < row.number("Pocet"); },
-        .flat = FlatRows{&Obj1r::table(), "Doklad"},
+        .flat = FlatRows{&rows, "Doklad"},
         .summarize = coverOrder,
-        .refusals = [](Run& run, const Record& order) { return unknownPartner(run, order[Obj1::icoodb]); }};
+        .refusals = [partner](Run& run, const Record& order) { return unknownPartner(run, order[partner]); }};
+}
+
+} // namespace
+
+Loader receivedOrders()
+{
+    return orders("Objed", Obj1::table(), Obj1r::table(), Obj1::icoodb);
+}
+
+Loader issuedOrders()
+{
+    return orders("Objed2", Obj2::table(), Obj2r::table(), Obj2::icodod);
+}
+
+/// Services performed for jobs, each document totalling its rows; after a closing only those of a job still open.
+Loader performedServices()
+{
+    return {.kept = Kept::InLedgers,
+            .source = "Vyk2",
+            .target = &Vyk2::table(),
+            .emptied = {&Vyk2z::table(), &Vyk2r::table(), &Vyk2::table()},
+            .keyWord = "doklad",
+            .keyField = "Doklad",
+            .keptByCleaning = [](Run& run, const SourceRecord& record) { return ofOpenJob(run, record); },
+            .closedPeriod = ClosedPeriod::Plain,
+            .linksJournal = true,
+            .flat = FlatRows{&Vyk2r::table(), "Doklad"},
+            .summarize =
+                [](Run&, Record& document, const Records& rows) {
+                    Decimal total;
+                    for (const Record& row : rows)
+                        total += row[Vyk2r::kcs];
+                    document.set(Vyk2::kcs, total);
+                }};
 }
 
 /// The predecessor prices a service for the first price group alone.

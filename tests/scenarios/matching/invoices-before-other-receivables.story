@@ -1,6 +1,6 @@
-# Money that fits two invoices is the user's to pair for the whole run: no later step pays it to an other receivable
-# of the same symbol, and the closing notice counts it refused alone. A row of two so left waits in the same way,
-# while its document pays by the other row.
+# Money whose symbol fits two invoices and an other receivable of one partner pays the invoice stored first: the step
+# of the invoices comes before that of the other receivables, and an invoice that is paid drops out, so that the next
+# row of that symbol pays the second invoice. The other receivable stays open.
 include partners.steps
 given invoice doklad=26100001 variabil=777 druh=FV datum=1.3.2026 splatnost=20.3.2026 icoodb=25063677 nazodb="Alfa s.r.o."
   kcs dan
@@ -20,11 +20,13 @@ given bankar castka=100 kcs=100 pmena=CZK pcastka=100 variabil=888 md=221000 d=3
 change banucty uct=1 set prijem=300 stav=300 prijemzahr=300 stavzahr=300
 
 menu "Pohledávky" "Saldokonto odběratelů"
-# The closing list counts the refused entry, and names under its number the entry that paid by its other row.
-expect message "Uloženo dokladů: 1, odmítnuto: 1.\nDoklad 1: Variabilní symbol 777 odpovídá více dokladům: 26100001, 26100002.\nDoklad 2: Variabilní symbol 777 odpovídá více dokladům: 26100001, 26100002."
+expect table poh1 doklad zaplkcs zaplaceno
+  26100001 100.00 ano
+  26100002 100.00 ano
+  26100003 100.00 ano
 expect table poh2 zaplkcs zaplaceno
   0.00 ne
 expect table bankar variabil sparovano sparevid spardoklad
-  777 ne  ""  ""
-  777 ne  ""  ""
+  777 ano FAK 26100001
+  777 ano FAK 26100002
   888 ano FAK 26100003
