@@ -62,7 +62,6 @@ struct Clerk {
         return invoice.set(Poh1::foruhr, "Převodem").set(Poh1::icoodb, ico).set(Poh1::sklad, "1");
     }
 
-
     static Record invoiceRow(const Decimal& amount, const QString& code = "21")
     {
         return Record(Poh1r::table()).set(Poh1r::kcs, amount).set(Poh1r::kcraduct, amount).set(Poh1r::dan, code);

@@ -9,9 +9,9 @@
 #include "company/keys/restrictions.h"
 #include "schema/advances.h"
 #include "schema/bank.h"
+#include "schema/code_lists.h"
 #include "schema/kinds.h"
 #include "schema/partners.h"
-#include "schema/code_lists.h"
 #include "schema/stock.h"
 #include "store/locks.h"
 
