@@ -89,8 +89,13 @@ public:
     void issueInvoice(int n)
     {
         say("saving issueInvoice");
-        Record invoice = m_clerk.newInvoice().set(Poh1::predmet, subject(n));
-        m_clerk.saveInvoice(invoice, rowsOfInvoice(n));
+        Record invoice = m_clerk.newInvoice(ownCustomer()).set(Poh1::predmet, subject(n));
+        // Its save holds the customer for his credit, which another workstation's payment may be holding.
+        retriedWhileHeld(m_random, [&] {
+            Record saved = invoice;
+            m_clerk.saveInvoice(saved, rowsOfInvoice(n));
+            invoice = saved;
+        });
         say(QString("invoice %1").arg(invoice.id()));
     }
 
@@ -100,8 +105,12 @@ public:
         say("saving issueAdvance");
         Record advance(Poh3::table());
         advance.set(Poh3::druh, "FZV").set(Poh3::ex, "D1").set(Poh3::mena, "CZK").set(Poh3::kurz, 1);
+        advance.set(Poh3::sklad, "1");
         advance.set(Poh3::typfa, TypZalohy::Textova).set(Poh3::foruhr, "Převodem").set(Poh3::predmet, subject(n));
-        advance.set(Poh3::icoodb, customer);
+        // Where none is named, the workstation's own customer, on file as the window's picker finds him.
+        const QString ico = customer.isEmpty() ? ownCustomer() : customer;
+        filePartner(m_company.db, ico);
+        advance.set(Poh3::icoodb, ico);
         for (const auto& date : {Poh3::datum, Poh3::vystavena, Poh3::splatnost})
             advance.set(date, m_company.workingDate());
         Records rows;
@@ -137,6 +146,11 @@ public:
             debt.set(field::foruhr, "Převodem").set(field::predmet, subject(n)).set(field::kcs, amount);
             setIfKept(debt, field::castka, amount);
             setIfKept(debt, field::zaklad0, amount);
+            // Outside VAT, from the company's customer, as its window would have it saved.
+            setIfKept(debt, field::ex, "NE");
+            setIfKept(debt, field::narok, "X");
+            debt.set(payable.partner, "25063677");
+            setIfKept(debt, field::variabil, QString("%1%2").arg(m_seed).arg(n));
             if (*documents == Zav2::table())
                 debt.set(Zav2::ucet, "19-2000145399/0800");
             Records payments;
@@ -175,6 +189,7 @@ public:
             return true;
         say("saving invoiceOtherCompanysNote");
         Record header = newInvoice(m_company, issuedInvoiceProfile(), {}, "FV", m_company.workingDate());
+        header.set(Poh1::sklad, "1"); // the warehouse that a window proposes
         header.set(idColumn, m_company.oUniq.Nove_ID(Poh1::table())).set(Poh1::typfa, TypFa::DleDlJineFirmy);
         Records rows, payments, sources, none;
         const InvoiceDocument document{m_company, issuedInvoiceProfile(), header, rows, payments, sources, none, none};
@@ -207,6 +222,8 @@ public:
 private:
     /// Says which process and which of its rounds a document is of.
     QString subject(int n) const { return QString("%1/%2").arg(m_seed).arg(n); }
+    /// A customer of the workstation's own, whose credit no other workstation's document holds meanwhile.
+    QString ownCustomer() const { return QString("8%1").arg(m_seed); }
 
     /// The user of the window, who saves what he typed whatever it asks: a part of an invoice in another currency,
     /// say.

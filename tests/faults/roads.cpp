@@ -109,15 +109,18 @@ void requireNoneRefused(const BatchSummary& summary)
 
 void retriedWhileHeld(std::mt19937& random, const std::function<void()>& action)
 {
+    QString refused;
     for (int attempt = 0; attempt < 100; ++attempt) {
         try {
             return action();
-        } catch (const Refusal&) {
+        } catch (const Refusal& refusal) {
             say("refused");
+            refused = refusal.text();
             QThread::msleep(random() % 5);
         }
     }
-    throw Error("Platbu se nepodařilo uložit: faktury právě mění jiné stanice.");
+    // Held a hundred times over, or refused for a reason of its own: the test names it.
+    throw Error("Platbu se nepodařilo uložit: faktury právě mění jiné stanice. " + refused);
 }
 
 OtherRoads::OtherRoads(Company& company, Clerk& clerk, std::mt19937& random, unsigned seed)
@@ -202,7 +205,9 @@ void OtherRoads::customs(int n)
     Record declaration = dated(Record(ZavJcd::table()), m_company.workingDate(),
                                {ZavJcd::datum, ZavJcd::dosla, ZavJcd::splatnost, ZavJcd::uskut, ZavJcd::uplat});
     declaration.set(ZavJcd::druh, "FP").set(ZavJcd::variabil, QString("26CZ%1").arg(n));
-    declaration.set(ZavJcd::nazcel, "Celní úřad Praha").set(ZavJcd::foruhr, "Převodem").set(ZavJcd::ex, "IM");
+    declaration.set(ZavJcd::doklad, QString("JSD%1-%2").arg(m_seed).arg(n)).set(ZavJcd::icodod, "25063677");
+    declaration.set(ZavJcd::icocel, "25063677").set(ZavJcd::nazcel, "Celní úřad Praha");
+    declaration.set(ZavJcd::foruhr, "Převodem").set(ZavJcd::ex, "IM");
     declaration.set(ZavJcd::narok, "1").set(ZavJcd::predmet, subject(n, "customs"));
     declaration.set(ZavJcd::clo, 500).set(ZavJcd::spotrdan, 300).set(ZavJcd::zaklad22, 5000);
     declaration.set(ZavJcd::dan22, 1050).set(ZavJcd::kcs, 800);
@@ -220,6 +225,7 @@ void OtherRoads::recurringCard(int n)
     card.set(Zav4::evidcis, QString("L%1-%2").arg(m_seed).arg(n)).set(Zav4::druh, "OP").set(Zav4::ex, "D1");
     card.set(Zav4::nazev, subject(n, "recurring")).set(Zav4::narok, "1").set(Zav4::foruhr, "Převodem");
     card.set(Zav4::prvsplatka, m_company.workingDate()).set(Zav4::perioda, "měsíc").set(Zav4::pocsplatek, 3);
+    card.set(Zav4::ico, "25063677").set(Zav4::variabil, QString("%1%2").arg(m_seed).arg(n));
     card.set(Zav4::splatka22, 1000).set(Zav4::dan22, 210);
     Records calendar = plannedInstalments(card, Zav4k::table(), 0, 3);
     Records instalments = {instalmentOf(calendar.front(), Zav4s::table())};
@@ -269,6 +275,7 @@ void OtherRoads::finalInvoice(int n, const Record& advance)
     say("saving finalInvoice");
     const InvoiceProfile& profile = issuedInvoiceProfile();
     Record header = newInvoice(m_company, profile, QString(), "FV", m_company.workingDate());
+    header.set(Poh1::sklad, "1"); // the warehouse that a window proposes
     profile.setInvoicingType(header, TypFa::DleZalohove);
     Records rows, payments, sources, none;
     const InvoiceDocument document = invoiceOf(m_company, header, rows, payments, sources, none);
@@ -293,6 +300,7 @@ void OtherRoads::invoiceOfANote(int n)
         return;
     say("saving invoiceOfANote");
     Record header = newInvoice(m_company, issuedInvoiceProfile(), {}, "FV", m_company.workingDate());
+    header.set(Poh1::sklad, "1"); // the warehouse that a window proposes
     header.set(idColumn, m_company.oUniq.Nove_ID(Poh1::table())).set(Poh1::typfa, TypFa::DleDodacihoListu);
     Records rows, payments, sources, none;
     const InvoiceDocument document = invoiceOf(m_company, header, rows, payments, sources, none);
@@ -310,6 +318,7 @@ void OtherRoads::invoiceOfAJob(int n)
     Record job(Zak1::table());
     job.set(Zak1::zakazka, QString("J%1-%2").arg(m_seed).arg(n)).set(Zak1::material22, 100).set(Zak1::vykony, 300);
     job.set(Zak1::druh, "ZAK").set(Zak1::datum, m_company.workingDate()).set(Zak1::popis, subject(n, "job"));
+    job.set(Zak1::ico, "25063677");
     say("saving job");
     writeJob(m_company, job);
     say(QString("document zak1 %1").arg(job.id()));
@@ -318,6 +327,7 @@ void OtherRoads::invoiceOfAJob(int n)
     locks.record(Zak1::table(), job.id(), "zakázka");
     const JobAsBuilt built = readJobAsBuilt(m_company, job);
     Record header = newInvoice(m_company, issuedInvoiceProfile(), {}, "FV", m_company.workingDate());
+    header.set(Poh1::sklad, "1"); // the warehouse that a window proposes
     header.set(Poh1::typfa, TypFa::DleZakazky);
     Records rows, payments, sources, none;
     const InvoiceDocument document = invoiceOf(m_company, header, rows, payments, sources, none);
@@ -373,7 +383,7 @@ void OtherRoads::customerRun(int n)
     const QString symbol = QString("9%1%2").arg(m_seed, 4, 10, QChar('0')).arg(n, 4, 10, QChar('0'));
     Record receivable =
         dated(Record(Poh2::table()), m_company.workingDate(), {field::datum, field::pripad, field::splatnost});
-    receivable.set(Poh2::druh, "OV").set(Poh2::predmet, subject(n, "received"));
+    receivable.set(Poh2::druh, "OV").set(Poh2::foruhr, "Převodem").set(Poh2::predmet, subject(n, "received"));
     receivable.set(Poh2::ico, "25063677").set(Poh2::variabil, symbol).set(Poh2::kcs, amount);
     Records payments;
     writeDebtDocument({m_company, *payableRegisterOf(Poh2::table()), receivable, payments});

@@ -35,6 +35,7 @@ struct AdvanceOffice : Bookkeeper {
                                    .set(Poh3p::zaplcastka, paid)
                                    .set(Poh3p::zapldatum, company.workingDate()));
         Records none;
+        filePartner(db, ico);
         db.insert(advance); // numbered by hand
         const InvoiceDocument document{company, issuedAdvanceProfile(), advance, rows, payments, none, none,
                                        none,    preferredAnswers()};

@@ -13,6 +13,7 @@
 #include "schema/invoices.h"
 #include "schema/kinds.h"
 #include "schema/ledger.h"
+#include "schema/partners.h"
 #include "store/locks.h"
 #include "support/test_company.h"
 #include "support/testing.h"
@@ -31,6 +32,20 @@ inline Columns derivedInvoiceAmounts()
             inDocumentCurrency.remainingBase[Slot::Basic]};
 }
 
+/// Puts a partner of this IČO on file, unless one is: the partner that a document names, as a window's picker finds
+/// him.
+inline void filePartner(Database& db, const QString& ico)
+{
+    if (!ico.isEmpty() && !db.exists(Cisico::ico == ico))
+        db.insert(Record(Cisico::table()).set(Cisico::ico, ico).set(Cisico::nazev, "Firma " + ico));
+}
+
+/// A clerk who says yes wherever a window asks, to save what he typed.
+inline Answerer goingOn()
+{
+    return [](const QString&, bool, const QString&) { return true; };
+}
+
 /// Saves the documents of a company in the steps that a window takes.
 struct Clerk {
     explicit Clerk(Company& company) : company(company), db(company.db) {}
@@ -38,13 +53,13 @@ struct Clerk {
     Company& company;
     Database& db;
 
-    Record newInvoice(const QString& ico = {}) const
+    Record newInvoice(const QString& ico = "25063677") const
     {
         Record invoice(Poh1::table());
         invoice.set(Poh1::druh, "FV").set(Poh1::ex, "D1").set(Poh1::mena, "CZK").set(Poh1::kurz, 1);
         for (const auto& date : {Poh1::datum, Poh1::vystavena, Poh1::splatnost, Poh1::uskut})
             invoice.set(date, company.workingDate());
-        return invoice.set(Poh1::foruhr, "Převodem").set(Poh1::icoodb, ico);
+        return invoice.set(Poh1::foruhr, "Převodem").set(Poh1::icoodb, ico).set(Poh1::sklad, "1");
     }
 
     static Record invoiceRow(const Decimal& amount, const QString& code = "21")
@@ -56,6 +71,7 @@ struct Clerk {
     PostingResult saveInvoice(Record& invoice, Records rows, InvoiceSaving saving = {})
     {
         AppKody::vypfakturu(company, invoice, rows);
+        filePartner(db, invoice[Poh1::icoodb]);
         const InvoiceProfile& profile = issuedInvoiceProfile();
         std::optional<StoredInvoice> stored = storedInvoice(db, profile, invoice.id());
         if (!stored)

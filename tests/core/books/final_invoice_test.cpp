@@ -9,6 +9,7 @@
 #include "company/keys/restrictions.h"
 #include "schema/advances.h"
 #include "schema/bank.h"
+#include "schema/code_lists.h"
 #include "schema/kinds.h"
 #include "schema/partners.h"
 #include "schema/stock.h"
@@ -30,7 +31,7 @@ struct FinalInvoice : testing::Test, Bookkeeper {
     }
 
     /// An advance invoice of these rows, a text one unless the type says otherwise.
-    Record issue(const QString& number, Records rows, TypZalohy type = TypZalohy::Textova, const QString& sklad = {},
+    Record issue(const QString& number, Records rows, TypZalohy type = TypZalohy::Textova, const QString& sklad = "1",
                  const Breakdown& typed = {})
     {
         Record advance(Poh3::table());
@@ -93,6 +94,7 @@ struct FinalInvoice : testing::Test, Bookkeeper {
         header = kolt::newInvoice(company, profile, QString(), "FV", company.workingDate());
         header.set(Poh1::splatnost, company.workingDate() + 1); // the defaults' terms, which the customer's replace
         profile.setInvoicingType(header, type);
+        header.set(Poh1::sklad, "1");
         rows.clear();
         sources.clear();
         deductions.clear();
@@ -306,6 +308,7 @@ TEST_F(FinalInvoice, ABankRowIsDeductedByOneInvoiceOnly)
 
 TEST_F(FinalInvoice, OffersTheAdvanceInvoicesOfItsRoadAndOfWholeWarehouses)
 {
+    db.insert(Record(Cisskl::table()).set(Cisskl::sklad, "10").set(Cisskl::nazev, "Sklad 10"));
     issue("Z1", {advanceRow(100, "21")}, TypZalohy::Skladova, "1");
     issue("Z2", {advanceRow(100, "21")}, TypZalohy::Skladova, "10");
     issue("Z3", {advanceRow(100, "21")}, TypZalohy::Textova, "1");

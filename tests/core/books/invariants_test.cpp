@@ -41,13 +41,20 @@ private:
     Record save(Record invoice)
     {
         invoice.set(Poh1::pripad, Date(2026, 1 + below(12), 1)).set(Poh1::lsdph, chance(2));
-        invoice.set(Poh1::mena, chance(3) ? "EUR" : "CZK").set(Poh1::kurz, Decimal::fromScaled(24000 + below(999), 3));
+        // A new invoice is foreign at a drawn rate, or in crowns at one; a stored one keeps the currency that its
+        // payments are in.
+        const bool foreign = chance(3);
+        if (invoice.id() == 0)
+            invoice.set(Poh1::mena, foreign ? "EUR" : "CZK");
+        if (invoice[Poh1::mena] == "EUR")
+            invoice.set(Poh1::kurz, Decimal::fromScaled(24000 + below(999), 3));
         invoice.set(Poh1::radkycizi, chance(2)).set(Poh1::vicesazeb, chance(2));
         invoice.set(Poh1::prirazkat, chance(2) ? "ABSP" : "PROP").set(Poh1::prirazkapr, -below(20));
         const Decimal advance = chance(3) ? amount() : 0;
         invoice.set(Poh1::zaloha22c, advance).set(Poh1::zaldan22c, vatOn(advance, 21)).set(Poh1::zaloha22, advance);
 
-        const QStringList codes{"21", "12", "15", "10", "0", "os", ""};
+        // Rates that the invoice knows on its day: one that it does not know is refused by its checks.
+        const QStringList codes{"21", "12", "0", "os", ""};
         Records rows;
         for (int count = below(5); count >= 0; --count)
             rows.push_back(invoiceRow(amount(), codes[below(codes.size())]));

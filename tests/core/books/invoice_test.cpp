@@ -29,6 +29,7 @@ struct InvoiceSave : testing::Test, Bookkeeper {
 
     PostingResult save()
     {
+        filePartner(db, header[Poh1::icoodb]);
         totalInvoice(document());
         Locks locks(db);
         const PostingResult result = writeInvoice(document(), {.locks = &locks});
@@ -64,7 +65,8 @@ struct InvoiceSave : testing::Test, Bookkeeper {
 
 TEST_F(InvoiceSave, NumbersPostsIsPaidAndPostsAnewWithoutAWindow)
 {
-    db.insert(Record(Cisico::table()).set(Cisico::ico, "25063677").set(Cisico::kredityp, 5000));
+    filePartner(db, "25063677");
+    db.update(db.first(Cisico::ico == "25063677")->set(Cisico::kredityp, 5000));
     save();
     EXPECT_EQ(header[Poh1::doklad], header[Poh1::variabil]);
     EXPECT_FALSE(header[Poh1::doklad].isEmpty());
@@ -124,7 +126,7 @@ TEST_F(InvoiceSave, AFailedSaveChangesNeitherTheBooksNorTheEntries)
     totalInvoice(document());
     failEachStatement("a correction of a paid invoice");
 
-    header = newInvoice();
+    header = newInvoice("25063677");
     rows = {invoiceRow(200)};
     payments.clear();
     totalInvoice(document());
@@ -313,7 +315,9 @@ TEST_F(InvoiceSave, DrawsOnADeductedTaxAdvanceAndRefusesToOverdrawIt)
         return Record(Poh1dz::table())
             .set(Poh1dz::id_danzal, advance.id())
             .set(Poh1dz::kc, amount)
-            .set(Poh1dz::castka, amount);
+            .set(Poh1dz::castka, amount)
+            .set(Poh1dz::zaklad0, amount)
+            .set(Poh1dz::fcastka, amount);
     };
 
     deductions = {deduction(1000)};

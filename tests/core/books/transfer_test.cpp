@@ -609,6 +609,7 @@ TEST_F(Transfers, RecurringCardsArriveWithTheirRowsAndWithoutPairingUnpaid)
             row.set(idColumn, sender.company.oUniq.Nove_ID(row.table()));
     DebtDocument document{sender.company, *payableRegisterOf(Zav4::table()), card, payments};
     document.rows = {{&Zav4k::table(), &calendar}, {&Zav4s::table(), &instalments}};
+    document.answerer = goingOn();
     writeDebtDocument(document);
 
     move(cards);
@@ -644,6 +645,7 @@ TEST_F(Transfers, RecurringCardsArriveThroughTheirRegistersSaveOrNotAtAll)
         Records none, calendar{Record(Zav4k::table()).set(Zav4k::datum, Date(2026, 4, 15)).set(Zav4k::kuhrade, 150)};
         DebtDocument document{sender.company, *payableRegisterOf(Zav4::table()), card, none};
         document.rows = {{&Zav4k::table(), &calendar}};
+        document.answerer = goingOn();
         writeDebtDocument(document);
     }
     Package package = exportPackage(sender.company, cards, cards.table);

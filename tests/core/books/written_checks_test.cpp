@@ -133,8 +133,11 @@ TEST(WrittenChecks, EveryRoadChecksWhatItWrote)
     EXPECT_EQ(books.stored(invoice)[Poh1::zaplkcs], 0);
 
     Record debt(Poh2::table());
-    debt.set(Poh2::druh, "OV").set(Poh2::datum, books.company.workingDate()).set(Poh2::kcs, 100);
-    debt.set(Poh2::zaplkcs, 40);
+    debt.set(Poh2::druh, "OV").set(Poh2::doklad, "OV1").set(Poh2::foruhr, "Převodem").set(Poh2::ico, "25063677");
+    for (const auto& date : {Poh2::datum, Poh2::pripad, Poh2::splatnost})
+        debt.set(date, books.company.workingDate());
+    debt.set(Poh2::kcs, 100).set(Poh2::zaplkcs, 40);
+    filePartner(books.db, "25063677");
     Records payments;
     const PayableRegister& receivables = *payableRegisterOf(Poh2::table());
     EXPECT_TRUE(errorOf([&] {
@@ -258,7 +261,11 @@ struct Road {
 const char* const unbalanced = "řádky jeho zaúčtování nedávají částku dokladu v deníku";
 
 const Road roads[] = {
-    {"an invoice's save", [](Bookkeeper&) -> Id { return 0; },
+    {"an invoice's save",
+     [](Bookkeeper& books) -> Id {
+         filePartner(books.db, books.newInvoice()[Poh1::icoodb]); // its customer
+         return 0;
+     },
      [](Bookkeeper& books, Id) {
          Record invoice = books.newInvoice();
          return errorOf([&] { books.saveInvoice(invoice, {books.invoiceRow(1000)}); });

@@ -266,6 +266,73 @@ FieldRefusals debtRefusals(DebtDocument document, const Filter& kinds, bool numb
     return checks.refused();
 }
 
+namespace {
+
+JudgedState stateOf(DebtDocument document)
+{
+    std::vector<Records> rows{document.payments};
+    for (const auto& [table, records] : document.rows)
+        rows.push_back(*records);
+    return {document.header, std::move(rows)};
+}
+
+} // namespace
+
+DebtAcceptance::DebtAcceptance(DebtDocument document) : m_state(stateOf(document)) {}
+
+bool DebtAcceptance::isOf(DebtDocument document) const
+{
+    return m_state == stateOf(document);
+}
+
+FieldRefusals DebtChecks::make(DebtChecking stage)
+{
+    FieldRefusals refused = debtRefusals(m_document, m_kinds, m_numberedBySave, stage);
+    m_refused = m_refused || !refused.empty();
+    m_passed.insert(stage);
+    return refused;
+}
+
+namespace {
+
+/// The checking that makes the checks of a stage of a save.
+DebtChecking checkingOf(DebtCheck::Stage stage)
+{
+    switch (stage) {
+    case DebtCheck::Stage::BeforeQuestions:
+        return DebtChecking::BeforeQuestions;
+    case DebtCheck::Stage::Question:
+        return DebtChecking::Questions;
+    case DebtCheck::Stage::AfterQuestions:
+        return DebtChecking::AfterQuestions;
+    case DebtCheck::Stage::AsTyped:
+        break;
+    }
+    return DebtChecking::AsTyped;
+}
+
+} // namespace
+
+std::optional<DebtAcceptance> DebtChecks::acceptance() const
+{
+    if (m_refused)
+        return std::nullopt;
+    // Every stage in which the register has checks of a save was made.
+    for (const DebtCheck& check : m_document.payable.rules.checks)
+        if (check.stage != DebtCheck::Stage::AsTyped && !m_passed.contains(checkingOf(check.stage)) &&
+            !m_passed.contains(DebtChecking::All))
+            return std::nullopt;
+    return DebtAcceptance(m_document);
+}
+
+DebtAcceptance requireAccepted(DebtDocument document, const Filter& kinds, bool numberedBySave)
+{
+    DebtChecks checks(document, kinds, numberedBySave);
+    if (const QStringList refused = textsOf(checks.make(DebtChecking::All)); !refused.isEmpty())
+        throw Refusal(refused.join(' '));
+    return *checks.acceptance();
+}
+
 void tellTypingNotes(DebtDocument document)
 {
     for (const DebtCheck& check : document.payable.rules.checks) {

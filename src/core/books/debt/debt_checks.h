@@ -4,6 +4,9 @@
 #include "books/document/field_refusals.h"
 #include "store/filter.h"
 
+#include <optional>
+#include <set>
+
 // The checks of a receivable or payable before its save, in the words that its window shows. A window runs them
 // among its questions; a transfer import or a run runs them all, and stores nothing that one of them refuses.
 
@@ -26,6 +29,29 @@ enum class DebtChecking { BeforeQuestions, Questions, AfterQuestions, AsTyped, A
 /// no refuses it in the question's words.
 FieldRefusals debtRefusals(DebtDocument document, const Filter& kinds, bool numberedBySave,
                            DebtChecking checking = DebtChecking::All);
+
+/// The checks of one save, made stage by stage as a window puts its own questions between them, or all at once.
+class DebtChecks {
+public:
+    DebtChecks(DebtDocument document, const Filter& kinds, bool numberedBySave)
+        : m_document(document), m_kinds(kinds), m_numberedBySave(numberedBySave)
+    {}
+
+    /// What the checks of the stage refuse, in their order.
+    FieldRefusals make(DebtChecking stage);
+    /// The document as it is now, once every stage of a save was made and none refused anything; nothing before.
+    std::optional<DebtAcceptance> acceptance() const;
+
+private:
+    DebtDocument m_document;
+    Filter m_kinds;
+    bool m_numberedBySave;
+    std::set<DebtChecking> m_passed;
+    bool m_refused = false;
+};
+
+/// The document's acceptance by all the checks of a save, else their refusals as one Refusal.
+DebtAcceptance requireAccepted(DebtDocument document, const Filter& kinds, bool numberedBySave);
 
 /// Tells the document's notices what the checks made as a new document is typed find, such as a second document of
 /// the partner with the same variable symbol. An import refuses the document by them (`DebtChecking::AsTyped`).

@@ -1,5 +1,6 @@
 #include "books/debt/document.h"
 
+#include "books/debt/debt_checks.h"
 #include "books/debt/instalments.h"
 
 #include "books/document/document_records.h"
@@ -38,6 +39,23 @@ void complete(DebtDocument document, const Record& stored)
         header.set(field::zaplaceno, !document.payments.empty() && isCovered(document.company, header));
 }
 
+/// A new document that the save itself numbers needs no number of its own yet.
+bool numberedBySave(DebtDocument document, const DebtWriting& writing, bool isNew)
+{
+    return isNew && !writing.keepsNumber && !document.archive &&
+           document.payable.rules.numbering == DebtNumbering::Series;
+}
+
+/// The document is what its register's checks accepted, or they accept it now.
+void requireAccepted(DebtDocument document, const DebtWriting& writing, bool isNew)
+{
+    if (writing.accepted) {
+        KOLT_ASSERT(writing.accepted->isOf(document));
+        return;
+    }
+    requireAccepted(document, kindsOf(document.payable), numberedBySave(document, writing, isNew));
+}
+
 } // namespace
 
 PostingResult writeDebtDocument(DebtDocument document, DebtWriting writing)
@@ -54,6 +72,7 @@ PostingResult writeDebtDocument(DebtDocument document, DebtWriting writing)
 
     Transaction transaction(db);
     const std::optional<Record> stored = db.find(payable.documents, header.id());
+    requireAccepted(document, writing, !stored);
     const Records storedPayments = stored ? db.rowsOf(payable.payments, header.id()) : Records();
     number(saved, writing, !stored);
     complete(saved, stored.value_or(Record(payable.documents)));

@@ -1,20 +1,22 @@
 #pragma once
 
 #include "books/conversation.h"
+#include "books/document/judged_state.h"
 #include "books/payments/payable_registers.h"
 #include "books/posting/posting.h"
 
 // The save of a receivable or payable. Without a window it is
 //
-//     debtRefusals(document, kindsOf(document.payable));   // nothing is stored while it refuses anything
 //     locks.tryRecord(document.header.table(), document.header.id());
-//     writeDebtDocument(document);
+//     writeDebtDocument(document);   // refuses what the register's checks refuse
 //
-// and a window takes the same steps: its checks and questions, its edit lock, then this one call.
+// and a window takes the same steps: its checks and questions (DebtChecks), its edit lock, then this one call with
+// what the checks accepted.
 
 namespace kolt {
 
 class Company;
+class DebtChecks;
 
 /// A receivable or payable that is being worked on: a header of one of the payable registers and its payments. Like a
 /// span it only refers to them, and is passed by value.
@@ -33,8 +35,25 @@ struct DebtDocument {
     Answerer answerer = {};
 };
 
+/// What the register's checks accepted: the document in the very state that they judged, once the user or the
+/// answerer answered their questions. The save writes only that state; without an acceptance it runs them itself.
+class DebtAcceptance {
+public:
+    /// Whether the document is as the checks judged it.
+    bool isOf(DebtDocument document) const;
+
+private:
+    friend class DebtChecks;
+    explicit DebtAcceptance(DebtDocument document);
+
+    JudgedState m_state;
+};
+
 /// How a save writes a document.
 struct DebtWriting {
+    /// What the register's checks accepted, where the caller ran them itself; the save writes only that very state.
+    /// Without it the save runs all of them, asking the document's answerer, and refuses what they refuse.
+    std::optional<DebtAcceptance> accepted = {};
     /// A document that comes with its number, such as one of a transfer package, keeps it.
     bool keepsNumber = false;
     /// The caller posts the document itself, or leaves it unposted.

@@ -69,8 +69,6 @@ std::optional<Id> appendOutsideInvoice(Company& company, const InvoiceProfile& p
 
     Transaction transaction(company.db);
     addCustomer(company, profile, invoice);
-    if (const QStringList refused = invoiceRefusals(document, outsideContext(document)); !refused.isEmpty())
-        throw Refusal(refused.join(' '), profile.title);
     Locks locks(company.db);
     writeInvoice(document, {.locks = &locks, .fromOutside = true});
     if (!invoice.deductions.empty())

@@ -155,14 +155,14 @@ void appendAdvance(Company& company, const ReceivedDocument& read, const Receive
                                .payments = payments,
                                .notices = [told](const Message& message) { told->push_back(message); },
                                .answerer = refusingQuestions()};
-    if (const QStringList refused = textsOf(debtRefusals(advance, kindsOf(advance.payable), false));
-        !refused.isEmpty()) {
+    DebtChecks checks(advance, kindsOf(advance.payable), false);
+    if (const QStringList refused = textsOf(checks.make(DebtChecking::All)); !refused.isEmpty()) {
         for (const QString& reason : refused)
             result.refuse({Message::Kind::Warning, reason, readingTitle});
         return;
     }
     // It keeps the number that its import drew in this transaction, and is posted as it is written.
-    writeDebtDocument(advance, {.keepsNumber = true});
+    writeDebtDocument(advance, {.accepted = checks.acceptance(), .keepsNumber = true});
     transaction.commit();
     result.added = {header.id()};
     for (const Message& message : *told)

@@ -827,6 +827,38 @@ QStringList invoiceRefusals(InvoiceDocument document, const InvoiceCheckContext&
     return checking.verdict.refused();
 }
 
+namespace {
+
+JudgedState stateOf(InvoiceDocument document)
+{
+    return {document.header,
+            {document.rows, document.payments, document.sources, document.retentions, document.deductions}};
+}
+
+} // namespace
+
+InvoiceAcceptance::InvoiceAcceptance(InvoiceDocument document) : m_state(stateOf(document)) {}
+
+bool InvoiceAcceptance::isOf(InvoiceDocument document) const
+{
+    return m_state == stateOf(document);
+}
+
+std::optional<InvoiceAcceptance> acceptInvoice(InvoiceDocument document, const InvoiceCheckContext& context)
+{
+    if (!checkInvoice(document, context).isEmpty())
+        return std::nullopt;
+    return InvoiceAcceptance(document);
+}
+
+InvoiceJudgement judgeInvoice(InvoiceDocument document, const InvoiceCheckContext& context)
+{
+    QStringList refusals = invoiceRefusals(document, context);
+    if (!refusals.isEmpty())
+        return {std::move(refusals), std::nullopt};
+    return {{}, InvoiceAcceptance(document)};
+}
+
 QStringList invoiceRecordRefusals(InvoiceDocument document, bool archive)
 {
     const Record& header = document.header;

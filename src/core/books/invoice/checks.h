@@ -1,9 +1,11 @@
 #pragma once
 
+#include "books/document/judged_state.h"
 #include "books/invoice/document.h"
 #include "books/vat/vat_rates.h"
 
 #include <functional>
+#include <optional>
 
 // The checks of an invoice before its save: one ordered list, which the window and every run walk alike. Each check
 // that fails gives its reason in the words of the window, and the checks go on, so that one attempt lists them all.
@@ -58,6 +60,36 @@ inline QStringList invoiceRefusals(InvoiceDocument document, bool isNew)
 {
     return invoiceRefusals(document, runContext(document, isNew));
 }
+
+struct InvoiceJudgement;
+
+/// What the register's checks accepted: the invoice in the very state that they judged, once the user or the answerer
+/// answered their questions. The save writes only that state; without an acceptance it runs the checks itself.
+class InvoiceAcceptance {
+public:
+    /// Whether the invoice is as the checks judged it.
+    bool isOf(InvoiceDocument document) const;
+    /// The same of the invoice as its window completes it after its checks and questions, with the packaging rows that
+    /// the user chose to add.
+    InvoiceAcceptance completedAs(InvoiceDocument completed) const { return InvoiceAcceptance(completed); }
+
+private:
+    friend std::optional<InvoiceAcceptance> acceptInvoice(InvoiceDocument, const InvoiceCheckContext&);
+    friend InvoiceJudgement judgeInvoice(InvoiceDocument, const InvoiceCheckContext&);
+    explicit InvoiceAcceptance(InvoiceDocument document);
+
+    JudgedState m_state;
+};
+
+/// Walks the checks as checkInvoice does and accepts the invoice as they leave it; nothing where they refuse it.
+std::optional<InvoiceAcceptance> acceptInvoice(InvoiceDocument document, const InvoiceCheckContext& context);
+
+/// What the checks of a run make of an invoice: their reasons as invoiceRefusals gives them, or their acceptance.
+struct InvoiceJudgement {
+    QStringList refusals;
+    std::optional<InvoiceAcceptance> accepted;
+};
+InvoiceJudgement judgeInvoice(InvoiceDocument document, const InvoiceCheckContext& context);
 
 /// What a record of the register must be, as an invoice kept elsewhere is checked: its number and date of entry, a kind
 /// that it names listed in the register's group and the codes that it names listed, which an `archive` invoice keeps

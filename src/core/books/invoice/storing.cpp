@@ -341,14 +341,37 @@ PostingResult writeSaved(InvoiceDocument saved, const std::optional<StoredInvoic
     return result;
 }
 
+/// The checks of a save whose caller did not run them: those of a run, or of an invoice that came with its number.
+InvoiceCheckContext contextOf(InvoiceDocument document, const InvoiceSaving& saving, bool isNew)
+{
+    if (saving.fromPackage || saving.fromOutside)
+        return outsideContext(document);
+    InvoiceCheckContext context = runContext(document, isNew);
+    context.archive = context.archive || saving.archive;
+    context.notesElsewhere = saving.notesElsewhere;
+    return context;
+}
+
+/// The invoice is what its register's checks accepted, or they accept it now.
+void requireAccepted(InvoiceDocument document, const InvoiceSaving& saving, bool isNew)
+{
+    if (saving.accepted) {
+        KOLT_ASSERT(saving.accepted->isOf(document));
+        return;
+    }
+    if (const QStringList refused = invoiceRefusals(document, contextOf(document, saving, isNew)); !refused.isEmpty())
+        throw Refusal(refused.join(' '), document.profile.title);
+}
+
 } // namespace
 
 PostingResult writeInvoice(InvoiceDocument document, const InvoiceSaving& saving)
 {
     Company& company = document.company;
     const InvoiceProfile& profile = document.profile;
-    RegisterSteps steps(document, saving);
     if (saving.fromPackage) {
+        requireAccepted(document, saving, true);
+        RegisterSteps steps(document, saving);
         // An invoice from a package is new here, and its import is all or nothing as a whole: it is written as it
         // stands, with no savepoint of its own.
         KOLT_ASSERT(company.db.inTransaction());
@@ -356,6 +379,8 @@ PostingResult writeInvoice(InvoiceDocument document, const InvoiceSaving& saving
     }
 
     const std::optional<StoredInvoice> stored = storedInvoice(company.db, profile, document.header.id());
+    requireAccepted(document, saving, !stored);
+    RegisterSteps steps(document, saving);
     KOLT_ASSERT(saving.locks);
     lockInvoice(document, stored, *saving.locks);
     steps.prepare(document, stored, *saving.locks);

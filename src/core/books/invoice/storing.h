@@ -1,6 +1,7 @@
 #pragma once
 
 #include "books/conversation.h"
+#include "books/invoice/checks.h"
 #include "books/invoice/document.h"
 #include "books/numbering/numbering.h"
 #include "books/posting/posting.h"
@@ -12,12 +13,12 @@
 // The save of an invoice. Without a window it is
 //
 //     totalInvoice(document);
-//     invoiceRefusals(document, isNew);   // nothing is stored while it refuses anything
-//     writeInvoice(document, {.locks = &locks});
+//     writeInvoice(document, {.locks = &locks});   // refuses what the register's checks refuse
 //
-// and a window takes the same road: it totals as the user types, shows the refusals among its own questions and
-// saves through writeInvoice, which asks the document's answerer what the save must ask and tells its notices what
-// the save has done.
+// and a window takes the same road: it totals as the user types, runs the checks among its own questions and saves
+// through writeInvoice with what they accepted, which asks the document's answerer what the save must ask and tells
+// its notices what the save has done. An import that judges all its invoices before it stores any passes each one's
+// acceptance the same way.
 
 namespace kolt {
 
@@ -58,6 +59,9 @@ void offerPaidFlag(InvoiceDocument document, const Answerer& answerer);
 
 /// How an invoice is saved.
 struct InvoiceSaving {
+    /// What the register's checks accepted, where the caller ran them itself; the save writes only that very state.
+    /// Without it the save runs them, in the context that the flags below give, and refuses what they refuse.
+    std::optional<InvoiceAcceptance> accepted = {};
     /// What the save locks beside the invoice, which the caller has locked in them. None for an invoice from a
     /// package, whose import holds its whole register.
     Locks* locks = nullptr;

@@ -53,6 +53,8 @@ void storeDebts(Company& company, const Transfer& transfer, Package& package, co
         DebtDocument debt{company, payable, document, payments[document.id()], isArchived(document)};
         for (auto& [table, byHeader] : further)
             debt.rows.emplace_back(table, &byHeader[document.id()]);
+        // The save runs the register's checks once more on the document itself, answered as they were above.
+        debt.answerer = preferredAnswers();
         writeDebtDocument(debt, {.keepsNumber = true, .posts = false});
     });
 }

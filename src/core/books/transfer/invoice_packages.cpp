@@ -34,10 +34,10 @@ void storeInvoices(Company& company, const InvoiceProfile& profile, Package& pac
         const Id id = invoice.id();
         const InvoiceDocument document{company,      profile,     invoice,        rows[id],
                                        payments[id], sources[id], retentions[id], deductions[id]};
-        const QStringList reasons = invoiceRefusals(document, outsideContext(document));
-        refused.add(invoice, reasons);
-        if (reasons.isEmpty())
-            writeInvoice(document, {.fromPackage = true});
+        InvoiceJudgement judged = judgeInvoice(document, outsideContext(document));
+        refused.add(invoice, judged.refusals);
+        if (judged.accepted)
+            writeInvoice(document, {.accepted = std::move(judged.accepted), .fromPackage = true});
         progress(++done, std::ssize(invoices));
     }
     refused.refuseAny();

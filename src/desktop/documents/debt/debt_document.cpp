@@ -150,7 +150,7 @@ void DebtDocumentEditor::writeAll()
 {
     // The user's corrections of the posting are stored in the save's transaction.
     Transaction transaction(db);
-    posted(writeDebtDocument(document()));
+    posted(writeDebtDocument(document(), {.accepted = std::exchange(m_accepted, std::nullopt)}));
     transaction.commit();
 }
 

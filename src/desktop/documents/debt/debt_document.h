@@ -54,6 +54,8 @@ protected:
     void writeAll() override;
     /// The save has posted the document, or left its posting as it was, within its transaction.
     virtual void posted(const PostingResult&) {}
+    /// What the register's checks accepted in the window's validation, which the save writes.
+    std::optional<DebtAcceptance> m_accepted;
     bool mayDelete(Locks&) override;
     void deleteDependents() override;
     Terms sortKeys(const AnyColumn& column) const override;

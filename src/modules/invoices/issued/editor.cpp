@@ -238,7 +238,8 @@ void frmPoh1::vratit()
 bool frmPoh1::uloz()
 {
     payments.sum();
-    return validateInvoice(invoice) && confirmSave(invoice) && stock.offerPackaging() && frmhlav::uloz();
+    m_accepted = validateInvoice(invoice);
+    return m_accepted && confirmSave(invoice) && stock.offerPackaging() && frmhlav::uloz();
 }
 
 void frmPoh1::lockCustomer(Locks& locks, const Record& document)
@@ -249,7 +250,8 @@ void frmPoh1::lockCustomer(Locks& locks, const Record& document)
 
 bool frmPoh1::lockAndWrite(Locks& locks)
 {
-    const InvoiceSaving saving{.locks = &locks,
+    const InvoiceSaving saving{.accepted = std::exchange(m_accepted, std::nullopt),
+                               .locks = &locks,
                                .posted = [this](const PostingResult& result) { journal.store(result); },
                                .written = [this](const Record& saved) { writeBackJob(saved); },
                                .notesElsewhere = m_notesCompany != nullptr,

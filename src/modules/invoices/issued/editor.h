@@ -143,6 +143,8 @@ private:
     CopyKind m_copyKind = CopyKind::Invoice;
     /// The job that a new invoice is made from, as it was read then.
     std::optional<JobAsBuilt> m_jobAsBuilt;
+    /// What the checks of the save under way accepted.
+    std::optional<InvoiceAcceptance> m_accepted;
 };
 
 } // namespace kolt

@@ -226,18 +226,19 @@ void frmZav3::aktzapl()
 bool frmZav3::validace()
 {
     Objections faults(*this, advancesTitle);
-    const Filter kinds = documentKinds(company, {kindGroupOf(payable)}).filter;
-    faults.warnAll(debtRefusals(document(), kinds, false, DebtChecking::BeforeQuestions));
+    DebtChecks checks(document(), documentKinds(company, {kindGroupOf(payable)}).filter, false);
+    faults.warnAll(checks.make(DebtChecking::BeforeQuestions));
     // Only a warning: the supplier's dates stand as they are.
     const Date issued = header[Zav3::vystavena];
     if (faults.none() && !issued.isEmpty() && issued > header[Zav3::splatnost])
         oMsg.Vystraha("Datum splatnosti je nižší než datum vystavení!", advancesTitle);
     if (faults.none())
-        faults.addAll(debtRefusals(document(), kinds, false, DebtChecking::Questions));
+        faults.addAll(checks.make(DebtChecking::Questions));
     if (!faults.none())
         return false;
 
-    faults.warnAll(debtRefusals(document(), kinds, false, DebtChecking::AfterQuestions));
+    faults.warnAll(checks.make(DebtChecking::AfterQuestions));
+    m_accepted = checks.acceptance();
     return faults.none();
 }
 

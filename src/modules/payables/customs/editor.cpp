@@ -291,9 +291,11 @@ void frmZav_jcd::faze6_inet(const Record& before)
 bool frmZav_jcd::validace()
 {
     Objections faults(*this, customsTitle);
-    faults.warnAll(debtRefusals(document(), kinds().filter, false, DebtChecking::BeforeQuestions));
+    DebtChecks checks(document(), kinds().filter, false);
+    faults.warnAll(checks.make(DebtChecking::BeforeQuestions));
     if (faults.none())
-        faults.addAll(debtRefusals(document(), kinds().filter, false, DebtChecking::Questions));
+        faults.addAll(checks.make(DebtChecking::Questions));
+    m_accepted = checks.acceptance();
     return faults.none();
 }
 

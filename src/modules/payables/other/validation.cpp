@@ -14,7 +14,8 @@ bool OtherDebtEditor::validace()
 {
     paidBy.sum();
     Objections objections(*this, side.title);
-    objections.warnAll(debtRefusals(document(), kinds().filter, false, DebtChecking::BeforeQuestions));
+    DebtChecks checks(document(), kinds().filter, false);
+    objections.warnAll(checks.make(DebtChecking::BeforeQuestions));
     const Date caseDate = header[field::pripad];
     if (!ArchivData && lpridanoh() && !caseDate.isEmpty() && !PatriDoHR(company, caseDate))
         oMsg.Info(company[lVrkHospRok] ? "Datum účetního případu neodpovídá hospodářskému roku!"
@@ -23,7 +24,8 @@ bool OtherDebtEditor::validace()
     if (!objections.none())
         return false;
 
-    objections.addAll(debtRefusals(document(), kinds().filter, false, DebtChecking::Questions));
+    objections.addAll(checks.make(DebtChecking::Questions));
+    m_accepted = checks.acceptance();
     return objections.none();
 }
 

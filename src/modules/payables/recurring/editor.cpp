@@ -301,18 +301,25 @@ bool RecurringEditor::validace()
     paid.sum();
     countPaidInstalments();
     Objections faults(*this, recurringTitle);
-    faults.warnAll(debtRefusals(document(), kinds().filter, false, DebtChecking::BeforeQuestions));
+    DebtChecks checks(cardDocument(), kinds().filter, false);
+    faults.warnAll(checks.make(DebtChecking::BeforeQuestions));
     if (faults.none())
-        faults.addAll(debtRefusals(document(), kinds().filter, false, DebtChecking::Questions));
+        faults.addAll(checks.make(DebtChecking::Questions));
+    m_accepted = checks.acceptance();
     return faults.none();
+}
+
+DebtDocument RecurringEditor::cardDocument()
+{
+    DebtDocument card = document();
+    card.rows = {{&side.calendar, &calendar.records}, {&side.instalments, &instalments.records}};
+    return card;
 }
 
 void RecurringEditor::writeAll()
 {
-    DebtDocument card = document();
-    card.rows = {{&side.calendar, &calendar.records}, {&side.instalments, &instalments.records}};
     Transaction transaction(db);
-    writeDebtDocument(card);
+    writeDebtDocument(cardDocument(), {.accepted = std::exchange(m_accepted, std::nullopt)});
     transaction.commit();
 }
 

@@ -106,6 +106,8 @@ protected:
     void editBegan() override;
     bool validace() override;
     void writeAll() override;
+    /// The card with its calendar and instalments, as it is checked and saved.
+    DebtDocument cardDocument();
     void suma() override;
     void tisk() override;
     void tiskr() override;

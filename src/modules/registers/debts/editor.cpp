@@ -45,7 +45,9 @@ void DebtEditor::pridef()
 
 bool DebtEditor::validace()
 {
-    refuseFirst(debtRefusals(document(), kinds().filter, false));
+    DebtChecks checks(document(), kinds().filter, false);
+    refuseFirst(checks.make(DebtChecking::All));
+    m_accepted = checks.acceptance();
     return true;
 }
 

@@ -1,11 +1,10 @@
 #include "invoices/issued/validation/checks.h"
 
-#include "books/invoice/checks.h"
 #include "invoices/issued/header/kind.h"
 
 namespace kolt {
 
-bool validateInvoice(Invoice& invoice)
+std::optional<InvoiceAcceptance> validateInvoice(Invoice& invoice)
 {
     const InvoiceCheckContext context{
         .isNew = invoice.isNew(),
@@ -25,7 +24,7 @@ bool validateInvoice(Invoice& invoice)
             },
         .retotal = [&invoice] { invoice.VypFaktur(); },
     };
-    return checkInvoice(invoice.document(), context).isEmpty();
+    return acceptInvoice(invoice.document(), context);
 }
 
 } // namespace kolt
