@@ -20,7 +20,7 @@ expect "Plátce DPH" ano
 type "IČO" 25063677
 answer "Načíst adresu z ARESu?" Ano
 expect "Název" "Žlutý kůň s.r.o."
-type "Internetová adresa e-shopu" obchod.example.cz
+type "Internetová adresa pro Webora" obchod.example.cz
 press "Otevření zadané stránky na Internetu."
 expect opened http://obchod.example.cz
 screenshot settings-firm

@@ -61,7 +61,7 @@ KOLT_SETTING(cVrkInternet, Code(250), Company, "", "Internet (webová adresa fir
 /// Data box.
 KOLT_SETTING(cVrkDatSchr, Code(20), Company, "", "Datová schránka firmy")
 /// Address of the company's e-shop.
-KOLT_SETTING(cVrkEshopUrl, Code(250), Company, "", "Internetová adresa e-shopu")
+KOLT_SETTING(cVrkEshopUrl, Code(250), Company, "", "Internetová adresa pro Webora")
 
 /// Name of the company's bank.
 KOLT_SETTING(cVrkBanka, Name(60), Company, "", "Bankovní spojení: Banka")

@@ -97,7 +97,7 @@ Item eshopAddress(SettingsDialog& dialog)
     };
     // clang-format off
     return Row{
-        dialog.setting("Internetová adresa e-shopu", cVrkEshopUrl)
+        dialog.setting("Internetová adresa pro Webora", cVrkEshopUrl)
             .onLeave([&] { settings.set(cVrkEshopUrl, webAddress(settings[cVrkEshopUrl])); }),
         Button("", spustinternet).icon("globe").tooltip("Otevření zadané stránky na Internetu.").evenWhenReading()
             .enabledIf([&] { return dialog.company[lVrkInternet]; }),
