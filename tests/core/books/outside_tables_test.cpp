@@ -311,6 +311,25 @@ TEST_F(UlbraTable, ADayThatCannotBeReadRefusesItsDocument)
     }
 }
 
+// The kind chosen for the table is no kind of the register: its documents are taken all the same, as tax documents
+// of the type D1 with no supply code, their rows without posting accounts.
+TEST_F(UlbraTable, ADocumentOfAKindThatTheKindsLackIsTakenAsATaxDocument)
+{
+    const QString file = write({record("202001", "15", "A", 600), record("202001", "16", "A", 400)});
+    const OutsideImport imported = importUlbraTable(company, file, "FX", true);
+    ASSERT_EQ(imported.added.size(), 2u) << imported.summary.text().toStdString();
+    for (const Id added : imported.added) {
+        const Record invoice = db.get(Poh1::table(), added);
+        EXPECT_EQ(invoice[Poh1::druh], "FX");
+        EXPECT_EQ(invoice[Poh1::ex], "D1");
+        EXPECT_EQ(invoice[Poh1::kodpln], "");
+        for (const Record& row : db.select(Query(Poh1r::id_hlava == added))) {
+            EXPECT_EQ(row[Poh1r::md], "");
+            EXPECT_EQ(row[Poh1r::d], "");
+        }
+    }
+}
+
 // A text longer than the field that it fills was cut into another name or number.
 TEST_F(UlbraTable, ATextLongerThanItsFieldRefusesItsDocument)
 {
