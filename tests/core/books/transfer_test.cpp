@@ -575,10 +575,10 @@ TEST_F(Transfers, OtherDebtsArriveThroughTheirRegistersSaveOrNotAtAll)
     Package package = exportPackage(sender.company, receivables, receivables.table);
     for (Record& debt : package[Poh2::table()])
         if (debt[Poh2::doklad] == "OV2")
-            debt.set(Poh2::ico, "99");
+            debt.set(Poh2::druh, QString());
     const Records before = receiver.everything();
     EXPECT_THAT(errorOf([&] { importPackage(receiver.company, receivables, package, adding); }).toStdString(),
-                HasSubstr("OV2: Dlužník nebyl nalezen v Číselníku organizací!"));
+                HasSubstr("OV2: Druh dokladu nemůže být prázdný!"));
     EXPECT_EQ(receiver.everything(), before);
 
     save(receivables);
@@ -652,15 +652,15 @@ TEST_F(Transfers, RecurringCardsArriveThroughTheirRegistersSaveOrNotAtAll)
     for (Record& card : package[Zav4::table()]) {
         card.set(Zav4::splatka, 999); // as a sender that kept no sums wrote it
         if (card[Zav4::evidcis] == "L2")
-            card.set(Zav4::ico, "99");
+            card.set(Zav4::druh, QString());
     }
     const Records before = receiver.everything();
     EXPECT_THAT(errorOf([&] { importPackage(receiver.company, cards, package, adding); }).toStdString(),
-                HasSubstr("L2: Pronajímatel/věřitel nebyl nalezen v Číselníku organizací!"));
+                HasSubstr("L2: Druh dokladu nemůže být prázdný!"));
     EXPECT_EQ(receiver.everything(), before);
 
     for (Record& card : package[Zav4::table()])
-        card.set(Zav4::ico, "7");
+        card.set(Zav4::druh, "OP");
     importPackage(receiver.company, cards, package, adding);
     EXPECT_EQ(receiver.db.count(Zav4::table()), 3);
     EXPECT_EQ(receiver.db.count(Zav4k::table()), 3);
