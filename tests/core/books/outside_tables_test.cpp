@@ -63,9 +63,9 @@ protected:
     void writeKotan(const std::vector<Values>& headers, const std::vector<Values>& rows = {},
                     const std::optional<QString>& priceGroup = std::nullopt)
     {
-        std::vector<DbfField> fields{text("doklad", 10),   text("druh", 3),     text("icoodb", 10), text("nazodb", 120),
-                                     text("variabil", 10), number("kcs"),       number("zaklad23"), number("dan23"),
-                                     day("vystavena"),     day("splatnost"),    day("uskut"),       text("sklad", 3)};
+        std::vector<DbfField> fields{text("doklad", 10),   text("druh", 3),  text("icoodb", 10), text("nazodb", 120),
+                                     text("variabil", 10), number("kcs"),    number("zaklad23"), number("dan23"),
+                                     day("vystavena"),     day("splatnost"), day("uskut"),       text("sklad", 3)};
         if (priceGroup)
             fields.push_back(text("censkup", 3));
         DbfWriter header(fields);

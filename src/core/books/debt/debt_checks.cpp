@@ -94,7 +94,7 @@ public:
         case DebtCheck::KnownCentre:
             if (!m_spared.unlistedCodes)
                 requireKnown(field::stred, Cisstred::stred == m_header[field::stred],
-                         "Středisko nebylo nalezeno v Seznamu středisek!");
+                             "Středisko nebylo nalezeno v Seznamu středisek!");
             return;
         case DebtCheck::KnownJob:
             if (m_header.has(field::zakazka) && !m_spared.unlistedCodes)
@@ -136,8 +136,8 @@ private:
     {
         const QString kind = m_header[field::druh];
         refuseIf(kind.isEmpty() && !m_ofRecord, field::druh, "Druh dokladu nemůže být prázdný!");
-        refuseIf(!kind.isEmpty() && !m_spared.unlistedKind && !m_db.exists(Cisdokl::druh == kind && m_kinds), field::druh,
-                 "Druh dokladu nebyl nalezen v Dokladové řadě!");
+        refuseIf(!kind.isEmpty() && !m_spared.unlistedKind && !m_db.exists(Cisdokl::druh == kind && m_kinds),
+                 field::druh, "Druh dokladu nebyl nalezen v Dokladové řadě!");
     }
 
     /// The answer to the check's question; an answerer that refuses to answer, as a run's may, says no.

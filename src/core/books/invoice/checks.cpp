@@ -138,8 +138,7 @@ QStringList refusedListedCodes(InvoiceDocument document, bool archive, bool note
              "Středisko nebylo nalezeno v Seznamu středisek!");
     refuseIf(refused, hasJobs && !keepsCodes && isUnknown(field::zakazka, Zak1::zakazka),
              "Zakázka nebyla nalezena v Evidenci zakázek!");
-    refuseIf(refused,
-             !notesElsewhere && !spared.unknownPartner && isUnknown(document.profile.payable.ico, Cisico::ico),
+    refuseIf(refused, !notesElsewhere && !spared.unknownPartner && isUnknown(document.profile.payable.ico, Cisico::ico),
              "Firma nebyla nalezena v Číselníku organizací!");
     return refused;
 }
@@ -151,8 +150,7 @@ QStringList refusedCodes(InvoiceDocument document, const InvoiceCheckContext& co
     Company& company = document.company;
     const SparedChecks& spared = context.spared;
     const bool hasStock = !company[llParKoltUcto];
-    const bool needsWarehouse =
-        !spared.missingWarehouse && document.profile.takesStock(header) && !company[lVrkSklSD1];
+    const bool needsWarehouse = !spared.missingWarehouse && document.profile.takesStock(header) && !company[lVrkSklSD1];
     const bool listsWarehouse = hasStock && !context.notesElsewhere && !spared.unlistedCodes;
     const QString warehouse = header[field::sklad];
     QStringList refused;
