@@ -38,3 +38,19 @@ expect table cisstred stred nazev
   10 Dva
 press "Obnovení původního stavu"
 expect "Název" Dva
+
+# A card that another workstation deleted meanwhile is not written back either.
+key F2
+type "Název" Tři
+server end-sessions spravce_$UNIQUE
+
+workstation 2
+press "Vymazání zápisu"
+answer "Opravdu chcete zápis vymazat?" Ano
+expect table cisstred stred nazev
+
+workstation 1
+press "Uložení zápisu"
+expect message "vymazal"
+expect "Název" Tři
+expect table cisstred stred nazev
