@@ -57,10 +57,15 @@ void offerBusinessRegister(SettingsDialog& dialog)
 Item vatStatus(SettingsDialog& dialog)
 {
     Settings& settings = dialog.oFConfig;
-    const auto leaveGroup = [&] { settings.set(lVrkSkupina95, settings[lVrkSkupina95] && settings[lVrkPlatceDph]); };
-    const auto mayBeInGroup = [&] { return settings[lVrkPlatceDph] || settings[lVrkSkupina95]; };
-    return Row{dialog.setting("Plátce DPH", lVrkPlatceDph).onChange(leaveGroup),
-               dialog.setting("Skupina § 95", lVrkSkupina95).enabledIf(mayBeInGroup),
+    // Only the user's change of the payer box opens or closes the group box, not the business register's answer.
+    const auto mayBeInGroup = std::make_shared<bool>(true);
+    const auto payerChanged = [&, mayBeInGroup] {
+        *mayBeInGroup = settings[lVrkPlatceDph];
+        if (!*mayBeInGroup)
+            settings.set(lVrkSkupina95, false);
+    };
+    return Row{dialog.setting("Plátce DPH", lVrkPlatceDph).onChange(payerChanged),
+               dialog.setting("Skupina § 95", lVrkSkupina95).enabledIf([=] { return *mayBeInGroup; }),
                dialog.setting("Identifikovaná osoba k dani § 96", lVrkIdentOs),
                dialog.setting("Fyzická osoba", lVrkFyzOsoba)};
 }
