@@ -127,7 +127,7 @@ Item firmPage(SettingsDialog& dialog)
             .required("Název zpracovávané firmy nemůže být prázdný!", "Nastavení základní konfigurace"),
         dialog.setting("", cVrkFirma2),
         dialog.setting("IČO", cVrkIco).width(21).required("IČO nemůže být prázdné!")
-            .onChange([&] { offerBusinessRegister(dialog); }),
+            .onLeave([&] { offerBusinessRegister(dialog); }),
         Row{dialog.setting("DIČ (pro DPH)", cVrkDic), dialog.setting("DIČ (pro jiné daně)", cVrkDicX)},
         vatStatus(dialog),
         dialog.setting("Obch.rej.", cVrkObchRej).lines(2),
