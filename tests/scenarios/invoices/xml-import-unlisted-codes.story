@@ -22,3 +22,13 @@ press "OK"
 expect message "Hotovo, import souborů byl dokončen."
 expect table poh1 doklad stred zakazka foruhr kcs
   FV260107 QQ Z9 31 1210.00
+
+# Corrected in its window, the invoice is held to the window's own checks.
+page "Přehled"
+row 1
+press "Oprava faktury"
+type "Předmět" "Montáž"
+press "Uložení zápisu"
+expect message "Středisko nebylo nalezeno v Seznamu středisek!"
+expect message "Zakázka nebyla nalezena v Evidenci zakázek!"
+screenshot imported-unlisted-codes-edited
