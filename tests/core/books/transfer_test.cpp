@@ -544,8 +544,8 @@ TEST_F(Transfers, MoneyDocumentsThatTheirWindowsWouldRefuseKeepTheirPackagesOut)
          "Doklad P1: Součet základů a daní 0,00 nesouhlasí s Celkem Kč. Rozdíl je -400,00."},
         {transfers::bankStatements(), [](Record& head) { head.clear({Banka::zaplaceno}); },
          "Datum zaplacení nemůže být prázdné!"},
-        {transfers::generalDocuments(), [](Record& head) { head.set(Uct5::druh, "PP"); },
-         "Doklad U1: Druh dokladu nebyl nalezen v Dokladové řadě!"},
+        {transfers::generalDocuments(), [](Record& head) { head.set(Uct5::druh, QString()); },
+         "Doklad U1: Druh dokladu nemůže být prázdný!"},
     };
     for (const Case& each : cases) {
         Package package = exportPackage(sender.company, each.transfer, each.transfer.table);
@@ -556,6 +556,21 @@ TEST_F(Transfers, MoneyDocumentsThatTheirWindowsWouldRefuseKeepTheirPackagesOut)
         EXPECT_THAT(error.toStdString(), HasSubstr(each.refused.toStdString()));
         EXPECT_EQ(receiver.everything(), before);
     }
+}
+
+// What a money document names of the other installation's lists comes as it was saved there.
+TEST_F(Transfers, AMoneyDocumentComesWithTheKindCentreAndPartnerThatItNames)
+{
+    const Transfer cash = transfers::cashBook();
+    Package package = exportPackage(sender.company, cash, cash.table);
+    for (Record& head : package[cash.table])
+        head.set(Poklad::druh, "PX").set(Poklad::stred, "QQ").set(Poklad::ico, "99999999");
+    importPackage(receiver.company, cash, package, adding);
+    const Record stored = receiver.db.first(Poklad::doklad == "P1").value();
+    EXPECT_EQ(stored[Poklad::druh], "PX");
+    EXPECT_EQ(stored[Poklad::stred], "QQ");
+    EXPECT_EQ(stored[Poklad::ico], "99999999");
+    EXPECT_FALSE(receiver.db.exists(Cisico::ico == "99999999"));
 }
 
 TEST_F(Transfers, OtherDebtsArriveThroughTheirRegistersSaveOrNotAtAll)
