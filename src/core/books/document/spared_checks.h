@@ -18,8 +18,8 @@ struct SparedChecks {
     bool unlistedCodes = false;
     /// A warehouse for the rows of a document that issues stock.
     bool missingWarehouse = false;
-    /// The questions and corrections of the window: nobody answers them, and what the window would ask to go on
-    /// with, or would correct, is the document as its writer made it.
+    /// The questions and corrections of the window: the checks go on where it would ask whether to, and leave as it
+    /// is what it would correct.
     bool questions = false;
 };
 
@@ -27,12 +27,13 @@ struct SparedChecks {
 inline constexpr SparedChecks sparedOutside{
     // Its number was given by the writer's series, which this company need not keep.
     .unlistedKind = true,
-    // A partner is added or refreshed by the package's partners where it has them, not by its documents.
+    // His number and name are on the document itself; the partners travel in a list of their own.
     .unknownPartner = true,
     // A code replaced or dropped would book the document elsewhere than its writer did.
     .unlistedCodes = true,
     // Its save issues no stock: the writer did.
     .missingWarehouse = true,
+    // Nobody is there to answer them, and the document was let go where it was written.
     .questions = true,
 };
 
