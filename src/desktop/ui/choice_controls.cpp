@@ -7,6 +7,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGridLayout>
 #include <QKeyEvent>
 #include <QRadioButton>
 
@@ -162,17 +163,23 @@ private:
     void build() override
     {
         adopt(new QWidget);
-        const bool isRow = binding().field().radioOrientation == Qt::Horizontal;
-        auto* layout = new QBoxLayout(isRow ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom, widget());
+        const Field& field = binding().field();
+        const bool isRow = field.radioOrientation == Qt::Horizontal;
+        const int columns = isRow ? 0 : field.radioColumnCount;
+        auto* layout = new QGridLayout(widget());
         layout->setContentsMargins(0, 0, 0, 0);
-        layout->setSpacing(isRow ? 12 : 2);
+        layout->setHorizontalSpacing(12);
+        layout->setVerticalSpacing(2);
         m_options = binding().options();
-        for (const Option& option : m_options) {
-            auto* button = new QRadioButton(option.label);
-            button->setToolTip(option.tooltip);
+        for (int index = 0; index < std::ssize(m_options); ++index) {
+            auto* button = new QRadioButton(m_options[index].label);
+            button->setToolTip(m_options[index].tooltip);
             button->installEventFilter(this);
-            m_group.addButton(button, layout->count());
-            layout->addWidget(button);
+            m_group.addButton(button, index);
+            if (isRow)
+                layout->addWidget(button, 0, index);
+            else
+                layout->addWidget(button, index / columns, index % columns);
         }
         connect(&m_group, &QButtonGroup::idClicked, this, [this] { chosen(); });
     }

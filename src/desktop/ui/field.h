@@ -65,6 +65,8 @@ public:
     Field& options(Callback<Options> list) { return optionList = std::move(list), kind = Kind::Choice, *this; }
     /// The options side by side, or one under another, as radio buttons.
     Field& radio(Qt::Orientation orientation = Qt::Vertical);
+    /// The radio buttons in that many columns, filled row by row.
+    Field& radioColumns(int columns) { return radioColumnCount = columns, *this; }
     /// Any text, with these on offer.
     Field& suggestions(Callback<Options> list) { return optionList = std::move(list), *this; }
     Field& opensWhenEmpty() { return opensEmpty = true, *this; }
@@ -135,6 +137,7 @@ public:
 
     Kind kind = Kind::ByType;
     Qt::Orientation radioOrientation = Qt::Vertical;
+    int radioColumnCount = 1;
     std::vector<LeaveRule> rules;
     Action entered;
     Callback<QString> keptPrefix;
