@@ -184,6 +184,32 @@ private:
         connect(&m_group, &QButtonGroup::idClicked, this, [this] { chosen(); });
     }
 
+    /// In columns the arrows go through the options in their order, as they read row by row, and not to the button
+    /// that stands nearest.
+    bool handle(const QKeyEvent& key) override
+    {
+        if (binding().field().radioColumnCount < 2 || key.modifiers() != Qt::NoModifier)
+            return false;
+        const int step = key.key() == Qt::Key_Down || key.key() == Qt::Key_Right ? 1
+                         : key.key() == Qt::Key_Up || key.key() == Qt::Key_Left ? -1
+                                                                                  : 0;
+        if (step == 0)
+            return false;
+        if (QAbstractButton* next = m_group.button(focusedId() + step)) {
+            next->setFocus(Qt::TabFocusReason);
+            next->click();
+        }
+        return true;
+    }
+
+    int focusedId() const
+    {
+        for (QAbstractButton* button : m_group.buttons())
+            if (button->hasFocus())
+                return m_group.id(button);
+        return m_group.checkedId();
+    }
+
     Value read() const override { return m_options[m_group.checkedId()].value; }
 
     void show(const Value& value) override
