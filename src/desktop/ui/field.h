@@ -72,6 +72,8 @@ public:
     Field& opensWhenEmpty() { return opensEmpty = true, *this; }
     /// Enter in it, or two clicks on it, press the dialog's default button once its value is in place.
     Field& submits() { return submitting = true, *this; }
+    /// Typing stops at the field's width without a word, as in a box that holds no more.
+    Field& stopsAtWidth() { return stopsSilently = true, *this; }
 
     // State, evaluated again after each change.
 
@@ -164,6 +166,7 @@ public:
     bool storesDigits = false;
     bool opensEmpty = false;
     bool submitting = false;
+    bool stopsSilently = false;
     bool keepsPlace = false;
     bool isReadOnly = false;
     bool stopsWhileEditing = false;

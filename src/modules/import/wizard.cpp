@@ -43,7 +43,7 @@ Item frmPrevod::content()
     // clang-format off
     return Stack{
         Form{
-            Row{field("Zadejte cestu ke zdrojovým datům:", m_path, types::Name(50)).width(50).lines(1)
+            Row{field("Zadejte cestu ke zdrojovým datům:", m_path, types::Name(50)).width(50).lines(1).stopsAtWidth()
                     .tooltip("Cesta ke konfiguračnímu souboru zdrojových dat (Config.dbf, Vrk_data.dbf)."),
                 Button("...", [this] { browse(); })
                     .tooltip("Vyhledání konfiguračního souboru zdrojových dat (Config.dbf, Vrk_data.dbf).")},

@@ -25,7 +25,7 @@ change predecessor-file $TMP/PEL/CONFIG.DBF
 open prevod
 type "Zadejte cestu ke zdrojovým datům:" $TMP/PEL/CONFIG.DBF
 choose "Pelmar 9.16"
-untick "vyčistit soubory jako při roční závěrce"
+expect "vyčistit soubory jako při roční závěrce" ne
 press OK
 answer "Opravdu si přejete zahájit načítání dat ze systému Pelmar 9.16 ?" Ne
 expect setting cVrkFirma "Původní firma s.r.o."
@@ -33,7 +33,7 @@ expect setting cVrkPelmarLantra ""
 
 open prevod
 choose "Pelmar 9.16"
-untick "vyčistit soubory jako při roční závěrce"
+expect "vyčistit soubory jako při roční závěrce" ne
 press OK
 answer "Opravdu si přejete zahájit načítání dat ze systému Pelmar 9.16 ?" Ano
 expect message "Předložená data jsou data nevýdělečné organizace, tato verze je nepřebírá."
@@ -48,7 +48,7 @@ change predecessor-file $TMP/PEL/CONFIG.DBF
   919
 open prevod
 choose "Pelmar 9.19"
-untick "vyčistit soubory jako při roční závěrce"
+expect "vyčistit soubory jako při roční závěrce" ne
 press OK
 answer "Opravdu si přejete zahájit načítání dat ze systému Pelmar 9.19 ?" Ano
 expect message "Předložená data jsou data nevýdělečné organizace, tato verze je nepřebírá."
@@ -60,7 +60,7 @@ change predecessor-file $TMP/PEL/CONFIG.DBF
   915
 open prevod
 choose "Pelmar 9.15"
-untick "vyčistit soubory jako při roční závěrce"
+expect "vyčistit soubory jako při roční závěrce" ne
 press OK
 answer "Opravdu si přejete zahájit načítání dat ze systému Pelmar 9.15 ?" Ano
 expect message "Po načtení dat zůstaly tyto nesrovnalosti:"
@@ -68,11 +68,15 @@ expect message "Načítání dat bylo ukončeno."
 expect message "Nezapomeňte nyní provést Import skladů 2007.1."
 expect setting cVrkFirma "Dřevo Vrba s.r.o."
 expect setting nVrkTypOrg 3
+# The Lantra run goes into a company of its own: it keeps the company's cash book and bank statements, here those of
+# the Pelmar run, beside the cash desks and bank accounts that it loads anew.
+company
 setting cVrkFirma "Původní firma s.r.o."
 change predecessor-file $TMP/PEL/CONFIG.DBF
   ver_data
   917
 open prevod
+type "Zadejte cestu ke zdrojovým datům:" $TMP/PEL/CONFIG.DBF
 choose "Lantra 9.17"
 press OK
 answer "Opravdu si přejete zahájit načítání dat ze systému Lantra 9.17 ?" Ano

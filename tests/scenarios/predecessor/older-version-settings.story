@@ -36,7 +36,7 @@ change predecessor-file $TMP/PEL/CONFIG.DBF
 open prevod
 type "Zadejte cestu ke zdrojovým datům:" $TMP/PEL/CONFIG.DBF
 choose "Pelmar 9.16"
-untick "vyčistit soubory jako při roční závěrce"
+expect "vyčistit soubory jako při roční závěrce" ne
 press OK
 answer "Opravdu si přejete zahájit načítání dat ze systému Pelmar 9.16 ?" Ano
 expect message "Po načtení dat zůstaly tyto nesrovnalosti:"
@@ -55,7 +55,7 @@ change predecessor-file $TMP/PEL/CONFIG.DBF
 open prevod
 type "Zadejte cestu ke zdrojovým datům:" $TMP/PEL/CONFIG.DBF
 choose "Pelmar 9.17"
-untick "vyčistit soubory jako při roční závěrce"
+expect "vyčistit soubory jako při roční závěrce" ne
 press OK
 answer "Opravdu si přejete zahájit načítání dat ze systému Pelmar 9.17 ?" Ano
 expect message "Po načtení dat zůstaly tyto nesrovnalosti:"
@@ -68,6 +68,9 @@ expect table zav1 doklad uskut uplat
   2510001 20.11.2025 20.11.2025
 
 # Lantra 9.16 keeps the company's own organisation type, report language and posting of the cash book and set-offs.
+# The Lantra runs go into a company of their own: a Lantra run keeps the company's cash book and bank statements, here
+# those of the Pelmar runs, beside the cash desks and bank accounts that it loads anew.
+company
 setting nVrkZpusobOte 1
 setting nVrkTypOrg 1
 setting nVrkMutace 4

@@ -4,6 +4,8 @@
 # under the name that its release gave it; the Lantra versions before 9.19 have no stock reminder.
 include pelmar-company.steps
 setting dVrkZahaj 1.1.2026
+# Each Lantra run goes into a company of its own: it keeps the cash book and the bank statements of the company, here
+# those of the Pelmar run before it, beside the cash desks and bank accounts that it loads anew.
 
 # The earlier versions stand in the wizard beside the current ones.
 open prevod
@@ -38,6 +40,7 @@ change predecessor-file $TMP/PEL/CONFIG.DBF
   ver_data
   914
 setting cVrkPelmarLantra ""
+company
 open prevod
 type "Zadejte cestu ke zdrojovým datům:" $TMP/PEL/CONFIG.DBF
 choose "Lantra 9.14"
@@ -74,6 +77,7 @@ change predecessor-file $TMP/PEL/CONFIG.DBF
   ver_data
   915
 setting cVrkPelmarLantra ""
+company
 open prevod
 type "Zadejte cestu ke zdrojovým datům:" $TMP/PEL/CONFIG.DBF
 choose "Lantra 9.15"
@@ -110,6 +114,7 @@ change predecessor-file $TMP/PEL/CONFIG.DBF
   ver_data
   916
 setting cVrkPelmarLantra ""
+company
 open prevod
 type "Zadejte cestu ke zdrojovým datům:" $TMP/PEL/CONFIG.DBF
 choose "Lantra 9.16"
@@ -146,6 +151,7 @@ change predecessor-file $TMP/PEL/CONFIG.DBF
   ver_data
   917
 setting cVrkPelmarLantra ""
+company
 open prevod
 type "Zadejte cestu ke zdrojovým datům:" $TMP/PEL/CONFIG.DBF
 choose "Lantra 9.17"
@@ -182,6 +188,7 @@ change predecessor-file $TMP/PEL/CONFIG.DBF
   ver_data
   918
 setting cVrkPelmarLantra ""
+company
 open prevod
 type "Zadejte cestu ke zdrojovým datům:" $TMP/PEL/CONFIG.DBF
 choose "Lantra 9.18"
@@ -218,6 +225,7 @@ change predecessor-file $TMP/PEL/CONFIG.DBF
   ver_data
   919
 setting cVrkPelmarLantra ""
+company
 open prevod
 type "Zadejte cestu ke zdrojovým datům:" $TMP/PEL/CONFIG.DBF
 choose "Lantra 9.19"
