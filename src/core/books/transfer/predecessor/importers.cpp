@@ -103,7 +103,7 @@ std::vector<Importer> allImporters()
     for (Version version = 911; version < firstOffered; ++version)
         for (const Product product : both)
             all.push_back(earlierImporter(product, version));
-    // The releases that companies still move from are offered after the current ones, in pairs as those are.
+    // The releases from 9.14 on are offered too, numbered after the current ones and in pairs as those are.
     for (Version version = firstOffered; version < current; ++version)
         for (const Product product : both) {
             all.push_back(earlierImporter(product, version));
