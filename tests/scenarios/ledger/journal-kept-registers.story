@@ -114,3 +114,28 @@ page "Doklad"
 jump "Číslo dokladu"
 page "Přehled"
 expect current Doklad ZF2
+
+# The set-offs' window is not named as their table, and an issued invoice may stand in the older foreign register.
+given uct2 doklad=Z-2 obdobi=03 datum=9.3.2026 datpripad=9.3.2026 zdroj="Provedené zápočty" kcs=1000
+given uct2r md=321000 d=311000 kcs=1000
+given zapoc1 doklad=Z-1 druh=ZOV pv=P datum=1.3.2026 zaplaceno=1.3.2026 organ="Alfa s.r.o." mena=CZK kurz=1 castka=500 kcs=500
+given zapoc1 doklad=Z-2 druh=ZOV pv=P datum=9.3.2026 zaplaceno=9.3.2026 organ="Alfa s.r.o." mena=CZK kurz=1 castka=1000 kcs=1000 id_denik=9
+given uct2 doklad=VZ2 obdobi=03 datum=9.3.2026 datpripad=9.3.2026 zdroj="Vydané faktury" kcs=245
+given uct2r md=311000 d=602000 kcs=245
+given poh1_z doklad=VZ1 nazodb="Alfa s.r.o." mena=EUR kurz=24.5 castka=5 kcs=122.5
+given poh1_z doklad=VZ2 nazodb="Alfa s.r.o." mena=EUR kurz=24.5 castka=10 kcs=245 id_denik=10
+menu "Účetnictví" "Účetní deník"
+page "Přehled"
+find Z-2
+page "Doklad"
+jump "Číslo dokladu"
+page "Přehled"
+expect current Doklad Z-2
+
+menu "Účetnictví" "Účetní deník"
+page "Přehled"
+find VZ2
+page "Doklad"
+jump "Číslo dokladu"
+page "Přehled"
+expect current Doklad VZ2
