@@ -44,11 +44,12 @@ Item attachmentCard(CodeListEditor&)
     return shownForm({field(Pri5::rok), field(Pri5::nazev).width(40)});
 }
 
+/// A line's text may run long, so it stands in full below the lines.
 std::vector<Page> attachmentLines(CodeListEditor& editor)
 {
-    const Fields columns{field(Pri5e::radek), field(Pri5e::nazev).width(40), field(Pri5e::kcs),
-                         field(Pri5e::e_t).width(40)};
-    return {{"Řá&dky", Grid(*editor.rows, columns), editor.rows}};
+    const Fields columns{field(Pri5e::radek), field(Pri5e::nazev).width(40), field(Pri5e::kcs)};
+    const Item text = shownForm({field(Pri5e::e_t).width(60).lines(4)}).of(*editor.rows);
+    return {{"Řá&dky", Stack{Grid(*editor.rows, columns), text}, editor.rows}};
 }
 
 CodeList attachmentFive()
