@@ -38,7 +38,6 @@ const std::vector<NamedSource>& namedSources()
         {"Výdej ze skladu", "Vyk2", Vyk2::table()},
         {"Převod mezi sklady", "SklPrev", Sklpoh::table(), "R"},
         {"Daňové zálohy", "DanZal", Danzal::table()},
-        {"Samovyměření DPH", "Dph_odna", Dph_odna::table()},
         {"Odvody/nároky DPH", "Dph_odna", Dph_odna::table()},
         {"Měsíční závěrka mezd", "Mzd6", Mzd6::table()},
     };
