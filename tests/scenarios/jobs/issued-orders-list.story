@@ -16,6 +16,6 @@ screenshot issued-orders-list
 row 1
 page "Řádky"
 expect list "Označení" "Název" "Počet" "Vydáno"
-  HR10 "Hranoly 10×10" 40 25
-  PR25 "Prkna 25 mm" 12 0
+  HR10 "Hranoly 10×10" 40,0000 25,0000
+  PR25 "Prkna 25 mm" 12,0000 0,0000
 screenshot issued-orders-rows
