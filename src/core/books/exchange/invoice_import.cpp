@@ -93,7 +93,8 @@ public:
     {
         const TradeDocument& document = m_document;
         const Date today = m_company.workingDate();
-        Record header = newInvoice(m_company, m_profile, document.customer.ico, m_options.cDruh, today, newNumber());
+        Record header =
+            newInvoice(m_company, m_profile, document.customer.ico, m_customersCard, m_options.cDruh, today, newNumber());
         header.set(Poh3::typfa, m_options.fromReceivables ? TypZalohy::Cenikova : TypZalohy::Skladova);
         header.set(Poh3::datum, today).set(Poh3::vystavena, document.issued.isEmpty() ? today : document.issued);
         if (!m_options.cEx.isEmpty())
@@ -119,7 +120,7 @@ public:
         const TradeDocument& document = m_document;
         const ReceivedDocument::Extension& extension = m_read.extension;
         const Date today = m_company.workingDate();
-        Record header = newInvoice(m_company, issuedInvoiceProfile(), document.customer.ico,
+        Record header = newInvoice(m_company, issuedInvoiceProfile(), document.customer.ico, m_customersCard,
                                    firstOf(extension.kind, m_options.cDruh), today, newNumber());
         header.set(Poh1::typfa, m_options.fromReceivables ? TypFa::Cenikova : TypFa::Skladova);
         header.set(Poh1::datum, today).set(Poh1::vystavena, document.issued.isEmpty() ? today : document.issued);
@@ -512,8 +513,11 @@ void keepFilesRounding(Company& company, const InvoiceProfile& profile, const Re
 /// file gives.
 void completeCustomer(Company& company, const TradeDocument::Party& party, bool isNew, bool fromEshop)
 {
+    if (!isNew && !company[lVrkPoh1Cisico])
+        return;
+    // Read afresh: the invoice has moved his credit, and a new one has his card only now.
     std::optional<Record> partner = company.db.first(Cisico::ico == party.ico);
-    if (!partner || (!isNew && !company[lVrkPoh1Cisico]))
+    if (!partner)
         return;
     const auto take = [&](Record& record, const auto& column, const QString& value) {
         if (!value.isEmpty())

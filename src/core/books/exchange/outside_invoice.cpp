@@ -67,7 +67,8 @@ std::optional<Id> appendOutsideInvoice(Company& company, const InvoiceProfile& p
     const InvoiceDocument document{company, profile, invoice.header,     invoice.rows,        payments,
                                    none,    none,    invoice.deductions, refusingQuestions(), notices};
 
-    Transaction transaction(company.db);
+    // Every refusal of it refuses its caller's document as well, which has a savepoint of its own where it needs one.
+    Transaction transaction(company.db, Nesting::Joined);
     addCustomer(company, profile, invoice);
     Locks locks(company.db);
     writeInvoice(document, {.locks = &locks, .fromOutside = true});

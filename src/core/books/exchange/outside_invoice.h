@@ -17,7 +17,7 @@ struct OutsideInvoice {
 };
 
 /// Appends an invoice that came from outside to the register of `profile`, within the caller's transaction or in one
-/// of its own. Its header is completed as a package's invoice is, a customer whom the partners lack is added from his
+/// of its own; a caller within a transaction lets its refusal end that transaction or its savepoint. Its header is completed as a package's invoice is, a customer whom the partners lack is added from his
 /// card, and it is checked as its window checks a typed one, taken as it came; then it is written, posted and drawn
 /// on its advances by writeInvoice, which tells `notices` what there is to tell. Refusal with its reasons, and with
 /// nothing stored, when it is refused. Nothing, and nothing stored, where the register holds its number already.
