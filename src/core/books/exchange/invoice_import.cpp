@@ -625,7 +625,8 @@ void appendIssuedDocument(Company& company, const InvoiceProfile& profile, Recei
     // The rows go to the road, which keeps its own copy of them while it writes: a file of many rows is held twice,
     // not three times.
     const std::optional<Id> added =
-        appendOutsideInvoice(company, profile, {header, std::move(rows), deductions, mapper.partner()},
+        appendOutsideInvoice(company, profile,
+                             {header, std::move(rows), deductions, mapper.partner(), &mapper.customersCard()},
                              [told](const Message& message) { told->push_back(message); });
     if (!added) {
         result.held = true;

@@ -14,6 +14,8 @@ struct OutsideInvoice {
     Records rows;
     Records deductions;             ///< the tax advances that it deducts
     std::optional<Record> customer; ///< the card of a customer whom the partners may lack
+    /// His card as the partners hold it (none where they lack him), where the caller has read it; read here otherwise.
+    const std::optional<Record>* storedCustomer = nullptr;
 };
 
 /// Appends an invoice that came from outside to the register of `profile`, within the caller's transaction or in one
