@@ -601,11 +601,12 @@ void Database::afterTransaction(std::function<void()> action)
         action();
 }
 
-Transaction::Transaction(Database& database, Additions additions) : m_database(database), m_level(database.m_depth)
+Transaction::Transaction(Database& database, Additions additions, Nesting nesting)
+    : m_database(database), m_level(database.m_depth), m_joined(m_level > 0 && nesting == Nesting::Joined)
 {
     if (m_level == 0)
         database.connection().begin();
-    else
+    else if (!m_joined)
         database.connection().savepoint(name());
     ++database.m_depth;
     if (additions == Additions::AtCommit && !database.m_held) {
@@ -624,6 +625,14 @@ Transaction::~Transaction()
     else if (m_database.m_held)
         m_database.m_held->held.erase(m_database.m_held->held.begin() + std::ptrdiff_t(m_heldBefore),
                                       m_database.m_held->held.end());
+    // What a joined transaction wrote stays until a level with a savepoint of its own is undone.
+    if (m_joined) {
+        m_database.m_undoneJoined = std::min(m_level, m_database.m_undoneJoined.value_or(m_level));
+        end();
+        return;
+    }
+    if (m_database.m_undoneJoined > m_level)
+        m_database.m_undoneJoined.reset();
     try {
         if (m_level == 0) {
             m_database.m_connection->rollback();
@@ -639,13 +648,14 @@ Transaction::~Transaction()
 void Transaction::commit()
 {
     KOLT_ASSERT(m_open && m_database.m_depth == m_level + 1);
+    KOLT_ASSERT(!m_database.m_undoneJoined); // it would keep part of what a rolled-back transaction wrote
     if (m_holdsAdditions)
         m_database.writeHeldAdditions();
     if (m_level == 0) {
         m_database.foldKeptChanges();
         m_database.connection().commit();
         m_database.tidyKeptChanges();
-    } else {
+    } else if (!m_joined) {
         m_database.connection().releaseSavepoint(name());
     }
     end();

@@ -154,6 +154,8 @@ private:
     std::unique_ptr<Connection> m_connection;
     std::unique_ptr<LockTable> m_locks;
     int m_depth = 0;
+    /// The level of a joined transaction that was rolled back, whose work only a rollback of a level below can undo.
+    std::optional<int> m_undoneJoined;
     std::unique_ptr<HeldAdditions> m_held; ///< within a transaction with Additions::AtCommit
     std::vector<std::function<void()>> m_afterTransaction;
     std::vector<const Table*> m_keptWritten; ///< the tables keeping totals that the transaction has written
@@ -162,12 +164,24 @@ private:
     std::map<const Table*, QString> m_insertSql;
 };
 
-/// All or nothing, for the length of a scope. Without commit() it rolls back. Inside another one it is a savepoint.
+/// What a transaction begun inside another one is.
+enum class Nesting {
+    Savepoint, ///< undone alone by its rollback, so that its caller can refuse it and go on
+    /// a part of its caller's, where every rollback of it comes with an error that ends its caller's too: it costs the
+    /// server no savepoint, and once it is rolled back, no transaction around it may commit until one with a savepoint
+    /// of its own, or the outermost, is rolled back
+    Joined,
+};
+
+/// All or nothing, for the length of a scope. Without commit() it rolls back. Inside another one it is a savepoint,
+/// or part of that one (Nesting::Joined).
 class Transaction {
 public:
     /// Additions::AtCommit serves a run that saves many documents: on PostgreSQL every update of a row leaves a version
     /// that the next update within the transaction steps over, so updating a balance for each document is quadratic.
-    explicit Transaction(Database& database, Additions additions = Additions::AtOnce);
+    explicit Transaction(Database& database, Additions additions = Additions::AtOnce,
+                         Nesting nesting = Nesting::Savepoint);
+    Transaction(Database& database, Nesting nesting) : Transaction(database, Additions::AtOnce, nesting) {}
     Transaction(const Transaction&) = delete;
     ~Transaction();
 
@@ -179,6 +193,7 @@ private:
 
     Database& m_database;
     int m_level;
+    bool m_joined = false;         ///< within its caller's, without a savepoint
     bool m_holdsAdditions = false; ///< the outermost transaction that holds them back
     std::size_t m_heldBefore = 0;  ///< what a rollback of this savepoint keeps of them
     bool m_open = true;

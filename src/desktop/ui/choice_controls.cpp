@@ -191,8 +191,8 @@ private:
         if (binding().field().radioColumnCount < 2 || key.modifiers() != Qt::NoModifier)
             return false;
         const int step = key.key() == Qt::Key_Down || key.key() == Qt::Key_Right ? 1
-                         : key.key() == Qt::Key_Up || key.key() == Qt::Key_Left ? -1
-                                                                                  : 0;
+                         : key.key() == Qt::Key_Up || key.key() == Qt::Key_Left  ? -1
+                                                                                 : 0;
         if (step == 0)
             return false;
         if (QAbstractButton* next = m_group.button(focusedId() + step)) {

@@ -313,6 +313,43 @@ TEST_F(Shop, SavepointsWithinSavepointsUndoTheirOwnWork)
     EXPECT_EQ(names(Customer::table()), (QStringList{"first", "second"}));
 }
 
+// A joined transaction is a part of its caller's: it commits with it, and its rollback is undone only by the nearest
+// level below with a savepoint of its own, before which nothing around it may commit what it left half written.
+TEST_F(Shop, AJoinedTransactionIsUndoneByTheSavepointAroundIt)
+{
+    Transaction outer(db);
+    addCustomer("first");
+    {
+        Transaction document(db);
+        {
+            Transaction joined(db, Nesting::Joined);
+            addCustomer("second");
+            joined.commit();
+        }
+        document.commit();
+    }
+    {
+        Transaction document(db);
+        addCustomer("dropped");
+        {
+            Transaction joined(db, Nesting::Joined);
+            {
+                Transaction alsoJoined(db, Nesting::Joined);
+                addCustomer("dropped too");
+            }
+            EXPECT_THROW(joined.commit(), std::logic_error) << "within a rolled-back joined one";
+        }
+        {
+            Transaction deeper(db); // rolled back at its own level, which undoes none of the joined one's work
+            addCustomer("dropped as well");
+        }
+        EXPECT_THROW(document.commit(), std::logic_error) << "its savepoint has not been undone yet";
+    }
+    addCustomer("third");
+    outer.commit();
+    EXPECT_EQ(names(Customer::table()), (QStringList{"first", "second", "third"}));
+}
+
 TEST_F(Shop, HoldsAdditionsBackToTheCommitAndDropsThoseOfARolledBackSavepoint)
 {
     addOrder("A", Date(2026, 3, 1), 100);

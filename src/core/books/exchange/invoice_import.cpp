@@ -93,7 +93,8 @@ public:
     {
         const TradeDocument& document = m_document;
         const Date today = m_company.workingDate();
-        Record header = newInvoice(m_company, m_profile, document.customer.ico, m_options.cDruh, today, newNumber());
+        Record header = newInvoice(m_company, m_profile, document.customer.ico, m_customersCard, m_options.cDruh, today,
+                                   newNumber());
         header.set(Poh3::typfa, m_options.fromReceivables ? TypZalohy::Cenikova : TypZalohy::Skladova);
         header.set(Poh3::datum, today).set(Poh3::vystavena, document.issued.isEmpty() ? today : document.issued);
         if (!m_options.cEx.isEmpty())
@@ -119,7 +120,7 @@ public:
         const TradeDocument& document = m_document;
         const ReceivedDocument::Extension& extension = m_read.extension;
         const Date today = m_company.workingDate();
-        Record header = newInvoice(m_company, issuedInvoiceProfile(), document.customer.ico,
+        Record header = newInvoice(m_company, issuedInvoiceProfile(), document.customer.ico, m_customersCard,
                                    firstOf(extension.kind, m_options.cDruh), today, newNumber());
         header.set(Poh1::typfa, m_options.fromReceivables ? TypFa::Cenikova : TypFa::Skladova);
         header.set(Poh1::datum, today).set(Poh1::vystavena, document.issued.isEmpty() ? today : document.issued);
@@ -516,8 +517,11 @@ void keepFilesRounding(Company& company, const InvoiceProfile& profile, const Re
 /// file gives.
 void completeCustomer(Company& company, const TradeDocument::Party& party, bool isNew, bool fromEshop)
 {
+    if (!isNew && !company[lVrkPoh1Cisico])
+        return;
+    // Read afresh: the invoice has moved his credit, and a new one has his card only now.
     std::optional<Record> partner = company.db.first(Cisico::ico == party.ico);
-    if (!partner || (!isNew && !company[lVrkPoh1Cisico]))
+    if (!partner)
         return;
     const auto take = [&](Record& record, const auto& column, const QString& value) {
         if (!value.isEmpty())
@@ -624,9 +628,9 @@ void appendIssuedDocument(Company& company, const InvoiceProfile& profile, Recei
     const auto told = std::make_shared<std::vector<Message>>();
     // The rows go to the road, which keeps its own copy of them while it writes: a file of many rows is held twice,
     // not three times.
-    const std::optional<Id> added =
-        appendOutsideInvoice(company, profile, {header, std::move(rows), deductions, mapper.partner()},
-                             [told](const Message& message) { told->push_back(message); });
+    const std::optional<Id> added = appendOutsideInvoice(
+        company, profile, {header, std::move(rows), deductions, mapper.partner(), &mapper.customersCard()},
+        [told](const Message& message) { told->push_back(message); });
     if (!added) {
         result.held = true;
         result.notes << QString("%1 číslo %2 už v evidenci je, znovu se nenačítá.") // for the log alone

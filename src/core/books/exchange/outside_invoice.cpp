@@ -36,7 +36,8 @@ bool isHeld(Company& company, const InvoiceProfile& profile, const Record& heade
 void addCustomer(Company& company, const InvoiceProfile& profile, const OutsideInvoice& invoice)
 {
     const QString ico = invoice.header[profile.payable.ico];
-    if (!invoice.customer || ico.isEmpty() || company.db.exists(Cisico::ico == ico))
+    if (!invoice.customer || ico.isEmpty() ||
+        (invoice.storedCustomer ? invoice.storedCustomer->has_value() : company.db.exists(Cisico::ico == ico)))
         return;
     if (const std::optional<QString> fault = icoFault(ico))
         throw Refusal(*fault + " Kartu firmy s ním nelze založit.");
@@ -55,7 +56,7 @@ std::optional<Id> appendOutsideInvoice(Company& company, const InvoiceProfile& p
                                        const Notices& notices)
 {
     if (&profile == &issuedInvoiceProfile())
-        completeIncomingInvoice(company, invoice.header);
+        completeIncomingInvoice(company, invoice.header, invoice.storedCustomer);
     else
         completeCurrency(company, invoice.header);
     if (isHeld(company, profile, invoice.header))
@@ -67,7 +68,8 @@ std::optional<Id> appendOutsideInvoice(Company& company, const InvoiceProfile& p
     const InvoiceDocument document{company, profile, invoice.header,     invoice.rows,        payments,
                                    none,    none,    invoice.deductions, refusingQuestions(), notices};
 
-    Transaction transaction(company.db);
+    // Every refusal of it refuses its caller's document as well, which has a savepoint of its own where it needs one.
+    Transaction transaction(company.db, Nesting::Joined);
     addCustomer(company, profile, invoice);
     Locks locks(company.db);
     writeInvoice(document, {.locks = &locks, .fromOutside = true});

@@ -14,14 +14,16 @@ struct OutsideInvoice {
     Records rows;
     Records deductions;             ///< the tax advances that it deducts
     std::optional<Record> customer; ///< the card of a customer whom the partners may lack; none adds none
+    /// His card as the partners hold it (none where they lack him), where the caller has read it; read here otherwise.
+    const std::optional<Record>* storedCustomer = nullptr;
 };
 
 /// Appends an invoice that came from outside to the register of `profile`, within the caller's transaction or in one
-/// of its own. Its header is completed as a package's invoice is, a customer whom the partners lack is added from his
-/// card where it has one, and it is checked as its window checks a typed one, taken as it came; then it is written,
-/// posted and drawn on its advances by writeInvoice, which tells `notices` what there is to tell. Refusal with its
-/// reasons, and with nothing stored, when it is refused. Nothing, and nothing stored, where the register holds its
-/// number already.
+/// of its own; a caller within a transaction lets its refusal end that transaction or its savepoint. Its header is
+/// completed as a package's invoice is, a customer whom the partners lack is added from his card where it has one, and
+/// it is checked as its window checks a typed one, taken as it came; then it is written, posted and drawn
+/// on its advances by writeInvoice, which tells `notices` what there is to tell. Refusal with its reasons, and with
+/// nothing stored, when it is refused. Nothing, and nothing stored, where the register holds its number already.
 std::optional<Id> appendOutsideInvoice(Company& company, const InvoiceProfile& profile, OutsideInvoice invoice,
                                        const Notices& notices = {});
 

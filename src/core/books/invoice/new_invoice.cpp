@@ -71,6 +71,13 @@ Date dueDateOf(Company& company, const InvoiceProfile& profile, const Record& he
 Record newInvoice(Company& company, const InvoiceProfile& profile, const QString& partner, const QString& kind,
                   Date day, NewNumber number)
 {
+    const std::optional<Record> card = partner.isEmpty() ? std::nullopt : company.db.first(Cisico::ico == partner);
+    return newInvoice(company, profile, partner, card, kind, day, number);
+}
+
+Record newInvoice(Company& company, const InvoiceProfile& profile, const QString& partner,
+                  const std::optional<Record>& card, const QString& kind, Date day, NewNumber number)
+{
     Record header(profile.header());
     header.set(idColumn, company.oUniq.Nove_ID(profile.header()));
     stampAsNew(company, header);
@@ -83,11 +90,11 @@ Record newInvoice(Company& company, const InvoiceProfile& profile, const QString
         .set(field::uct, invoiceAccount(company, currency));
     takeKindDefaults(company, header);
     header.set(profile.payable.ico, partner);
-    if (const auto card = company.db.first(Cisico::ico == partner); card && !partner.isEmpty())
+    if (card)
         header.set(profile.payable.partner, (*card)[Cisico::nazev]);
     if (profile.hasSupplyDate)
         header.set(field::uskut, day).set(field::pripad, day);
-    header.set(field::splatnost, dueDateOf(company, profile, header));
+    header.set(field::splatnost, day + AppKody::dejSplatDnu(company, header[field::foruhr], card));
     if (company[lVrkEetEvid])
         header.set(field::eet, paymentFormOf(company, header[field::foruhr])[Cisuhr::eet]);
     if (number == NewNumber::Given)

@@ -15,6 +15,9 @@ namespace kolt {
 enum class NewNumber { Provisional, Given };
 Record newInvoice(Company& company, const InvoiceProfile& profile, const QString& partner, const QString& kind,
                   Date day, NewNumber number = NewNumber::Provisional);
+/// The same, for a partner whose card the caller has read as the partners hold it: none where they lack him.
+Record newInvoice(Company& company, const InvoiceProfile& profile, const QString& partner,
+                  const std::optional<Record>& card, const QString& kind, Date day, NewNumber number);
 
 /// Copies the partner's address into an invoice of a register that keeps the address as it was when the invoice was
 /// written; a register that keeps none is left as it is. A window, an import and every builder take it alike, so that

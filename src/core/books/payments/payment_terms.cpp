@@ -20,12 +20,26 @@ QString ownAccountIn(Company& company, const QString& mena)
     return inCurrency.isEmpty() ? company.db.value(Banucty::uct, accounts).text() : inCurrency;
 }
 
+namespace {
+
+/// The days that the partner's card names, else the company's.
+int daysOfPartner(Company& company, const std::optional<Record>& partner)
+{
+    return partner && (*partner)[Cisico::splatdnu] > 0 ? (*partner)[Cisico::splatdnu] : company[nVrkSplatDnu];
+}
+
+} // namespace
+
 int AppKody::dejSplatDnu(Company& company, const QString& foruhr, const QString& ico)
 {
     if (paymentFormOf(company, foruhr)[Cisuhr::spla_vy])
         return 0;
-    const auto partner = ico.isEmpty() ? std::nullopt : company.db.first(Cisico::ico == ico);
-    return partner && (*partner)[Cisico::splatdnu] > 0 ? (*partner)[Cisico::splatdnu] : company[nVrkSplatDnu];
+    return daysOfPartner(company, ico.isEmpty() ? std::nullopt : company.db.first(Cisico::ico == ico));
+}
+
+int AppKody::dejSplatDnu(Company& company, const QString& foruhr, const std::optional<Record>& partner)
+{
+    return paymentFormOf(company, foruhr)[Cisuhr::spla_vy] ? 0 : daysOfPartner(company, partner);
 }
 
 } // namespace kolt

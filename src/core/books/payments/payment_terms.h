@@ -16,6 +16,8 @@ namespace AppKody {
 
 /// Days from issue to the due date: none for a form that is due at once, else the partner's, else the company's.
 int dejSplatDnu(Company& company, const QString& foruhr, const QString& ico);
+/// The same, for a partner whose card the caller has read: none where the partners lack him.
+int dejSplatDnu(Company& company, const QString& foruhr, const std::optional<Record>& partner);
 
 } // namespace AppKody
 } // namespace kolt

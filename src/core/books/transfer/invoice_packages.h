@@ -18,7 +18,8 @@ void completeCurrency(Company& company, Record& record);
 
 /// Fills what an issued invoice from outside may lack, as older versions left it empty: the case of its payment
 /// form, the customer's bank account, the company's own account, the currencies and the date of its accounting case.
-void completeIncomingInvoice(Company& company, Record& invoice);
+/// `customersCard`: his card as the partners hold it (none where they lack him), where the caller has read it.
+void completeIncomingInvoice(Company& company, Record& invoice, const std::optional<Record>* customersCard = nullptr);
 
 /// Finds again by their codes the cards of the package's rows, as the sender's ids name other cards here.
 void findCards(Company& company, Package& package, const Table& rows);

@@ -124,12 +124,13 @@ Transfer issuedInvoices()
 
 namespace kolt {
 
-void completeIncomingInvoice(Company& company, Record& invoice)
+void completeIncomingInvoice(Company& company, Record& invoice, const std::optional<Record>* customersCard)
 {
     const QString paymentForm = invoice[Poh1::foruhr];
     invoice.set(Poh1::foruhr, paymentForm.left(1).toUpper() + paymentForm.mid(1).toLower());
     if (invoice[Poh1::ucet].isEmpty() && !invoice[Poh1::icoodb].isEmpty())
-        if (const auto partner = company.db.first(Cisico::ico == invoice[Poh1::icoodb]))
+        if (const auto partner =
+                customersCard ? *customersCard : company.db.first(Cisico::ico == invoice[Poh1::icoodb]))
             invoice.copy(*partner, {Poh1::ucet, Poh1::iban, Poh1::bic});
     transfers::fillIfEmpty(invoice, Poh1::uct, company[cVrkFaBankUct]);
     transfers::fillIfEmpty(invoice, Poh1::menaorg, company[UcetniMena]);

@@ -2,6 +2,7 @@
 #include "books/exchange/invoice_import.h"
 #include "books/exchange/isdoc.h"
 #include "books/fields.h"
+#include "books/payments/payment_terms.h"
 #include "company/keys/defaults.h"
 #include "company/keys/exchange.h"
 #include "company/keys/rounding.h"
@@ -551,6 +552,76 @@ TEST_F(IsdocImport, AnInvoiceKeepsTheFilesNumberAndSymbolAndTheCardOfItsCustomer
             EXPECT_EQ(stored[Poh1::ecdd], number);
             EXPECT_EQ(stored[Poh1::platcedph], card ? (*card)[Cisico::platcedph] : !dic.isEmpty());
             EXPECT_EQ(stored[Poh1::censkup], card ? (*card)[Cisico::censkup] : "0");
+        });
+    }
+}
+
+// The customer's card is read once for the whole way of an imported invoice up to its save: its due days, its bank
+// account and whether he is new come from that reading, and the card is read again only to be completed. Over drawn
+// invoices of known customers, new ones and one whose IČO is refused, into both registers and with and without the
+// setting that lets a file complete a known card, what is stored is what fresh readings give, and a refused invoice
+// leaves nothing behind.
+TEST_F(IsdocImport, TheCustomersCardReadOnceGivesWhatFreshReadingsGive)
+{
+    const auto card = [&](const QString& ico, int days, const QString& account) {
+        db.insert(Record(Cisico::table())
+                      .set(Cisico::ico, ico)
+                      .set(Cisico::nazev, "Firma " + ico)
+                      .set(Cisico::splatdnu, days)
+                      .set(Cisico::ucet, account)
+                      .set(Cisico::misto, "Brno"));
+    };
+    card("12345679", 30, "19-2000145399");
+    card("45274649", 0, "");
+    card("26063590", 7, "2000145399");
+    const QStringList customers{"25063677", "12345679", "45274649", "26063590", "60193646", "49000012", "12345678"};
+    std::mt19937 draw(651);
+    for (int n = 1; n <= 120; ++n) {
+        const QString number = QString("FV%1").arg(280'000 + n);
+        const QString ico = customers[int(draw() % customers.size())];
+        const bool advance = draw() % 3 == 0;
+        const bool due = draw() % 2;
+        const bool completes = draw() % 2;
+        company.oFConfig.set(lVrkPoh1Cisico, completes);
+        SCOPED_TRACE(QString("%1 %2 %3%4%5")
+                         .arg(number, ico, advance ? "záloha" : "faktura", due ? " se splatností" : "",
+                              completes ? " doplňuje kartu" : "")
+                         .toStdString());
+        QString item = packItem(number, packRow("high", "1", "100")).replace("25063677", ico);
+        if (!due)
+            item.replace("<inv:dateDue>2026-03-23</inv:dateDue>", "");
+        // The fresh readings, before the import.
+        const std::optional<Record> before = db.first(Cisico::ico == ico);
+        const Date dueDate = due ? Date(2026, 3, 23)
+                                 : company.workingDate() + AppKody::dejSplatDnu(company, company[cVrkZakForUhr], ico);
+        const int stored = db.count(Query(Poh1::table())) + db.count(Query(Poh3::table()));
+        readDataPackFile(packOf(item), [&](ReceivedDocument&& read, qsizetype) {
+            const ImportedDocument imported = advance ? importIssuedAdvance(company, read, options, "B.XML")
+                                                      : importIssuedInvoice(company, read, options, "B.XML");
+            const std::optional<Record> after = db.first(Cisico::ico == ico);
+            if (ico == "12345678") {
+                EXPECT_TRUE(imported.added.empty());
+                EXPECT_FALSE(after);
+                EXPECT_EQ(db.count(Query(Poh1::table())) + db.count(Query(Poh3::table())), stored);
+                return;
+            }
+            ASSERT_EQ(imported.added.size(), 1u) << imported.refused.join(" | ").toStdString();
+            const Record invoice = db.get(advance ? Poh3::table() : Poh1::table(), imported.added.front());
+            EXPECT_EQ(invoice[field::splatnost], dueDate);
+            ASSERT_TRUE(after);
+            if (!before)
+                return;
+            if (!advance) {
+                EXPECT_EQ(invoice[Poh1::ucet], (*before)[Cisico::ucet]);
+            }
+            // A known card changes by the invoice's credit, and by the file's address only where the setting says so.
+            Record expected = *before;
+            expected.set(Cisico::kredityp, (*after)[Cisico::kredityp]);
+            if (completes && !advance) {
+                EXPECT_EQ((*after)[Cisico::misto], "Praha");
+                expected.copy(*after, {Cisico::ulice, Cisico::psc, Cisico::misto});
+            }
+            EXPECT_EQ(*after, expected);
         });
     }
 }
