@@ -25,7 +25,6 @@ change predecessor-file $TMP/PEL/CONFIG.DBF
 open prevod
 type "Zadejte cestu ke zdrojovým datům:" $TMP/PEL/CONFIG.DBF
 choose "Pelmar 9.16"
-untick "vyčistit soubory jako při roční závěrce"
 press OK
 answer "Opravdu si přejete zahájit načítání dat ze systému Pelmar 9.16 ?" Ne
 expect setting cVrkFirma "Původní firma s.r.o."
@@ -33,7 +32,6 @@ expect setting cVrkPelmarLantra ""
 
 open prevod
 choose "Pelmar 9.16"
-untick "vyčistit soubory jako při roční závěrce"
 press OK
 answer "Opravdu si přejete zahájit načítání dat ze systému Pelmar 9.16 ?" Ano
 expect message "Předložená data jsou data nevýdělečné organizace, tato verze je nepřebírá."
@@ -48,13 +46,24 @@ change predecessor-file $TMP/PEL/CONFIG.DBF
   919
 open prevod
 choose "Pelmar 9.19"
-untick "vyčistit soubory jako při roční závěrce"
 press OK
 answer "Opravdu si přejete zahájit načítání dat ze systému Pelmar 9.19 ?" Ano
 expect message "Předložená data jsou data nevýdělečné organizace, tato verze je nepřebírá."
 expect setting cVrkFirma "Původní firma s.r.o."
 
-# Pelmar 9.15 still takes such data, as a non-profit organisation; so does Lantra.
+# Lantra takes such data over like any other, and so does Pelmar 9.15, as a non-profit organisation.
+change predecessor-file $TMP/PEL/CONFIG.DBF
+  ver_data
+  917
+open prevod
+choose "Lantra 9.17"
+press OK
+answer "Opravdu si přejete zahájit načítání dat ze systému Lantra 9.17 ?" Ano
+expect message "Po načtení dat zůstaly tyto nesrovnalosti:"
+expect message "Načítání dat bylo ukončeno."
+expect setting cVrkFirma "Dřevo Vrba s.r.o."
+expect setting cVrkPelmarLantra LANTRA
+setting cVrkFirma "Původní firma s.r.o."
 change predecessor-file $TMP/PEL/CONFIG.DBF
   ver_data
   915
@@ -68,15 +77,3 @@ expect message "Načítání dat bylo ukončeno."
 expect message "Nezapomeňte nyní provést Import skladů 2007.1."
 expect setting cVrkFirma "Dřevo Vrba s.r.o."
 expect setting nVrkTypOrg 3
-setting cVrkFirma "Původní firma s.r.o."
-change predecessor-file $TMP/PEL/CONFIG.DBF
-  ver_data
-  917
-open prevod
-choose "Lantra 9.17"
-press OK
-answer "Opravdu si přejete zahájit načítání dat ze systému Lantra 9.17 ?" Ano
-expect message "Po načtení dat zůstaly tyto nesrovnalosti:"
-expect message "Načítání dat bylo ukončeno."
-expect setting cVrkFirma "Dřevo Vrba s.r.o."
-expect setting cVrkPelmarLantra LANTRA

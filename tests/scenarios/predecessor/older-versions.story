@@ -22,24 +22,6 @@ change predecessor-file $TMP/PEL/CONFIG.DBF
 setting cVrkPelmarLantra ""
 open prevod
 type "Zadejte cestu ke zdrojovým datům:" $TMP/PEL/CONFIG.DBF
-choose "Pelmar 9.14"
-untick "vyčistit soubory jako při roční závěrce"
-press OK
-answer "Opravdu si přejete zahájit načítání dat ze systému Pelmar 9.14 ?" Ano
-expect message "Po načtení dat zůstaly tyto nesrovnalosti:"
-expect message "Načítání dat bylo ukončeno. Nezapomeňte nyní provést kontrolu nastavení základní konfigurace a nastavení správných číselných řad a čítačů pro jednotlivé druhy dokladů."
-expect message "Nezapomeňte nyní provést Import skladů 2007.1."
-expect windows
-expect setting cVrkPelmarLantra PELMARS
-expect setting dVrkZahaj 10.3.2026
-setting dVrkZahaj 1.1.2026
-
-change predecessor-file $TMP/PEL/CONFIG.DBF
-  ver_data
-  914
-setting cVrkPelmarLantra ""
-open prevod
-type "Zadejte cestu ke zdrojovým datům:" $TMP/PEL/CONFIG.DBF
 choose "Lantra 9.14"
 expect "vyčistit soubory jako při roční závěrce" ano
 expect disabled "vyčistit soubory jako při roční závěrce"
@@ -49,24 +31,6 @@ expect message "Po načtení dat zůstaly tyto nesrovnalosti:"
 expect message "Načítání dat bylo ukončeno. Nezapomeňte nyní provést kontrolu nastavení základní konfigurace a nastavení správných číselných řad a čítačů pro jednotlivé druhy dokladů."
 expect windows
 expect setting cVrkPelmarLantra LANTRA
-expect setting dVrkZahaj 10.3.2026
-setting dVrkZahaj 1.1.2026
-
-change predecessor-file $TMP/PEL/CONFIG.DBF
-  ver_data
-  915
-setting cVrkPelmarLantra ""
-open prevod
-type "Zadejte cestu ke zdrojovým datům:" $TMP/PEL/CONFIG.DBF
-choose "Pelmar 9.15"
-untick "vyčistit soubory jako při roční závěrce"
-press OK
-answer "Opravdu si přejete zahájit načítání dat ze systému Pelmar 9.15 ?" Ano
-expect message "Po načtení dat zůstaly tyto nesrovnalosti:"
-expect message "Načítání dat bylo ukončeno. Nezapomeňte nyní provést kontrolu nastavení základní konfigurace a nastavení správných číselných řad a čítačů pro jednotlivé druhy dokladů."
-expect message "Nezapomeňte nyní provést Import skladů 2007.1."
-expect windows
-expect setting cVrkPelmarLantra PELMARS
 expect setting dVrkZahaj 10.3.2026
 setting dVrkZahaj 1.1.2026
 
@@ -94,24 +58,6 @@ change predecessor-file $TMP/PEL/CONFIG.DBF
 setting cVrkPelmarLantra ""
 open prevod
 type "Zadejte cestu ke zdrojovým datům:" $TMP/PEL/CONFIG.DBF
-choose "Pelmar 9.16"
-untick "vyčistit soubory jako při roční závěrce"
-press OK
-answer "Opravdu si přejete zahájit načítání dat ze systému Pelmar 9.16 ?" Ano
-expect message "Po načtení dat zůstaly tyto nesrovnalosti:"
-expect message "Načítání dat bylo ukončeno. Nezapomeňte nyní provést kontrolu nastavení základní konfigurace a nastavení správných číselných řad a čítačů pro jednotlivé druhy dokladů."
-expect message "Nezapomeňte nyní provést Import skladů 2006.2."
-expect windows
-expect setting cVrkPelmarLantra PELMARS
-expect setting dVrkZahaj 10.3.2026
-setting dVrkZahaj 1.1.2026
-
-change predecessor-file $TMP/PEL/CONFIG.DBF
-  ver_data
-  916
-setting cVrkPelmarLantra ""
-open prevod
-type "Zadejte cestu ke zdrojovým datům:" $TMP/PEL/CONFIG.DBF
 choose "Lantra 9.16"
 expect "vyčistit soubory jako při roční závěrce" ano
 expect disabled "vyčistit soubory jako při roční závěrce"
@@ -121,24 +67,6 @@ expect message "Po načtení dat zůstaly tyto nesrovnalosti:"
 expect message "Načítání dat bylo ukončeno. Nezapomeňte nyní provést kontrolu nastavení základní konfigurace a nastavení správných číselných řad a čítačů pro jednotlivé druhy dokladů."
 expect windows
 expect setting cVrkPelmarLantra LANTRA
-expect setting dVrkZahaj 10.3.2026
-setting dVrkZahaj 1.1.2026
-
-change predecessor-file $TMP/PEL/CONFIG.DBF
-  ver_data
-  917
-setting cVrkPelmarLantra ""
-open prevod
-type "Zadejte cestu ke zdrojovým datům:" $TMP/PEL/CONFIG.DBF
-choose "Pelmar 9.17"
-untick "vyčistit soubory jako při roční závěrce"
-press OK
-answer "Opravdu si přejete zahájit načítání dat ze systému Pelmar 9.17 ?" Ano
-expect message "Po načtení dat zůstaly tyto nesrovnalosti:"
-expect message "Načítání dat bylo ukončeno. Nezapomeňte nyní provést kontrolu nastavení základní konfigurace a nastavení správných číselných řad a čítačů pro jednotlivé druhy dokladů."
-expect message "Nezapomeňte nyní provést Import skladů 2006.2."
-expect windows
-expect setting cVrkPelmarLantra PELMARS
 expect setting dVrkZahaj 10.3.2026
 setting dVrkZahaj 1.1.2026
 
@@ -166,24 +94,6 @@ change predecessor-file $TMP/PEL/CONFIG.DBF
 setting cVrkPelmarLantra ""
 open prevod
 type "Zadejte cestu ke zdrojovým datům:" $TMP/PEL/CONFIG.DBF
-choose "Pelmar 9.18"
-untick "vyčistit soubory jako při roční závěrce"
-press OK
-answer "Opravdu si přejete zahájit načítání dat ze systému Pelmar 9.18 ?" Ano
-expect message "Po načtení dat zůstaly tyto nesrovnalosti:"
-expect message "Načítání dat bylo ukončeno. Nezapomeňte nyní provést kontrolu nastavení základní konfigurace a nastavení správných číselných řad a čítačů pro jednotlivé druhy dokladů."
-expect message "Nezapomeňte nyní provést Import skladů 2006.2."
-expect windows
-expect setting cVrkPelmarLantra PELMARS
-expect setting dVrkZahaj 10.3.2026
-setting dVrkZahaj 1.1.2026
-
-change predecessor-file $TMP/PEL/CONFIG.DBF
-  ver_data
-  918
-setting cVrkPelmarLantra ""
-open prevod
-type "Zadejte cestu ke zdrojovým datům:" $TMP/PEL/CONFIG.DBF
 choose "Lantra 9.18"
 expect "vyčistit soubory jako při roční závěrce" ano
 expect disabled "vyčistit soubory jako při roční závěrce"
@@ -193,24 +103,6 @@ expect message "Po načtení dat zůstaly tyto nesrovnalosti:"
 expect message "Načítání dat bylo ukončeno. Nezapomeňte nyní provést kontrolu nastavení základní konfigurace a nastavení správných číselných řad a čítačů pro jednotlivé druhy dokladů."
 expect windows
 expect setting cVrkPelmarLantra LANTRA
-expect setting dVrkZahaj 10.3.2026
-setting dVrkZahaj 1.1.2026
-
-change predecessor-file $TMP/PEL/CONFIG.DBF
-  ver_data
-  919
-setting cVrkPelmarLantra ""
-open prevod
-type "Zadejte cestu ke zdrojovým datům:" $TMP/PEL/CONFIG.DBF
-choose "Pelmar 9.19"
-untick "vyčistit soubory jako při roční závěrce"
-press OK
-answer "Opravdu si přejete zahájit načítání dat ze systému Pelmar 9.19 ?" Ano
-expect message "Po načtení dat zůstaly tyto nesrovnalosti:"
-expect message "Načítání dat bylo ukončeno. Nezapomeňte nyní provést kontrolu nastavení základní konfigurace a nastavení správných číselných řad a čítačů pro jednotlivé druhy dokladů."
-expect message "Nezapomeňte nyní provést Import skladů Pelmar/Lantra."
-expect windows
-expect setting cVrkPelmarLantra PELMARS
 expect setting dVrkZahaj 10.3.2026
 setting dVrkZahaj 1.1.2026
 
@@ -230,5 +122,108 @@ expect message "Načítání dat bylo ukončeno. Nezapomeňte nyní provést kon
 expect message "Nezapomeňte nyní provést Import skladů Pelmar/Lantra."
 expect windows
 expect setting cVrkPelmarLantra LANTRA
+expect setting dVrkZahaj 10.3.2026
+setting dVrkZahaj 1.1.2026
+
+change predecessor-file $TMP/PEL/CONFIG.DBF
+  ver_data
+  914
+setting cVrkPelmarLantra ""
+open prevod
+type "Zadejte cestu ke zdrojovým datům:" $TMP/PEL/CONFIG.DBF
+choose "Pelmar 9.14"
+untick "vyčistit soubory jako při roční závěrce"
+press OK
+answer "Opravdu si přejete zahájit načítání dat ze systému Pelmar 9.14 ?" Ano
+expect message "Po načtení dat zůstaly tyto nesrovnalosti:"
+expect message "Načítání dat bylo ukončeno. Nezapomeňte nyní provést kontrolu nastavení základní konfigurace a nastavení správných číselných řad a čítačů pro jednotlivé druhy dokladů."
+expect message "Nezapomeňte nyní provést Import skladů 2007.1."
+expect windows
+expect setting cVrkPelmarLantra PELMARS
+expect setting dVrkZahaj 10.3.2026
+setting dVrkZahaj 1.1.2026
+
+change predecessor-file $TMP/PEL/CONFIG.DBF
+  ver_data
+  915
+setting cVrkPelmarLantra ""
+open prevod
+type "Zadejte cestu ke zdrojovým datům:" $TMP/PEL/CONFIG.DBF
+choose "Pelmar 9.15"
+press OK
+answer "Opravdu si přejete zahájit načítání dat ze systému Pelmar 9.15 ?" Ano
+expect message "Po načtení dat zůstaly tyto nesrovnalosti:"
+expect message "Načítání dat bylo ukončeno. Nezapomeňte nyní provést kontrolu nastavení základní konfigurace a nastavení správných číselných řad a čítačů pro jednotlivé druhy dokladů."
+expect message "Nezapomeňte nyní provést Import skladů 2007.1."
+expect windows
+expect setting cVrkPelmarLantra PELMARS
+expect setting dVrkZahaj 10.3.2026
+setting dVrkZahaj 1.1.2026
+
+change predecessor-file $TMP/PEL/CONFIG.DBF
+  ver_data
+  916
+setting cVrkPelmarLantra ""
+open prevod
+type "Zadejte cestu ke zdrojovým datům:" $TMP/PEL/CONFIG.DBF
+choose "Pelmar 9.16"
+press OK
+answer "Opravdu si přejete zahájit načítání dat ze systému Pelmar 9.16 ?" Ano
+expect message "Po načtení dat zůstaly tyto nesrovnalosti:"
+expect message "Načítání dat bylo ukončeno. Nezapomeňte nyní provést kontrolu nastavení základní konfigurace a nastavení správných číselných řad a čítačů pro jednotlivé druhy dokladů."
+expect message "Nezapomeňte nyní provést Import skladů 2006.2."
+expect windows
+expect setting cVrkPelmarLantra PELMARS
+expect setting dVrkZahaj 10.3.2026
+setting dVrkZahaj 1.1.2026
+
+change predecessor-file $TMP/PEL/CONFIG.DBF
+  ver_data
+  917
+setting cVrkPelmarLantra ""
+open prevod
+type "Zadejte cestu ke zdrojovým datům:" $TMP/PEL/CONFIG.DBF
+choose "Pelmar 9.17"
+press OK
+answer "Opravdu si přejete zahájit načítání dat ze systému Pelmar 9.17 ?" Ano
+expect message "Po načtení dat zůstaly tyto nesrovnalosti:"
+expect message "Načítání dat bylo ukončeno. Nezapomeňte nyní provést kontrolu nastavení základní konfigurace a nastavení správných číselných řad a čítačů pro jednotlivé druhy dokladů."
+expect message "Nezapomeňte nyní provést Import skladů 2006.2."
+expect windows
+expect setting cVrkPelmarLantra PELMARS
+expect setting dVrkZahaj 10.3.2026
+setting dVrkZahaj 1.1.2026
+
+change predecessor-file $TMP/PEL/CONFIG.DBF
+  ver_data
+  918
+setting cVrkPelmarLantra ""
+open prevod
+type "Zadejte cestu ke zdrojovým datům:" $TMP/PEL/CONFIG.DBF
+choose "Pelmar 9.18"
+press OK
+answer "Opravdu si přejete zahájit načítání dat ze systému Pelmar 9.18 ?" Ano
+expect message "Po načtení dat zůstaly tyto nesrovnalosti:"
+expect message "Načítání dat bylo ukončeno. Nezapomeňte nyní provést kontrolu nastavení základní konfigurace a nastavení správných číselných řad a čítačů pro jednotlivé druhy dokladů."
+expect message "Nezapomeňte nyní provést Import skladů 2006.2."
+expect windows
+expect setting cVrkPelmarLantra PELMARS
+expect setting dVrkZahaj 10.3.2026
+setting dVrkZahaj 1.1.2026
+
+change predecessor-file $TMP/PEL/CONFIG.DBF
+  ver_data
+  919
+setting cVrkPelmarLantra ""
+open prevod
+type "Zadejte cestu ke zdrojovým datům:" $TMP/PEL/CONFIG.DBF
+choose "Pelmar 9.19"
+press OK
+answer "Opravdu si přejete zahájit načítání dat ze systému Pelmar 9.19 ?" Ano
+expect message "Po načtení dat zůstaly tyto nesrovnalosti:"
+expect message "Načítání dat bylo ukončeno. Nezapomeňte nyní provést kontrolu nastavení základní konfigurace a nastavení správných číselných řad a čítačů pro jednotlivé druhy dokladů."
+expect message "Nezapomeňte nyní provést Import skladů Pelmar/Lantra."
+expect windows
+expect setting cVrkPelmarLantra PELMARS
 expect setting dVrkZahaj 10.3.2026
 setting dVrkZahaj 1.1.2026
