@@ -24,7 +24,6 @@ change predecessor-file $TMP/PEL/CONFIG.DBF
 setting cVrkPelmarLantra ""
 open prevod
 type "Zadejte cestu ke zdrojovým datům:" $TMP/PEL/CONFIG.DBF
-<<<<<<< HEAD
 choose "Pelmar 9.14"
 untick "vyčistit soubory jako při roční závěrce"
 press OK
@@ -44,8 +43,6 @@ setting cVrkPelmarLantra ""
 company
 open prevod
 type "Zadejte cestu ke zdrojovým datům:" $TMP/PEL/CONFIG.DBF
-=======
->>>>>>> stories64
 choose "Lantra 9.14"
 expect "vyčistit soubory jako při roční závěrce" ano
 expect disabled "vyčistit soubory jako při roční závěrce"
@@ -64,7 +61,6 @@ change predecessor-file $TMP/PEL/CONFIG.DBF
 setting cVrkPelmarLantra ""
 open prevod
 type "Zadejte cestu ke zdrojovým datům:" $TMP/PEL/CONFIG.DBF
-<<<<<<< HEAD
 choose "Pelmar 9.15"
 untick "vyčistit soubory jako při roční závěrce"
 press OK
@@ -84,8 +80,6 @@ setting cVrkPelmarLantra ""
 company
 open prevod
 type "Zadejte cestu ke zdrojovým datům:" $TMP/PEL/CONFIG.DBF
-=======
->>>>>>> stories64
 choose "Lantra 9.15"
 expect "vyčistit soubory jako při roční závěrce" ano
 expect disabled "vyčistit soubory jako při roční závěrce"
@@ -104,7 +98,6 @@ change predecessor-file $TMP/PEL/CONFIG.DBF
 setting cVrkPelmarLantra ""
 open prevod
 type "Zadejte cestu ke zdrojovým datům:" $TMP/PEL/CONFIG.DBF
-<<<<<<< HEAD
 choose "Pelmar 9.16"
 untick "vyčistit soubory jako při roční závěrce"
 press OK
@@ -124,8 +117,6 @@ setting cVrkPelmarLantra ""
 company
 open prevod
 type "Zadejte cestu ke zdrojovým datům:" $TMP/PEL/CONFIG.DBF
-=======
->>>>>>> stories64
 choose "Lantra 9.16"
 expect "vyčistit soubory jako při roční závěrce" ano
 expect disabled "vyčistit soubory jako při roční závěrce"
@@ -144,7 +135,6 @@ change predecessor-file $TMP/PEL/CONFIG.DBF
 setting cVrkPelmarLantra ""
 open prevod
 type "Zadejte cestu ke zdrojovým datům:" $TMP/PEL/CONFIG.DBF
-<<<<<<< HEAD
 choose "Pelmar 9.17"
 untick "vyčistit soubory jako při roční závěrce"
 press OK
@@ -164,8 +154,6 @@ setting cVrkPelmarLantra ""
 company
 open prevod
 type "Zadejte cestu ke zdrojovým datům:" $TMP/PEL/CONFIG.DBF
-=======
->>>>>>> stories64
 choose "Lantra 9.17"
 expect "vyčistit soubory jako při roční závěrce" ano
 expect disabled "vyčistit soubory jako při roční závěrce"
@@ -184,7 +172,6 @@ change predecessor-file $TMP/PEL/CONFIG.DBF
 setting cVrkPelmarLantra ""
 open prevod
 type "Zadejte cestu ke zdrojovým datům:" $TMP/PEL/CONFIG.DBF
-<<<<<<< HEAD
 choose "Pelmar 9.18"
 untick "vyčistit soubory jako při roční závěrce"
 press OK
@@ -204,8 +191,6 @@ setting cVrkPelmarLantra ""
 company
 open prevod
 type "Zadejte cestu ke zdrojovým datům:" $TMP/PEL/CONFIG.DBF
-=======
->>>>>>> stories64
 choose "Lantra 9.18"
 expect "vyčistit soubory jako při roční závěrce" ano
 expect disabled "vyčistit soubory jako při roční závěrce"
@@ -224,7 +209,6 @@ change predecessor-file $TMP/PEL/CONFIG.DBF
 setting cVrkPelmarLantra ""
 open prevod
 type "Zadejte cestu ke zdrojovým datům:" $TMP/PEL/CONFIG.DBF
-<<<<<<< HEAD
 choose "Pelmar 9.19"
 untick "vyčistit soubory jako při roční závěrce"
 press OK
@@ -244,8 +228,6 @@ setting cVrkPelmarLantra ""
 company
 open prevod
 type "Zadejte cestu ke zdrojovým datům:" $TMP/PEL/CONFIG.DBF
-=======
->>>>>>> stories64
 choose "Lantra 9.19"
 expect "vyčistit soubory jako při roční závěrce" ano
 expect disabled "vyčistit soubory jako při roční závěrce"
@@ -256,108 +238,5 @@ expect message "Načítání dat bylo ukončeno. Nezapomeňte nyní provést kon
 expect message "Nezapomeňte nyní provést Import skladů Pelmar/Lantra."
 expect windows
 expect setting cVrkPelmarLantra LANTRA
-expect setting dVrkZahaj 10.3.2026
-setting dVrkZahaj 1.1.2026
-
-change predecessor-file $TMP/PEL/CONFIG.DBF
-  ver_data
-  914
-setting cVrkPelmarLantra ""
-open prevod
-type "Zadejte cestu ke zdrojovým datům:" $TMP/PEL/CONFIG.DBF
-choose "Pelmar 9.14"
-untick "vyčistit soubory jako při roční závěrce"
-press OK
-answer "Opravdu si přejete zahájit načítání dat ze systému Pelmar 9.14 ?" Ano
-expect message "Po načtení dat zůstaly tyto nesrovnalosti:"
-expect message "Načítání dat bylo ukončeno. Nezapomeňte nyní provést kontrolu nastavení základní konfigurace a nastavení správných číselných řad a čítačů pro jednotlivé druhy dokladů."
-expect message "Nezapomeňte nyní provést Import skladů 2007.1."
-expect windows
-expect setting cVrkPelmarLantra PELMARS
-expect setting dVrkZahaj 10.3.2026
-setting dVrkZahaj 1.1.2026
-
-change predecessor-file $TMP/PEL/CONFIG.DBF
-  ver_data
-  915
-setting cVrkPelmarLantra ""
-open prevod
-type "Zadejte cestu ke zdrojovým datům:" $TMP/PEL/CONFIG.DBF
-choose "Pelmar 9.15"
-press OK
-answer "Opravdu si přejete zahájit načítání dat ze systému Pelmar 9.15 ?" Ano
-expect message "Po načtení dat zůstaly tyto nesrovnalosti:"
-expect message "Načítání dat bylo ukončeno. Nezapomeňte nyní provést kontrolu nastavení základní konfigurace a nastavení správných číselných řad a čítačů pro jednotlivé druhy dokladů."
-expect message "Nezapomeňte nyní provést Import skladů 2007.1."
-expect windows
-expect setting cVrkPelmarLantra PELMARS
-expect setting dVrkZahaj 10.3.2026
-setting dVrkZahaj 1.1.2026
-
-change predecessor-file $TMP/PEL/CONFIG.DBF
-  ver_data
-  916
-setting cVrkPelmarLantra ""
-open prevod
-type "Zadejte cestu ke zdrojovým datům:" $TMP/PEL/CONFIG.DBF
-choose "Pelmar 9.16"
-press OK
-answer "Opravdu si přejete zahájit načítání dat ze systému Pelmar 9.16 ?" Ano
-expect message "Po načtení dat zůstaly tyto nesrovnalosti:"
-expect message "Načítání dat bylo ukončeno. Nezapomeňte nyní provést kontrolu nastavení základní konfigurace a nastavení správných číselných řad a čítačů pro jednotlivé druhy dokladů."
-expect message "Nezapomeňte nyní provést Import skladů 2006.2."
-expect windows
-expect setting cVrkPelmarLantra PELMARS
-expect setting dVrkZahaj 10.3.2026
-setting dVrkZahaj 1.1.2026
-
-change predecessor-file $TMP/PEL/CONFIG.DBF
-  ver_data
-  917
-setting cVrkPelmarLantra ""
-open prevod
-type "Zadejte cestu ke zdrojovým datům:" $TMP/PEL/CONFIG.DBF
-choose "Pelmar 9.17"
-press OK
-answer "Opravdu si přejete zahájit načítání dat ze systému Pelmar 9.17 ?" Ano
-expect message "Po načtení dat zůstaly tyto nesrovnalosti:"
-expect message "Načítání dat bylo ukončeno. Nezapomeňte nyní provést kontrolu nastavení základní konfigurace a nastavení správných číselných řad a čítačů pro jednotlivé druhy dokladů."
-expect message "Nezapomeňte nyní provést Import skladů 2006.2."
-expect windows
-expect setting cVrkPelmarLantra PELMARS
-expect setting dVrkZahaj 10.3.2026
-setting dVrkZahaj 1.1.2026
-
-change predecessor-file $TMP/PEL/CONFIG.DBF
-  ver_data
-  918
-setting cVrkPelmarLantra ""
-open prevod
-type "Zadejte cestu ke zdrojovým datům:" $TMP/PEL/CONFIG.DBF
-choose "Pelmar 9.18"
-press OK
-answer "Opravdu si přejete zahájit načítání dat ze systému Pelmar 9.18 ?" Ano
-expect message "Po načtení dat zůstaly tyto nesrovnalosti:"
-expect message "Načítání dat bylo ukončeno. Nezapomeňte nyní provést kontrolu nastavení základní konfigurace a nastavení správných číselných řad a čítačů pro jednotlivé druhy dokladů."
-expect message "Nezapomeňte nyní provést Import skladů 2006.2."
-expect windows
-expect setting cVrkPelmarLantra PELMARS
-expect setting dVrkZahaj 10.3.2026
-setting dVrkZahaj 1.1.2026
-
-change predecessor-file $TMP/PEL/CONFIG.DBF
-  ver_data
-  919
-setting cVrkPelmarLantra ""
-open prevod
-type "Zadejte cestu ke zdrojovým datům:" $TMP/PEL/CONFIG.DBF
-choose "Pelmar 9.19"
-press OK
-answer "Opravdu si přejete zahájit načítání dat ze systému Pelmar 9.19 ?" Ano
-expect message "Po načtení dat zůstaly tyto nesrovnalosti:"
-expect message "Načítání dat bylo ukončeno. Nezapomeňte nyní provést kontrolu nastavení základní konfigurace a nastavení správných číselných řad a čítačů pro jednotlivé druhy dokladů."
-expect message "Nezapomeňte nyní provést Import skladů Pelmar/Lantra."
-expect windows
-expect setting cVrkPelmarLantra PELMARS
 expect setting dVrkZahaj 10.3.2026
 setting dVrkZahaj 1.1.2026
