@@ -92,7 +92,7 @@ void dateEntry(const SourceRecord& source, Record& entry)
     const Date date = source.date("Datum");
     const bool payroll = isPayrollClosing(entry[Uct2::doklad]);
     entry.set(Uct2::datpripad, date)
-        .set(Uct2::obdobi, date.isEmpty() ? QString() : QString("%1").arg(date.month(), 2, 10, QChar('0')))
+        .set(Uct2::obdobi, QString("%1").arg(date.isEmpty() ? 0 : date.month(), 2, 10, QChar('0')))
         .set(Uct2::schvaleno, true)
         .set(Uct2::zdroj, payroll ? payrollLabel : generalLabel);
 }
