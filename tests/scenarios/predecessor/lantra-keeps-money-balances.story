@@ -26,8 +26,13 @@ type "Zadejte cestu ke zdrojovým datům:" $TMP/PEL/CONFIG.DBF
 choose "LANTRA 9.24"
 press OK
 answer "Opravdu si přejete zahájit načítání dat ze systému LANTRA 9.24 ?" Ano
-expect message "Po načtení dat zůstaly tyto nesrovnalosti:"
+expect message "Po načtení dat zůstaly tyto nesrovnalosti:" "Pokladní deník, doklad P2600001: platil doklad, který převod nahradil; spárování bylo zrušeno. Spárujte jej znovu."
 expect message "Načítání dat bylo ukončeno."
 expect message "Nezapomeňte nyní provést Import skladů PELMAR/LANTRA."
-expect table poklad doklad sparovano
-  P2600001 ne
+expect table poklad doklad sparovano spardoklad id_evid
+  P2600001 ne "" 0
+expect table pokladr sparovano spardoklad id_evid
+  ne "" 0
+# The predecessor's year is folded into the opening balance, and the receipt that stays is this year's receipt.
+expect table pokladny uct pocstav prijem vydej stav
+  1 2210.00 1210.00 0.00 3420.00
