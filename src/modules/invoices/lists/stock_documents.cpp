@@ -62,8 +62,8 @@ std::vector<Page> transferRowsPage(CodeListEditor& editor)
 CodeList stockDocuments(const QString& direction, const QString& caption, const QString& area,
                         const QString& pickerCaption)
 {
-    Fields columns{field(N::doklad), field(N::datum),  field(N::ico), field(N::firma).width(30),
-                   field(N::sklad),  field(N::mena),   field(N::kcs), field(N::cisfak)};
+    Fields columns{field(N::doklad), field(N::datum), field(N::ico), field(N::firma).width(30),
+                   field(N::sklad),  field(N::mena),  field(N::kcs), field(N::cisfak)};
     if (direction.isEmpty())
         columns.insert(columns.begin() + 2, field(N::pv));
     return {

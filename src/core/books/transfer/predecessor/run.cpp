@@ -19,8 +19,8 @@
 #include "schema/bank.h"
 #include "schema/cash.h"
 #include "schema/general_documents.h"
-#include "schema/set_offs.h"
 #include "schema/jobs.h"
+#include "schema/set_offs.h"
 #include "schema/system.h"
 #include "store/database.h"
 #include "store/locks.h"
@@ -107,14 +107,15 @@ Ids unpairReplaced(Database& db, const Table& table, const QStringList& codes, c
     Ids headers;
     for (const Record& record : db.select(Query(table).where(paying)))
         headers.push_back(record[header]);
+    // What a payment holds of the document that it pays, its payment row included.
+    const std::vector<Assignment> pairing{{field::sparovano, false},
+                                          {field::sparevid, QString()},
+                                          {field::spardoklad, QString()},
+                                          {field::id_evid, Id(0)},
+                                          {field::id_plat, Id(0)}};
     std::vector<Assignment> unpaired;
-    for (const Assignment& each : std::vector<Assignment>{{field::sparovano, false},
-                                                           {field::sparevid, QString()},
-                                                           {field::spardoklad, QString()},
-                                                           {field::id_evid, Id(0)},
-                                                           {field::id_plat, Id(0)}})
-        if (table.has(each.column))
-            unpaired.push_back(each);
+    std::ranges::copy_if(pairing, std::back_inserter(unpaired),
+                         [&](const Assignment& each) { return table.has(each.column); });
     db.update(Query(table).where(paying), unpaired);
     return headers;
 }
