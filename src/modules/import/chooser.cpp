@@ -2,6 +2,7 @@
 #include "company/keys/transfer.h"
 #include "import/road.h"
 
+#include <QFontDatabase>
 #include <QHeaderView>
 #include <QTableWidget>
 
@@ -28,6 +29,8 @@ QTableWidget* companyList(const std::vector<ConfiguredCompany>& companies, int& 
     list->setSelectionMode(QAbstractItemView::SingleSelection);
     list->setEditTriggers(QAbstractItemView::NoEditTriggers);
     list->setMinimumHeight(200);
+    // The record numbers stand in two characters; a font of even widths keeps " 1." under "10.".
+    list->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     for (int row = 0; row < std::ssize(companies); ++row)
         list->setItem(row, 0, new QTableWidgetItem(lineOf(companies[row])));
     list->setCurrentCell(chosen, 0);

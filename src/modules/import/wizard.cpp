@@ -18,6 +18,12 @@ namespace {
 
 const QString title = "Načtení dat";
 
+/// The ten versions whose number the settings keep; the earlier ones are chosen anew each time.
+bool isStoredVersion(int option)
+{
+    return option >= 1 && option <= 10;
+}
+
 bool isLantra(int option)
 {
     const Importer* importer = predecessor::importerOfOption(option);
@@ -28,7 +34,8 @@ bool isLantra(int option)
 
 frmPrevod::frmPrevod(Aplikace& oApp)
     : Dialog(oApp, title), m_company(oApp.company()), m_path(m_company[cVrkConfigZdroje]),
-      m_option(m_company[nVrkFormatZdroje]), m_taxRecords(m_company[lVrkDanEvid])
+      m_stored(m_company[nVrkFormatZdroje]), m_option(isStoredVersion(m_stored) ? m_stored : 0),
+      m_taxRecords(m_company[lVrkDanEvid])
 {
     applyCleanRule();
 }
@@ -103,7 +110,9 @@ bool frmPrevod::sourceFits() const
 
 bool frmPrevod::ok()
 {
-    m_company.oFConfig.set(cVrkConfigZdroje, m_path).set(nVrkFormatZdroje, m_option).UlozKonfig();
+    // Without a version chosen the stored choice stays as it was.
+    const int chosen = m_option != 0 ? m_option : m_stored;
+    m_company.oFConfig.set(cVrkConfigZdroje, m_path).set(nVrkFormatZdroje, chosen).UlozKonfig();
     if (!sourceFits()) {
         oApp.oMsg.Vystraha(
             "Zdrojová data nebyla nalezena nebo neodpovídají požadovanému formátu. Načtení nebude provedeno.", title);

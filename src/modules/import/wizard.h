@@ -32,6 +32,8 @@ private:
 
     Company& m_company;
     QString m_path;
+    /// The stored choice; one outside the ten versions of the settings opens the wizard with no version chosen.
+    int m_stored;
     int m_option;
     bool m_clean = false;
     bool m_taxRecords;

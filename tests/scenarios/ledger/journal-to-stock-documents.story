@@ -47,3 +47,20 @@ jump "Číslo dokladu"
 expect window "Převodky"
 expect current "Doklad" PS25001
 expect hidden "Uložení zápisu" "Obnovení původního stavu"
+
+# A stock document of another direction is a movement all the same: its entry opens the list of such movements.
+given uct2 druh=IN doklad=IN25001 obdobi=11 datum=30.11.2025 datpripad=30.11.2025 obsah="Inventurní rozdíl" kcs=60 zdroj="Pohyb na skladě"
+given uct2r md=549000 d=132000 kcs=60
+given sklpoh pv=I doklad=IN25001 datum=30.11.2025 sklad=001 kcs=60 id_denik=4
+menu "Účetnictví" "Účetní deník"
+page "Přehled"
+sort "Č.dokladu"
+find IN25001
+page "Doklad"
+jump "Číslo dokladu"
+expect window "Pohyby na skladě"
+expect current "Doklad" IN25001
+expect list "Doklad" "P/V"
+  IN25001 I
+expect hidden "Uložení zápisu" "Obnovení původního stavu" "Nový řádek"
+screenshot journal-to-stock-movement

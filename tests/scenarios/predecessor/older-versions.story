@@ -62,7 +62,7 @@ setting cVrkPelmarLantra ""
 open prevod
 type "Zadejte cestu ke zdrojovým datům:" $TMP/PEL/CONFIG.DBF
 choose "Pelmar 9.15"
-untick "vyčistit soubory jako při roční závěrce"
+expect "vyčistit soubory jako při roční závěrce" ne
 press OK
 answer "Opravdu si přejete zahájit načítání dat ze systému Pelmar 9.15 ?" Ano
 expect message "Po načtení dat zůstaly tyto nesrovnalosti:"
@@ -99,7 +99,7 @@ setting cVrkPelmarLantra ""
 open prevod
 type "Zadejte cestu ke zdrojovým datům:" $TMP/PEL/CONFIG.DBF
 choose "Pelmar 9.16"
-untick "vyčistit soubory jako při roční závěrce"
+expect "vyčistit soubory jako při roční závěrce" ne
 press OK
 answer "Opravdu si přejete zahájit načítání dat ze systému Pelmar 9.16 ?" Ano
 expect message "Po načtení dat zůstaly tyto nesrovnalosti:"
@@ -136,7 +136,7 @@ setting cVrkPelmarLantra ""
 open prevod
 type "Zadejte cestu ke zdrojovým datům:" $TMP/PEL/CONFIG.DBF
 choose "Pelmar 9.17"
-untick "vyčistit soubory jako při roční závěrce"
+expect "vyčistit soubory jako při roční závěrce" ne
 press OK
 answer "Opravdu si přejete zahájit načítání dat ze systému Pelmar 9.17 ?" Ano
 expect message "Po načtení dat zůstaly tyto nesrovnalosti:"
@@ -173,7 +173,7 @@ setting cVrkPelmarLantra ""
 open prevod
 type "Zadejte cestu ke zdrojovým datům:" $TMP/PEL/CONFIG.DBF
 choose "Pelmar 9.18"
-untick "vyčistit soubory jako při roční závěrce"
+expect "vyčistit soubory jako při roční závěrce" ne
 press OK
 answer "Opravdu si přejete zahájit načítání dat ze systému Pelmar 9.18 ?" Ano
 expect message "Po načtení dat zůstaly tyto nesrovnalosti:"
@@ -210,7 +210,7 @@ setting cVrkPelmarLantra ""
 open prevod
 type "Zadejte cestu ke zdrojovým datům:" $TMP/PEL/CONFIG.DBF
 choose "Pelmar 9.19"
-untick "vyčistit soubory jako při roční závěrce"
+expect "vyčistit soubory jako při roční závěrce" ne
 press OK
 answer "Opravdu si přejete zahájit načítání dat ze systému Pelmar 9.19 ?" Ano
 expect message "Po načtení dat zůstaly tyto nesrovnalosti:"

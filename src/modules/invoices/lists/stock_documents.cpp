@@ -1,6 +1,7 @@
 #include "invoices/lists/lists.h"
 
 #include "app/register/code_list.h"
+#include "books/stock/movements.h"
 #include "company/keys/edition.h"
 #include "company/restrictions.h"
 #include "schema/stock.h"
@@ -56,25 +57,29 @@ std::vector<Page> transferRowsPage(CodeListEditor& editor)
     return {{"Řá&dky", Grid(*editor.rows, columns), editor.rows}};
 }
 
-/// Stock documents of one direction, which the stock writes: a list to look at and pick from.
+/// Stock documents of one direction, which the stock writes: a list to look at and pick from. Without a direction,
+/// the movements of none of the three, with the direction they have.
 CodeList stockDocuments(const QString& direction, const QString& caption, const QString& area,
                         const QString& pickerCaption)
 {
+    Fields columns{field(N::doklad), field(N::datum), field(N::ico), field(N::firma).width(30),
+                   field(N::sklad),  field(N::mena),  field(N::kcs), field(N::cisfak)};
+    if (direction.isEmpty())
+        columns.insert(columns.begin() + 2, field(N::pv));
     return {
         .table = &N::table(),
         .area = area,
         .caption = caption,
         .pickerCaption = pickerCaption,
         .key = N::doklad,
-        .columns = {field(N::doklad), field(N::datum), field(N::ico), field(N::firma).width(30), field(N::sklad),
-                    field(N::mena), field(N::kcs), field(N::cisfak)},
+        .columns = columns,
         .card = documentCard,
-        .furtherPages = direction == "R" ? transferRowsPage : rowsPage,
+        .furtherPages = direction == "R" || direction.isEmpty() ? transferRowsPage : rowsPage,
         .rows = &NR::table(),
         .hiddenTools = editingTools(),
         .setUp =
             [direction](CodeListEditor& editor) {
-                editor.cUserFilter = N::pv == direction;
+                editor.cUserFilter = direction.isEmpty() ? otherStockMovements() : N::pv == direction;
                 // A user restricted to some warehouses sees the issues from those alone.
                 if (const AllowedCodes allowed = allowedWarehouses(editor.company);
                     direction == "V" && allowed.isRestricted())
@@ -91,6 +96,8 @@ void addStockDocuments(Catalogue& catalogue)
     addCodeList(catalogue, "SklPri", stockDocuments("P", "Příjemky", "Poklad", "Vyhledejte příjemku:"));
     // Transfers between warehouses come over from the predecessor; they pay and invoice nothing.
     addCodeList(catalogue, "SklPrev", stockDocuments("R", "Převodky", "Fak1", "Vyhledejte převodku:"));
+    // Movements of another direction, which the journal of a taken-over company may name.
+    addCodeList(catalogue, "SklPoh", stockDocuments("", "Pohyby na skladě", "Fak1", "Vyhledejte pohyb na skladě:"));
     catalogue.addMenuEntry({Menu::Receivables, "Dodací listy", "SklVyd", "Poh1"});
     catalogue.addMenuEntry({Menu::Cash, "Příjemky", "SklPri", "Poklad"});
     catalogue.addMenuEntry({Menu::Invoicing, "Převodky", "SklPrev", "Fak1", {}, [](const Company& company) {

@@ -37,6 +37,7 @@ const std::vector<NamedSource>& namedSources()
         {"Výdej ze skladu", "SklVyd", Sklpoh::table(), "V"},
         {"Výdej ze skladu", "Vyk2", Vyk2::table()},
         {"Převod mezi sklady", "SklPrev", Sklpoh::table(), "R"},
+        {"Pohyb na skladě", "SklPoh", Sklpoh::table()},
         {"Daňové zálohy", "DanZal", Danzal::table()},
         {"Odvody/nároky DPH", "Dph_odna", Dph_odna::table()},
         {"Měsíční závěrka mezd", "Mzd6", Mzd6::table()},

@@ -3,6 +3,7 @@
 #include "books/fields.h"
 #include "books/ledger/journal.h"
 #include "books/ledger/turnovers.h"
+#include "books/stock/movements.h"
 #include "books/transfer/predecessor/run.h"
 #include "company/company.h"
 #include "company/keys/identity.h"
@@ -30,8 +31,8 @@ namespace {
 struct Claimant {
     const Table& documents;
     QString label;
-    /// Where the label depends on it, the direction of the documents that claim under it.
-    QString direction = {};
+    /// Where the label depends on it, the documents of a direction that claim under it.
+    Filter ofDirection = {};
 };
 
 const std::vector<Claimant>& claimants()
@@ -50,9 +51,10 @@ const std::vector<Claimant>& claimants()
         {Zav1_z::table(), "Přijaté zahraniční faktury"},
         {Zav2::table(), "Ostatní závazky"},
         {ZavJcd::table(), "Evidence JSD"},
-        {Sklpoh::table(), "Příjem do skladu", "P"},
-        {Sklpoh::table(), "Výdej ze skladu", "V"},
-        {Sklpoh::table(), "Převod mezi sklady", "R"},
+        {Sklpoh::table(), "Příjem do skladu", Sklpoh::pv == "P"},
+        {Sklpoh::table(), "Výdej ze skladu", Sklpoh::pv == "V"},
+        {Sklpoh::table(), "Převod mezi sklady", Sklpoh::pv == "R"},
+        {Sklpoh::table(), "Pohyb na skladě", otherStockMovements()},
         {Vyk2::table(), "Výdej ze skladu"},
         {Danzal::table(), "Daňové zálohy"},
         {Dph_odna::table(), "Odvody/nároky DPH"},
@@ -92,7 +94,7 @@ void dateEntry(const SourceRecord& source, Record& entry)
     const Date date = source.date("Datum");
     const bool payroll = isPayrollClosing(entry[Uct2::doklad]);
     entry.set(Uct2::datpripad, date)
-        .set(Uct2::obdobi, date.isEmpty() ? QString() : QString("%1").arg(date.month(), 2, 10, QChar('0')))
+        .set(Uct2::obdobi, QString("%1").arg(date.isEmpty() ? 0 : date.month(), 2, 10, QChar('0')))
         .set(Uct2::schvaleno, true)
         .set(Uct2::zdroj, payroll ? payrollLabel : generalLabel);
 }
@@ -371,8 +373,7 @@ void labelClaims(Database& db, const Table& entries, const Claimant& claimant, Q
             label(db, entries, claimant.label, claims);
         claims.clear();
     };
-    const Filter ofDirection = claimant.direction.isEmpty() ? Filter() : field::pv == claimant.direction;
-    db.forEachRow(Query(claimant.documents).where(field::id_denik != Id(0) && ofDirection).orderBy(idColumn),
+    db.forEachRow(Query(claimant.documents).where(field::id_denik != Id(0) && claimant.ofDirection).orderBy(idColumn),
                   {field::id_denik, field::doklad}, [&](const Values& row) {
                       const Id entry = row[0].integer();
                       if (claimed.contains(entry))

@@ -337,9 +337,9 @@ Loader healthInsurers()
 // Partners
 
 /// The partners' group from the last five characters of the predecessor's name, as it is stored.
-QString partnerGroup(const Value& storedName)
+QString partnerGroup(const QString& storedName)
 {
-    const QString tail = storedName.text().right(5);
+    const QString tail = storedName.right(5);
     for (int group = 1; group <= 6; ++group)
         if (tail.contains(QString("D%1").arg(group)))
             return QString("DE%1").arg(group);
@@ -362,7 +362,7 @@ void convertPartner(Run& run, const SourceRecord& source, Record& partner)
 {
     partner.set(Cisico::skontoano, !source.isBlank("Skonto") || !source.isBlank("Skontopr"))
         .set(Cisico::poslstyk, run.company.workingDate())
-        .set(Cisico::skupina, partnerGroup(source["Nazev"]))
+        .set(Cisico::skupina, partnerGroup(source.stored("Nazev")))
         .set(Cisico::typfy, firmType(source))
         .set(Cisico::platcedph, partner[Cisico::dic].trimmed().toUpper().startsWith("CZ"));
 }

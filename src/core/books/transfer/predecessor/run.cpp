@@ -17,7 +17,10 @@
 #include "company/keys/edition.h"
 #include "company/keys/periods.h"
 #include "schema/bank.h"
+#include "schema/cash.h"
+#include "schema/general_documents.h"
 #include "schema/jobs.h"
+#include "schema/set_offs.h"
 #include "schema/system.h"
 #include "store/database.h"
 #include "store/locks.h"
@@ -46,13 +49,97 @@ void takeOwnCurrencyFigures(Run& run, const Balances& balances)
     }
 }
 
-/// The balances as the predecessor stored them stay, and those that its documents do not make are told.
+/// Whether the run empties the table before it loads.
+bool replaces(const Run& run, const Table& table)
+{
+    return std::ranges::any_of(loaders(), [&](const Loader& loader) {
+        return belongsTo(loader, run) && std::ranges::find(loader.emptied, &table) != loader.emptied.end();
+    });
+}
+
+/// The balances as the predecessor stored them stay, and those that its documents do not make are told. Where the
+/// company keeps its own documents, the predecessor's balance is the opening that they move: the run's cleaning has
+/// folded the predecessor's year into it, so the kept documents alone make the turnovers.
 void checkBalances(Run& run)
 {
     for (const Balances* balances : {&cashBalances(), &foreignCashBalances(), &bankBalances()}) {
         takeOwnCurrencyFigures(run, *balances);
+        if (!replaces(run, balances->documents)) {
+            run.differences << recomputeBalances(run.company.db, *balances);
+            continue;
+        }
         for (const QString& code : accountsOutOfBalance(run.company.db, *balances))
             run.differences << QString("%1 %2: zůstatek neodpovídá dokladům.").arg(balances->accounts.caption(), code);
+    }
+}
+
+/// A money register whose documents and rows can pay a receivable or payable.
+struct PayingRegister {
+    const Table& documents;
+    const Table* rows;
+};
+
+const std::vector<PayingRegister>& payingRegisters()
+{
+    static const std::vector<PayingRegister> all{
+        {Poklad::table(), &Pokladr::table()}, {Poklad_z::table(), nullptr}, {Banka::table(), &Bankar::table()},
+        {Banka_z::table(), nullptr},          {Zapoc1::table(), nullptr},   {Zapoc1_z::table(), nullptr},
+        {Uct5::table(), &Uct5r::table()},
+    };
+    return all;
+}
+
+/// The pairing codes of the receivables and payables that the run replaced.
+QStringList replacedPairingCodes(const Run& run)
+{
+    QStringList codes;
+    for (const PayableRegister& payable : payableRegisters())
+        if (replaces(run, payable.documents))
+            codes << codeOf(payable.sparevid);
+    codes.removeDuplicates();
+    return codes;
+}
+
+/// Unpairs what in the table pays a document of a replaced register, and gives the headers that held it.
+Ids unpairReplaced(Database& db, const Table& table, const QStringList& codes, const Column<Id>& header)
+{
+    const Filter paying = (Filter(field::sparovano) || field::id_evid != Id(0)) && oneOfTexts(field::sparevid, codes);
+    Ids headers;
+    for (const Record& record : db.select(Query(table).where(paying)))
+        headers.push_back(record[header]);
+    // What a payment holds of the document that it pays, its payment row included.
+    const std::vector<Assignment> pairing{{field::sparovano, false},
+                                          {field::sparevid, QString()},
+                                          {field::spardoklad, QString()},
+                                          {field::id_evid, Id(0)},
+                                          {field::id_plat, Id(0)}};
+    std::vector<Assignment> unpaired;
+    std::ranges::copy_if(pairing, std::back_inserter(unpaired),
+                         [&](const Assignment& each) { return table.has(each.column); });
+    db.update(Query(table).where(paying), unpaired);
+    return headers;
+}
+
+/// A document that the company's kept money documents paid is gone once the run replaced its register, and one taken
+/// over may now bear its number or id: what paid it comes unpaired and is told, so that it pays no other in silence.
+void unpairFromReplaced(Run& run)
+{
+    Database& db = run.company.db;
+    const QStringList codes = replacedPairingCodes(run);
+    if (codes.isEmpty())
+        return;
+    for (const PayingRegister& paying : payingRegisters()) {
+        if (replaces(run, paying.documents))
+            continue;
+        Ids documents = unpairReplaced(db, paying.documents, codes, idColumn);
+        if (paying.rows)
+            std::ranges::copy(unpairReplaced(db, *paying.rows, codes, field::id_hlava), std::back_inserter(documents));
+        if (documents.empty())
+            continue;
+        for (const Record& document : db.select(Query(paying.documents).where(oneOfIds(idColumn, documents))))
+            run.differences << QString("%1, doklad %2: platil doklad, který převod nahradil; spárování bylo zrušeno. "
+                                       "Spárujte jej znovu.")
+                                   .arg(paying.documents.caption(), document[field::doklad]);
     }
 }
 
@@ -81,6 +168,7 @@ void unpairWhatPaidNothing(Run& run)
 /// The bank's history as the documents that it paid hold it, and the balances as the predecessor stored them.
 void checkBankHistory(Run& run)
 {
+    unpairFromReplaced(run);
     unpairWhatPaidNothing(run);
     checkBalances(run);
 }

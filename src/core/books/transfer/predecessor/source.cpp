@@ -15,6 +15,14 @@ Value SourceRecord::operator[](const QString& field) const
     return position ? m_values[*position] : Value(QString());
 }
 
+QString SourceRecord::stored(const QString& field) const
+{
+    const auto position = m_table->position(field);
+    if (!position)
+        return {};
+    return (*this)[field].toPlain().leftJustified(m_table->file().fields()[*position].width, ' ');
+}
+
 QString SourceRecord::text(const QString& field) const
 {
     const Value value = (*this)[field];

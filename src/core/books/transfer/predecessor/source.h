@@ -25,8 +25,10 @@ public:
     /// The physical number, from 1, counting the records marked as deleted.
     int number() const { return m_number; }
 
-    /// The value as stored; a text keeps its trailing blanks. Empty text where the table lacks the field.
+    /// The value as read; a text without the blanks that fill its field. Empty text where the table lacks the field.
     Value operator[](const QString& field) const;
+    /// A text as its field stores it, filled with blanks to the field's width.
+    QString stored(const QString& field) const;
     /// Trimmed of its trailing blanks, as the program keeps texts.
     QString text(const QString& field) const;
     Decimal number(const QString& field) const;
