@@ -1,6 +1,7 @@
 #include "books/debt/debt_checks.h"
 
 #include "books/currency.h"
+#include "books/vat/vat_document_type.h"
 #include "company/company.h"
 #include "schema/code_lists.h"
 #include "schema/jobs.h"
@@ -41,12 +42,6 @@ const std::map<QString, QStringList>& claimTypes(ClaimTypes kind)
         return recurring;
     }
     return invoices;
-}
-
-/// The VAT document types that carry no tax, and so need no tax dates.
-bool isOutsideVat(const QString& ex)
-{
-    return ex == "NE" || ex == "OS";
 }
 
 class Checks {
@@ -174,7 +169,7 @@ private:
     {
         const Date taxPoint = m_header[field::uskut];
         const Date deducted = m_header[field::uplat];
-        const bool taxed = !isOutsideVat(m_header[field::ex]);
+        const bool taxed = !vatTypeOf(m_header).isOutsideVat();
         refuseIf(taxed && taxPoint.isEmpty(), field::uskut,
                  "Datum daňové povinnosti musí být u daňových dokladů vyplněno!");
         refuseIf(taxed && deducted.isEmpty(), field::uplat,
