@@ -60,6 +60,68 @@ TEST(Codes, AVatDocumentTypeIsReadInAnyCaseAndAnUnknownOneHasNoTrait)
     EXPECT_EQ(VatDocumentType::nonPayer().title(), "Doklad neplátce DPH");
 }
 
+/// The codes of every known type, gathered from the registers that offer them.
+QStringList everyVatTypeCode()
+{
+    QStringList codes;
+    for (const char* registerCode : {"POH1", "ZAV1", "ZAV_JCD", "ODNA"})
+        for (const VatType& type : AppKody::rozbaldantyp(registerCode))
+            if (!codes.contains(type.code))
+                codes << type.code;
+    return codes;
+}
+
+TEST(Codes, EachQuestionOfTheRulesIsAnsweredYesByItsOwnListOfVatDocumentTypes)
+{
+    struct Question {
+        const char* asked;
+        bool (VatDocumentType::*answer)() const;
+        QStringList yes;
+    };
+    const std::vector<Question> questions{
+        {"an invoice takes a supply code",
+         &VatDocumentType::takesSupplyCode,
+         {"U1", "U5", "U6", "C1", "E4", "PO", "U8", "EU", "EQ", "ES", "SH"}},
+        {"a money receipt takes a supply code",
+         &VatDocumentType::receiptTakesSupplyCode,
+         {"U1", "PO", "E4", "C1", "U5", "U8", "U6"}},
+        {"a kind prefills a supply code",
+         &VatDocumentType::prefillTakesSupplyCode,
+         {"U1", "PO", "E4", "C1", "U5", "U8"}},
+        {"a row may be exempt",
+         &VatDocumentType::mayBeExemptRow,
+         {"U1", "U5", "U6", "EX", "E2", "E3", "E4", "E5", "E6", "E8", "MT", "OS", "C1", "U8"}},
+        {"an invoice holds reverse-charge rows",
+         &VatDocumentType::holdsReverseChargeRows,
+         {"D1", "D2", "D7", "D9", "DZ", "DS"}},
+        {"an imported zero is exempt",
+         &VatDocumentType::zeroIsExempt,
+         {"D2", "D7", "D9", "C1", "C2", "U1", "U5", "U6", "U7", "U8", "EX", "E2", "E3", "E4", "E5", "E6", "E8", "MT"}},
+        {"the supply is due in 15 days", &VatDocumentType::hasSupplyDeadline, {"D1", "D2", "D7", "D9", "DZ"}},
+        {"the document is outside VAT", &VatDocumentType::isOutsideVat, {"OS", "NE"}},
+        {"the type is of an EU registration", &VatDocumentType::isEuRegistration, {"EU", "EQ", "ES"}},
+    };
+    const QStringList known = everyVatTypeCode();
+    for (const Question& question : questions) {
+        QStringList answered;
+        for (const QString& code : known)
+            if ((VatDocumentType::parse(code).*question.answer)())
+                answered << code;
+        QStringList expected = question.yes;
+        answered.sort();
+        expected.sort();
+        EXPECT_EQ(answered, expected) << question.asked;
+    }
+}
+
+TEST(Codes, ACustomsDeclarationIsOfferedTheImportTypesAndThoseOutsideVat)
+{
+    QStringList offered;
+    for (const VatType& type : AppKody::rozbaldantyp("ZAV_JCD"))
+        offered << type.code;
+    EXPECT_EQ(offered, QStringList({"EX", "E7", "E9", "IM", "M4", "OS", "NE"}));
+}
+
 TEST(Codes, TheVatDocumentTypeOfARecordIsItsExOrBlank)
 {
     Record cash(Poklad::table());

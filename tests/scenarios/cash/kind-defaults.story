@@ -26,3 +26,20 @@ type "Druh" PV
 press "Uložení zápisu"
 expect table poklad druh ex narok kcs
   PV OS 0 500.00
+
+# A receipt takes a supply code only under the seven types of a supply to another member state: the kind's code
+# comes with one of them, and a type of the EC sales list alone leaves the code empty and closed.
+change cisdokl druh=PP set ex2=U6 kodpln2=2
+press "Nový doklad"
+choose "Příjmový doklad"
+press "OK"
+type "Druh" PP
+expect "Typ" "U6  Třístranný obchod - dodání zboží"
+expect kodpln 2
+expect enabled kodpln
+choose "Typ" SH
+expect kodpln ""
+expect disabled kodpln
+screenshot cash-receipt-supply-code
+choose "Typ" U1
+expect enabled kodpln

@@ -77,6 +77,8 @@ expect hidden narok2 typzmenymd
 choose ex2 U1
 choose kodpln2 3
 screenshot kind-defaults
+choose ex2 U6
+expect disabled kodpln2
 choose ex2 D1
 expect disabled kodpln2
 press "Uložení zápisu"

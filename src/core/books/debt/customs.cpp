@@ -1,6 +1,8 @@
 #include "books/debt/customs.h"
 
 #include "books/fields.h"
+#include "books/vat/vat_document_type.h"
+#include "books/vat/vat_types.h"
 #include "company/company.h"
 #include "company/keys/vat.h"
 #include "schema/payables.h"
@@ -23,8 +25,8 @@ Decimal customsTotal(const Company& company, const Record& declaration)
 BreakdownProfile customsBreakdown(const Company& company)
 {
     std::vector<VatDocumentType> types;
-    for (const char* code : {"EX", "E7", "E9", "IM", "M4", "NE", "OS"})
-        types.push_back(VatDocumentType::parse(code));
+    for (const VatType& type : AppKody::rozbaldantyp("ZAV_JCD"))
+        types.push_back(VatDocumentType::parse(type.code));
     return {.rateDate = ZavJcd::uskut,
             .taxedTypes = types,
             .taxQuestions = {{{"", "", "Přejete si přepočítat částku daně ve snížené sazbě?",

@@ -2,6 +2,7 @@
 
 #include "books/currency.h"
 #include "books/document/spared_checks.h"
+#include "books/vat/vat_document_type.h"
 #include "company/company.h"
 #include "schema/code_lists.h"
 #include "schema/jobs.h"
@@ -42,12 +43,6 @@ const std::map<QString, QStringList>& claimTypes(ClaimTypes kind)
         return recurring;
     }
     return invoices;
-}
-
-/// The VAT document types that carry no tax, and so need no tax dates.
-bool isOutsideVat(const QString& ex)
-{
-    return ex == "NE" || ex == "OS";
 }
 
 class Checks {
@@ -179,7 +174,7 @@ private:
     {
         const Date taxPoint = m_header[field::uskut];
         const Date deducted = m_header[field::uplat];
-        const bool taxed = !isOutsideVat(m_header[field::ex]);
+        const bool taxed = !vatTypeOf(m_header).isOutsideVat();
         refuseIf(taxed && taxPoint.isEmpty(), field::uskut,
                  "Datum daňové povinnosti musí být u daňových dokladů vyplněno!");
         refuseIf(taxed && deducted.isEmpty(), field::uplat,

@@ -14,6 +14,7 @@
 #include "books/payments/payments.h"
 #include "books/totals/document_totals.h"
 #include "books/vat/tax_advance_slots.h"
+#include "books/vat/vat_document_type.h"
 #include "books/vat/vat_rates.h"
 #include "books/vat/vat_slots.h"
 #include "company/company.h"
@@ -36,9 +37,7 @@ using Line = TradeDocument::Line;
 /// The VAT document types under which a line at 0 % is an exempt supply rather than one at the zero rate.
 bool zeroIsExempt(Company& company, const QString& vatType)
 {
-    static const QStringList exemptTypes{"D2", "D7", "D9", "C1", "C2", "U1", "U5", "U6", "U7",
-                                         "U8", "EX", "E2", "E3", "E4", "E5", "E6", "E8", "MT"};
-    return company[lVrkPlatceDph] && exemptTypes.contains(vatType);
+    return company[lVrkPlatceDph] && VatDocumentType::parse(vatType).zeroIsExempt();
 }
 
 /// "11000" and "110 00" are both "110 00".

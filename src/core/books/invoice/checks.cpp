@@ -494,8 +494,8 @@ void checkSupplyDate(Checking& c)
     if (!c.profile().hasSupplyDate)
         return;
     c.verdict.failEach(refusedSupplyDate(c.document));
-    const bool hasTimeLimit = QStringList{"D1", "D2", "D7", "D9", "DZ"}.contains(vatTypeOf(header).code());
-    c.verdict.warnIf(c.verdict.isValid() && hasTimeLimit && header[field::uskut] > header[field::vystavena] + 15,
+    c.verdict.warnIf(c.verdict.isValid() && vatTypeOf(header).hasSupplyDeadline() &&
+                         header[field::uskut] > header[field::vystavena] + 15,
                      "Datum uskutečnění musí být do 15 dní po vystavení!");
 }
 

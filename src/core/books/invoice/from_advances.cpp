@@ -9,6 +9,7 @@
 #include "books/totals/document_totals.h"
 #include "books/vat/tax_advance_slots.h"
 #include "books/vat/typed_breakdown.h"
+#include "books/vat/vat_document_type.h"
 #include "books/vat/vat_slots.h"
 #include "company/company.h"
 #include "company/keys/invoicing.h"
@@ -91,7 +92,7 @@ void takeHeader(InvoiceDocument document, const Record& advance, AdvanceRoad roa
         header.set(field::prirazkat, discountKindOf(advance[Poh3::prirazkat]));
         header.set(field::zalohafa, advance[Poh3::doklad]);
     }
-    if (road == AdvanceRoad::Text && QStringList{"EU", "EQ", "ES"}.contains(advance[Poh3::ex]))
+    if (road == AdvanceRoad::Text && vatTypeOf(advance).isEuRegistration())
         header.copy(advance, {Poh3::kodsazeu});
     header.set(field::fakzal, advance[Poh3::doklad]).set(field::datump, movementOf(advance));
     takeKind(document.company, header, advance);

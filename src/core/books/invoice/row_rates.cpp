@@ -90,16 +90,14 @@ void acceptRowRate(Company& company, const Record& header, Date rateDate, Record
 
 bool rowTypeFits(const Record& header, const Record& row)
 {
-    static const QStringList domestic{"D1", "D2", "D7", "D9", "DZ", "DS"};
-    static const QStringList exempt{"U1", "U5", "U6", "EX", "E2", "E3", "E4", "E5", "E6", "E8", "MT", "OS", "C1", "U8"};
     const VatDocumentType type = vatTypeOf(row);
     const VatDocumentType headerType = vatTypeOf(header);
     const VatCode code = VatCode::parse(row[field::dan]);
     if (type.isBlank())
         return true;
     if (code.isExempt())
-        return !headerType.isOutsideVat() && exempt.contains(type.code());
-    return type == VatDocumentType::reverseCharge() && code.rate().isZero() && domestic.contains(headerType.code());
+        return !headerType.isOutsideVat() && type.mayBeExemptRow();
+    return type == VatDocumentType::reverseCharge() && code.rate().isZero() && headerType.holdsReverseChargeRows();
 }
 
 bool ZmenaVRozpisu(Company& company, const Record& invoice, const Records& rows)

@@ -3,6 +3,7 @@
 #include "base/bank_account.h"
 #include "books/fields.h"
 #include "books/partners/partner_checks.h"
+#include "books/vat/vat_document_type.h"
 #include "company/codes.h"
 #include "company/company.h"
 #include "company/keys/vat.h"
@@ -107,10 +108,10 @@ bool isExempt(const Record& order, const std::optional<Record>& document)
 {
     if (!document)
         return false;
-    const QString ex = (*document)[field::ex].trimmed().toUpper();
+    const VatDocumentType type = vatTypeOf(*document);
     if (order[Banprik::zdroj] == receivedAdvances)
-        return ex == "NE";
-    return (*document)[Zav1::dph] || ex == "OS" || ex == "NE" || (*document)[Zav1::dan5] + (*document)[Zav1::dan22] < 0;
+        return type == VatDocumentType::nonPayer();
+    return (*document)[Zav1::dph] || type.isOutsideVat() || (*document)[Zav1::dan5] + (*document)[Zav1::dan22] < 0;
 }
 
 /// What the register says of one order's payee, beside what the order holds.

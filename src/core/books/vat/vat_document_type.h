@@ -53,9 +53,19 @@ public:
     bool computesTax() const { return has(VatType::Taxed); }
     /// An invoice of the type takes a supply code.
     bool takesSupplyCode() const { return has(VatType::SupplyCode); }
-    /// A cash receipt of the type takes a supply code: not one of the EC sales list alone or of another member
-    /// state's registration, whose codes are of their own.
-    bool receiptTakesSupplyCode() const { return takesSupplyCode() && *this != summaryOnly() && !isEuRegistration(); }
+    /// A money receipt of the type takes a supply code: fewer types than an invoice, for the EC sales list alone and
+    /// another member state's registration have codes of their own.
+    bool receiptTakesSupplyCode() const { return has(VatType::ReceiptSupplyCode); }
+    /// A document kind that prefills the type prefills its supply code too.
+    bool prefillTakesSupplyCode() const { return has(VatType::PrefillSupplyCode); }
+    /// An invoice row of the type may be at the exempt rate.
+    bool mayBeExemptRow() const { return has(VatType::ExemptRows); }
+    /// An invoice of the type may hold rows of the domestic reverse charge at zero rate.
+    bool holdsReverseChargeRows() const { return has(VatType::ReverseChargeRows); }
+    /// An imported line at 0 % under the type is an exempt supply rather than one at the zero rate.
+    bool zeroIsExempt() const { return has(VatType::ZeroExempt); }
+    /// The date of supply may lie at most 15 days after the issue.
+    bool hasSupplyDeadline() const { return has(VatType::SupplyDeadline); }
     /// "OS" or "NE": the document enters no VAT return.
     bool isOutsideVat() const { return has(VatType::OutsideVat); }
     /// Taxed under a registration in another EU country, which the document names.

@@ -21,6 +21,13 @@ struct VatType {
         Domestic = 1 << 7,       ///< a domestic supply, whose exchange rate may follow the date of supply
         EuRegistration = 1 << 8, ///< taxed under a registration in another EU country
         OutsideVat = 1 << 9,     ///< enters no VAT return
+        // What a document of the type may hold
+        ReceiptSupplyCode = 1 << 10, ///< a money receipt takes a supply code
+        PrefillSupplyCode = 1 << 11, ///< a document kind that prefills the type prefills a supply code with it
+        ExemptRows = 1 << 12,        ///< an invoice row of the type may be at the exempt rate "os"
+        ReverseChargeRows = 1 << 13, ///< an invoice of the type may hold domestic reverse-charge rows at zero rate
+        ZeroExempt = 1 << 14,        ///< an imported line at 0 % is an exempt supply, not one at the zero rate
+        SupplyDeadline = 1 << 15,    ///< the date of supply may lie at most 15 days after the issue
     };
 
     QString code;

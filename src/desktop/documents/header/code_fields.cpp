@@ -50,6 +50,15 @@ Options described(Database& db, const Query& query, const Terms& columns, Option
     return options;
 }
 
+/// `kodpln`, open while the header's VAT document type answers yes.
+Field supplyCodeOpenFor(frmhlav& editor, bool (VatDocumentType::*takesOne)() const)
+{
+    return field("Kód plnění", field::kodpln)
+        .options([&editor] { return supplyCodes(vatTypeOf(editor.header)); })
+        .width(listWidth)
+        .enabledIf([&editor, takesOne] { return (vatTypeOf(editor.header).*takesOne)(); });
+}
+
 } // namespace
 
 Field vatTypeField(const QString& registerCode, const QString& pv)
@@ -63,10 +72,12 @@ Field vatTypeField(const QString& registerCode, const QString& pv)
 
 Field supplyCodeField(frmhlav& editor)
 {
-    return field("Kód plnění", field::kodpln)
-        .options([&editor] { return supplyCodes(vatTypeOf(editor.header)); })
-        .width(listWidth)
-        .enabledIf([&editor] { return vatTypeOf(editor.header).takesSupplyCode(); });
+    return supplyCodeOpenFor(editor, &VatDocumentType::takesSupplyCode);
+}
+
+Field receiptSupplyCodeField(frmhlav& editor)
+{
+    return supplyCodeOpenFor(editor, &VatDocumentType::receiptTakesSupplyCode);
 }
 
 Field euCountryField(frmhlav& editor)

@@ -13,8 +13,10 @@ constexpr int vatTypeWidth = 40;
 
 /// `ex`, with the types of the register that `rozbaldantyp` knows by this code.
 Field vatTypeField(const QString& registerCode, const QString& pv = {});
-/// `kodpln`, open for the VAT document types that take one.
+/// `kodpln` of an invoice, open for the VAT document types that take one.
 Field supplyCodeField(frmhlav& editor);
+/// `kodpln` of a money receipt, open for the fewer types whose receipts take one.
+Field receiptSupplyCodeField(frmhlav& editor);
 /// `kodsazeu`, shown for the VAT document types of a registration in another EU country.
 Field euCountryField(frmhlav& editor);
 /// `foruhr`; the forms whose sales are registered are marked.

@@ -49,7 +49,7 @@ void frmPoklad::kindChanged()
         vatTypeChanged(former);
     }
     if (const QString code = (*kind)[Cisdokl::kodpln2];
-        isReceipt() && !code.isEmpty() && vatTypeOf(header).takesSupplyCode())
+        isReceipt() && !code.isEmpty() && vatTypeOf(header).receiptTakesSupplyCode())
         header.set(Poklad::kodpln, code);
     if (const QString claim = (*kind)[Cisdokl::narok2]; isExpenditure() && !claim.isEmpty() && !header[Poklad::dph])
         header.set(Poklad::narok, claim);
@@ -124,7 +124,7 @@ void frmPoklad::deductionDateLeft()
 void frmPoklad::vatTypeChanged(const Value& former)
 {
     const VatDocumentType type = vatTypeOf(header);
-    if (!type.takesSupplyCode() || isExpenditure())
+    if (!type.receiptTakesSupplyCode() || isExpenditure())
         header.clear({Poklad::kodpln});
     const QString country = header[Poklad::kodsazeu];
     const bool leavesCountry = !type.isEuRegistration() && !country.isEmpty();

@@ -203,7 +203,7 @@ void NewCashDocuments::fillDefaults()
                                    : QString());
 
     takeVatDefaultsOfKind(m_editor.document());
-    if (!vatTypeOf(header).takesSupplyCode() || isExpenditure)
+    if (!vatTypeOf(header).receiptTakesSupplyCode() || isExpenditure)
         header.clear({Poklad::kodpln});
     if (const auto cashRegister = company.db.first(Pokladny::uct == m_last[Poklad::uct]))
         header.set(Poklad::stred, (*cashRegister)[Pokladny::stred]);

@@ -109,7 +109,7 @@ Item Pages::vat() const
             .visibleIf(withVat()),
         field("Nárok", Uct5::narok).options([&editor = editor] { return claims(editor); }).width(vatTypeWidth)
             .opensWhenEmpty().visibleIf(withVat()),
-        supplyCodeField(editor).visibleIf(&MoneyEditor::isReceipt),
+        receiptSupplyCodeField(editor).visibleIf(&MoneyEditor::isReceipt),
         euCountryField(editor).onChange(&frmUct5::supplyDateLeft),
         field("Ev. číslo dokl.", Uct5::ecdd).width(textWidth).tooltip("Evidenční číslo daňového dokladu.")
             .visibleIf(withVat()),

@@ -1,4 +1,5 @@
 #include "app/vat_type_options.h"
+#include "books/vat/vat_document_type.h"
 #include "company/keys/public_sector.h"
 #include "company/keys/sales_registration.h"
 #include "registers/kinds/groups.h"
@@ -37,9 +38,11 @@ Options supplyCodes()
             coded("3", "poskytování služeb s místem plnění v EU (§9 odst.1)")};
 }
 
+/// The supply code stays open until a type is chosen that prefills none.
 bool takesSupplyCode(const QString& vatType)
 {
-    return QStringList{"", "U1", "PO", "E4", "C1", "U5", "U8"}.contains(vatType);
+    const VatDocumentType type = VatDocumentType::parse(vatType);
+    return type.isBlank() || type.prefillTakesSupplyCode();
 }
 
 Options deductionRights(const QString& group)
