@@ -49,6 +49,8 @@ struct MatchingRule {
     PaidRule paid = {};       ///< when the payment settles what it pays
     /// The pairing pays also where the register's pairing is otherwise only a note, as a set-off's in full books.
     bool paysInEveryEdition = false;
+    /// Money of either direction pays, as a general document's rows pay receivables and payables alike.
+    bool eitherDirection = false;
     /// The header takes the centre of the document that its row paid last, as a statement's entry does.
     bool headerTakesCentre = false;
     /// The paying record keeps its text, as a run writes only the pairing and what it pays.
