@@ -68,6 +68,8 @@ public:
     /// Any text, with these on offer.
     Field& suggestions(Callback<Options> list) { return optionList = std::move(list), *this; }
     Field& opensWhenEmpty() { return opensEmpty = true, *this; }
+    /// The opened list shows each value in a column of its own before its label, and the field shows both.
+    Field& codesBeside() { return showsCodes = true, *this; }
     /// Enter in it, or two clicks on it, press the dialog's default button once its value is in place.
     Field& submits() { return submitting = true, *this; }
 
@@ -160,6 +162,7 @@ public:
     std::optional<int> scale;
     bool storesDigits = false;
     bool opensEmpty = false;
+    bool showsCodes = false;
     bool submitting = false;
     bool keepsPlace = false;
     bool isReadOnly = false;

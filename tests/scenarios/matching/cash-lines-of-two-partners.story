@@ -28,8 +28,9 @@ expect table poh1 doklad zaplkcs zaplaceno
   26100001 100.00 ano
 expect table poh2 doklad zaplkcs zaplaceno
   26400001 100.00 ano
+# A line that leaves its partner to the voucher still leaves it so: the run writes the pairing alone.
 expect table pokladr variabil ico sparovano
-  104 45274649 ano
+  104 ""       ano
   504 00000001 ano
-  101 25063677 ano
+  101 ""       ano
   201 47114983 ano

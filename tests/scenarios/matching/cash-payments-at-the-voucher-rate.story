@@ -1,6 +1,7 @@
 # A payment from the cash book carries the rate of its voucher: a voucher of the euro cash desk pays a euro invoice at
-# its own rate, not at the invoice's, and a crown voucher whose line pays in euros carries its rate 1. So in the
-# customer run and in the supplier run alike.
+# its own rate, not at the invoice's. A crown voucher whose line pays in euros names no rate of euros: its payment
+# carries the rate at which its euros are its crowns, the invoice's, and not 1, which would make 40 euros 40 crowns.
+# So in the customer run and in the supplier run alike.
 include partners.steps
 given pokladny uct=E nazev="Eurová pokladna" mena=EUR
 given invoice doklad=26100001 variabil=26100001 druh=FV datum=1.3.2026 splatnost=20.3.2026 icoodb=25063677 nazodb="Alfa s.r.o." mena=EUR kurz=25 radkycizi=ano
@@ -25,9 +26,9 @@ change pokladny uct=1 set pocstav=1000 pocstavc=1000 prijem=1000 prijemc=1000 vy
 menu "Pohledávky" "Saldokonto odběratelů"
 expect table poh1p zaplzpusob zaplucet zapldoklad zaplkurz zaplcastka zaplkcs
   Pokladna E P1 24 40.00  960.00
-  Pokladna 1 P2  1 40.00 1000.00
+  Pokladna 1 P2 25 40.00 1000.00
 
 menu "Závazky" "Saldokonto dodavatelů"
 expect table zav1p zaplzpusob zaplucet zapldoklad zaplkurz zaplcastka zaplkcs
   Pokladna E P3 24 100.00 2400.00
-  Pokladna 1 P4  1  40.00 1000.00
+  Pokladna 1 P4 25  40.00 1000.00

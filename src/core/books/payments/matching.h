@@ -30,6 +30,8 @@ enum class CurrencyRule {
     Exactly,
     /// The accounting currency, which the record must name, as a set-off.
     NamedAccounting,
+    /// Whatever the record names: it pays with its crowns a document kept in crowns alone, as a customs declaration.
+    Any,
 };
 
 /// Whose partner a record must name.
@@ -55,8 +57,8 @@ struct MatchingRule {
     bool headerTakesCentre = false;
     /// The paying record keeps its text, as a run writes only the pairing and what it pays.
     bool keepsOwnText = false;
-    /// The paying record keeps its centre, activity and an empty pairing currency, as a run pairs a cash or general
-    /// document.
+    /// The paying record keeps its centre, activity and an empty pairing currency, and the document and its rows keep
+    /// their partners, as a run pairs a cash or general document.
     bool keepsCostObjectsAndCurrency = false;
     /// In tax records, an invoice that a payment settles within the tolerance is closed whole (settleRemainders()).
     bool settlesRemainders = false;

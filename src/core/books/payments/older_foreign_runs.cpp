@@ -28,14 +28,14 @@ Filter payingNothing(MoneyDirection pv)
     return field::pv == pv && !Filter(field::sparovano) && field::variabil != QString();
 }
 
-/// A customs declaration, found under the customs office and the symbol, in crowns, is paid once what is paid
-/// covers it.
+/// A customs declaration, found under the customs office and the symbol, is paid once what is paid covers it: by a
+/// statement that moved crowns, and by a cash document or set-off with its crowns, whatever its currency.
 MatchingRule customsOf(const MoneyRegister& source)
 {
     const bool setOff = &source == &setOffs();
     return {.target = AppKody::dejSparAlias(PairingCode::Customs, MoneyDirection::Out),
             .choice = Choice::FirstOfKey,
-            .currency = CurrencyRule::Accounting,
+            .currency = source.isReported() ? CurrencyRule::Accounting : CurrencyRule::Any,
             .partner = setOff ? PartnerTest::Exact : PartnerTest::Named,
             .paid = {isCovered, {field::odeslano}},
             .paysInEveryEdition = setOff,

@@ -51,15 +51,6 @@ bool lacksRegistration(const Record& vehicle)
     return vehicle[Ces2::osvobsd] == FirstRegistration && vehicle[Ces2::registrace].isEmpty();
 }
 
-/// The card's list of road-tax codes has two columns, the code and its description.
-Options codesBesideDescriptions()
-{
-    Options list;
-    for (const Option& code : vehicleCodes)
-        list.push_back({code.value, code.label.isEmpty() ? QString() : code.value.text() + ' ' + code.label});
-    return list;
-}
-
 /// The weight and the axles that the road-tax code needs, and the road-tax reduction and first registration.
 FieldRefusals refusedVehicle(Company&, const Record& vehicle)
 {
@@ -101,7 +92,7 @@ Item card(CodeListEditor& editor)
         },
         Form{
             // The road-tax code is for trucks alone, though the save asks every vehicle for it.
-            field(Ces2::kod).options(codesBesideDescriptions()).opensWhenEmpty().width(44).visibleIf(truck).keepsPlaceWhenHidden(),
+            field(Ces2::kod).options(vehicleCodes).codesBeside().opensWhenEmpty().width(44).visibleIf(truck).keepsPlaceWhenHidden(),
             Row{field(Ces2::objem).enabledIf(noCode), label("ccm")},
             field(Ces2::pocnaprav),
             Row{field(Ces2::hmotnost), label("tun")},
@@ -125,7 +116,7 @@ std::vector<Page> roadTaxPage(CodeListEditor& editor)
         field(Ces2::spz).readOnly(),
         field(Ces2::nazev).readOnly().width(40),
         field(Ces2::typ).options(vehicleTypes).readOnly(),
-        field(Ces2::kod).options(codesBesideDescriptions()).readOnly().width(44).visibleIf(truck).keepsPlaceWhenHidden(),
+        field(Ces2::kod).options(vehicleCodes).codesBeside().readOnly().width(44).visibleIf(truck).keepsPlaceWhenHidden(),
         Row{field(Ces2::zahajeni).readOnly(), field(Ces2::ukonceni).readOnly()},
         field(Ces2::registrace).readOnly(),
         field("Roční sazba daně :", Ces2::jaka_dan)
