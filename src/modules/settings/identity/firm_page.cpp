@@ -57,10 +57,15 @@ void offerBusinessRegister(SettingsDialog& dialog)
 Item vatStatus(SettingsDialog& dialog)
 {
     Settings& settings = dialog.oFConfig;
-    const auto leaveGroup = [&] { settings.set(lVrkSkupina95, settings[lVrkSkupina95] && settings[lVrkPlatceDph]); };
-    const auto mayBeInGroup = [&] { return settings[lVrkPlatceDph] || settings[lVrkSkupina95]; };
-    return Row{dialog.setting("Plátce DPH", lVrkPlatceDph).onChange(leaveGroup),
-               dialog.setting("Skupina § 95", lVrkSkupina95).enabledIf(mayBeInGroup),
+    // Only the user's change of the payer box opens or closes the group box, not the business register's answer.
+    const auto mayBeInGroup = std::make_shared<bool>(true);
+    const auto payerChanged = [&, mayBeInGroup] {
+        *mayBeInGroup = settings[lVrkPlatceDph];
+        if (!*mayBeInGroup)
+            settings.set(lVrkSkupina95, false);
+    };
+    return Row{dialog.setting("Plátce DPH", lVrkPlatceDph).onChange(payerChanged),
+               dialog.setting("Skupina § 95", lVrkSkupina95).enabledIf([=] { return *mayBeInGroup; }),
                dialog.setting("Identifikovaná osoba k dani § 96", lVrkIdentOs),
                dialog.setting("Fyzická osoba", lVrkFyzOsoba)};
 }
@@ -68,22 +73,28 @@ Item vatStatus(SettingsDialog& dialog)
 Item branchLine(SettingsDialog& dialog)
 {
     Settings& settings = dialog.oFConfig;
-    // The choice comes before the number, so it cannot be read from the number alone.
-    const auto isBranch = std::make_shared<bool>(settings[nVrkPobocka] != 0);
-    const auto choose = [&, isBranch](const Value& branch) {
-        *isBranch = branch.flag();
-        if (*isBranch)
+    // The option shown follows the number typed, but what is enabled follows only the option that the user chose.
+    struct Choice {
+        bool shown;
+        bool chosen;
+    };
+    const bool isBranch = settings[nVrkPobocka] != 0;
+    const auto branch = std::make_shared<Choice>(Choice{isBranch, isBranch});
+    const auto choose = [&, branch](const Value& option) {
+        branch->shown = branch->chosen = option.flag();
+        if (branch->chosen)
             settings.set(lVrk_nepobocky, false);
-        if (!*isBranch || settings[nVrkPobocka] == 0)
-            settings.set(nVrkPobocka, *isBranch ? dialog.company[nVrkPobocka] : 0);
+        if (!branch->chosen || settings[nVrkPobocka] == 0)
+            settings.set(nVrkPobocka, branch->chosen ? dialog.company[nVrkPobocka] : 0);
     };
     // clang-format off
     return Row{
-        field("", types::Flag, [=] { return *isBranch; }, choose)
+        field("", types::Flag, [=] { return branch->shown; }, choose)
             .options(Options{{false, "Centrála"}, {true, "Pobočka"}}).radio(Qt::Horizontal),
-        dialog.setting("", nVrkPobocka).range(0, 99).enabledIf([=] { return *isBranch; })
-            .onChange([&, isBranch] { *isBranch = settings[nVrkPobocka] != 0; }),
-        dialog.setting("Zpřístupnit data jiných poboček", lVrk_nepobocky).enabledIf([=] { return !*isBranch; }),
+        dialog.setting("", nVrkPobocka).mask("99").enabledIf([=] { return branch->chosen; })
+            .onChange([&, branch] { branch->shown = settings[nVrkPobocka] != 0; }),
+        dialog.setting("Zpřístupnit data jiných poboček", lVrk_nepobocky)
+            .enabledIf([=] { return !branch->chosen; }),
     };
     // clang-format on
 }
@@ -116,7 +127,7 @@ Item firmPage(SettingsDialog& dialog)
             .required("Název zpracovávané firmy nemůže být prázdný!", "Nastavení základní konfigurace"),
         dialog.setting("", cVrkFirma2),
         dialog.setting("IČO", cVrkIco).width(21).required("IČO nemůže být prázdné!")
-            .onChange([&] { offerBusinessRegister(dialog); }),
+            .onLeave([&] { offerBusinessRegister(dialog); }),
         Row{dialog.setting("DIČ (pro DPH)", cVrkDic), dialog.setting("DIČ (pro jiné daně)", cVrkDicX)},
         vatStatus(dialog),
         dialog.setting("Obch.rej.", cVrkObchRej).lines(2),
