@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QHeaderView>
 #include <QHash>
 #include <QMessageBox>
 #include <QPainter>
@@ -233,6 +234,23 @@ void expectOptions(World& world, const Step& step)
     expectLines(step, shown, [](int, const QString& cell) { return plain(cell); });
 }
 
+/// The headings over the columns of the list on show, as the user sees them: none where its head is hidden.
+void expectHeadings(World& world, const Step& step)
+{
+    const QTableView& table = Screen(world).table({});
+    QStringList shown;
+    const QHeaderView& head = *table.horizontalHeader();
+    for (int place = 0; head.isVisible() && place < head.count(); ++place)
+        if (const int column = head.logicalIndex(place); !table.isColumnHidden(column))
+            shown << plain(table.model()->headerData(column, Qt::Horizontal).toString());
+    QStringList wanted;
+    for (const QString& caption : step.words)
+        wanted << plain(caption);
+    if (shown != wanted)
+        fail(wanted.isEmpty() ? "no headings" : wanted.join(" | "),
+             shown.isEmpty() ? "no headings" : shown.join(" | "));
+}
+
 void expectCurrent(World& world, const Step& step)
 {
     const QTableView& table = Screen(world).table(step.words.value(0));
@@ -452,6 +470,7 @@ void addScreenVerbs(Verbs& verbs)
     verbs["expect list"] = expectList;
     verbs["expect current"] = expectCurrent;
     verbs["expect options"] = expectOptions;
+    verbs["expect headings"] = expectHeadings;
     verbs["expect message"] = [](World& world, const Step& step) { answer(world, step.words, "OK"); };
     verbs["answer"] = [](World& world, const Step& step) { answer(world, {step.words.value(0)}, step.words.value(1)); };
     verbs["screenshot"] = screenshot;

@@ -7,6 +7,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGridLayout>
 #include <QKeyEvent>
 #include <QRadioButton>
 
@@ -162,19 +163,51 @@ private:
     void build() override
     {
         adopt(new QWidget);
-        const bool isRow = binding().field().radioOrientation == Qt::Horizontal;
-        auto* layout = new QBoxLayout(isRow ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom, widget());
+        const Field& field = binding().field();
+        const bool isRow = field.radioOrientation == Qt::Horizontal;
+        const int columns = isRow ? 0 : field.radioColumnCount;
+        auto* layout = new QGridLayout(widget());
         layout->setContentsMargins(0, 0, 0, 0);
-        layout->setSpacing(isRow ? 12 : 2);
+        layout->setHorizontalSpacing(12);
+        layout->setVerticalSpacing(2);
         m_options = binding().options();
-        for (const Option& option : m_options) {
-            auto* button = new QRadioButton(option.label);
-            button->setToolTip(option.tooltip);
+        for (int index = 0; index < std::ssize(m_options); ++index) {
+            auto* button = new QRadioButton(m_options[index].label);
+            button->setToolTip(m_options[index].tooltip);
             button->installEventFilter(this);
-            m_group.addButton(button, layout->count());
-            layout->addWidget(button);
+            m_group.addButton(button, index);
+            if (isRow)
+                layout->addWidget(button, 0, index);
+            else
+                layout->addWidget(button, index / columns, index % columns);
         }
         connect(&m_group, &QButtonGroup::idClicked, this, [this] { chosen(); });
+    }
+
+    /// In columns the arrows go through the options in their order, as they read row by row, and not to the button
+    /// that stands nearest.
+    bool handle(const QKeyEvent& key) override
+    {
+        if (binding().field().radioColumnCount < 2 || key.modifiers() != Qt::NoModifier)
+            return false;
+        const int step = key.key() == Qt::Key_Down || key.key() == Qt::Key_Right ? 1
+                         : key.key() == Qt::Key_Up || key.key() == Qt::Key_Left ? -1
+                                                                                  : 0;
+        if (step == 0)
+            return false;
+        if (QAbstractButton* next = m_group.button(focusedId() + step)) {
+            next->setFocus(Qt::TabFocusReason);
+            next->click();
+        }
+        return true;
+    }
+
+    int focusedId() const
+    {
+        for (QAbstractButton* button : m_group.buttons())
+            if (button->hasFocus())
+                return m_group.id(button);
+        return m_group.checkedId();
     }
 
     Value read() const override { return m_options[m_group.checkedId()].value; }

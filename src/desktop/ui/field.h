@@ -65,11 +65,15 @@ public:
     Field& options(Callback<Options> list) { return optionList = std::move(list), kind = Kind::Choice, *this; }
     /// The options side by side, or one under another, as radio buttons.
     Field& radio(Qt::Orientation orientation = Qt::Vertical);
+    /// The radio buttons in that many columns, filled row by row.
+    Field& radioColumns(int columns) { return radioColumnCount = columns, *this; }
     /// Any text, with these on offer.
     Field& suggestions(Callback<Options> list) { return optionList = std::move(list), *this; }
     Field& opensWhenEmpty() { return opensEmpty = true, *this; }
     /// Enter in it, or two clicks on it, press the dialog's default button once its value is in place.
     Field& submits() { return submitting = true, *this; }
+    /// Typing stops at the field's width without a word, as in a box that holds no more.
+    Field& stopsAtWidth() { return stopsSilently = true, *this; }
 
     // State, evaluated again after each change.
 
@@ -135,6 +139,7 @@ public:
 
     Kind kind = Kind::ByType;
     Qt::Orientation radioOrientation = Qt::Vertical;
+    int radioColumnCount = 1;
     std::vector<LeaveRule> rules;
     Action entered;
     Callback<QString> keptPrefix;
@@ -161,6 +166,7 @@ public:
     bool storesDigits = false;
     bool opensEmpty = false;
     bool submitting = false;
+    bool stopsSilently = false;
     bool keepsPlace = false;
     bool isReadOnly = false;
     bool stopsWhileEditing = false;

@@ -58,7 +58,8 @@ private:
             m_edit->setInputMask(QString(field().inputMask).replace('9', '0')); // Qt's "0" is a digit or nothing
         else if (shape.type == Type::Text && shape.width > 0) {
             m_edit->setMaxLength(shape.width);
-            connect(m_edit, &QLineEdit::inputRejected, this, [this] { tellTooLong(); });
+            if (!field().stopsSilently)
+                connect(m_edit, &QLineEdit::inputRejected, this, [this] { tellTooLong(); });
         }
         if (binding().isNumeric())
             m_edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);

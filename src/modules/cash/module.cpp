@@ -3,6 +3,7 @@
 #include "cash/book/window.h"
 #include "cash/foreign/window.h"
 #include "cash/registers/window.h"
+#include "cash/self_assessment/list.h"
 
 namespace kolt {
 
@@ -22,6 +23,7 @@ void addCashModule(Catalogue& catalogue)
     catalogue.addMenuEntry({Menu::Cash, "Přepočet stavu valut", "Kurzy_1", "Poklad_z"});
     catalogue.addMenuEntry({Menu::Cash, "Pokladní deník", "PokladArchiv", "Poklad", {}, {}, "Archiv"});
     catalogue.addMenuEntry({Menu::Cash, "Valutový pokladní deník", "Poklad_zArchiv", "Poklad_z", {}, {}, "Archiv"});
+    addSelfAssessments(catalogue);
 }
 
 } // namespace kolt

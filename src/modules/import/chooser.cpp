@@ -19,8 +19,10 @@ QTableWidget* companyList(const std::vector<ConfiguredCompany>& companies, int& 
 {
     auto* list = new QTableWidget(static_cast<int>(companies.size()), 1);
     list->setObjectName("lstVyberUzi");
+    // One column of lines under the label, without a heading of its own; the column keeps its name.
     list->setHorizontalHeaderLabels({"Firma"});
     list->horizontalHeader()->setStretchLastSection(true);
+    list->horizontalHeader()->hide();
     list->verticalHeader()->hide();
     list->setSelectionBehavior(QAbstractItemView::SelectRows);
     list->setSelectionMode(QAbstractItemView::SingleSelection);

@@ -43,12 +43,12 @@ Item frmPrevod::content()
     // clang-format off
     return Stack{
         Form{
-            Row{field("Zadejte cestu ke zdrojovým datům:", m_path, types::Name(50)).width(50).lines(1)
+            Row{field("Zadejte cestu ke zdrojovým datům:", m_path, types::Name(50)).width(50).lines(1).stopsAtWidth()
                     .tooltip("Cesta ke konfiguračnímu souboru zdrojových dat (Config.dbf, Vrk_data.dbf)."),
                 Button("...", [this] { browse(); })
                     .tooltip("Vyhledání konfiguračního souboru zdrojových dat (Config.dbf, Vrk_data.dbf).")},
             field("Zdrojová data jsou ve formátu:", m_option, types::Integer(2))
-                .options([this] { return versionOptions(); }).radio()
+                .options([this] { return versionOptions(); }).radio().radioColumns(m_taxRecords ? 1 : 2)
                 .onChange([this] { applyCleanRule(); }).submits(),
         },
         field("vyčistit soubory jako při roční závěrce", m_clean, types::Flag)
@@ -64,13 +64,17 @@ void frmPrevod::browse()
         m_path = chosen;
 }
 
-/// The tax-records edition takes Lantra alone.
+/// The versions in their order, each Pelmar beside its Lantra; the tax-records edition takes Lantra alone.
 Options frmPrevod::versionOptions() const
 {
-    Options options;
+    std::vector<const Importer*> offered;
     for (const Importer& importer : predecessor::importers())
         if (importer.option > 0 && (!m_taxRecords || importer.product == Product::Lantra))
-            options.push_back({importer.option, importer.label});
+            offered.push_back(&importer);
+    std::ranges::stable_sort(offered, {}, &Importer::version);
+    Options options;
+    for (const Importer* importer : offered)
+        options.push_back({importer->option, importer->label});
     return options;
 }
 
@@ -89,7 +93,8 @@ bool frmPrevod::sourceFits() const
 {
     if (m_path.trimmed().isEmpty())
         return false;
-    // The last versions leave the rest to their importer, and without a version nothing is read.
+    // The versions from 9.23 and the earlier ones leave the rest to their importer, and without a version nothing is
+    // read.
     if (m_option < 1 || m_option > 6)
         return true;
     const QFileInfo file(m_path);

@@ -1,6 +1,7 @@
 #include "jobs/module.h"
 
 #include "jobs/calculations/window.h"
+#include "jobs/kept/lists.h"
 #include "jobs/orders/window.h"
 #include "jobs/payroll/list.h"
 #include "jobs/received_invoices/list.h"
@@ -20,6 +21,7 @@ void addJobsModule(Catalogue& catalogue)
     catalogue.addRegister("Vyk1", servicesLayout);
     addPayrollClosings(catalogue);
     addReceivedInvoiceRows(catalogue);
+    addKeptJobLists(catalogue);
 }
 
 } // namespace kolt

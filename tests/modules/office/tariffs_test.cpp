@@ -1,5 +1,5 @@
+#include "books/vehicles/road_tax.h"
 #include "office/mail/postage.h"
-#include "office/travel/road_tax.h"
 #include "schema/office.h"
 
 #include <gtest/gtest.h>

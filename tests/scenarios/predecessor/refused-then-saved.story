@@ -28,7 +28,7 @@ expect table cistexty kod=FAKZAH text
 
 # A stored choice that is no option of the wizard runs no importer and records no source.
 setting cVrkConfigZdroje $TMP/PEL/CONFIG.DBF
-setting nVrkFormatZdroje 11
+setting nVrkFormatZdroje 23
 open prevod
 press OK
 expect setting cVrkPelmarLantra ""

@@ -64,11 +64,9 @@ answer "Opravdu si přejete zahájit načítání dat ze systému PELMAR 9.21 ?"
 expect setting cVrkPelmarLantra ""
 expect setting nVrkFormatZdroje 3
 
-# The path box takes fifty characters as typed; the path of a file chosen by the button beside it is kept whole.
+# The path of a file chosen by the button beside the path box is kept whole, beyond the fifty characters that the box
+# takes from the keyboard.
 open prevod
-type "Zadejte cestu ke zdrojovým datům:" 12345678901234567890123456789012345678901234567890XYZ
-expect message "pojme nejvýše 50"
-expect "Zadejte cestu ke zdrojovým datům:" 12345678901234567890123456789012345678901234567890
 given predecessor-file $TMP/Předchůdce-s-dlouhým-jménem-složky/a-ještě-jedna-složka/config.dbf CONFIG
   Firma ver_data Status
   "Dřevo Vrba s.r.o." 921 STATUS

@@ -91,7 +91,8 @@ enum class ClaimTypes {
 };
 
 struct DebtRules {
-    EditRight edit = EditRight::DayAndMonth;
+    /// Who may edit or delete a stored document.
+    EditRules edit = {.age = EditRight::DayAndMonth};
     DeleteRight deletion = DeleteRight::Any;
     DebtNumbering numbering = DebtNumbering::Series;
     /// In the order that the window tells them.

@@ -72,6 +72,8 @@ PostingResult writeDebtDocument(DebtDocument document, DebtWriting writing)
 
     Transaction transaction(db);
     const std::optional<Record> stored = db.find(payable.documents, header.id());
+    if (stored && writing.user)
+        requireEditable(company, payable.rules.edit, *stored, *writing.user);
     requireAccepted(document, writing, !stored);
     const Records storedPayments = stored ? db.rowsOf(payable.payments, header.id()) : Records();
     number(saved, writing, !stored);
@@ -149,12 +151,14 @@ void unsettleDebtDocument(Company& company, const PayableRegister& payable, Reco
         deletePosting(company, document, postedInArchive(company, company.db, document));
 }
 
-void deleteDebtDocument(DebtDocument document)
+void deleteDebtDocument(DebtDocument document, const std::optional<DocumentUser>& user)
 {
     Database& db = document.company.db;
     Record header = db.get(document.payable.documents, document.header.id());
     Records payments = db.rowsOf(document.payable.payments, header.id());
     requireDeletable({document.company, document.payable, header, payments, document.archive});
+    if (user)
+        requireDeletable(document.company, document.payable.rules.edit, header, *user);
     Transaction transaction(db);
     unsettleDebtDocument(document.company, document.payable, header);
     db.remove(document.payable.documents, header.id());

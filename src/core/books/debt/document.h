@@ -58,6 +58,9 @@ struct DebtWriting {
     bool keepsNumber = false;
     /// The caller posts the document itself, or leaves it unposted.
     bool posts = true;
+    /// The user who makes the change in a register's window: the save refuses a stored document that the register's
+    /// rules do not let him change, judged as the database holds it. A run or an import names none.
+    std::optional<DocumentUser> user = {};
 };
 
 /// Writes the final number, the header, the payments, the partner's credit and the posting, all or nothing, within
@@ -70,8 +73,8 @@ PostingResult writeDebtDocument(DebtDocument document, DebtWriting writing = {})
 void requireDeletable(DebtDocument document);
 /// Takes back the credit that a stored document draws and its posting, within the deletion of the document.
 void unsettleDebtDocument(Company& company, const PayableRegister& payable, Record& document);
-/// Deletes a stored document as its register's rules allow, judged by what the database holds. The caller holds its
-/// lock.
-void deleteDebtDocument(DebtDocument document);
+/// Deletes a stored document as its register's rules allow, judged by what the database holds, and as they let the
+/// user who deletes it in the register's window. The caller holds its lock.
+void deleteDebtDocument(DebtDocument document, const std::optional<DocumentUser>& user = {});
 
 } // namespace kolt

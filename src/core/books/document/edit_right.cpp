@@ -4,6 +4,7 @@
 #include "books/fields.h"
 #include "company/company.h"
 #include "company/keys/identity.h"
+#include "company/restrictions.h"
 #include "company/rights.h"
 
 namespace kolt {
@@ -13,7 +14,47 @@ namespace {
 const QString onlyToday = "Vaše přístupová práva povolují opravovat pouze dnešní zápisy.";
 const QString onlyThisMonth = "Vaše přístupová práva povolují opravovat pouze zápisy aktuálního měsíce.";
 
+void requireCashRegister(const Company& company, const EditRules& rules, const Record& stored)
+{
+    if (rules.byCashRegister)
+        requireCashRegisterAccess(company, stored);
+}
+
+/// What an edit and a deletion that is refused as one share, once the user has the right to edit in the register.
+void requireChangeable(const Company& company, const EditRules& rules, const Record& stored, const DocumentUser& user)
+{
+    requireCashRegister(company, rules, stored);
+    requireRightToEdit(rules.age, stored, company.oUPrava.levelIn(user.area), company.workingDate());
+    if (rules.byKindAndBranch)
+        requireKindAndBranch(
+            company, stored,
+            allowedKinds(company, user.area, valueOr(stored, field::pv, "V")).allows(stored[field::druh]));
+}
+
 } // namespace
+
+void requireCashRegisterAccess(const Company& company, const Record& document)
+{
+    if (!allowedCashRegisters(company).allows(document[field::uct]))
+        throw Refusal("Do této pokladny nemáte povolen přístup!", "Pokladní deník");
+}
+
+void requireEditable(const Company& company, const EditRules& rules, const Record& stored, const DocumentUser& user)
+{
+    if (company.oUPrava.levelIn(user.area) < level::edit)
+        throw Refusal("V této evidenci nemáte právo opravovat zápisy!", "Uživatelská práva");
+    requireChangeable(company, rules, stored, user);
+}
+
+void requireDeletable(const Company& company, const EditRules& rules, const Record& stored, const DocumentUser& user)
+{
+    if (company.oUPrava.levelIn(user.area) < level::edit)
+        throw Refusal("V této evidenci nemáte právo mazat zápisy!", "Uživatelská práva");
+    if (rules.deletesAsEdits)
+        requireChangeable(company, rules, stored, user);
+    else
+        requireCashRegister(company, rules, stored);
+}
 
 void requireRightToEdit(EditRight right, Date dated, int level, Date workingDate)
 {

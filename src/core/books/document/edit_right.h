@@ -27,6 +27,35 @@ void requireRightToEdit(EditRight right, const Record& document, int level, Date
 /// The documents that the user's level may edit on the working date, judged by their column `dated`.
 Filter editableByAge(EditRight right, const Column<Date>& dated, int level, Date workingDate);
 
+/// The user who changes a stored document through a register's window, by the rights of the window's area.
+struct DocumentUser {
+    QString area; ///< the rights area of the window: "Poh1", "Poklad"
+};
+
+/// What a register's rules let a user change of its stored documents.
+struct EditRules {
+    EditRight age = EditRight::Any; ///< who may edit a document by its age
+    /// The user's rights restrict the kinds of its documents, of the direction that a document names in `pv` ("V"
+    /// where it names none), and a document of another branch is refused where the company keeps its branches apart.
+    bool byKindAndBranch = false;
+    /// His rights restrict the cash book's registers, which a document names in `uct`.
+    bool byCashRegister = false;
+    /// A deletion is refused as an edit is; else only by the user's cash registers.
+    bool deletesAsEdits = true;
+};
+
+/// Refuses the change of a stored document that the user may not make: he lacks the right to edit in the register, his
+/// rights leave out its cash register, the register's rule by age leaves it out, his rights leave out its kind, or it
+/// belongs to another branch where the company keeps its branches apart. A register's road asks it of every change
+/// that a user makes, and its window before the edit begins.
+void requireEditable(const Company& company, const EditRules& rules, const Record& stored, const DocumentUser& user);
+/// The same of a deletion, whose lack of the right to edit is told in its own words; a register whose deletion is not
+/// refused as an edit is refuses only a cash register that the user's rights leave out.
+void requireDeletable(const Company& company, const EditRules& rules, const Record& stored, const DocumentUser& user);
+
+/// Refuses an action on a cash document, such as its copy, whose cash register the user's rights leave out.
+void requireCashRegisterAccess(const Company& company, const Record& document);
+
 /// Refuses the edit of a stored document whose kind the user's rights leave out (`kindAllowed` false), or that belongs
 /// to another branch where the company keeps its branches apart.
 void requireKindAndBranch(const Company& company, const Record& document, bool kindAllowed);

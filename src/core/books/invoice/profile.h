@@ -67,9 +67,10 @@ struct InvoiceProfile {
     bool exportsXmlAndCsv = true;   ///< besides the spreadsheet
     bool updateTakesDeleted = true; ///< the paid state from another installation takes what its package deleted
     QString kindGroup;              ///< of its kinds in the document series
-    EditRight edit = EditRight::DayAndMonth; ///< who may edit a stored one by its age
-    bool issuesStock = false;                ///< its save issues the stock cards that no delivery note has issued
-    QString salesCode;                       ///< of the registration of sales, which its save makes where a sale is due
+    /// Who may edit or delete a stored one.
+    EditRules edit = {.age = EditRight::DayAndMonth, .byKindAndBranch = true};
+    bool issuesStock = false; ///< its save issues the stock cards that no delivery note has issued
+    QString salesCode;        ///< of the registration of sales, which its save makes where a sale is due
     /// Where its sources name the documents that a new invoice writes its number into: the issue notes that it
     /// bills and the advance invoices that it closes. Neither where its sources are never written back.
     struct WriteBack {

@@ -379,6 +379,8 @@ PostingResult writeInvoice(InvoiceDocument document, const InvoiceSaving& saving
     }
 
     const std::optional<StoredInvoice> stored = storedInvoice(company.db, profile, document.header.id());
+    if (stored && saving.user)
+        requireEditable(company, profile.edit, stored->header, *saving.user);
     requireAccepted(document, saving, !stored);
     RegisterSteps steps(document, saving);
     KOLT_ASSERT(saving.locks);

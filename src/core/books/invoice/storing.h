@@ -87,6 +87,9 @@ struct InvoiceSaving {
     /// Saved in the archive window, which posts an invoice of a closed period like any other, into the archive's
     /// journal.
     bool archive = false;
+    /// The user who makes the change in a register's window: the save refuses a stored document that the register's
+    /// rules do not let him change, judged as the database holds it. A run or an import names none.
+    std::optional<DocumentUser> user = {};
 };
 
 /// Saves an invoice: before the transaction it locks what it changes and prepares its register's steps, which may ask

@@ -116,8 +116,8 @@ struct MoneyRegister {
     const Balances* balances = nullptr;
     std::optional<Column<bool>> changeTypes; ///< marks the change types that it offers; none offers all
     MoneyOrigin origin = MoneyOrigin::Written;
-    /// Who may edit a stored document by its age.
-    EditRight edit = EditRight::Day;
+    /// Who may edit or delete a stored document.
+    EditRules edit = {.age = EditRight::Day, .deletesAsEdits = false};
     bool typedNumbers = false; ///< the user types the numbers of its documents, which no series gives
     RowRules rowRules = {};
     TaxRules taxRules = {};

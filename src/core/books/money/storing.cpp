@@ -263,6 +263,8 @@ PostingResult writeMoneyDocument(MoneyDocument document, const MoneyWriting& wri
         document.company, document.book, header, rows, document.answerer, document.notices, goods ? &*goods : nullptr};
     // The caller holds the document's locks: what is stored now stays so until the save has written it.
     std::optional<PayingDocument> stored = storedFor(saved, writing);
+    if (stored && writing.user)
+        requireEditable(document.company, document.book.edit, stored->head, *writing.user);
     // Where the caller's transaction holds the checks too, the kind is read once, for them and for the posting.
     std::optional<KindOfCode> kind;
     if (writing.accepted && !writing.accepted->isOf(document))
@@ -316,9 +318,11 @@ void unsettleMoneyDocument(Company& company, const MoneyRegister& book, Id id)
     transaction.commit();
 }
 
-void deleteMoneyDocument(Company& company, const MoneyRegister& book, Id id)
+void deleteMoneyDocument(Company& company, const MoneyRegister& book, Id id, const std::optional<DocumentUser>& user)
 {
     Transaction transaction(company.db);
+    if (const std::optional<Record> stored = company.db.find(book.header, id); stored && user)
+        requireDeletable(company, book.edit, *stored, *user);
     unsettleMoneyDocument(company, book, id);
     company.db.remove(book.header, id);
     transaction.commit();

@@ -72,6 +72,9 @@ struct MoneyWriting {
     /// The document as it is stored, where the caller has read it under the document's own lock and holds that lock
     /// since: the locks and the save take it instead of reading it again. Null, they read it themselves.
     const PayingDocument* stored = nullptr;
+    /// The user who makes the change in a register's window: the save refuses a stored document that the register's
+    /// rules do not let him change, judged as the database holds it. A run or an import names none.
+    std::optional<DocumentUser> user = {};
 };
 
 /// Locks what the stored state pays and what the present one is to pay, as the save with `writing` pays them. What is
@@ -95,8 +98,10 @@ Batch::Write writingInBatch(MoneyDocument document, MoneyWriting writing = {});
 /// Takes back the payments, the balance and the posting of a stored document, which the caller is deleting.
 /// Clearing out the archive leaves its payments: what was paid in closed years stays paid.
 void unsettleMoneyDocument(Company& company, const MoneyRegister& book, Id id);
-/// The same, and deletes it. The caller holds the locks of the document and of what it pays.
-void deleteMoneyDocument(Company& company, const MoneyRegister& book, Id id);
+/// The same, and deletes it. The caller holds the locks of the document and of what it pays. A user who deletes it in
+/// the register's window is refused what the register's rules do not let him delete.
+void deleteMoneyDocument(Company& company, const MoneyRegister& book, Id id,
+                         const std::optional<DocumentUser>& user = {});
 
 /// Whether posting the document anew would take back the VAT claimed on a tax advance that it pays.
 bool paysClaimedTaxAdvance(MoneyDocument document);

@@ -192,6 +192,14 @@ const std::vector<Tool>& editingTools()
     return tools;
 }
 
+Form shownForm(Fields fields)
+{
+    Items items;
+    for (Field& each : fields)
+        items.push_back(each.readOnly());
+    return Form(items);
+}
+
 RegisterLayout codeListLayout(CodeListEditor& editor)
 {
     const CodeList& list = editor.list;

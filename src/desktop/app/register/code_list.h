@@ -105,6 +105,8 @@ Fields captionedFields(const Table& table);
 
 /// What a list that only shows its records leaves out of the toolbar.
 const std::vector<Tool>& editingTools();
+/// A form of fields that such a list's card only shows.
+Form shownForm(Fields fields);
 
 inline void addCodeList(Catalogue& catalogue, const QString& name, CodeList list)
 {

@@ -152,6 +152,8 @@ public:
     void requireEditRight() const;
     /// Refuses to edit a record of this date that the register's rule by age keeps from the user's level.
     void requireRightByAge(EditRight right, Date dated) const;
+    /// The user as the register's rules judge him: by the rights of this window's area.
+    DocumentUser documentUser() const { return {cPristup}; }
 
     // For the window
 
@@ -228,6 +230,9 @@ protected:
 
     /// Whether the record, locked and read again, may be deleted; locks what the deletion will change.
     virtual bool mayDelete(Locks&) { return true; }
+    /// Deletes the record, in the deletion's transaction: what depends on it, then the record itself. A register whose
+    /// deletion is one call of the books overrides it and needs no deleteDependents().
+    virtual void deleteRecord();
     /// Deletes what depends on the record, in the deletion's transaction and before it.
     virtual void deleteDependents() {}
     /// In the deletion's transaction, once the record is gone: what follows from its absence.

@@ -285,6 +285,12 @@ bool frmhlav::finishEdit()
     return answer == Answer::No;
 }
 
+void frmhlav::deleteRecord()
+{
+    deleteDependents();
+    db.remove(header.table(), header.id());
+}
+
 bool frmhlav::vymazh()
 {
     KOLT_ASSERT(!m_editing && hasRecord());
@@ -295,9 +301,8 @@ bool frmhlav::vymazh()
     if (!mayDelete(locks) || !oMsg.lAnoNe(deleteQuestion, false, deleteTitle.isEmpty() ? caption : deleteTitle))
         return false;
     Transaction transaction(db);
-    deleteDependents();
     forgetAttachmentsAndNote(db, header);
-    db.remove(header.table(), header.id());
+    deleteRecord();
     followDeletion();
     transaction.commit();
     m_marked.erase(header.id());

@@ -142,7 +142,7 @@ bool DebtDocumentEditor::mayEdit()
 {
     // A document of a closed period is edited in either window; only the archive posts it.
     if (!lpridanoh())
-        requireRightToEdit(payable.rules.edit, header, nPravo(), workingDate());
+        requireEditable(company, payable.rules.edit, header, documentUser());
     return true;
 }
 
@@ -150,19 +150,21 @@ void DebtDocumentEditor::writeAll()
 {
     // The user's corrections of the posting are stored in the save's transaction.
     Transaction transaction(db);
-    posted(writeDebtDocument(document(), {.accepted = std::exchange(m_accepted, std::nullopt)}));
+    posted(
+        writeDebtDocument(document(), {.accepted = std::exchange(m_accepted, std::nullopt), .user = documentUser()}));
     transaction.commit();
 }
 
 bool DebtDocumentEditor::mayDelete(Locks&)
 {
     requireDeletable(document());
-    return mayEdit();
+    requireDeletable(company, payable.rules.edit, header, documentUser());
+    return true;
 }
 
-void DebtDocumentEditor::deleteDependents()
+void DebtDocumentEditor::deleteRecord()
 {
-    unsettleDebtDocument(company, payable, header);
+    deleteDebtDocument(document(), documentUser());
 }
 
 } // namespace kolt

@@ -57,7 +57,7 @@ protected:
     /// What the register's checks accepted in the window's validation, which the save writes.
     std::optional<DebtAcceptance> m_accepted;
     bool mayDelete(Locks&) override;
-    void deleteDependents() override;
+    void deleteRecord() override;
     Terms sortKeys(const AnyColumn& column) const override;
 
 private:

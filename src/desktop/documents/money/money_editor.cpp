@@ -66,7 +66,7 @@ bool MoneyEditor::cmdOk1()
 
 bool MoneyEditor::mayEdit()
 {
-    requireRightByAge(book.edit, stored()[field::datum]);
+    requireEditable(company, book.edit, stored(), documentUser());
     return true;
 }
 
@@ -233,9 +233,15 @@ void MoneyEditor::writeAll()
     transaction.commit();
 }
 
-void MoneyEditor::deleteDependents()
+bool MoneyEditor::mayDelete(Locks&)
 {
-    unsettleMoneyDocument(company, book, header.id());
+    requireDeletable(company, book.edit, header, documentUser());
+    return true;
+}
+
+void MoneyEditor::deleteRecord()
+{
+    deleteMoneyDocument(company, book, header.id(), documentUser());
 }
 
 } // namespace kolt

@@ -139,9 +139,10 @@ protected:
     bool validace() override;
     void faze0_zamkni(Locks& locks) override;
     /// How the window's save writes the document; the checks are the window's own, which it ran with the user.
-    virtual MoneyWriting writing() { return {.checking = checking(), .accepted = m_accepted}; }
+    virtual MoneyWriting writing() { return {.checking = checking(), .accepted = m_accepted, .user = documentUser()}; }
     void writeAll() override;
-    void deleteDependents() override;
+    bool mayDelete(Locks&) override;
+    void deleteRecord() override;
 
     /// The goods rows under the items, in a register that has them.
     Rows* goodsRows = nullptr;

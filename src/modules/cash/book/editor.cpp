@@ -50,12 +50,6 @@ bool frmPoklad::jeveet() const
     return header[Poklad::eet] && header[Poklad::prihranoi];
 }
 
-void frmPoklad::requireRegisterAccess(const Record& document) const
-{
-    if (!allowedCashRegisters(company).allows(document[Poklad::uct]))
-        throw Refusal("Do této pokladny nemáte povolen přístup!", book.title);
-}
-
 // A new document
 
 bool frmPoklad::pridejh()
@@ -96,7 +90,7 @@ void frmPoklad::selfAssess()
 bool frmPoklad::zkopiruj()
 {
     if (hasRecord())
-        requireRegisterAccess(header);
+        requireCashRegisterAccess(company, header);
     if (!MoneyEditor::zkopiruj())
         return false;
     focus(Poklad::variabil);
@@ -143,10 +137,7 @@ bool frmPoklad::acceptsPaidDocument(On, const Record& paid)
 
 bool frmPoklad::mayEdit()
 {
-    requireRegisterAccess(header);
     MoneyEditor::mayEdit();
-    requireKindAndBranch(company, header,
-                         allowedKinds(company, cPristup, header[Poklad::pv]).allows(header[Poklad::druh]));
     if (const QString warning = registeredSaleWarning(header); !warning.isEmpty())
         oMsg.Vystraha(warning, book.title);
     return true;

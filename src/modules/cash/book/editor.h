@@ -16,9 +16,6 @@ public:
     /// The goods rows, each under the item it was entered with.
     Rows& goodsRows;
 
-    /// Refuses a user restricted to listed registers, for a document in another.
-    void requireRegisterAccess(const Record& document) const;
-
     /// The company registers the sales of its receipts with the tax authority.
     bool registersSales() const;
     /// The document was registered, here or elsewhere, when the edit began.

@@ -2,11 +2,11 @@
 
 #include "app/lookup.h"
 #include "books/currency.h"
+#include "books/money/goods_rows.h"
 #include "books/money/money_document.h"
 #include "books/stock/goods_receipts.h"
 #include "books/totals/document_totals.h"
 #include "cash/book/editor.h"
-#include "cash/book/goods_rows.h"
 #include "schema/cash.h"
 #include "schema/partners.h"
 #include "schema/stock.h"

@@ -1,7 +1,7 @@
 // The rules of the goods rows. The page binds them; see goods_rows_page.cpp.
 
+#include "books/money/goods_rows.h"
 #include "cash/book/editor.h"
-#include "cash/book/goods_rows.h"
 #include "company/keys/identity.h"
 #include "schema/cash.h"
 

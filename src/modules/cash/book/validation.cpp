@@ -1,10 +1,10 @@
 #include "cash/book/validation.h"
 
 #include "base/text.h"
+#include "books/money/goods_rows.h"
 #include "books/payments/payable_registers.h"
 #include "books/vat/vat_document_type.h"
 #include "cash/book/editor.h"
-#include "cash/book/goods_rows.h"
 #include "schema/cash.h"
 #include "schema/invoices.h"
 

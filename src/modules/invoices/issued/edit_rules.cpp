@@ -80,13 +80,6 @@ bool isOfWorkingDate(Invoice& invoice)
 
 } // namespace
 
-void requireRightToEdit(const Invoice& invoice)
-{
-    const Record& header = invoice.header;
-    invoice.editor.requireRightByAge(invoice.profile.edit, header[field::datum]);
-    requireKindAndBranch(invoice.company, header, lPravoDD(invoice));
-}
-
 void warnAboutLinks(const Invoice& invoice)
 {
     // Who edits the payments or the posting leaves the goods as they are.

@@ -4,10 +4,6 @@
 
 namespace kolt {
 
-/// Refuses to edit a stored invoice that is too old for the user's level, of a kind that is not theirs, or of another
-/// branch.
-void requireRightToEdit(const Invoice& invoice);
-
 /// Tells the user who begins an edit that the invoice's data live elsewhere too.
 void warnAboutLinks(const Invoice& invoice);
 

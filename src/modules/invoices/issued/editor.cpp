@@ -210,7 +210,7 @@ void frmPoh1::defcopyrec()
 
 bool frmPoh1::mayEdit()
 {
-    requireRightToEdit(invoice);
+    requireEditable(company, invoice.profile.edit, header, documentUser());
     warnAboutLinks(invoice);
     return true;
 }
@@ -255,7 +255,8 @@ bool frmPoh1::lockAndWrite(Locks& locks)
                                .posted = [this](const PostingResult& result) { journal.store(result); },
                                .written = [this](const Record& saved) { writeBackJob(saved); },
                                .notesElsewhere = m_notesCompany != nullptr,
-                               .archive = invoice.ArchivData};
+                               .archive = invoice.ArchivData,
+                               .user = documentUser()};
     if (!m_notesCompany) {
         writeInvoice(invoice.document(), saving);
         return true;
@@ -293,7 +294,7 @@ void frmPoh1::faze6_inet(const Record& before)
 
 bool frmPoh1::mayDelete(Locks& locks)
 {
-    requireRightToEdit(invoice);
+    requireDeletable(company, invoice.profile.edit, header, documentUser());
     if (!invoice.profile.leavesWithArchive)
         requireInvoiceDeletable(invoice.document());
     lockDrawn(invoice.document(), invoice.advances.records, locks);

@@ -55,8 +55,7 @@ CodeList receivedOrders()
         .card = orderCard,
         .furtherPages = rowsPage,
         .rows = &Objprir::table(),
-        .hiddenTools = {Tool::pridejh, Tool::copydok, Tool::zmena, Tool::uloz, Tool::vratit, Tool::vymazh,
-                        Tool::pridejv, Tool::textrow, Tool::vymazv},
+        .hiddenTools = editingTools(),
     };
 }
 

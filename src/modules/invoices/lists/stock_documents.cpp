@@ -71,8 +71,7 @@ CodeList stockDocuments(const QString& direction, const QString& caption, const 
         .card = documentCard,
         .furtherPages = direction == "R" ? transferRowsPage : rowsPage,
         .rows = &NR::table(),
-        .hiddenTools = {Tool::pridejh, Tool::copydok, Tool::zmena, Tool::uloz, Tool::vratit, Tool::vymazh,
-                        Tool::pridejv, Tool::textrow, Tool::vymazv},
+        .hiddenTools = editingTools(),
         .setUp =
             [direction](CodeListEditor& editor) {
                 editor.cUserFilter = N::pv == direction;

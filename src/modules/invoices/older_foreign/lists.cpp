@@ -17,14 +17,6 @@ struct OlderForeignRegister {
     Column<QString> partner;
 };
 
-Form shown(Fields fields)
-{
-    Items items;
-    for (Field& each : fields)
-        items.push_back(each.readOnly());
-    return Form(items);
-}
-
 Item documentCard(const OlderForeignRegister& older)
 {
     Fields dates;
@@ -33,12 +25,12 @@ Item documentCard(const OlderForeignRegister& older)
             dates.push_back(field(date));
     // clang-format off
     return Stack{
-        Row{Group{"Doklad", shown({field(field::doklad), field(field::druh), field(field::variabil),
+        Row{Group{"Doklad", shownForm({field(field::doklad), field(field::druh), field(field::variabil),
                                    field(older.ico), field(older.partner).width(40), field(field::stred),
                                    field(field::zakazka)})},
-            Group{"Data", shown(dates)}},
-        Row{Group{"Částky", shown({field(field::mena), field(field::kurz), field(field::castka), field(field::kcs)})},
-            Group{"Úhrada", shown({field(field::zaplcastka), field(field::zaplkcs), field(field::zaplaceno),
+            Group{"Data", shownForm(dates)}},
+        Row{Group{"Částky", shownForm({field(field::mena), field(field::kurz), field(field::castka), field(field::kcs)})},
+            Group{"Úhrada", shownForm({field(field::zaplcastka), field(field::zaplkcs), field(field::zaplaceno),
                                    field(field::odeslano)})}},
     };
     // clang-format on

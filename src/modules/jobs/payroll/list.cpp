@@ -36,8 +36,7 @@ void addPayrollClosings(Catalogue& catalogue)
                     .card = closingCard,
                     .furtherPages = rowsPage,
                     .rows = &Mzd6r::table(),
-                    .hiddenTools = {Tool::pridejh, Tool::copydok, Tool::zmena, Tool::uloz, Tool::vratit, Tool::vymazh,
-                                    Tool::pridejv, Tool::textrow, Tool::vymazv},
+                    .hiddenTools = editingTools(),
                 });
     catalogue.addMenuEntry({Menu::Lists, "Měsíční mzdové závěrky", "Mzd6", "Zak"});
 }

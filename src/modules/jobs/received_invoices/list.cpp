@@ -42,8 +42,7 @@ void addReceivedInvoiceRows(Catalogue& catalogue)
                     .card = invoiceCard,
                     .furtherPages = rowsPage,
                     .rows = &Zav1r::table(),
-                    .hiddenTools = {Tool::pridejh, Tool::copydok, Tool::zmena, Tool::uloz, Tool::vratit, Tool::vymazh,
-                                    Tool::pridejv, Tool::textrow, Tool::vymazv},
+                    .hiddenTools = editingTools(),
                 });
     catalogue.addMenuEntry({Menu::Lists, caption, "Zav1r", "Zak"});
 }

@@ -1,6 +1,6 @@
 #include "app/dialogs/dialog.h"
 #include "app/outputs/print.h"
-#include "office/travel/road_tax.h"
+#include "books/vehicles/road_tax.h"
 #include "office/travel/vehicles.h"
 #include "schema/office.h"
 

@@ -4,8 +4,8 @@
 #include "app/outputs/print.h"
 #include "app/outputs/totals_window.h"
 #include "app/register/objections.h"
+#include "books/vehicles/road_tax.h"
 #include "office/travel/odometer.h"
-#include "office/travel/road_tax.h"
 #include "schema/office.h"
 
 namespace kolt {

@@ -4,6 +4,7 @@
 #include "base/reading.h"
 #include "books/currency.h"
 #include "books/fields.h"
+#include "books/ledger/journal.h"
 #include "books/money/checks.h"
 #include "books/transfer/predecessor/run.h"
 #include "books/vat/vat_document_type.h"
@@ -374,6 +375,23 @@ QString partText(const Loader& loader, bool sourceThere)
     return filled ? loader.loading : "Čistím " + loader.subject + "...";
 }
 
+/// Empties a register that the run fills anew. Where the run keeps the company's own journal, a document that goes
+/// takes its posting with it: the journal keeps no entry of a document that the predecessor's has replaced. The run
+/// counts the accounts' turnovers anew at its end.
+void emptyTarget(Run& run, const Table& table)
+{
+    Company& company = run.company;
+    Database& db = company.db;
+    if (!belongsTo(Kept::InLedgers, run) && table.has(field::id_denik))
+        for (const Record& document : db.select(Query(table).where(field::id_denik != Id(0)))) {
+            const Journal journal = journalOf(company, document, postedInArchive(company, db, document));
+            const Id entry = document[field::id_denik];
+            db.remove(Query(journal.lines).where(field::id_hlava == entry));
+            db.remove(journal.documents, entry);
+        }
+    db.remove(Query(table));
+}
+
 void load(Run& run, const Loader& loader)
 {
     if (!belongsTo(loader, run))
@@ -389,7 +407,7 @@ void load(Run& run, const Loader& loader)
         run.beginPart(partText(loader, false));
         if (!loader.keptWithoutSource)
             for (const Table* table : loader.emptied)
-                run.company.db.remove(Query(*table));
+                emptyTarget(run, *table);
         if (loader.withoutSource)
             loader.withoutSource(run);
         run.endPart();
@@ -404,7 +422,7 @@ void load(Run& run, const Loader& loader)
             run.bars.step(loading, 0);
     }
     for (const Table* table : loader.emptied)
-        run.company.db.remove(Query(*table));
+        emptyTarget(run, *table);
     Loading(run, loader)(*source);
     if (loader.finish)
         loader.finish(run, *source);

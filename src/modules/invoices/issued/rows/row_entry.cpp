@@ -2,11 +2,11 @@
 
 #include "invoices/issued/rows/row_entry.h"
 
+#include "books/invoice/row_rates.h"
 #include "books/totals/discounts.h"
 #include "books/vat/vat_types.h"
 #include "company/keys/invoicing.h"
 #include "company/keys/restrictions.h"
-#include "invoices/issued/rows/rate_checks.h"
 #include "invoices/issued/rows/sets.h"
 #include "schema/code_lists.h"
 #include "schema/stock.h"

@@ -1,6 +1,10 @@
-#include "invoices/issued/rows/rate_checks.h"
+#include "books/invoice/row_rates.h"
 
+#include "books/currency.h"
+#include "books/invoice/types.h"
+#include "books/totals/document_totals.h"
 #include "books/vat/vat_document_type.h"
+#include "company/company.h"
 #include "company/keys/vat.h"
 
 namespace kolt {

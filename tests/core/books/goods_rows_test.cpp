@@ -1,5 +1,5 @@
+#include "books/money/goods_rows.h"
 #include "books/money/money_register.h"
-#include "cash/book/goods_rows.h"
 #include "schema/cash.h"
 #include "support/test_company.h"
 #include "support/testing.h"

@@ -1,4 +1,4 @@
-#include "office/travel/road_tax.h"
+#include "books/vehicles/road_tax.h"
 
 #include <span>
 

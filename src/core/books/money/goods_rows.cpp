@@ -1,4 +1,4 @@
-#include "cash/book/goods_rows.h"
+#include "books/money/goods_rows.h"
 
 #include "books/money/amounts.h"
 #include "books/vat/vat_rates.h"

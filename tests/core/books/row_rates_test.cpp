@@ -1,4 +1,7 @@
-#include "invoices/issued/rows/rate_checks.h"
+#include "books/invoice/row_rates.h"
+#include "books/invoice/types.h"
+#include "books/totals/document_totals.h"
+#include "schema/invoices.h"
 #include "support/test_company.h"
 #include "support/testing.h"
 

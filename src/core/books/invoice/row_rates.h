@@ -1,6 +1,7 @@
 #pragma once
 
-#include "invoices/issued/invoice.h"
+#include "books/invoice/profile.h"
+#include "books/vat/vat_rates.h"
 
 namespace kolt {
 

@@ -1,0 +1,114 @@
+#include "bookkeeper.h"
+#include "books/debt/document.h"
+#include "books/money/amounts.h"
+#include "company/keys/restrictions.h"
+#include "company/passwords.h"
+#include "company/users.h"
+#include "schema/cash.h"
+#include "schema/other_debts.h"
+#include "schema/partners.h"
+#include "schema/system.h"
+
+namespace kolt {
+namespace {
+
+const QString onlyToday = "Vaše přístupová práva povolují opravovat pouze dnešní zápisy.";
+
+/// A clerk whose rights are set in the register's area, who saves and deletes through the books' roads as the
+/// register's window does: naming himself, so that the road judges him, whoever called it.
+struct UserChanges : testing::Test, Bookkeeper {
+    /// Logs in a user with this level in the area, restricted to the cash registers listed, if any.
+    void logInAs(const QString& area, int level, const QString& cashRegisters = {})
+    {
+        UserAccount account;
+        account.record.set(Vrkuser::jmeno, "Eva");
+        account.newPassword = "heslo";
+        account.levels[area] = level;
+        if (!cashRegisters.isEmpty()) {
+            account.restrictions[&nVrkPokladny.info()] = static_cast<int>(Restriction::OnlyListed);
+            account.restrictions[&cVrkPokladny.info()] = cashRegisters;
+        }
+        saveUser(company, account);
+        company.logIn(authenticate(db, "Eva", "heslo").value());
+    }
+
+    /// The working day moves on by a day, so that what was saved today is yesterday's.
+    void nextDay() { company.oMojeAplikace.dDatum = company.workingDate() + 1; }
+
+    MoneyDocument moneyDocument(PayingDocument& document)
+    {
+        return {company,       bookOf(document.head),    document.head,
+                document.rows, askingUser(company.oMsg), showingUser(company.oMsg)};
+    }
+};
+
+TEST_F(UserChanges, AnInvoiceTooOldForTheUserIsRefusedByTheRoadAndARunStillSavesIt)
+{
+    Record invoice = newInvoice();
+    saveInvoice(invoice, {invoiceRow(1000)});
+    nextDay();
+    logInAs("Poh1", level::editToday);
+
+    invoice.set(Poh1::predmet, "Jedna");
+    EXPECT_EQ(errorOf([&] { saveInvoice(invoice, {invoiceRow(1000)}, {.user = DocumentUser{"Poh1"}}); }), onlyToday);
+    EXPECT_EQ(stored(invoice)[Poh1::predmet], "");
+
+    // A run names no user: its own rules decide what it may change.
+    saveInvoice(invoice, {invoiceRow(1000)});
+    EXPECT_EQ(stored(invoice)[Poh1::predmet], "Jedna");
+}
+
+TEST_F(UserChanges, ACashDocumentOfAnotherCashRegisterIsNeitherSavedNorDeleted)
+{
+    Record header = newMoneyHeader(cashBook(), "PP");
+    setPlainAmount(header, 500, 500);
+    PayingDocument document{header};
+    writeMoneyDocument(moneyDocument(document));
+    logInAs("Poklad", level::all, "2");
+
+    const QString refused = "Do této pokladny nemáte povolen přístup!";
+    document.head.set(Poklad::obsah, "Jinam");
+    EXPECT_EQ(errorOf([&] { writeMoneyDocument(moneyDocument(document), {.user = DocumentUser{"Poklad"}}); }), refused);
+    EXPECT_EQ(errorOf([&] { deleteMoneyDocument(company, cashBook(), document.head.id(), DocumentUser{"Poklad"}); }),
+              refused);
+    EXPECT_EQ(stored(document.head)[Poklad::obsah], "");
+}
+
+TEST_F(UserChanges, AMoneyDocumentTooOldToEditIsStillDeleted)
+{
+    PayingDocument document = newPayment();
+    document.rows.push_back(Record(Uct5r::table()).set(Uct5r::kcs, 300));
+    savePayment(document);
+    nextDay();
+    logInAs("Uct5", level::editToday);
+    EXPECT_EQ(errorOf([&] { writeMoneyDocument(moneyDocument(document), {.user = DocumentUser{"Uct5"}}); }), onlyToday);
+    deleteMoneyDocument(company, generalDocuments(), document.head.id(), DocumentUser{"Uct5"});
+    EXPECT_FALSE(db.exists(Uct5::table()));
+}
+
+TEST_F(UserChanges, AnOtherReceivableTooOldForTheUserIsNeitherSavedNorDeleted)
+{
+    const PayableRegister& register_ = *payableRegisterOf(Poh2::table());
+    db.insert(Record(Cisico::table()).set(Cisico::ico, "25063677"));
+    Record header(register_.documents);
+    header.set(field::druh, "OV").set(register_.ico, "25063677").set(register_.partner, "Alfa s.r.o.");
+    for (const auto& date : {field::datum, field::pripad, field::splatnost, field::vystavena})
+        setIfKept(header, date, company.workingDate());
+    header.set(field::foruhr, "Převodem").set(field::kcs, 700);
+    Records payments;
+    const DebtDocument document{company, register_, header, payments, false, {}, {}, preferredAnswers()};
+    writeDebtDocument(document);
+    nextDay();
+    logInAs("Poh2", level::editToday);
+
+    header.set(field::kcs, 800);
+    EXPECT_EQ(errorOf([&] { writeDebtDocument(document, {.user = DocumentUser{"Poh2"}}); }), onlyToday);
+    EXPECT_EQ(stored(header)[field::kcs], Decimal(700));
+    // Only the archive deletes the register's documents.
+    const DebtDocument archived{company, register_, header, payments, true};
+    EXPECT_EQ(errorOf([&] { deleteDebtDocument(archived, DocumentUser{"Poh2"}); }), onlyToday);
+    EXPECT_TRUE(db.exists(Poh2::table()));
+}
+
+} // namespace
+} // namespace kolt
