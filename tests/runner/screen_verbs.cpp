@@ -8,8 +8,8 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
-#include <QHeaderView>
 #include <QHash>
+#include <QHeaderView>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPlainTextEdit>
