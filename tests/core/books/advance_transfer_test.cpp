@@ -103,10 +103,9 @@ TEST_F(AdvanceTransfers, OneThatItsWindowWouldRefuseKeepsTheWholePackageOut)
         if (advance[Poh3::doklad] == "Z2")
             advance.set(Poh3::vystavena, Date()).set(Poh3::druh, "XX");
     const QString error = errorOf([&] { importPackage(receiver.company, advances, package, {}); });
-    EXPECT_TRUE(
-        error.contains("Č.faktury Z2: Datum vystavení nemůže být prázdné! Druh dokladu nebyl nalezen v Dokladové "
-                       "řadě!"))
-        << error.toStdString();
+    // A kind that the kinds lack is taken as it came; a day of issue that it lacks is not.
+    EXPECT_TRUE(error.contains("Č.faktury Z2: Datum vystavení nemůže být prázdné!")) << error.toStdString();
+    EXPECT_FALSE(error.contains("Druh dokladu")) << error.toStdString();
     EXPECT_FALSE(error.contains("Z1:"));
     EXPECT_EQ(receiver.paid(), "Z9 0");
 }

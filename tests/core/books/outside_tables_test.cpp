@@ -59,13 +59,21 @@ protected:
                 Value(QString("1"))};
     }
 
-    void writeKotan(const std::vector<Values>& headers, const std::vector<Values>& rows = {})
+    /// `priceGroup`: each header names it, and the batch adds the customers whom the partners lack with it.
+    void writeKotan(const std::vector<Values>& headers, const std::vector<Values>& rows = {},
+                    const std::optional<QString>& priceGroup = std::nullopt)
     {
-        DbfWriter header({text("doklad", 10), text("druh", 3), text("icoodb", 10), text("nazodb", 120),
-                          text("variabil", 10), number("kcs"), number("zaklad23"), number("dan23"), day("vystavena"),
-                          day("splatnost"), day("uskut"), text("sklad", 3)});
-        for (const Values& values : headers)
+        std::vector<DbfField> fields{text("doklad", 10),   text("druh", 3),  text("icoodb", 10), text("nazodb", 120),
+                                     text("variabil", 10), number("kcs"),    number("zaklad23"), number("dan23"),
+                                     day("vystavena"),     day("splatnost"), day("uskut"),       text("sklad", 3)};
+        if (priceGroup)
+            fields.push_back(text("censkup", 3));
+        DbfWriter header(fields);
+        for (Values values : headers) {
+            if (priceGroup)
+                values.push_back(Value(*priceGroup));
             header.append(values);
+        }
         header.save(path("POH1.DBF"), Date(2026, 3, 10));
         if (rows.empty())
             return;
@@ -141,7 +149,7 @@ TEST_F(OutsideTables, AKotanInvoiceThatIsRefusedIsListedAndTheOthersAreStoredWit
 {
     Values stranger = kotanHeader("K2", "FV", "7002");
     stranger[2] = Value(QString("99999999"));
-    writeKotan({kotanHeader("K1"), stranger, kotanHeader("K3", "FV", "7003")});
+    writeKotan({kotanHeader("K1"), stranger, kotanHeader("K3", "FV", "7003")}, {}, "1");
     const OutsideImport imported = importKotanBatch(company, folder.path());
 
     ASSERT_EQ(imported.summary.refused.size(), 1u);
@@ -187,10 +195,11 @@ TEST_F(OutsideTables, AnInvoiceFromOutsideIsPostedIssuesNoStockAndWhenRefusedLea
     };
 
     // A customer whom the partners lack is added with it; a refused one takes him back.
-    OutsideInvoice refused = invoiceOf("FV1", "27082440", "XX");
+    OutsideInvoice refused = invoiceOf("FV1", "27082440", "FV");
+    refused.header.set(Poh1::foruhr, QString());
     refused.customer = Record(Cisico::table()).set(Cisico::ico, "27082440").set(Cisico::nazev, "Beta a.s.");
     EXPECT_EQ(errorOf([&] { appendOutsideInvoice(company, issuedInvoiceProfile(), refused); }),
-              "Druh dokladu nebyl nalezen v Dokladové řadě!");
+              "Forma úhrady musí být vyplněna!");
     EXPECT_FALSE(db.exists(Cisico::ico == "27082440"));
     EXPECT_EQ(db.count(Poh1::table()), 0);
 
@@ -308,6 +317,25 @@ TEST_F(UlbraTable, ADayThatCannotBeReadRefusesItsDocument)
         ASSERT_EQ(imported.summary.refused.size(), 1u);
         EXPECT_EQ(imported.summary.refused[0].reason, each.reason);
         EXPECT_TRUE(imported.added.empty());
+    }
+}
+
+// The kind chosen for the table is no kind of the register: its documents are taken all the same, as tax documents
+// of the type D1 with no supply code, their rows without posting accounts.
+TEST_F(UlbraTable, ADocumentOfAKindThatTheKindsLackIsTakenAsATaxDocument)
+{
+    const QString file = write({record("202001", "15", "A", 600), record("202001", "16", "A", 400)});
+    const OutsideImport imported = importUlbraTable(company, file, "FX", true);
+    ASSERT_EQ(imported.added.size(), 2u) << imported.summary.text().toStdString();
+    for (const Id added : imported.added) {
+        const Record invoice = db.get(Poh1::table(), added);
+        EXPECT_EQ(invoice[Poh1::druh], "FX");
+        EXPECT_EQ(invoice[Poh1::ex], "D1");
+        EXPECT_EQ(invoice[Poh1::kodpln], "");
+        for (const Record& row : db.select(Query(Poh1r::id_hlava == added))) {
+            EXPECT_EQ(row[Poh1r::md], "");
+            EXPECT_EQ(row[Poh1r::d], "");
+        }
     }
 }
 

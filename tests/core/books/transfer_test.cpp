@@ -544,8 +544,8 @@ TEST_F(Transfers, MoneyDocumentsThatTheirWindowsWouldRefuseKeepTheirPackagesOut)
          "Doklad P1: Součet základů a daní 0,00 nesouhlasí s Celkem Kč. Rozdíl je -400,00."},
         {transfers::bankStatements(), [](Record& head) { head.clear({Banka::zaplaceno}); },
          "Datum zaplacení nemůže být prázdné!"},
-        {transfers::generalDocuments(), [](Record& head) { head.set(Uct5::druh, "PP"); },
-         "Doklad U1: Druh dokladu nebyl nalezen v Dokladové řadě!"},
+        {transfers::generalDocuments(), [](Record& head) { head.set(Uct5::druh, QString()); },
+         "Doklad U1: Druh dokladu nemůže být prázdný!"},
     };
     for (const Case& each : cases) {
         Package package = exportPackage(sender.company, each.transfer, each.transfer.table);
@@ -556,6 +556,21 @@ TEST_F(Transfers, MoneyDocumentsThatTheirWindowsWouldRefuseKeepTheirPackagesOut)
         EXPECT_THAT(error.toStdString(), HasSubstr(each.refused.toStdString()));
         EXPECT_EQ(receiver.everything(), before);
     }
+}
+
+// What a money document names of the other installation's lists comes as it was saved there.
+TEST_F(Transfers, AMoneyDocumentComesWithTheKindCentreAndPartnerThatItNames)
+{
+    const Transfer cash = transfers::cashBook();
+    Package package = exportPackage(sender.company, cash, cash.table);
+    for (Record& head : package[cash.table])
+        head.set(Poklad::druh, "PX").set(Poklad::stred, "QQ").set(Poklad::ico, "99999999");
+    importPackage(receiver.company, cash, package, adding);
+    const Record stored = receiver.db.first(Poklad::doklad == "P1").value();
+    EXPECT_EQ(stored[Poklad::druh], "PX");
+    EXPECT_EQ(stored[Poklad::stred], "QQ");
+    EXPECT_EQ(stored[Poklad::ico], "99999999");
+    EXPECT_FALSE(receiver.db.exists(Cisico::ico == "99999999"));
 }
 
 TEST_F(Transfers, OtherDebtsArriveThroughTheirRegistersSaveOrNotAtAll)
@@ -575,10 +590,10 @@ TEST_F(Transfers, OtherDebtsArriveThroughTheirRegistersSaveOrNotAtAll)
     Package package = exportPackage(sender.company, receivables, receivables.table);
     for (Record& debt : package[Poh2::table()])
         if (debt[Poh2::doklad] == "OV2")
-            debt.set(Poh2::ico, "99");
+            debt.set(Poh2::druh, QString());
     const Records before = receiver.everything();
     EXPECT_THAT(errorOf([&] { importPackage(receiver.company, receivables, package, adding); }).toStdString(),
-                HasSubstr("OV2: Dlužník nebyl nalezen v Číselníku organizací!"));
+                HasSubstr("OV2: Druh dokladu nemůže být prázdný!"));
     EXPECT_EQ(receiver.everything(), before);
 
     save(receivables);
@@ -652,15 +667,15 @@ TEST_F(Transfers, RecurringCardsArriveThroughTheirRegistersSaveOrNotAtAll)
     for (Record& card : package[Zav4::table()]) {
         card.set(Zav4::splatka, 999); // as a sender that kept no sums wrote it
         if (card[Zav4::evidcis] == "L2")
-            card.set(Zav4::ico, "99");
+            card.set(Zav4::druh, QString());
     }
     const Records before = receiver.everything();
     EXPECT_THAT(errorOf([&] { importPackage(receiver.company, cards, package, adding); }).toStdString(),
-                HasSubstr("L2: Pronajímatel/věřitel nebyl nalezen v Číselníku organizací!"));
+                HasSubstr("L2: Druh dokladu nemůže být prázdný!"));
     EXPECT_EQ(receiver.everything(), before);
 
     for (Record& card : package[Zav4::table()])
-        card.set(Zav4::ico, "7");
+        card.set(Zav4::druh, "OP");
     importPackage(receiver.company, cards, package, adding);
     EXPECT_EQ(receiver.db.count(Zav4::table()), 3);
     EXPECT_EQ(receiver.db.count(Zav4k::table()), 3);

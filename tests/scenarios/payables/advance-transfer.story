@@ -36,16 +36,9 @@ file $TMP/paid
 expect message "Počet uložených záznamů: 2"
 
 # Another installation keeps tax records: the invoices come unposted and are posted as expected entries.
-# Its partners list lacks the supplier, so nothing of the package is taken until it has him.
+# Its partners list lacks the supplier: the invoices come naming him as they were saved.
 company tax-records sqlite
 open Zav3
-press "Přihrání ze souboru"
-file $TMP/advances
-answer "Přejete si provést import souborů?" Ano
-expect message "Doklad FZ1: Firma nebyla nalezena v Číselníku organizací!"
-expect message "Import souborů nebyl úspěšný."
-expect table zav3 doklad
-given cisico ico=25063677 nazev="Alfa s.r.o."
 press "Přihrání ze souboru"
 file $TMP/advances
 answer "Přejete si provést import souborů?" Ano

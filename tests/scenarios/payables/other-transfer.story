@@ -38,15 +38,8 @@ expect table poh2p zaplzpusob zaplkcs
 expect table uct2r md d kcs
   315000 648000 1000.00
 
-# The creditor is not among this company's partners yet: the package waits for him.
+# The creditor is not among this company's partners: the payable comes naming him as it was saved.
 menu "Závazky" "Archiv" "Evidence ostatních závazků"
-press "Přihrání ze souboru"
-file $TMP/payables
-answer "Přejete si provést import souborů?" Ano
-expect message "Doklad OP2600001: Věřitel nebyl nalezen v Číselníku organizací!"
-expect message "Import souborů nebyl úspěšný."
-expect table zav2 doklad
-given cisico ico=45274649 nazev="Beta a.s."
 press "Přihrání ze souboru"
 file $TMP/payables
 answer "Přejete si provést import souborů?" Ano

@@ -1,6 +1,6 @@
 # Set-offs that come in a transfer package are checked as typed ones: one that the window would not save refuses the
-# whole package. A set-off of the home register is in the accounting currency whatever the package says, as its save
-# makes it.
+# whole package, though a partner or a kind that this company lacks comes as it was saved. A set-off of the home
+# register is in the accounting currency whatever the package says, as its save makes it.
 given cisico ico=25063677 nazev="Alfa s.r.o."
 
 # A package of set-offs comes with the journal's files, which may hold no document.
@@ -30,7 +30,7 @@ given table-file $TMP/chybne/zapoc1.DBF zapoc1
 press "Přihrání ze souboru"
 file $TMP/chybne
 answer "Přejete si provést import souborů?" Ano
-expect message "Import nebyl proveden, žádný záznam nebyl uložen. Tyto záznamy nelze uložit tak, jak přišly:\nDoklad Z-2, 10.03.2026, P, 1 000,00: IČO nemůže být prázdné!\nDoklad Z-3, 10.03.2026, P, 99999999, 1 000,00: Firma nebyla nalezena v Číselníku organizací!\nDoklad Z-4, 10.03.2026, P, 25063677, 1 000,00: Druh dokladu nebyl nalezen v Dokladové řadě!\nZáznam 5 (10.03.2026, P, 25063677, 1 000,00): Datum zaplacení nemůže být prázdné! Číslo zápočtu musí být vyplněno!\nDoklad Z-6, 10.03.2026, X, 25063677, 1 000,00: Položka \"příjem/výdej\" musí být P nebo V!"
+expect message "Import nebyl proveden, žádný záznam nebyl uložen. Tyto záznamy nelze uložit tak, jak přišly:\nDoklad Z-2, 10.03.2026, P, 1 000,00: IČO nemůže být prázdné!\nZáznam 5 (10.03.2026, P, 25063677, 1 000,00): Datum zaplacení nemůže být prázdné! Číslo zápočtu musí být vyplněno!\nDoklad Z-6, 10.03.2026, X, 25063677, 1 000,00: Položka \"příjem/výdej\" musí být P nebo V!"
 expect message "Import souborů nebyl úspěšný."
 expect table zapoc1 doklad
 

@@ -1,6 +1,7 @@
 #include "books/debt/debt_checks.h"
 
 #include "books/currency.h"
+#include "books/document/spared_checks.h"
 #include "company/company.h"
 #include "schema/code_lists.h"
 #include "schema/jobs.h"
@@ -51,11 +52,12 @@ bool isOutsideVat(const QString& ex)
 
 class Checks {
 public:
-    Checks(DebtDocument document, const Filter& kinds, bool numberedBySave, bool ofRecord = false)
+    Checks(DebtDocument document, const Filter& kinds, bool numberedBySave, bool ofRecord = false,
+           const SparedChecks& spared = {})
         : m_db(document.company.db), m_document(document), m_header(document.header), m_kinds(kinds),
           m_numberedBySave(numberedBySave && !document.archive &&
                            document.payable.rules.numbering == DebtNumbering::Series),
-          m_ofRecord(ofRecord)
+          m_ofRecord(ofRecord), m_spared(spared)
     {}
 
     void make(const DebtCheck& check)
@@ -74,6 +76,8 @@ public:
             refuseIf(m_header[payable.partner].isEmpty(), payable.partner, check.text);
             return;
         case DebtCheck::KnownPartner: {
+            if (m_spared.unknownPartner)
+                return;
             const AnyColumn ico = check.field.value_or(payable.ico);
             const QString given = m_header.value(ico).text();
             refuseIf(!given.isEmpty() && !m_db.exists(Cisico::ico == given), ico, check.text);
@@ -88,11 +92,12 @@ public:
             return;
         }
         case DebtCheck::KnownCentre:
-            requireKnown(field::stred, Cisstred::stred == m_header[field::stred],
-                         "Středisko nebylo nalezeno v Seznamu středisek!");
+            if (!m_spared.unlistedCodes)
+                requireKnown(field::stred, Cisstred::stred == m_header[field::stred],
+                             "Středisko nebylo nalezeno v Seznamu středisek!");
             return;
         case DebtCheck::KnownJob:
-            if (m_header.has(field::zakazka))
+            if (m_header.has(field::zakazka) && !m_spared.unlistedCodes)
                 requireKnown(field::zakazka, Zak1::zakazka == m_header[field::zakazka],
                              "Zakázka nebyla nalezena v Evidenci zakázek!");
             return;
@@ -108,7 +113,7 @@ public:
                      field::kurz, check.text);
             return;
         case DebtCheck::SymbolGiven:
-            if (!m_document.archive && m_header[field::variabil].isEmpty())
+            if (!m_document.archive && !m_spared.questions && m_header[field::variabil].isEmpty())
                 refuseIf(!mayGo(check), field::variabil, check.text);
             return;
         case DebtCheck::UniqueForPartner:
@@ -131,8 +136,8 @@ private:
     {
         const QString kind = m_header[field::druh];
         refuseIf(kind.isEmpty() && !m_ofRecord, field::druh, "Druh dokladu nemůže být prázdný!");
-        refuseIf(!kind.isEmpty() && !m_db.exists(Cisdokl::druh == kind && m_kinds), field::druh,
-                 "Druh dokladu nebyl nalezen v Dokladové řadě!");
+        refuseIf(!kind.isEmpty() && !m_spared.unlistedKind && !m_db.exists(Cisdokl::druh == kind && m_kinds),
+                 field::druh, "Druh dokladu nebyl nalezen v Dokladové řadě!");
     }
 
     /// The answer to the check's question; an answerer that refuses to answer, as a run's may, says no.
@@ -189,6 +194,7 @@ private:
     const Filter& m_kinds;
     const bool m_numberedBySave;
     const bool m_ofRecord;
+    const SparedChecks m_spared;
     FieldRefusals m_refused;
 };
 
@@ -248,6 +254,7 @@ bool isMadeIn(const DebtCheck& check, const PayableRegister& payable, DebtChecki
     case DebtChecking::AsTyped:
         return check.stage == Stage::AsTyped;
     case DebtChecking::All:
+    case DebtChecking::Outside:
         return check.stage != Stage::AsTyped;
     case DebtChecking::OfRecord:
         return isOfRecord(check, payable);
@@ -259,7 +266,8 @@ bool isMadeIn(const DebtCheck& check, const PayableRegister& payable, DebtChecki
 
 FieldRefusals debtRefusals(DebtDocument document, const Filter& kinds, bool numberedBySave, DebtChecking checking)
 {
-    Checks checks(document, kinds, numberedBySave, checking == DebtChecking::OfRecord);
+    const SparedChecks spared = checking == DebtChecking::Outside ? sparedOutside : SparedChecks();
+    Checks checks(document, kinds, numberedBySave, checking == DebtChecking::OfRecord, spared);
     for (const DebtCheck& check : document.payable.rules.checks)
         if (isMadeIn(check, document.payable, checking) && (check.stage != DebtCheck::Stage::Question || checks.none()))
             checks.make(check);
@@ -320,15 +328,15 @@ std::optional<DebtAcceptance> DebtChecks::acceptance() const
     // Every stage in which the register has checks of a save was made.
     for (const DebtCheck& check : m_document.payable.rules.checks)
         if (check.stage != DebtCheck::Stage::AsTyped && !m_passed.contains(checkingOf(check.stage)) &&
-            !m_passed.contains(DebtChecking::All))
+            !m_passed.contains(DebtChecking::All) && !m_passed.contains(DebtChecking::Outside))
             return std::nullopt;
     return DebtAcceptance(m_document);
 }
 
-DebtAcceptance requireAccepted(DebtDocument document, const Filter& kinds, bool numberedBySave)
+DebtAcceptance requireAccepted(DebtDocument document, const Filter& kinds, bool numberedBySave, DebtChecking checking)
 {
     DebtChecks checks(document, kinds, numberedBySave);
-    if (const QStringList refused = textsOf(checks.make(DebtChecking::All)); !refused.isEmpty())
+    if (const QStringList refused = textsOf(checks.make(checking)); !refused.isEmpty())
         throw Refusal(refused.join(' '));
     return *checks.acceptance();
 }

@@ -20,7 +20,8 @@ Filter kindsOf(const PayableRegister& payable);
 /// Which of a register's checks to make: those of a stage of its window, or all of those of a save. `OfRecord` makes
 /// only those of what a record itself must be, which a document kept elsewhere passes as well: its number and date,
 /// that a code it gives is listed, its rate. What only a new document must have, and its questions, are left out.
-enum class DebtChecking { BeforeQuestions, Questions, AfterQuestions, AsTyped, All, OfRecord };
+/// `Outside` makes those of a save of a document that came from outside, but for what it is spared (`sparedOutside`).
+enum class DebtChecking { BeforeQuestions, Questions, AfterQuestions, AsTyped, All, OfRecord, Outside };
 
 /// What the register's checks refuse in the document, in their order. `kinds` are the kinds that it may have, as the
 /// window offers them. A document `numberedBySave`, a new one that takes the next number of its series, may have none
@@ -50,8 +51,9 @@ private:
     bool m_refused = false;
 };
 
-/// The document's acceptance by all the checks of a save, else their refusals as one Refusal.
-DebtAcceptance requireAccepted(DebtDocument document, const Filter& kinds, bool numberedBySave);
+/// The document's acceptance by all the checks of a save (`All` or `Outside`), else their refusals as one Refusal.
+DebtAcceptance requireAccepted(DebtDocument document, const Filter& kinds, bool numberedBySave,
+                               DebtChecking checking = DebtChecking::All);
 
 /// Tells the document's notices what the checks made as a new document is typed find, such as a second document of
 /// the partner with the same variable symbol. An import refuses the document by them (`DebtChecking::AsTyped`).

@@ -41,6 +41,7 @@ public:
         m_read.validated = true;
         m_read.hasTotals = false;
         m_read.townBeforeStreet = true;
+        m_read.completesPartners = m_fromInvoicingService;
         TradeDocument& document = m_read.document;
         const XmlValues header(invoice.child("invoiceHeader"), place, "invoiceHeader/");
         document.number = header.text("number/numberRequested", widthOf(Poh1::doklad));

@@ -252,14 +252,18 @@ public:
         return deductions;
     }
 
-    /// The customer as a card of the partners, for the import to add when the register lacks him.
+    /// The customer as a card of the partners, for the import to add when the register lacks him; an advance
+    /// invoice's by his number and name alone. None where the file leaves the partners as they are.
     std::optional<Record> partner() const
     {
         const TradeDocument::Party& customer = m_document.customer;
-        if (customer.ico.isEmpty() || m_isAdvance)
+        if (customer.ico.isEmpty() || !m_read.completesPartners)
             return std::nullopt;
         Record card(Cisico::table());
-        card.set(Cisico::ico, customer.ico).set(Cisico::nazev, customer.name).set(Cisico::ulice, customer.address.line);
+        card.set(Cisico::ico, customer.ico).set(Cisico::nazev, customer.name);
+        if (m_isAdvance)
+            return card;
+        card.set(Cisico::ulice, customer.address.line);
         card.set(Cisico::psc, postalCodeOf(customer.address.postalCode)).set(Cisico::misto, customer.address.town);
         card.set(Cisico::stat, customer.countryName).set(Cisico::kod2, customer.countryCode);
         const TradeDocument::Address& seat = m_document.customersSeat;
@@ -631,7 +635,7 @@ void appendIssuedDocument(Company& company, const InvoiceProfile& profile, Recei
     }
     if (roundingRow)
         keepFilesRounding(company, profile, *roundingRow, *added);
-    if (!customer.isEmpty() && isInvoice)
+    if (!customer.isEmpty() && isInvoice && read.completesPartners)
         completeCustomer(company, read.document.customer, isNewCustomer, options.fromEshop);
     transaction.commit();
     result.added = {*added};

@@ -94,6 +94,9 @@ struct ReceivedDocument {
     /// The recipient's second line names his town and post code and the third his street, as a data pack has them;
     /// otherwise the street comes first.
     bool townBeforeStreet = false;
+    /// The import adds the customer to the partners where they lack him, and completes his card; a data pack of
+    /// another program than the invoicing service leaves the partners as they are.
+    bool completesPartners = true;
 };
 
 /// The schemas of the versions of ISDOC that a folder holds, each compiled once. The program ships those whose

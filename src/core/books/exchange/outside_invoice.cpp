@@ -31,19 +31,19 @@ bool isHeld(Company& company, const InvoiceProfile& profile, const Record& heade
     return !number.isEmpty() && company.db.exists(Query(profile.header()).where(field::doklad == number));
 }
 
-/// A customer whom the partners lack is added with the price group "1", from his card where the import has it. One
-/// whose IČO his card would refuse keeps the invoice out.
+/// A customer whom the partners lack is added with the price group "1" from his card, where the import gives one;
+/// without it the invoice names him as it came. One whose IČO his card would refuse keeps the invoice out.
 void addCustomer(Company& company, const InvoiceProfile& profile, const OutsideInvoice& invoice)
 {
     const QString ico = invoice.header[profile.payable.ico];
-    if (ico.isEmpty() || company.db.exists(Cisico::ico == ico))
+    if (!invoice.customer || ico.isEmpty() || company.db.exists(Cisico::ico == ico))
         return;
     if (const std::optional<QString> fault = icoFault(ico))
         throw Refusal(*fault + " Kartu firmy s ním nelze založit.");
     auto [partner, added] = AppKody::seek_zakaznik(company, ico, {}, invoice.header[profile.payable.partner]);
     if (!added)
         return;
-    if (invoice.customer && profile.transfer)
+    if (profile.transfer)
         for (const auto& [field, column] : profile.transfer().partnerFields)
             partner.copy(*invoice.customer, {column});
     company.db.update(partner.set(Cisico::censkup, "1"));

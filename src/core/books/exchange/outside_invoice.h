@@ -13,14 +13,15 @@ struct OutsideInvoice {
     Record header;
     Records rows;
     Records deductions;             ///< the tax advances that it deducts
-    std::optional<Record> customer; ///< the card of a customer whom the partners may lack
+    std::optional<Record> customer; ///< the card of a customer whom the partners may lack; none adds none
 };
 
 /// Appends an invoice that came from outside to the register of `profile`, within the caller's transaction or in one
 /// of its own. Its header is completed as a package's invoice is, a customer whom the partners lack is added from his
-/// card, and it is checked as its window checks a typed one, taken as it came; then it is written, posted and drawn
-/// on its advances by writeInvoice, which tells `notices` what there is to tell. Refusal with its reasons, and with
-/// nothing stored, when it is refused. Nothing, and nothing stored, where the register holds its number already.
+/// card where it has one, and it is checked as its window checks a typed one, taken as it came; then it is written,
+/// posted and drawn on its advances by writeInvoice, which tells `notices` what there is to tell. Refusal with its
+/// reasons, and with nothing stored, when it is refused. Nothing, and nothing stored, where the register holds its
+/// number already.
 std::optional<Id> appendOutsideInvoice(Company& company, const InvoiceProfile& profile, OutsideInvoice invoice,
                                        const Notices& notices = {});
 

@@ -145,7 +145,7 @@ void appendAdvance(Company& company, const ReceivedDocument& read, const Receive
         result.refuse({Message::Kind::Information, emptyNumberNotice, conversionTitle});
         return;
     }
-    // Its window's checks, which take it as it came; a question that they would ask refuses it.
+    // Its register's checks of a document from outside, which take it as it came.
     Records payments;
     // What the posting tells comes once the outermost transaction has ended, which may be the run's.
     const auto told = std::make_shared<std::vector<Message>>();
@@ -156,7 +156,7 @@ void appendAdvance(Company& company, const ReceivedDocument& read, const Receive
                                .notices = [told](const Message& message) { told->push_back(message); },
                                .answerer = refusingQuestions()};
     DebtChecks checks(advance, kindsOf(advance.payable), false);
-    if (const QStringList refused = textsOf(checks.make(DebtChecking::All)); !refused.isEmpty()) {
+    if (const QStringList refused = textsOf(checks.make(DebtChecking::Outside)); !refused.isEmpty()) {
         for (const QString& reason : refused)
             result.refuse({Message::Kind::Warning, reason, readingTitle});
         return;

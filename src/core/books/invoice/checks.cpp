@@ -81,13 +81,13 @@ QStringList refusedTermDates(const Record& header)
     return refused;
 }
 
-QStringList refusedKind(InvoiceDocument document)
+QStringList refusedKind(InvoiceDocument document, const SparedChecks& spared = {})
 {
     const QString kind = document.header[field::druh];
     if (kind.isEmpty())
         return {"Druh dokladu nemůže být prázdný!"};
     const Filter listed = Cisdokl::druh == kind && Cisdokl::skupina == document.profile.kindGroup;
-    if (!document.company.db.exists(listed))
+    if (!spared.unlistedKind && !document.company.db.exists(listed))
         return {"Druh dokladu nebyl nalezen v Dokladové řadě!"};
     return {};
 }
@@ -117,10 +117,10 @@ QStringList refusedSupplyDate(InvoiceDocument document)
     return refused;
 }
 
-/// `issuesStock`: the save issues its stock, so that its rows need their warehouse; one from a package or a file
-/// issues none.
-/// The codes that the invoice names are listed, and a foreign currency has its rate.
-QStringList refusedListedCodes(InvoiceDocument document, bool archive, bool notesElsewhere)
+/// The codes that the invoice names are listed, but for those that `spared` or the archive leaves as they are, and
+/// a foreign currency has its rate.
+QStringList refusedListedCodes(InvoiceDocument document, bool archive, bool notesElsewhere,
+                               const SparedChecks& spared = {})
 {
     const Record& header = document.header;
     Company& company = document.company;
@@ -133,30 +133,32 @@ QStringList refusedListedCodes(InvoiceDocument document, bool archive, bool note
     QStringList refused;
     refuseIf(refused, !isHomeCurrency(company, header[field::mena]) && header[field::kurz].isZero(),
              "Není uveden kurz!");
-    refuseIf(refused, !archive && isUnknown(field::stred, Cisstred::stred),
+    const bool keepsCodes = archive || spared.unlistedCodes;
+    refuseIf(refused, !keepsCodes && isUnknown(field::stred, Cisstred::stred),
              "Středisko nebylo nalezeno v Seznamu středisek!");
-    refuseIf(refused, hasJobs && !archive && isUnknown(field::zakazka, Zak1::zakazka),
+    refuseIf(refused, hasJobs && !keepsCodes && isUnknown(field::zakazka, Zak1::zakazka),
              "Zakázka nebyla nalezena v Evidenci zakázek!");
-    refuseIf(refused, !notesElsewhere && isUnknown(document.profile.payable.ico, Cisico::ico),
+    refuseIf(refused, !notesElsewhere && !spared.unknownPartner && isUnknown(document.profile.payable.ico, Cisico::ico),
              "Firma nebyla nalezena v Číselníku organizací!");
     return refused;
 }
 
 /// What a new invoice must have besides: its payment form and a listed warehouse for its stock; then the codes.
-QStringList refusedCodes(InvoiceDocument document, bool archive, bool notesElsewhere, bool issuesStock)
+QStringList refusedCodes(InvoiceDocument document, const InvoiceCheckContext& context)
 {
     const Record& header = document.header;
     Company& company = document.company;
+    const SparedChecks& spared = context.spared;
     const bool hasStock = !company[llParKoltUcto];
-    const bool needsWarehouse = issuesStock && document.profile.takesStock(header) && !company[lVrkSklSD1];
+    const bool needsWarehouse = !spared.missingWarehouse && document.profile.takesStock(header) && !company[lVrkSklSD1];
+    const bool listsWarehouse = hasStock && !context.notesElsewhere && !spared.unlistedCodes;
     const QString warehouse = header[field::sklad];
     QStringList refused;
     refuseIf(refused, header[field::foruhr].isEmpty(), "Forma úhrady musí být vyplněna!");
     refuseIf(refused, needsWarehouse && warehouse.isEmpty(), "Sklad musí být vyplněn!");
-    refuseIf(refused,
-             hasStock && !notesElsewhere && !warehouse.isEmpty() && !company.db.exists(Cisskl::sklad == warehouse),
+    refuseIf(refused, listsWarehouse && !warehouse.isEmpty() && !company.db.exists(Cisskl::sklad == warehouse),
              "Sklad nebyl nalezen v Seznamu skladů!");
-    return refused + refusedListedCodes(document, archive, notesElsewhere);
+    return refused + refusedListedCodes(document, context.archive, context.notesElsewhere, spared);
 }
 
 QStringList refusedDeductions(InvoiceDocument document)
@@ -335,7 +337,7 @@ class Verdict {
 public:
     Verdict(InvoiceDocument document, const InvoiceCheckContext& context)
         : m_answerer(document.answerer), m_notices(document.notices), m_title(document.profile.title),
-          m_tellsEachRefusal(context.tellsEachRefusal), m_asksNothing(context.asksNothing)
+          m_tellsEachRefusal(context.tellsEachRefusal), m_asksNothing(context.spared.questions)
     {}
 
     bool isValid() const { return m_refused.isEmpty(); }
@@ -455,7 +457,7 @@ void checkKind(Checking& c)
 {
     if (c.context.archive)
         return;
-    const QStringList refused = refusedKind(c.document);
+    const QStringList refused = refusedKind(c.document, c.context.spared);
     c.verdict.failEach(refused);
     if (refused.isEmpty() && c.context.mayUseKind) // a copy brings the kind of its original along
         c.verdict.failIf(!c.context.mayUseKind(), "Chybné zadání druhu dokladu!");
@@ -518,7 +520,7 @@ void noteOtherYears(Checking& c)
 void fillSendingDate(Checking& c)
 {
     Record& header = c.header();
-    if (c.context.asksNothing || !valueOr(header, field::dobropis) || !header[field::dobrdat].isEmpty())
+    if (c.context.spared.questions || !valueOr(header, field::dobropis) || !header[field::dobrdat].isEmpty())
         return;
     const Decimal tax = sum(inHomeCurrency.tax.read(header));
     if (tax > 0) {
@@ -532,7 +534,7 @@ void fillSendingDate(Checking& c)
 
 void checkCodes(Checking& c)
 {
-    c.verdict.failEach(refusedCodes(c.document, c.context.archive, c.context.notesElsewhere, !c.context.asksNothing));
+    c.verdict.failEach(refusedCodes(c.document, c.context));
 }
 
 /// An invoice in the accounting currency has the same amounts in both sets of fields.
@@ -727,7 +729,7 @@ void checkVat(Checking& c)
 /// A paid flag that the user ticks against what the payments say is offered its correction; the answer fails nothing.
 void checkPaidFlag(Checking& c)
 {
-    if (c.verdict.isValid() && !c.context.asksNothing)
+    if (c.verdict.isValid() && !c.context.spared.questions)
         offerPaidFlag(c.document, c.document.answerer);
 }
 
@@ -746,7 +748,7 @@ void checkRegistration(Checking& c)
                         paymentFormOf(company, header[field::foruhr])[Cisuhr::eet],
                     "Podle typu úhrady by částka měla jít do EET, ale na dokladu není zaškrtnuta položka EET. "
                     "Chcete pokračovat v ukládání?");
-    const bool mayCorrect = !c.context.asksNothing;
+    const bool mayCorrect = !c.context.spared.questions;
     if (mayCorrect && header[field::eet] && !c.context.wasRegistered && registeredAmount(c.document).isZero()) {
         c.verdict.askIf(true, "Položka " + c.profile().words.total +
                                   " je nulová, nelze zaškrtnout EET. Chcete pokračovat v ukládání?");
@@ -766,7 +768,7 @@ void checkRegistration(Checking& c)
 /// A valid invoice of an open period is posted, whatever it was marked; one from outside keeps its mark.
 void clearUnposted(Checking& c)
 {
-    if (c.verdict.isValid() && !c.context.asksNothing && !c.header()[field::stara])
+    if (c.verdict.isValid() && !c.context.spared.questions && !c.header()[field::stara])
         setIfKept(c.header(), Poh1::neuctovat, false);
 }
 
@@ -811,7 +813,7 @@ InvoiceCheckContext outsideContext(InvoiceDocument document)
 {
     InvoiceCheckContext context = runContext(document, true);
     context.numberedBySave = false; // it came with its number
-    context.asksNothing = true;
+    context.spared = sparedOutside;
     return context;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "books/document/judged_state.h"
+#include "books/document/spared_checks.h"
 #include "books/invoice/document.h"
 #include "books/vat/vat_rates.h"
 
@@ -29,9 +30,9 @@ struct InvoiceCheckContext {
     std::function<Decimal()> atUnknownRates;
     /// A window: each reason is told at once as a warning, beside the questions.
     bool tellsEachRefusal = false;
-    /// An invoice that came from outside is taken as it came: the checks put no question, go on where they would
-    /// ask whether to, and leave as it is what they would correct, refusing where that is a fault.
-    bool asksNothing = false;
+    /// What the checks leave out: an invoice that came from outside is taken as it came (`sparedOutside`). Spared
+    /// its questions, they go on where they would ask whether to, and leave as it is what they would correct.
+    SparedChecks spared;
     /// Titles what the rows' rates refuse: the window's caption; the register's title where empty.
     QString caption;
     /// The user may issue invoices of the kind; none where no user chooses it.

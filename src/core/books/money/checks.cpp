@@ -65,7 +65,7 @@ void MoneyChecks::refuse(const QString& warning, const AnyColumn& column)
 void MoneyChecks::confirm(const QString& question, bool preferYes, const QString& title,
                           const std::optional<AnyColumn>& field)
 {
-    if (!m_passed || document.ask(question, preferYes, title.isEmpty() ? m_title : title))
+    if (!m_passed || checking.spared.questions || document.ask(question, preferYes, title.isEmpty() ? m_title : title))
         return;
     m_passed = false;
     m_focus = field;
@@ -111,7 +111,7 @@ void MoneyChecks::kindIsKnown()
 void MoneyChecks::givenKindIsKnown()
 {
     const Record& header = document.header;
-    if (checking.archive || header[field::druh].isEmpty())
+    if (checking.archive || checking.spared.unlistedKind || header[field::druh].isEmpty())
         return;
     const QString group = document.book.kindGroup(directionOf(header));
     // The first kind of the code, where the save has read it, is mostly the one of the group.
@@ -125,14 +125,14 @@ void MoneyChecks::givenKindIsKnown()
 void MoneyChecks::centreIsKnown()
 {
     if (const QString stred = document.header[field::stred];
-        !stred.isEmpty() && !document.company.db.exists(Cisstred::stred == stred))
+        !checking.spared.unlistedCodes && !stred.isEmpty() && !document.company.db.exists(Cisstred::stred == stred))
         refuse("Středisko nebylo nalezeno v Seznamu středisek!", field::stred);
 }
 
 void MoneyChecks::partnerIsKnown()
 {
     if (const QString ico = document.header[field::ico];
-        !ico.isEmpty() && !document.company.db.exists(Cisico::ico == ico))
+        !checking.spared.unknownPartner && !ico.isEmpty() && !document.company.db.exists(Cisico::ico == ico))
         refuse("Firma nebyla nalezena v Číselníku organizací!", field::ico);
 }
 

@@ -2,6 +2,7 @@
 
 #include "books/conversation.h"
 #include "books/document/field_refusals.h"
+#include "books/document/spared_checks.h"
 #include "books/money/money_document.h"
 
 #include <optional>
@@ -57,6 +58,8 @@ struct MoneyChecking {
     /// A matching run pairs the stored document: what its window requires is not required of one stored without it,
     /// such as a set-off's partner, under whom the run seeks what it pays.
     bool pairedByRun = false;
+    /// What the checks leave out: a document from another installation is taken as it came (`sparedOutside`).
+    SparedChecks spared = {};
 };
 
 /// The checks of one save. Each that fails is told at once and the rest still run, so that the user learns of all

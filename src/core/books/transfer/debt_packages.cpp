@@ -27,7 +27,7 @@ QStringList incomingRefusals(Company& company, const Record& document, DebtCheck
 
 QStringList debtImportRefusals(Company& company, const Record& document)
 {
-    return incomingRefusals(company, document, DebtChecking::All);
+    return incomingRefusals(company, document, DebtChecking::Outside);
 }
 
 QStringList debtRecordRefusals(Company& company, const Record& document)
@@ -53,9 +53,10 @@ void storeDebts(Company& company, const Transfer& transfer, Package& package, co
         DebtDocument debt{company, payable, document, payments[document.id()], isArchived(document)};
         for (auto& [table, byHeader] : further)
             debt.rows.emplace_back(table, &byHeader[document.id()]);
-        // The save runs the register's checks once more on the document itself, answered as they were above.
+        // The checks run once more on the document itself, as they did above, and the save writes what they accept.
         debt.answerer = preferredAnswers();
-        writeDebtDocument(debt, {.keepsNumber = true, .posts = false});
+        const DebtAcceptance accepted = requireAccepted(debt, kindsOf(payable), false, DebtChecking::Outside);
+        writeDebtDocument(debt, {.accepted = accepted, .keepsNumber = true, .posts = false});
     });
 }
 

@@ -26,15 +26,14 @@ std::function<void(Company&)> keeping(const Balances& balances)
     };
 }
 
-/// How an incoming document is checked: as its register's window would, but the sale of a receipt was registered
-/// where it was saved, if at all.
+/// How an incoming document is checked: as its register's window would, as a document from outside, and the sale of
+/// a receipt was registered where it was saved, if at all.
 MoneyChecking incomingChecking(const Record& incoming)
 {
-    return {.archive = incoming[field::archiv], .registersSale = false};
+    return {.archive = incoming[field::archiv], .registersSale = false, .spared = sparedOutside};
 }
 
-/// What the register's window would make of an incoming document. Its questions were answered where it was saved, so
-/// each takes the answer that keeps that work.
+/// What the register's window would make of an incoming document. Its questions were answered where it was saved.
 MoneyChecks judged(Company& company, const MoneyRegister& book, Record& header, Records& rows)
 {
     return checkMoneyDocument({company, book, header, rows, preferredAnswers()}, incomingChecking(header));
