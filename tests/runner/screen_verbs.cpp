@@ -215,6 +215,25 @@ void expectList(World& world, const Step& step)
     expectLines(step, shown, [](int, const QString& cell) { return plain(cell); });
 }
 
+/// Every option of a field's list as it drops down, one line each, its columns as cells.
+void expectOptions(World& world, const Step& step)
+{
+    const auto* list = qobject_cast<const QComboBox*>(&Screen(world).field(step.words.value(0)));
+    if (!list)
+        fail("a list to choose from", step.words.value(0));
+    const auto* grid = qobject_cast<const QTableView*>(list->view());
+    const QAbstractItemModel& options = *list->model();
+    std::vector<QStringList> shown;
+    for (int line = 0; line < options.rowCount(); ++line) {
+        QStringList cells;
+        for (int column = 0; column < options.columnCount(); ++column)
+            if (grid ? !grid->isColumnHidden(column) : column == list->modelColumn())
+                cells << options.index(line, column).data().toString();
+        shown.push_back(cells);
+    }
+    expectLines(step, shown, [](int, const QString& cell) { return plain(cell); });
+}
+
 /// The headings over the columns of the list on show, as the user sees them: none where its head is hidden.
 void expectHeadings(World& world, const Step& step)
 {
@@ -450,6 +469,7 @@ void addScreenVerbs(Verbs& verbs)
     verbs["expect shown"] = expectText;
     verbs["expect list"] = expectList;
     verbs["expect current"] = expectCurrent;
+    verbs["expect options"] = expectOptions;
     verbs["expect headings"] = expectHeadings;
     verbs["expect message"] = [](World& world, const Step& step) { answer(world, step.words, "OK"); };
     verbs["answer"] = [](World& world, const Step& step) { answer(world, {step.words.value(0)}, step.words.value(1)); };

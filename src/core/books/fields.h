@@ -49,6 +49,7 @@ struct field {
     // The pairing of a money document or row
     static constexpr Column<bool>    sparovano{"sparovano"};   ///< paired
     static constexpr Column<QString> sparevid{"sparevid"};     ///< pairing code of the paid register
+    static constexpr Column<QString> sparpv{"sparpv"};         ///< direction of the paid register; empty: the money's
     static constexpr Column<QString> spardoklad{"spardoklad"}; ///< number of the paid document
     static constexpr Column<Id>      id_evid{"id_evid"};       ///< the paid document
     static constexpr Column<Id>      id_plat{"id_plat"};       ///< the payment row written for it

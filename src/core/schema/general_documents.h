@@ -4,6 +4,10 @@
 
 namespace kolt {
 
+/// A general document pays receivables and payables whatever its own direction: the direction of what it pays.
+#define PAIRED_DIRECTION(F) \
+    F(sparpv, Code(1))      /* "P" a receivable, "V" a payable; empty: the document's direction */
+
 /// General accounting document. Beside "P" and "V", its direction may be "N": outside the VAT records.
 #define UCT5(F)                                                                   \
     MONEY_HEADER(F)                                                               \
@@ -14,7 +18,8 @@ namespace kolt {
     F(kr,     Flag,     "KR")                /* settles an exchange difference */ \
     F(hv,     Flag,     "HV")                /* settles a remainder of hellers */ \
     F(ztrata, Flag,     "Ztráta")            /* that difference is a loss */      \
-    F(sklad,  Code(10), "Sklad")             /* warehouse */
+    F(sklad,  Code(10), "Sklad")             /* warehouse */                      \
+    PAIRED_DIRECTION(F)
 KOLT_TABLE(Uct5, uct5, UCT5, "Všeobecné účetní doklady")
 
 /// Row of a general accounting document.
@@ -25,7 +30,8 @@ KOLT_TABLE(Uct5, uct5, UCT5, "Všeobecné účetní doklady")
     F(druh,     Code(3),  "Druh")             /* document kind */      \
     F(kdo,      Name(50), "Firma")            /* partner's name */     \
     F(sklad,    Code(10), "Sklad")            /* warehouse */          \
-    F(stara,    Flag,     "Uzavřené období")  /* of a closed period */
+    F(stara,    Flag,     "Uzavřené období")  /* of a closed period */ \
+    PAIRED_DIRECTION(F)
 KOLT_TABLE(Uct5r, uct5r, UCT5R, "Položky všeobecných účetních dokladů", Index{zakazka})
 
 } // namespace kolt

@@ -9,7 +9,11 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QKeyEvent>
+#include <QHeaderView>
 #include <QRadioButton>
+#include <QStandardItemModel>
+#include <QStylePainter>
+#include <QTableView>
 
 namespace kolt {
 
@@ -51,6 +55,53 @@ private:
     QCheckBox* m_box = nullptr;
 };
 
+/// A list whose opened table shows the codes and their labels in two columns; closed, it shows the current code
+/// beside its label.
+class CodeListBox final : public QComboBox {
+public:
+    CodeListBox()
+    {
+        setModel(m_codes = new QStandardItemModel(0, 2, this));
+        auto* grid = new QTableView;
+        grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+        grid->setShowGrid(false);
+        grid->horizontalHeader()->hide();
+        grid->verticalHeader()->hide();
+        grid->setWordWrap(false);
+        grid->verticalHeader()->setDefaultSectionSize(grid->fontMetrics().height() + 6);
+        setView(grid); // the box takes it over
+    }
+
+    void append(const Option& option)
+    {
+        auto* code = new QStandardItem(option.value.toPlain());
+        code->setData(option.value.toPlain(), Qt::UserRole); // as an item of the box's own carries it
+        m_codes->appendRow({code, new QStandardItem(option.label)});
+    }
+
+    void fitColumns() { static_cast<QTableView*>(view())->resizeColumnsToContents(); }
+
+private:
+    QString shownText() const
+    {
+        const int line = currentIndex();
+        const QString label = line < 0 ? QString() : m_codes->item(line, 1)->text();
+        return label.isEmpty() ? currentText() : currentText() + ' ' + label;
+    }
+
+    void paintEvent(QPaintEvent*) override
+    {
+        QStylePainter painter(this);
+        QStyleOptionComboBox shown;
+        initStyleOption(&shown);
+        shown.currentText = shownText();
+        painter.drawComplexControl(QStyle::CC_ComboBox, shown);
+        painter.drawControl(QStyle::CE_ComboBoxLabel, shown);
+    }
+
+    QStandardItemModel* m_codes = nullptr;
+};
+
 class ListControl final : public Control {
 public:
     ListControl(Binding binding, Binder& binder) : Control(std::move(binding), binder) {}
@@ -58,7 +109,9 @@ public:
 private:
     void build() override
     {
-        adopt(m_box = new QComboBox);
+        if (binding().field().showsCodes)
+            m_codes = new CodeListBox;
+        adopt(m_box = m_codes ? m_codes : new QComboBox);
         m_box->setMaxVisibleItems(20);
         // A choice from the opened list counts at once; one made by typing waits, as it changes with each letter.
         connect(m_box, &QComboBox::activated, this, [this] { m_byKey ? edited() : chosen(); });
@@ -99,10 +152,16 @@ private:
         m_box->clear();
         int widest = 0;
         for (const Option& option : m_options) {
-            m_box->addItem(option.label, option.value.toPlain());
-            widest = std::max(widest, m_box->fontMetrics().horizontalAdvance(option.label));
+            const QString shown = m_codes ? option.value.toPlain() + ' ' + option.label : option.label;
+            if (m_codes)
+                m_codes->append(option);
+            else
+                m_box->addItem(option.label, option.value.toPlain());
+            widest = std::max(widest, m_box->fontMetrics().horizontalAdvance(shown));
         }
         m_box->setCurrentIndex(indexOf(m_options, value));
+        if (m_codes)
+            m_codes->fitColumns();
         m_box->view()->setMinimumWidth(widest + listFramePixels);
         const int wanted = binding().field().characters;
         if (!isCell())
@@ -149,6 +208,7 @@ private:
     }
 
     QComboBox* m_box = nullptr;
+    CodeListBox* m_codes = nullptr; ///< the box, where it shows the codes beside their labels
     Options m_options;
     Options m_listed; ///< as the list gave them, without a stored value that it lacked
     std::optional<Value> m_shown;

@@ -70,6 +70,8 @@ public:
     /// Any text, with these on offer.
     Field& suggestions(Callback<Options> list) { return optionList = std::move(list), *this; }
     Field& opensWhenEmpty() { return opensEmpty = true, *this; }
+    /// The opened list shows each value in a column of its own before its label, and the field shows both.
+    Field& codesBeside() { return showsCodes = true, *this; }
     /// Enter in it, or two clicks on it, press the dialog's default button once its value is in place.
     Field& submits() { return submitting = true, *this; }
     /// Typing stops at the field's width without a word, as in a box that holds no more.
@@ -165,6 +167,7 @@ public:
     std::optional<int> scale;
     bool storesDigits = false;
     bool opensEmpty = false;
+    bool showsCodes = false;
     bool submitting = false;
     bool stopsSilently = false;
     bool keepsPlace = false;

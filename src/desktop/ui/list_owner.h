@@ -26,6 +26,8 @@ public:
     virtual void toggleMark() = 0;
     /// The name of an icon to show before the record; empty for none.
     virtual QString iconOf(Id id) const = 0;
+    /// Whether any record may have such an icon, for which the first column keeps room.
+    virtual bool marksLines() const { return false; }
 };
 
 } // namespace kolt

@@ -29,6 +29,7 @@ private:
 
     bool isMarked(const Record& record) const override { return m_owner.isMarked(record.id()); }
     QIcon lineIcon(const Record& record) const override;
+    bool hasLineIcons() const override { return m_owner.marksLines(); }
     void keyPressEvent(QKeyEvent* key) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent*) override {}

@@ -27,6 +27,8 @@ protected:
     void updateLines();
     virtual bool isMarked(const Record&) const { return false; }
     virtual QIcon lineIcon(const Record&) const { return {}; }
+    /// Whether some line may show an icon before its first column.
+    virtual bool hasLineIcons() const { return false; }
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     QSize sizeHint() const override;

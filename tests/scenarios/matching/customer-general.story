@@ -1,6 +1,6 @@
-# The customer run pairs the rows of income general documents, with the payment "VÚD" on the date of the taxable
-# supply, without an account or a rate. An expense or an unincluded document pays no receivable, whatever its rows
-# hold. The document keeps its kind, and is posted again into its own period.
+# The customer run pairs the rows of general documents of both directions, with the payment "VÚD" on the date of the
+# taxable supply, without an account or a rate: an expense document's row pays a receivable as it stands. An unincluded
+# document pays no receivable, whatever its rows hold. The document keeps its kind.
 include partners.steps
 setting nVrkZaplDo 1
 setting lVrkAutoObdobi ne
@@ -37,10 +37,11 @@ menu "Pohledávky" "Saldokonto odběratelů"
 expect table poh1 doklad zaplcastka zaplkcs zbyva zaplaceno
   26100001 1000.00 1000.00 0.40 ano
   26100002   40.00 1000.00 0.00 ano
-  26100003    0.00    0.00 100.00 ne
+  26100003  100.00  100.00 0.00 ano
 expect table poh1p zapldatum zaplzpusob zaplucet zapldoklad zaplkurz zaplcastka zaplkcs zradku hv
-  9.3.2026 VÚD "" X2600001  1 1000.00 1000.00 ano ne
-  9.3.2026 VÚD "" X2600001 25   40.00 1000.00 ano ne
+   9.3.2026 VÚD "" X2600001 0 1000.00 1000.00 ano ne
+   9.3.2026 VÚD "" X2600001 0   40.00 1000.00 ano ne
+  10.3.2026 VÚD "" X2600002 0  100.00  100.00 ano ne
 expect table poh2 zaplkcs zaplaceno
   300.00 ano
 expect table poh2p zapldatum zaplzpusob zapldoklad zaplkcs
@@ -60,14 +61,15 @@ expect table uct5r variabil sparovano sparevid spardoklad pmena
   501      ano OST 26400001 CZK
   26200001 ano ZAL 26200001 CZK
   7001     ano OPA R001     CZK
+  26100003 ano FAK 26100003 ""
   26100003 ne  ""  ""       ""
-  26100003 ne  ""  ""       ""
-expect table uct5r sparevid=FAK evidjezap
-  ano
-  ano
+expect table uct5r sparevid=FAK evidjezap sparpv
+  ano P
+  ano P
+  ano P
 expect table uct5 doklad druh variabil sparovano
   X2600001 X SOUHRN ano
-  X2600002 X ""     ne
+  X2600002 X 26100003 ano
   X2600003 X ""     ne
 # In full books the run posts nothing.
 expect table uct2 doklad=X2600001 zdroj obdobi

@@ -1,6 +1,7 @@
 # The supplier run pairs the rows of expense general documents with the payables under their partner and symbol, with
-# the payment "VÚD" on the date of the taxable supply. Only the first payable of a key is tried; overpaid beyond the
-# tolerance it stays open. An income or an unincluded document pays no payable.
+# the payment "VÚD" on the date of the taxable supply, without an account or a rate. Only the first payable of a key is
+# tried; overpaid beyond the tolerance it stays open. An income document's row pays a payable as it stands; an
+# unincluded document pays none.
 include partners.steps
 include customs-office.steps
 setting nVrkZaplDo 1
@@ -33,9 +34,10 @@ expect table zav1 doklad zaplcastka zaplkcs zaplaceno
   FP2600001 1000.00 1000.00 ano
   FP2600002    0.00    0.00 ne
   FP2600003    0.00    0.00 ne
-  FP2600004    0.00    0.00 ne
+  FP2600004  100.00  100.00 ano
 expect table zav1p zapldatum zaplzpusob zaplucet zapldoklad zaplkurz zaplcastka zaplkcs zradku hv
-  9.3.2026 VÚD "" X2600001 1 1000.00 1000.00 ano ne
+   9.3.2026 VÚD "" X2600001 0 1000.00 1000.00 ano ne
+  10.3.2026 VÚD "" X2600002 0  100.00  100.00 ano ne
 expect table zav2 zaplkcs zaplaceno
   600.00 ne
 # The card is paid into; the row of 600 ticks no instalment of 500, as a run ticks only one whose amount it pays.
@@ -54,9 +56,9 @@ expect table uct5r variabil sparovano sparevid spardoklad
   7001 ano OPA Z001
   30   ano ZAL FZ2600001
   50   ano JSD JSD1
-  11   ne  ""  ""
+  11   ano FAK FP2600004
   11   ne  ""  ""
 expect table uct5 doklad druh variabil sparovano
   X2600001 X SOUHRN ne
-  X2600002 X ""     ne
+  X2600002 X 11     ano
   X2600003 X ""     ne

@@ -28,7 +28,9 @@ QSet<QString> filledValues(const Records& rows, const Column<QString>& column)
 
 void summarisePairing(Record& header, const Records& paying)
 {
-    const Columns pairing{field::variabil, field::sparevid, field::spardoklad, field::id_evid};
+    Columns pairing{field::variabil, field::sparevid, field::spardoklad, field::id_evid};
+    if (header.has(field::sparpv))
+        pairing.push_back(field::sparpv);
     if (paying.size() == 1)
         header.copy(paying.front(), pairing);
     else

@@ -237,6 +237,7 @@ void SparDokl(Record& paying, const Nalezy& paid)
     paying.set(field::sparevid, codeOf(paid.sparevid)).set(field::spardoklad, paid.doklad);
     paying.set(field::id_evid, paid.id).set(field::sparovano, paid.id != 0);
     setIfKept(paying, field::danzal, isAdvance(paid));
+    setIfKept(paying, field::sparpv, codeOf(paid.pv));
 }
 
 namespace {
@@ -308,6 +309,7 @@ void dropPairing(MoneyDocument document, Record& paying)
 {
     paying.clear({field::sparovano, field::sparevid, field::spardoklad, field::id_evid});
     setIfKept(paying, field::danzal, false);
+    setIfKept(paying, field::sparpv, QString());
     if (document.isHeader(paying))
         fillEvidenceNumber(document);
     else

@@ -77,6 +77,8 @@ bool fitsCurrency(Company& company, const Record& paying, const Nalezy& paid, Cu
         return stated.isEmpty() ? paid.namesNoCurrency : !paid.namesNoCurrency && paid.mena.trimmed() == stated;
     case CurrencyRule::NamedAccounting:
         return !stated.isEmpty() && isHomeCurrency(company, stated);
+    case CurrencyRule::Any:
+        return true;
     }
     return false;
 }
@@ -129,12 +131,25 @@ void keepOwn(MoneyDocument document, Record& paying, const Record& before, const
         if (valueOr(before, field::pmena).trimmed().isEmpty())
             kept.insert(kept.end(), {field::pmena, field::pcastka});
     }
-    // A record that must name the currency in which it pays pays in it as it names it, also where it names none.
-    if (rule.currency == CurrencyRule::Exactly || rule.currency == CurrencyRule::NamedAccounting)
+    // A record that must name the currency in which it pays pays in it as it names it, also where it names none; one
+    // that pays whatever it names keeps what it names.
+    if (rule.currency == CurrencyRule::Exactly || rule.currency == CurrencyRule::NamedAccounting ||
+        rule.currency == CurrencyRule::Any)
         kept.insert(kept.end(), {field::pmena, field::pcastka});
     for (const AnyColumn& column : kept)
         if (paying.has(column))
             paying.copy(before, {column});
+}
+
+/// Who the record names: the partner and what is known of him.
+Columns partnerFields(const MoneyDocument& document, const Record& record)
+{
+    Columns named;
+    for (const AnyColumn& column : {AnyColumn(field::ico), AnyColumn(document.book.partnerName), AnyColumn(field::dic),
+                                    AnyColumn(field::platcedph)})
+        if (record.has(column))
+            named.push_back(column);
+    return named;
 }
 
 /// Pairs one record, when exactly one document fits it.
@@ -148,6 +163,7 @@ void pairRecord(MoneyDocument document, Record& paying, const MatchingRule& rule
         return;
     const Nalezy& paid = found.back().candidates.front();
     const Record before = paying;
+    const Record headerBefore = document.header;
     if (document.isHeader(paying)) {
         takeIntoMovedPayment(document, paid);
     } else {
@@ -159,6 +175,12 @@ void pairRecord(MoneyDocument document, Record& paying, const MatchingRule& rule
     keepOwn(document, paying, before, rule);
     if (!document.isHeader(paying))
         rowsChanged(document);
+    if (rule.keepsCostObjectsAndCurrency && !document.isHeader(paying)) {
+        // A line pays under its own partner, or the document's, and the pairing changes neither, nor does the
+        // summary of the lines.
+        paying.copy(before, partnerFields(document, paying));
+        document.header.copy(headerBefore, partnerFields(document, document.header));
+    }
     paidBefore.add(paid, paying);
 }
 
@@ -332,7 +354,11 @@ public:
                 throw Refusal(m_ambiguous.join('\n'), m_book.title);
             return false;
         }
+        const Record headerPaired = m_header;
+        const Records paired = m_rows;
         bringInStep(document());
+        if (m_rule.keepsCostObjectsAndCurrency)
+            keepOwnPartners(headerPaired, paired);
         // A partner whom another workstation edits keeps his credit, which a recomputation mends.
         m_creditFree = lockMoneyDocument(document(), m_locks,
                                          {.paysInEveryEdition = m_rule.paysInEveryEdition, .stored = &m_stored},
@@ -384,6 +410,17 @@ private:
                 told.text = name + ": " + told.text;
             notices(told);
         };
+    }
+
+    /// The document and its lines keep the partners that they name, or that they leave to the document, though the
+    /// save gives the document's partner to its lines, or the lines' to the document.
+    void keepOwnPartners(const Record& headerPaired, const Records& paired)
+    {
+        m_header.copy(headerPaired, partnerFields(document(), m_header));
+        for (Record& row : m_rows)
+            for (const Record& before : paired)
+                if (row.id() != 0 && before.id() == row.id())
+                    row.copy(before, partnerFields(document(), row));
     }
 
     /// Whether the partners of what it pays are free, where the rule tests them.

@@ -30,6 +30,8 @@ enum class CurrencyRule {
     Exactly,
     /// The accounting currency, which the record must name, as a set-off.
     NamedAccounting,
+    /// Whatever the record names: it pays with its crowns a document kept in crowns alone, as a customs declaration.
+    Any,
 };
 
 /// Whose partner a record must name.
@@ -49,12 +51,14 @@ struct MatchingRule {
     PaidRule paid = {};       ///< when the payment settles what it pays
     /// The pairing pays also where the register's pairing is otherwise only a note, as a set-off's in full books.
     bool paysInEveryEdition = false;
+    /// Money of either direction pays, as a general document's rows pay receivables and payables alike.
+    bool eitherDirection = false;
     /// The header takes the centre of the document that its row paid last, as a statement's entry does.
     bool headerTakesCentre = false;
     /// The paying record keeps its text, as a run writes only the pairing and what it pays.
     bool keepsOwnText = false;
-    /// The paying record keeps its centre, activity and an empty pairing currency, as a run pairs a cash or general
-    /// document.
+    /// The paying record keeps its centre, activity and an empty pairing currency, and the document and its rows keep
+    /// their partners, as a run pairs a cash or general document.
     bool keepsCostObjectsAndCurrency = false;
     /// In tax records, an invoice that a payment settles within the tolerance is closed whole (settleRemainders()).
     bool settlesRemainders = false;

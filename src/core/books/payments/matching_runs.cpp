@@ -102,6 +102,13 @@ MatchingRule byLine(MatchingRule rule)
     return rule;
 }
 
+/// A general document's row pays as a line does, whichever way the document's own money goes.
+MatchingRule byGeneralRow(MatchingRule rule)
+{
+    rule.eitherDirection = true;
+    return byLine(std::move(rule));
+}
+
 /// A set-off has no rows, and its partner is its own, also when empty; it names the currency in which it pays, and it
 /// pays in full books too.
 MatchingRule bySetOff(MatchingRule rule)
@@ -148,13 +155,13 @@ const MatchingRun& customerMatching()
             {setOffs(), in, bySetOff(customers(Recurring, NamedAccounting, instalments(sentMark))),
              "Páruji zápočty s opakujícími se platbami..."},
 
-            {generalDocuments(), in, byLine(customers(Invoice, Own, settled(nothing))),
+            {generalDocuments(), in, byGeneralRow(customers(Invoice, Own, settled(nothing))),
              "Páruji VÚD s vydanými fakturami..."},
-            {generalDocuments(), in, byLine(customers(Other, Accounting, settled(nothing))),
+            {generalDocuments(), in, byGeneralRow(customers(Other, Accounting, settled(nothing))),
              "Páruji VÚD s ostatními pohledávkami..."},
-            {generalDocuments(), in, byLine(customers(Advance, Own, settled(nothing))),
+            {generalDocuments(), in, byGeneralRow(customers(Advance, Own, settled(nothing))),
              "Páruji VÚD s vydanými zálohovými fakturami..."},
-            {generalDocuments(), in, byLine(customers(Recurring, Accounting, instalments(sentMark))),
+            {generalDocuments(), in, byGeneralRow(customers(Recurring, Accounting, instalments(sentMark))),
              "Páruji VÚD s opakujícími se platbami..."},
         },
         {
@@ -205,15 +212,15 @@ const MatchingRun& supplierMatching()
             {setOffs(), out, bySetOff(suppliers(Customs, NamedAccounting, settled(sentMark))),
              "Páruji zápočty s JSD..."},
 
-            {generalDocuments(), out, byLine(suppliers(Invoice, Own, settled(nothing))),
+            {generalDocuments(), out, byGeneralRow(suppliers(Invoice, Own, settled(nothing))),
              "Páruji VÚD s přijatými fakturami..."},
-            {generalDocuments(), out, byLine(suppliers(Other, Accounting, settled(nothing))),
+            {generalDocuments(), out, byGeneralRow(suppliers(Other, Accounting, settled(nothing))),
              "Páruji VÚD s ostatními závazky..."},
-            {generalDocuments(), out, byLine(suppliers(Advance, Own, settled(nothing))),
+            {generalDocuments(), out, byGeneralRow(suppliers(Advance, Own, settled(nothing))),
              "Páruji VÚD s přijatými ZÁLOHOVÝMI fakturami..."},
-            {generalDocuments(), out, byLine(suppliers(Recurring, Accounting, instalments(sentMark))),
+            {generalDocuments(), out, byGeneralRow(suppliers(Recurring, Accounting, instalments(sentMark))),
              "Páruji VÚD s opakujícími se platbami..."},
-            {generalDocuments(), out, byLine(suppliers(Customs, Accounting, settled(nothing))),
+            {generalDocuments(), out, byGeneralRow(suppliers(Customs, Accounting, settled(nothing))),
              "Páruji VÚD s JSD...", true},
         },
         {
@@ -265,11 +272,12 @@ bool summariseHeaders(Company& company, const HeaderPass& pass, MoneyDirection p
     return true;
 }
 
-/// The headers that a step walks: those of its direction; of set-offs, which have no rows, only those that pay
-/// nothing yet and name a symbol.
+/// The headers that a step walks: those of its direction, or of both where its money pays either way; of set-offs,
+/// which have no rows, only those that pay nothing yet and name a symbol.
 Filter walkedBy(const MatchingStep& step)
 {
-    const Filter direction = field::pv == step.pv;
+    const Filter direction = step.rule.eitherDirection ? oneOfTexts(field::pv, {codeOf(in), codeOf(out)})
+                                                       : field::pv == step.pv;
     return step.source.rows ? direction : direction && !Filter(field::sparovano) && field::variabil != QString();
 }
 

@@ -14,7 +14,7 @@ namespace kolt {
 /// One step of a run: the money of one register against the open documents of one register.
 struct MatchingStep {
     const MoneyRegister& source;
-    MoneyDirection pv; ///< of the money, and so of the documents that it pays
+    MoneyDirection pv; ///< of the documents that it pays, and of the money but where its rule pays either way
     MatchingRule rule;
     QString label;        ///< what the step does, on the second bar
     bool foreign = false; ///< it pays documents of foreign partners: the main bar says so

@@ -12,14 +12,15 @@ namespace kolt {
 
 namespace {
 
-const OlderForeignRegister issued{"Vydané zahraniční faktury", Poh1_z::table(), Poh1p_z::table(), std::nullopt};
+const OlderForeignRegister issued{"Vydané zahraniční faktury", Poh1_z::table(), Poh1p_z::table(), Poh1_z::icoodb,
+                                  false};
 const OlderForeignRegister issuedAdvances{"Vydané zahraniční zálohové faktury", Poh3_z::table(), Poh3p_z::table(),
-                                          std::nullopt};
+                                          Poh3_z::icoodb, false};
 // The suppliers' run writes the way of its payments from a statement in small letters.
 const OlderForeignRegister received{"Přijaté zahraniční faktury", Zav1_z::table(), Zav1p_z::table(), Zav1_z::icodod,
-                                    "banka"};
+                                    true, "banka"};
 const OlderForeignRegister receivedAdvances{"Přijaté zahraniční zálohové faktury", Zav3_z::table(), Zav3p_z::table(),
-                                            Zav3_z::icodod, "banka"};
+                                            Zav3_z::icodod, true, "banka"};
 
 /// The money documents that a step takes: of the run's direction, paying nothing yet and naming a symbol.
 Filter payingNothing(MoneyDirection pv)
@@ -27,14 +28,14 @@ Filter payingNothing(MoneyDirection pv)
     return field::pv == pv && !Filter(field::sparovano) && field::variabil != QString();
 }
 
-/// A customs declaration, found under the customs office and the symbol, in crowns, is paid once what is paid
-/// covers it.
+/// A customs declaration, found under the customs office and the symbol, is paid once what is paid covers it: by a
+/// statement that moved crowns, and by a cash document or set-off with its crowns, whatever its currency.
 MatchingRule customsOf(const MoneyRegister& source)
 {
     const bool setOff = &source == &setOffs();
     return {.target = AppKody::dejSparAlias(PairingCode::Customs, MoneyDirection::Out),
             .choice = Choice::FirstOfKey,
-            .currency = CurrencyRule::Accounting,
+            .currency = source.isReported() ? CurrencyRule::Accounting : CurrencyRule::Any,
             .partner = setOff ? PartnerTest::Exact : PartnerTest::Named,
             .paid = {isCovered, {field::odeslano}},
             .paysInEveryEdition = setOff,
@@ -99,13 +100,39 @@ private:
                m_company.db.exists(Query(*rows).where(field::id_hlava == m_money->id() && Filter(field::sparovano)));
     }
 
+    /// The first open document of the key, in stored order.
     std::optional<Record> openDocument() const
     {
         const Record& money = *m_money;
         Filter open = field::variabil == money[field::variabil].trimmed() && !Filter(field::zaplaceno);
-        if (m_target.partner)
-            open = open && *m_target.partner == money[field::ico].trimmed();
-        return m_company.db.first(Query(m_target.documents).where(open).orderBy(idColumn));
+        if (m_target.underPartner)
+            open = open && m_target.partner == money[field::ico].trimmed();
+        const Records found = m_company.db.select(Query(m_target.documents).where(open).orderBy(idColumn));
+        if (found.empty())
+            return std::nullopt;
+        return ofSeveralPartners(found) ? ownPartnersFirst(found) : found.front();
+    }
+
+    bool ofSeveralPartners(const Records& found) const
+    {
+        const QString first = found.front()[m_target.partner].trimmed();
+        return std::ranges::any_of(found, [&](const Record& r) { return r[m_target.partner].trimmed() != first; });
+    }
+
+    /// The symbol alone does not tell whose money it is: the money's own partner does, or the money pays none.
+    Record ownPartnersFirst(const Records& found) const
+    {
+        const QString own = (*m_money)[field::ico].trimmed();
+        for (const Record& document : found)
+            if (!own.isEmpty() && document[m_target.partner].trimmed() == own)
+                return document;
+        QStringList named;
+        for (const Record& document : found)
+            named << QString("%1 (%2)").arg(document[field::doklad].trimmed(), document[m_target.partner].trimmed());
+        throw Refusal(QString("Variabilní symbol %1 mají doklady několika odběratelů: %2. Žádný z nich nepatří "
+                              "plátci, doklad zůstal nespárován.")
+                          .arg((*m_money)[field::variabil].trimmed(), named.join(", ")),
+                      m_step.source.title);
     }
 
     bool fitsCurrency() const

@@ -12,8 +12,9 @@ struct OlderForeignRegister {
     QString name; ///< of its messages
     const Table& documents;
     const Table& payments;
-    std::optional<Column<QString>> partner; ///< none where the symbol alone finds a document
-    QString byBank = "Banka";               ///< the way of its payments from a statement
+    Column<QString> partner; ///< whose the document is
+    bool underPartner;       ///< found under the money's partner and the symbol; else by the symbol alone
+    QString byBank = "Banka"; ///< the way of its payments from a statement
 };
 
 /// How a money document and an older foreign document agree on the currency.
@@ -48,7 +49,8 @@ const OlderForeignRun& olderForeignCustomers();
 /// Runs the steps in their order. Each money document is locked and read again, and what it pays locked and found
 /// again, before the transaction of its own in which it pays it: the payment row, the paid amounts and the pairing of
 /// the document and of its rows. A document counts as paid when what is paid covers it. Money of which a row is paired
-/// already pays nothing.
+/// already pays nothing. Money whose symbol alone finds documents of several partners pays the first of its own
+/// partner's; where he has none of them, it pays none, and the run lists it.
 BatchSummary runOlderForeignMatching(Company& company, const OlderForeignRun& run, const BatchWatch& watch = {},
                                      const StepBars& progress = {});
 

@@ -61,14 +61,16 @@ void setAmountInCurrency(Company& company, Record& payment, const Record& head, 
 {
     const QString stated = valueOr(paying, field::pmena);
     const QString pairingCurrency = stated.isEmpty() ? currencyOf(company, paid) : stated;
+    // A general document has no rate of its own, and its payments name none.
+    const bool hasRate = head.has(field::kurz);
     if (pairingCurrency == currencyOf(company, head)) {
         payment.set(field::zaplcastka, valueOr(paying, field::castka, paying[field::kcs]));
-        payment.set(field::zaplkurz, valueOr(head, field::kurz, 1));
+        payment.set(field::zaplkurz, hasRate ? head[field::kurz] : Decimal(0));
         return;
     }
     const Decimal converted = exchangeOf(company, paid).toForeign(paying[field::kcs]);
     payment.set(field::zaplcastka, stated.isEmpty() ? converted : paying[field::pcastka]);
-    payment.set(field::zaplkurz, paid[field::kurz]);
+    payment.set(field::zaplkurz, hasRate ? paid[field::kurz] : Decimal(0));
 }
 
 /// The paid documents as a save has left them so far, so that the records that pay them need not read them again.

@@ -10,11 +10,17 @@
 
 namespace kolt {
 
+QString paidDirectionOf(const Record& paying, const QString& pv)
+{
+    const QString own = valueOr(paying, field::sparpv);
+    return own.isEmpty() ? pv : own;
+}
+
 Pairing pairingOf(const Record& paying, const QString& pv)
 {
     if (!valueOr(paying, field::sparovano) || paying[field::id_evid] == 0)
         return {pv};
-    return {pv, paying[field::sparevid], paying[field::id_evid]};
+    return {paidDirectionOf(paying, pv), paying[field::sparevid], paying[field::id_evid]};
 }
 
 namespace {

@@ -11,7 +11,8 @@ namespace {
 
 const PayableRegister* registerNamedBy(const Record& head, const Record& paying)
 {
-    return AppKody::dejSparAlias(parsePairingCode(paying[field::sparevid]), directionOf(head));
+    return AppKody::dejSparAlias(parsePairingCode(paying[field::sparevid]),
+                                 parseDirection(paidDirectionOf(paying, head[field::pv])));
 }
 
 PayingDocument withRows(Database& db, const Record& head)
@@ -30,6 +31,7 @@ void unpair(Record& paying)
 {
     paying.clear({field::sparovano, field::sparevid, field::spardoklad, field::id_evid, field::id_plat});
     setIfKept(paying, field::evidjezap, false);
+    setIfKept(paying, field::sparpv, QString());
 }
 
 /// The one document that has the pairing's number, or 0. Another partner's document only happens to share it.
@@ -199,9 +201,12 @@ void Pairings::reattach(const Ids& paidDocuments, WithoutPayment rule)
             continue;
         const Filter pays =
             source.rows ? oneOf(idColumn, field::id_hlava, Query(*source.rows).where(paysThem)) : paysThem;
-        for (const Record& head : db.select(Query(*table).where(pays)))
-            if (AppKody::dejSparAlias(payable->sparevid, directionOf(head)) == payable)
+        for (const Record& head : db.select(Query(*table).where(pays))) {
+            const PayingDocument document = withRows(db, head);
+            if (std::ranges::any_of(payingRecords(document),
+                                    [&](const Record& paying) { return registerNamedBy(head, paying) == payable; }))
                 reattachDocument(head, *payable, paid, rule);
+        }
     }
 }
 

@@ -146,9 +146,14 @@ void frmhlav::toggleMark()
         m_marked.insert(header.id());
 }
 
+bool frmhlav::marksLines() const
+{
+    return offers(Tool::mmedia) || offers(Tool::oblacek);
+}
+
 QString frmhlav::iconOf(Id id) const
 {
-    if (!offers(Tool::mmedia) && !offers(Tool::oblacek))
+    if (!marksLines())
         return {};
     if (!m_icons.contains(id))
         m_icons[id] = attachmentIcon(db, header.table(), id);

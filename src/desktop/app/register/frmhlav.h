@@ -179,6 +179,7 @@ public:
     bool isMarked(Id id) const final { return m_marked.contains(id); }
     void toggleMark() final;
     QString iconOf(Id id) const final;
+    bool marksLines() const final;
 
 protected:
     /// The window starts: `oParametry` is known, the list is not read yet.

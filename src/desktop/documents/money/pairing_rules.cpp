@@ -173,8 +173,9 @@ void MoneyEditor::taxAdvanceTicked(On on)
 void MoneyEditor::showPaidDocument(On on)
 {
     const Record* record = sourceOn(on).current();
-    if (const auto* payable =
-            record ? AppKody::dejSparAlias(parsePairingCode((*record)[field::sparevid]), direction()) : nullptr)
+    if (const auto* payable = record ? AppKody::dejSparAlias(parsePairingCode((*record)[field::sparevid]),
+                                                             parseDirection(paidDirectionOf(*record, codeOf(direction()))))
+                                     : nullptr)
         oSession.SynchForm(payable->window, idColumn == (*record)[field::id_evid]);
 }
 

@@ -29,7 +29,7 @@ frmZak2::frmZak2(Aplikace& oApp)
     : frmhlav(oApp, caption, Zak2::table(), "Zak"), material(ownRows(Zak2m::table())), services(ownRows(Zak2v::table()))
 {
     sortBy(Zak2::doklad);
-    showTools({Tool::suma, Tool::tisk});
+    showTools({Tool::mmedia, Tool::suma, Tool::tisk});
     noun = RegisterNoun{"kalkulace", "kalkulace", RegisterNoun::Gender::feminine};
     setTooltips({{Tool::vymazh, "Vymazání zápisu"}});
     offerTransfer(transfers::preliminaryCalculations());

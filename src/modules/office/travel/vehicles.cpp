@@ -58,8 +58,10 @@ FieldRefusals refusedVehicle(Company&, const Record& vehicle)
     const QString weightAndAxles = "Pro tyto kódy je nutné vyplnit hmotnost a počet náprav";
     const bool dailyRate = vehicle[Ces2::typ] == "AUV" && vehicle[Ces2::jaka_dan] == int(TaxRate::ByTariff);
     FieldRefusals refused;
-    refuseIf(refused, needsWeight && vehicle[Ces2::hmotnost].isZero(), Ces2::hmotnost, weightAndAxles);
-    refuseIf(refused, needsWeight && vehicle[Ces2::pocnaprav] == 0, Ces2::pocnaprav, weightAndAxles);
+    // One warning for both: the field at fault is the weight where it is missing, else the axles.
+    const bool noWeight = vehicle[Ces2::hmotnost].isZero();
+    refuseIf(refused, needsWeight && (noWeight || vehicle[Ces2::pocnaprav] == 0),
+             noWeight ? AnyColumn(Ces2::hmotnost) : AnyColumn(Ces2::pocnaprav), weightAndAxles);
     refuseIf(refused, dailyRate && (vehicle[Ces2::osvobsd] != FullAmount || vehicle[Ces2::zvyssd]), Ces2::osvobsd,
              "Pro auto vlastní s denní sazbou daně podle § 6 odstavec 4 nesmí být vyplněno snížení ani zvýšení!");
     refuseIf(refused, lacksRegistration(vehicle), Ces2::registrace,
@@ -90,7 +92,7 @@ Item card(CodeListEditor& editor)
         },
         Form{
             // The road-tax code is for trucks alone, though the save asks every vehicle for it.
-            field(Ces2::kod).options(vehicleCodes).opensWhenEmpty().width(30).visibleIf(truck).keepsPlaceWhenHidden(),
+            field(Ces2::kod).options(vehicleCodes).codesBeside().opensWhenEmpty().width(44).visibleIf(truck).keepsPlaceWhenHidden(),
             Row{field(Ces2::objem).enabledIf(noCode), label("ccm")},
             field(Ces2::pocnaprav),
             Row{field(Ces2::hmotnost), label("tun")},
@@ -114,7 +116,7 @@ std::vector<Page> roadTaxPage(CodeListEditor& editor)
         field(Ces2::spz).readOnly(),
         field(Ces2::nazev).readOnly().width(40),
         field(Ces2::typ).options(vehicleTypes).readOnly(),
-        field(Ces2::kod).options(vehicleCodes).readOnly().width(30).visibleIf(truck).keepsPlaceWhenHidden(),
+        field(Ces2::kod).options(vehicleCodes).codesBeside().readOnly().width(44).visibleIf(truck).keepsPlaceWhenHidden(),
         Row{field(Ces2::zahajeni).readOnly(), field(Ces2::ukonceni).readOnly()},
         field(Ces2::registrace).readOnly(),
         field("Roční sazba daně :", Ces2::jaka_dan)
