@@ -648,6 +648,14 @@ void appendIssuedDocument(Company& company, const InvoiceProfile& profile, Recei
 
 } // namespace
 
+void InvoiceImportOptions::take(const ReceivedDocument::Extension& extension)
+{
+    cDruh = firstOf(extension.kind, cDruh);
+    cEx = firstOf(extension.vatType, cEx);
+    cKodPln = firstOf(extension.supplyCode, cKodPln);
+    cStred = firstOf(extension.centre, cStred);
+}
+
 void ImportedDocument::note(const Message& message)
 {
     notes << message.text;
