@@ -187,8 +187,8 @@ int RecordView::naturalWidth(int column) const
         isLongText(binding) ? narrowestText : std::min(binding.characters(), binding.isNumeric() ? 13 : 99);
     // The first column shows a line's icon before its text.
     const int icon = column == 0 && hasLineIcons() ? iconSize().width() + cellPadding : 0;
-    const int content = fontMetrics().horizontalAdvance('0') * characters +
-                        (binding.field().pickerAction ? pickerPixels : 0) + icon;
+    const int content =
+        fontMetrics().horizontalAdvance('0') * characters + (binding.field().pickerAction ? pickerPixels : 0) + icon;
     const int sortMark = horizontalHeader()->isSortIndicatorShown() ? cellPadding : 0;
     return std::max(content, fontMetrics().horizontalAdvance(binding.plainCaption()) + sortMark) + cellPadding;
 }

@@ -276,8 +276,8 @@ bool summariseHeaders(Company& company, const HeaderPass& pass, MoneyDirection p
 /// which have no rows, only those that pay nothing yet and name a symbol.
 Filter walkedBy(const MatchingStep& step)
 {
-    const Filter direction = step.rule.eitherDirection ? oneOfTexts(field::pv, {codeOf(in), codeOf(out)})
-                                                       : field::pv == step.pv;
+    const Filter direction =
+        step.rule.eitherDirection ? oneOfTexts(field::pv, {codeOf(in), codeOf(out)}) : field::pv == step.pv;
     return step.source.rows ? direction : direction && !Filter(field::sparovano) && field::variabil != QString();
 }
 

@@ -17,10 +17,10 @@ const OlderForeignRegister issued{"Vydané zahraniční faktury", Poh1_z::table(
 const OlderForeignRegister issuedAdvances{"Vydané zahraniční zálohové faktury", Poh3_z::table(), Poh3p_z::table(),
                                           Poh3_z::icoodb, false};
 // The suppliers' run writes the way of its payments from a statement in small letters.
-const OlderForeignRegister received{"Přijaté zahraniční faktury", Zav1_z::table(), Zav1p_z::table(), Zav1_z::icodod,
-                                    true, "banka"};
-const OlderForeignRegister receivedAdvances{"Přijaté zahraniční zálohové faktury", Zav3_z::table(), Zav3p_z::table(),
-                                            Zav3_z::icodod, true, "banka"};
+const OlderForeignRegister received{
+    "Přijaté zahraniční faktury", Zav1_z::table(), Zav1p_z::table(), Zav1_z::icodod, true, "banka"};
+const OlderForeignRegister receivedAdvances{
+    "Přijaté zahraniční zálohové faktury", Zav3_z::table(), Zav3p_z::table(), Zav3_z::icodod, true, "banka"};
 
 /// The money documents that a step takes: of the run's direction, paying nothing yet and naming a symbol.
 Filter payingNothing(MoneyDirection pv)

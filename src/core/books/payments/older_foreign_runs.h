@@ -12,8 +12,8 @@ struct OlderForeignRegister {
     QString name; ///< of its messages
     const Table& documents;
     const Table& payments;
-    Column<QString> partner; ///< whose the document is
-    bool underPartner;       ///< found under the money's partner and the symbol; else by the symbol alone
+    Column<QString> partner;  ///< whose the document is
+    bool underPartner;        ///< found under the money's partner and the symbol; else by the symbol alone
     QString byBank = "Banka"; ///< the way of its payments from a statement
 };
 

@@ -38,7 +38,8 @@ struct Pairing {
     Id id_evid = 0;
 };
 
-/// The direction of what a header or row of direction `pv` pays: its own, as a general document's row keeps it, or `pv`.
+/// The direction of what a header or row of direction `pv` pays: its own, as a general document's row keeps it, or
+/// `pv`.
 QString paidDirectionOf(const Record& paying, const QString& pv);
 /// The pairing of a header or row of direction `pv`; only the direction when it is not paired.
 Pairing pairingOf(const Record& paying, const QString& pv);

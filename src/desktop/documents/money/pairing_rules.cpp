@@ -173,9 +173,10 @@ void MoneyEditor::taxAdvanceTicked(On on)
 void MoneyEditor::showPaidDocument(On on)
 {
     const Record* record = sourceOn(on).current();
-    if (const auto* payable = record ? AppKody::dejSparAlias(parsePairingCode((*record)[field::sparevid]),
-                                                             parseDirection(paidDirectionOf(*record, codeOf(direction()))))
-                                     : nullptr)
+    if (const auto* payable = record
+                                  ? AppKody::dejSparAlias(parsePairingCode((*record)[field::sparevid]),
+                                                          parseDirection(paidDirectionOf(*record, codeOf(direction()))))
+                                  : nullptr)
         oSession.SynchForm(payable->window, idColumn == (*record)[field::id_evid]);
 }
 

@@ -500,12 +500,14 @@ QString packRow(const QString& rateClass, const QString& quantity, const QString
         .arg(rateClass, quantity, price);
 }
 
-QByteArray packOf(const QString& items)
+/// A data pack of these items, written by `application`: only the invoicing service's packs complete the partners.
+QByteArray packOf(const QString& items, const QString& application = "e-shop")
 {
-    return (R"(<?xml version="1.0" encoding="UTF-8"?>
+    return (QString(R"(<?xml version="1.0" encoding="UTF-8"?>
 <dat:dataPack xmlns:dat="http://www.stormware.cz/schema/version_2/data.xsd"
  xmlns:inv="http://www.stormware.cz/schema/version_2/invoice.xsd"
- xmlns:typ="http://www.stormware.cz/schema/version_2/type.xsd" id="1" ico="27074358" application="e-shop" version="2.0">)" +
+ xmlns:typ="http://www.stormware.cz/schema/version_2/type.xsd" id="1" ico="27074358" application="%1" version="2.0">)")
+                .arg(application) +
             items + "</dat:dataPack>")
         .toUtf8();
 }
@@ -560,7 +562,7 @@ TEST_F(IsdocImport, AnInvoiceKeepsTheFilesNumberAndSymbolAndTheCardOfItsCustomer
 // account and whether he is new come from that reading, and the card is read again only to be completed. Over drawn
 // invoices of known customers, new ones and one whose IČO is refused, into both registers and with and without the
 // setting that lets a file complete a known card, what is stored is what fresh readings give, and a refused invoice
-// leaves nothing behind.
+// leaves nothing behind. The packs are the invoicing service's, whose partners the import adds and completes.
 TEST_F(IsdocImport, TheCustomersCardReadOnceGivesWhatFreshReadingsGive)
 {
     const auto card = [&](const QString& ico, int days, const QString& account) {
@@ -595,7 +597,7 @@ TEST_F(IsdocImport, TheCustomersCardReadOnceGivesWhatFreshReadingsGive)
         const Date dueDate = due ? Date(2026, 3, 23)
                                  : company.workingDate() + AppKody::dejSplatDnu(company, company[cVrkZakForUhr], ico);
         const int stored = db.count(Query(Poh1::table())) + db.count(Query(Poh3::table()));
-        readDataPackFile(packOf(item), [&](ReceivedDocument&& read, qsizetype) {
+        readDataPackFile(packOf(item, "FAKTUROID"), [&](ReceivedDocument&& read, qsizetype) {
             const ImportedDocument imported = advance ? importIssuedAdvance(company, read, options, "B.XML")
                                                       : importIssuedInvoice(company, read, options, "B.XML");
             const std::optional<Record> after = db.first(Cisico::ico == ico);
