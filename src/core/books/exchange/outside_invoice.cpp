@@ -7,8 +7,8 @@
 #include "books/partners/partners.h"
 #include "books/transfer/deducted_advances.h"
 #include "books/transfer/import.h"
-#include "books/transfer/pairings.h"
 #include "books/transfer/invoice_packages.h"
+#include "books/transfer/pairings.h"
 #include "books/transfer/transfer.h"
 #include "company/company.h"
 #include "schema/partners.h"
@@ -89,6 +89,7 @@ std::optional<Id> appendOutsideInvoice(Company& company, const InvoiceProfile& p
     QStringList unpaired;
     std::optional<Pairings> pairings;
     if (held) {
+        locks.table(profile.header());
         pairings.emplace(company, *transfer, locks, unpaired);
         removeSuperseded(company, *transfer, *pairings, *held);
     }
