@@ -1,6 +1,6 @@
 # An e-shop's invoice is taken as the e-shop issued it: one whose extension block names a centre that the centres do
-# not list goes in, and so does the newer one after it, and the kept time moves past both; the invoice's window would
-# refuse the centre.
+# not list goes in, and so does the newer one after it, which takes that centre as every file read after it in the
+# download does, and the kept time moves past both; the invoice's window would refuse the centre.
 include company.steps
 given file "$TMP/eshop/a.isdoc"
   <Invoice xmlns='http://isdoc.cz/namespace/2013' version='6.0.1'>
@@ -27,5 +27,5 @@ press "OK"
 expect message "Počet importovaných dokladů: 2 z 2"
 expect table poh1 doklad stred kcs
   FV260211 QQ 121.00
-  FV260212 "" 242.00
+  FV260212 QQ 242.00
 expect setting cVrk_Esh_API_Dat_FV 2026-03-01T10:00:00.310

@@ -627,9 +627,10 @@ void appendIssuedDocument(Company& company, const InvoiceProfile& profile, Recei
     const auto told = std::make_shared<std::vector<Message>>();
     // The rows go to the road, which keeps its own copy of them while it writes: a file of many rows is held twice,
     // not three times.
-    const std::optional<Id> added = appendOutsideInvoice(
-        company, profile, {header, std::move(rows), deductions, mapper.partner(), &mapper.customersCard()},
-        [told](const Message& message) { told->push_back(message); });
+    OutsideInvoice invoice{header, std::move(rows), deductions, mapper.partner(), &mapper.customersCard()};
+    invoice.mayReplace = true;
+    const std::optional<Id> added = appendOutsideInvoice(company, profile, std::move(invoice),
+                                                         [told](const Message& message) { told->push_back(message); });
     if (!added) {
         result.held = true;
         result.notes << QString("%1 číslo %2 už v evidenci je, znovu se nenačítá.") // for the log alone
@@ -647,6 +648,14 @@ void appendIssuedDocument(Company& company, const InvoiceProfile& profile, Recei
 }
 
 } // namespace
+
+void InvoiceImportOptions::take(const ReceivedDocument::Extension& extension)
+{
+    cDruh = firstOf(extension.kind, cDruh);
+    cEx = firstOf(extension.vatType, cEx);
+    cKodPln = firstOf(extension.supplyCode, cKodPln);
+    cStred = firstOf(extension.centre, cStred);
+}
 
 void ImportedDocument::note(const Message& message)
 {

@@ -19,6 +19,10 @@ struct InvoiceImportOptions {
     QString cKodPln;              ///< supply code
     bool fromReceivables = false; ///< the register was opened from the receivables, which price from the small list
     bool fromEshop = false;       ///< the partners that the invoices add are marked as the e-shop's customers
+
+    /// Takes what a file's extension block chooses of kind, VAT type, supply code and centre, which then stands for
+    /// the files read after it as well.
+    void take(const ReceivedDocument::Extension& extension);
 };
 
 /// What became of one imported document.
@@ -39,7 +43,7 @@ struct ImportedDocument {
 
 /// Makes an issued invoice of a document that was read, and appends it to the register in one transaction, checked as
 /// its window checks a typed one: a refused invoice, or one whose number the register holds, changes nothing. A file's
-/// extension block chooses kind, VAT type, supply code and centre of its own invoice only. The note names the file by
+/// extension block chooses kind, VAT type, supply code and centre over `options`. The note names the file by
 /// `sourceName`. The document is taken, so that its lines are let go once its rows are made of them.
 ImportedDocument importIssuedInvoice(Company& company, ReceivedDocument read, const InvoiceImportOptions& options,
                                      const QString& sourceName);

@@ -6,7 +6,9 @@
 #include "books/partners/partner_checks.h"
 #include "books/partners/partners.h"
 #include "books/transfer/deducted_advances.h"
+#include "books/transfer/import.h"
 #include "books/transfer/invoice_packages.h"
+#include "books/transfer/pairings.h"
 #include "books/transfer/transfer.h"
 #include "company/company.h"
 #include "schema/partners.h"
@@ -25,10 +27,19 @@ void dropImportIds(OutsideInvoice& invoice)
             record.set(idColumn, Id(0));
 }
 
-bool isHeld(Company& company, const InvoiceProfile& profile, const Record& header)
+/// The invoice of its number that the register holds.
+std::optional<Record> heldInvoice(Company& company, const InvoiceProfile& profile, const Record& header)
 {
     const QString number = header[field::doklad];
-    return !number.isEmpty() && company.db.exists(Query(profile.header()).where(field::doklad == number));
+    if (number.isEmpty())
+        return std::nullopt;
+    return company.db.first(Query(profile.header()).where(field::doklad == number));
+}
+
+/// The register's transfer options let an incoming invoice replace the present one of its number.
+bool replacesHeld(Company& company, const InvoiceProfile& profile)
+{
+    return profile.transfer && !importOptions(company, profile.transfer()).prihr_ponechat;
 }
 
 /// A customer whom the partners lack is added with the price group "1" from his card, where the import gives one;
@@ -59,7 +70,8 @@ std::optional<Id> appendOutsideInvoice(Company& company, const InvoiceProfile& p
         completeIncomingInvoice(company, invoice.header, invoice.storedCustomer);
     else
         completeCurrency(company, invoice.header);
-    if (isHeld(company, profile, invoice.header))
+    const std::optional<Record> held = heldInvoice(company, profile, invoice.header);
+    if (held && !(invoice.mayReplace && replacesHeld(company, profile)))
         return std::nullopt;
     dropImportIds(invoice);
 
@@ -72,10 +84,24 @@ std::optional<Id> appendOutsideInvoice(Company& company, const InvoiceProfile& p
     Transaction transaction(company.db, Nesting::Joined);
     addCustomer(company, profile, invoice);
     Locks locks(company.db);
+    // The one that it replaces goes first, so that its number is free and the money that paid it finds this one.
+    const std::optional<Transfer> transfer = held ? std::optional(profile.transfer()) : std::nullopt;
+    QStringList unpaired;
+    std::optional<Pairings> pairings;
+    if (held) {
+        locks.table(profile.header());
+        pairings.emplace(company, *transfer, locks, unpaired);
+        removeSuperseded(company, *transfer, *pairings, *held);
+    }
     writeInvoice(document, {.locks = &locks, .fromOutside = true});
+    if (pairings)
+        pairings->reattach({held->id()}, Pairings::WithoutPayment::PayAgain);
     if (!invoice.deductions.empty())
         relinkDeductedAdvances(company);
     transaction.commit();
+    for (const QString& warning : unpaired)
+        if (notices)
+            notices({Message::Kind::Warning, warning, {}});
     return invoice.header.id();
 }
 

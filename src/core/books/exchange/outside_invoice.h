@@ -16,6 +16,8 @@ struct OutsideInvoice {
     std::optional<Record> customer; ///< the card of a customer whom the partners may lack; none adds none
     /// His card as the partners hold it (none where they lack him), where the caller has read it; read here otherwise.
     const std::optional<Record>* storedCustomer = nullptr;
+    /// It replaces the invoice of its number where the register's transfer options say that an incoming one does.
+    bool mayReplace = false;
 };
 
 /// Appends an invoice that came from outside to the register of `profile`, within the caller's transaction or in one
@@ -23,7 +25,9 @@ struct OutsideInvoice {
 /// completed as a package's invoice is, a customer whom the partners lack is added from his card where it has one, and
 /// it is checked as its window checks a typed one, taken as it came; then it is written, posted and drawn
 /// on its advances by writeInvoice, which tells `notices` what there is to tell. Refusal with its reasons, and with
-/// nothing stored, when it is refused. Nothing, and nothing stored, where the register holds its number already.
+/// nothing stored, when it is refused. Nothing, and nothing stored, where the register holds its number already,
+/// unless it may replace that invoice: then the present one goes as a package's newer version takes it away, and the
+/// money documents that paid it pay this one.
 std::optional<Id> appendOutsideInvoice(Company& company, const InvoiceProfile& profile, OutsideInvoice invoice,
                                        const Notices& notices = {});
 

@@ -280,14 +280,7 @@ private:
         for (const Id id : ids) {
             Record record = m_db.get(m_transfer.table, id);
             m_result.replaced.push_back(record);
-            if (m_transfer.takeBack)
-                m_transfer.takeBack(m_company, record);
-            m_pairings.withdraw(record);
-            if (postingSourceOf(m_transfer))
-                deletePosting(m_company, record);
-            if (drawsOnCredit(m_transfer.table))
-                AppKody::ZapisKreditPoh(m_company, record, std::nullopt);
-            m_db.remove(m_transfer.table, id);
+            removeSuperseded(m_company, m_transfer, m_pairings, record);
             m_partProgress(++done, std::ssize(ids));
         }
     }
@@ -453,6 +446,18 @@ ImportResult importPackage(Company& company, const Transfer& transfer, PackageRe
     ImportResult result = work.run(package);
     transaction.commit();
     return result;
+}
+
+void removeSuperseded(Company& company, const Transfer& transfer, Pairings& pairings, Record record)
+{
+    if (transfer.takeBack)
+        transfer.takeBack(company, record);
+    pairings.withdraw(record);
+    if (postingSourceOf(transfer))
+        deletePosting(company, record);
+    if (drawsOnCredit(transfer.table))
+        AppKody::ZapisKreditPoh(company, record, std::nullopt);
+    company.db.remove(transfer.table, record.id());
 }
 
 } // namespace kolt

@@ -4,6 +4,7 @@
 #include "books/transfer/transfer.h"
 
 namespace kolt {
+class Pairings;
 class PackageReader;
 }
 
@@ -41,5 +42,10 @@ ImportResult importPackage(Company& company, const Transfer& transfer, Package p
 /// registers see the documents of the parts before, and refuse the package at the first part with a document refused.
 ImportResult importPackage(Company& company, const Transfer& transfer, PackageReader& package,
                            const ImportOptions& options, const Progress& progress = {});
+
+/// Deletes a present record that an incoming one replaces, as a package's newer version of it does: what it drew is
+/// given back, its payments are taken back through `pairings`, and its posting and the credit that it drew go with it.
+/// The money documents that paid it are then mended by `Pairings::reattach`.
+void removeSuperseded(Company& company, const Transfer& transfer, Pairings& pairings, Record record);
 
 } // namespace kolt

@@ -124,11 +124,17 @@ std::optional<FileImporter> frmPoh1::chooseImportOptions(bool fromEshop)
     const std::optional<InvoiceImportOptions> chosen = Xml_poh1(oApp, invoice.profile, proposed);
     if (!chosen)
         return std::nullopt;
-    m_importOptions = std::make_shared<const InvoiceImportOptions>(*chosen);
-    const bool isInvoice = isInvoiceRegister();
-    return [this, isInvoice, options = *chosen](ReceivedDocument&& read, const QString& sourceName) {
-        return isInvoice ? importIssuedInvoice(company, std::move(read), options, sourceName)
-                         : importIssuedAdvance(company, std::move(read), options, sourceName);
+    const auto options = std::make_shared<InvoiceImportOptions>(*chosen);
+    m_importOptions = options;
+    if (!isInvoiceRegister())
+        return [this, options](ReceivedDocument&& read, const QString& sourceName) {
+            return importIssuedAdvance(company, std::move(read), *options, sourceName);
+        };
+    // What a file's extension block chooses stands for the files read after it and presets the next run, also where
+    // its own invoice is refused.
+    return [this, options](ReceivedDocument&& read, const QString& sourceName) {
+        options->take(read.extension);
+        return importIssuedInvoice(company, std::move(read), *options, sourceName);
     };
 }
 
