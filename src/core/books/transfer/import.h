@@ -6,7 +6,7 @@
 namespace kolt {
 class Pairings;
 class PackageReader;
-}
+} // namespace kolt
 
 namespace kolt {
 
