@@ -49,11 +49,12 @@ TEST(RateChecks, ABreakdownThatLeftItsRowsIsNotPrinted)
     Record invoice = invoiceOf("D1");
     const Records rows{Record(Poh1r::table()).set(Poh1r::dan, "21").set(Poh1r::kcs, 100)};
     AppKody::vypfakturu(test.company, invoice, rows);
-    EXPECT_FALSE(ZmenaVRozpisu(test.company, invoice, rows));
+    EXPECT_EQ(ZmenaVRozpisu(test.company, invoice, rows), "");
 
     invoice.add(Poh1::zaklad22c, 1).add(Poh1::zaklad5c, 1).add(Poh1::dan22c, 0.01_d);
-    EXPECT_TRUE(ZmenaVRozpisu(test.company, invoice, rows));
-    EXPECT_TRUE(test.messages.join("").endsWith("Rozdíly jsou v položkách: Zaklad základní, snížený, DPH základní."));
+    EXPECT_TRUE(ZmenaVRozpisu(test.company, invoice, rows)
+                    .endsWith("Rozdíly jsou v položkách: Zaklad základní, snížený, DPH základní."));
+    EXPECT_TRUE(test.messages.isEmpty()); // the window tells it
 }
 
 } // namespace

@@ -100,10 +100,10 @@ bool rowTypeFits(const Record& header, const Record& row)
     return type == VatDocumentType::reverseCharge() && code.rate().isZero() && headerType.holdsReverseChargeRows();
 }
 
-bool ZmenaVRozpisu(Company& company, const Record& invoice, const Records& rows)
+QString ZmenaVRozpisu(Company& company, const Record& invoice, const Records& rows)
 {
     if (!typyzpohledavek(invoicingType(invoice)) || isWithoutRows(invoicingType(invoice)))
-        return false;
+        return {};
     Record computed = invoice;
     recomputeTotals(company, computed, rows, invoice[invoiceProfileOf(invoice.table())->rateDate],
                     DiscountSource::Stored);
@@ -116,12 +116,10 @@ bool ZmenaVRozpisu(Company& company, const Record& invoice, const Records& rows)
                 differences << std::exchange(prefix, {}) + word;
     }
     if (differences.isEmpty())
-        return false;
-    company.oMsg.Info(QString("Tutu fakturu nelze vytisknout! Vypočítaný rozpis není shodný s uloženým. ") +
-                          (differences.size() == 1 ? "Rozdíl je v položce " : "Rozdíly jsou v položkách: ") +
-                          differences.join(", ") + ".",
-                      "Tisk faktury");
-    return true;
+        return {};
+    return QString("Tutu fakturu nelze vytisknout! Vypočítaný rozpis není shodný s uloženým. ") +
+           (differences.size() == 1 ? "Rozdíl je v položce " : "Rozdíly jsou v položkách: ") + differences.join(", ") +
+           ".";
 }
 
 } // namespace kolt

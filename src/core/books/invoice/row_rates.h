@@ -11,8 +11,8 @@ void acceptRowRate(Company& company, const Record& header, Date rateDate, Record
 /// Whether a row may have its own VAT document type beside its rate and the header's type.
 bool rowTypeFits(const Record& header, const Record& row);
 
-/// True, after telling the user, when the stored breakdown is not the one that the rows give, so that the invoice is
-/// not to be printed.
-bool ZmenaVRozpisu(Company& company, const Record& invoice, const Records& rows);
+/// Why the invoice is not to be printed, where its stored breakdown is not the one that its rows give: the differences
+/// in the words that its window tells. Empty where it may be printed.
+QString ZmenaVRozpisu(Company& company, const Record& invoice, const Records& rows);
 
 } // namespace kolt

@@ -87,8 +87,8 @@ void frmPoh1::tiskr()
 /// A stored breakdown that its rows no longer give is not printed: the user has been told.
 void frmPoh1::printInvoice(const InvoicePrint& print, bool withIssueNote)
 {
-    if (ZmenaVRozpisu(company, header, invoiceRows(company, header)))
-        return;
+    if (const QString changed = ZmenaVRozpisu(company, header, invoiceRows(company, header)); !changed.isEmpty())
+        return oMsg.Info(changed, "Tisk faktury");
     if (!mayGoWithoutAccount("Přesto fakturu tisknout?"))
         return;
     const InvoiceReport report = invoiceReport(company, header, print);
