@@ -3,6 +3,7 @@
 #include "base/error.h"
 #include "base/reading.h"
 #include "books/currency.h"
+#include "books/document/code_readings.h"
 #include "books/exchange/outside_invoice.h"
 #include "books/exchange/read_widths.h"
 #include "books/fields.h"
@@ -70,9 +71,9 @@ QString newPartnersPriceGroup(Company& company)
 class InvoiceMapper {
 public:
     InvoiceMapper(Company& company, const ReceivedDocument& read, const InvoiceImportOptions& options,
-                  const InvoiceProfile& profile)
+                  const InvoiceProfile& profile, CodeReadings& codes)
         : m_company(company), m_read(read), m_document(read.document), m_options(options), m_profile(profile),
-          m_isAdvance(&profile == &issuedAdvanceProfile()),
+          m_codes(codes), m_isAdvance(&profile == &issuedAdvanceProfile()),
           m_customersCard(read.document.customer.ico.isEmpty()
                               ? std::nullopt
                               : company.db.first(Cisico::ico == read.document.customer.ico))
@@ -93,7 +94,7 @@ public:
         const TradeDocument& document = m_document;
         const Date today = m_company.workingDate();
         Record header = newInvoice(m_company, m_profile, document.customer.ico, m_customersCard, m_options.cDruh, today,
-                                   newNumber());
+                                   newNumber(), m_codes);
         header.set(Poh3::typfa, m_options.fromReceivables ? TypZalohy::Cenikova : TypZalohy::Skladova);
         header.set(Poh3::datum, today).set(Poh3::vystavena, document.issued.isEmpty() ? today : document.issued);
         if (!m_options.cEx.isEmpty())
@@ -120,7 +121,7 @@ public:
         const ReceivedDocument::Extension& extension = m_read.extension;
         const Date today = m_company.workingDate();
         Record header = newInvoice(m_company, issuedInvoiceProfile(), document.customer.ico, m_customersCard,
-                                   firstOf(extension.kind, m_options.cDruh), today, newNumber());
+                                   firstOf(extension.kind, m_options.cDruh), today, newNumber(), m_codes);
         header.set(Poh1::typfa, m_options.fromReceivables ? TypFa::Cenikova : TypFa::Skladova);
         header.set(Poh1::datum, today).set(Poh1::vystavena, document.issued.isEmpty() ? today : document.issued);
         if (!document.supplied.isEmpty())
@@ -416,6 +417,7 @@ private:
     const TradeDocument& m_document;
     const InvoiceImportOptions& m_options;
     const InvoiceProfile& m_profile;
+    CodeReadings& m_codes;
     bool m_isAdvance;
     std::optional<Record> m_customersCard;
 };
@@ -440,10 +442,11 @@ Record roundingRow(const InvoiceProfile& profile, const ReceivedDocument& read, 
 
 /// The header as its rows total it, as the company rounds its invoices; the rows stay as they are, and are not
 /// copied for it.
-Record totalled(Company& company, const InvoiceProfile& profile, const Record& header, const Records& rows)
+Record totalled(Company& company, const InvoiceProfile& profile, const Record& header, const Records& rows,
+                CodeReadings& codes)
 {
     Record summed = header;
-    recomputeTotals(company, summed, rows, summed[profile.rateDate], DiscountSource::Stored);
+    recomputeTotals(company, summed, rows, summed[profile.rateDate], DiscountSource::Stored, &codes);
     return summed;
 }
 
@@ -451,7 +454,7 @@ Record totalled(Company& company, const InvoiceProfile& profile, const Record& h
 /// making that the sender did not bill. A file that rounds its amount to pay where the company's settings would not
 /// keeps its rounding as a row of its own.
 QStringList refusedTotals(Company& company, const InvoiceProfile& profile, const ReceivedDocument& read,
-                          const Record& header, Records& rows)
+                          const Record& header, Records& rows, CodeReadings& codes)
 {
     if (!read.advancesTotal.isZero())
         return {QString("Soubor odečítá zálohy %1 bez jejich rozpisu podle sazeb DPH. Takovou fakturu pořiďte "
@@ -472,7 +475,7 @@ QStringList refusedTotals(Company& company, const InvoiceProfile& profile, const
     const ReceivedDocument::Sums& sums = foreign ? read.foreign : read.home;
     // The amount to pay and its rounding that the rows give, as the company rounds its invoices.
     const auto totalOf = [&](const Records& candidate) {
-        const Record summed = totalled(company, profile, header, candidate);
+        const Record summed = totalled(company, profile, header, candidate, codes);
         return std::pair(summed[fields.total], summed[fields.rounding]);
     };
     const auto [computed, rounding] = totalOf(rows);
@@ -594,7 +597,9 @@ void appendIssuedDocument(Company& company, const InvoiceProfile& profile, Recei
                           const InvoiceImportOptions& options, const QString& sourceName, ImportedDocument& result)
 {
     Transaction transaction(company.db);
-    const InvoiceMapper mapper(company, read, options, profile);
+    // What the invoice's road reads of the code lists, once for the whole of it.
+    CodeReadings codes(company);
+    const InvoiceMapper mapper(company, read, options, profile, codes);
     Record header = mapper.header(sourceName);
     if (options.lPrecisluj)
         header.set(field::doklad, AppKody::DejDoklad(company, header, Numbering::Final));
@@ -607,7 +612,7 @@ void appendIssuedDocument(Company& company, const InvoiceProfile& profile, Recei
     read.document.lines = std::vector<Line>();
     read.lineExtras = std::vector<ReceivedDocument::LineExtra>();
     const qsizetype lines = std::ssize(rows);
-    if (const QStringList refused = refusedTotals(company, profile, read, header, rows); !refused.isEmpty()) {
+    if (const QStringList refused = refusedTotals(company, profile, read, header, rows, codes); !refused.isEmpty()) {
         for (const QString& reason : refused)
             result.refuse({Message::Kind::Warning, reason, readingTitle});
         return;
@@ -619,7 +624,7 @@ void appendIssuedDocument(Company& company, const InvoiceProfile& profile, Recei
     const bool isInvoice = &profile == &issuedInvoiceProfile();
     // An invoice that its deducted advances settle comes as paid.
     if (isInvoice)
-        header.set(Poh1::zaplaceno, isSettled(company, totalled(company, profile, header, rows)));
+        header.set(Poh1::zaplaceno, isSettled(company, totalled(company, profile, header, rows, codes)));
     const QString customer = header[Poh1::icoodb];
     const bool isNewCustomer = !customer.isEmpty() && !mapper.customersCard();
     const Records deductions = isInvoice ? mapper.deductions(header) : Records();
@@ -627,7 +632,7 @@ void appendIssuedDocument(Company& company, const InvoiceProfile& profile, Recei
     const auto told = std::make_shared<std::vector<Message>>();
     // The rows go to the road, which keeps its own copy of them while it writes: a file of many rows is held twice,
     // not three times.
-    OutsideInvoice invoice{header, std::move(rows), deductions, mapper.partner(), &mapper.customersCard()};
+    OutsideInvoice invoice{header, std::move(rows), deductions, mapper.partner(), &mapper.customersCard(), &codes};
     invoice.mayReplace = true;
     const std::optional<Id> added = appendOutsideInvoice(company, profile, std::move(invoice),
                                                          [told](const Message& message) { told->push_back(message); });

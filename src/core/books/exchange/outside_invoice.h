@@ -16,6 +16,8 @@ struct OutsideInvoice {
     std::optional<Record> customer; ///< the card of a customer whom the partners may lack; none adds none
     /// His card as the partners hold it (none where they lack him), where the caller has read it; read here otherwise.
     const std::optional<Record>* storedCustomer = nullptr;
+    /// The code lists as the caller's transaction has read them for it; none where the save reads them afresh.
+    CodeReadings* codes = nullptr;
     /// It replaces the invoice of its number where the register's transfer options say that an incoming one does.
     bool mayReplace = false;
 };

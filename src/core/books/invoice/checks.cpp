@@ -312,7 +312,7 @@ Decimal amountAtUnknownRates(InvoiceDocument document)
         return {};
     Record summed = document.header;
     return recomputeTotals(document.company, summed, document.rows, summed[document.profile.rateDate],
-                           DiscountSource::Stored)
+                           DiscountSource::Stored, document.codes)
         .atUnknownRates;
 }
 

@@ -5,6 +5,7 @@
 
 namespace kolt {
 
+class CodeReadings;
 class Company;
 class Database;
 
@@ -23,6 +24,8 @@ struct InvoiceDocument {
     Records& deductions;    ///< deducted advances; the same
     Answerer answerer = {}; ///< a window's asks the user; none refuses every question
     Notices notices = {};   ///< what the save tells, such as a posting's warning; none where nobody reads it
+    /// The code lists as the caller's transaction has read them for this invoice; none where they are read afresh.
+    CodeReadings* codes = nullptr;
 };
 
 /// An invoice as the database holds it.

@@ -1,5 +1,6 @@
 #include "books/invoice/new_invoice.h"
 
+#include "books/document/code_readings.h"
 #include "books/invoice/storing.h"
 #include "books/payments/payment_terms.h"
 #include "books/vat/vat_document_type.h"
@@ -22,9 +23,9 @@ namespace kolt {
 namespace {
 
 /// The VAT defaults of the kind, and the change types of its postings.
-void takeKindDefaults(Company& company, Record& header)
+void takeKindDefaults(Company& company, Record& header, CodeReadings& codes)
 {
-    const auto kind = company.db.first(Cisdokl::druh == header[field::druh]);
+    const std::optional<Record>& kind = codes.kind(header[field::druh]).first;
     if (!kind)
         return;
     takeVatDefaultsOfKind(header, *kind);
@@ -58,9 +59,7 @@ void stampAsNew(Company& company, Record& header)
 
 QString invoiceAccount(Company& company, const QString& mena)
 {
-    const QString printed = company[cVrkFaBankUct];
-    const bool fits = company.db.exists(Banucty::uct == printed && Banucty::mena == mena);
-    return fits ? printed : ownAccountIn(company, mena);
+    return ownAccountIn(company, mena, company[cVrkFaBankUct]);
 }
 
 Date dueDateOf(Company& company, const InvoiceProfile& profile, const Record& header)
@@ -72,14 +71,15 @@ Record newInvoice(Company& company, const InvoiceProfile& profile, const QString
                   Date day, NewNumber number)
 {
     const std::optional<Record> card = partner.isEmpty() ? std::nullopt : company.db.first(Cisico::ico == partner);
-    return newInvoice(company, profile, partner, card, kind, day, number);
+    CodeReadings codes(company);
+    return newInvoice(company, profile, partner, card, kind, day, number, codes);
 }
 
 Record newInvoice(Company& company, const InvoiceProfile& profile, const QString& partner,
-                  const std::optional<Record>& card, const QString& kind, Date day, NewNumber number)
+                  const std::optional<Record>& card, const QString& kind, Date day, NewNumber number,
+                  CodeReadings& codes)
 {
     Record header(profile.header());
-    header.set(idColumn, company.oUniq.Nove_ID(profile.header()));
     stampAsNew(company, header);
     const QString currency = company[UcetniMena];
     header.set(field::mena, currency).set(field::kurz, 1).set(field::vystavena, day);
@@ -88,15 +88,16 @@ Record newInvoice(Company& company, const InvoiceProfile& profile, const QString
         .set(field::konstsym, company[cVrkZakKonSym])
         .set(field::foruhr, company[cVrkZakForUhr])
         .set(field::uct, invoiceAccount(company, currency));
-    takeKindDefaults(company, header);
+    takeKindDefaults(company, header, codes);
     header.set(profile.payable.ico, partner);
     if (card)
         header.set(profile.payable.partner, (*card)[Cisico::nazev]);
     if (profile.hasSupplyDate)
         header.set(field::uskut, day).set(field::pripad, day);
-    header.set(field::splatnost, day + AppKody::dejSplatDnu(company, header[field::foruhr], card));
+    const Record& paymentForm = codes.paymentForm(header[field::foruhr]);
+    header.set(field::splatnost, day + AppKody::dejSplatDnu(company, paymentForm, card));
     if (company[lVrkEetEvid])
-        header.set(field::eet, paymentFormOf(company, header[field::foruhr])[Cisuhr::eet]);
+        header.set(field::eet, paymentForm[Cisuhr::eet]);
     if (number == NewNumber::Given)
         return header;
     Records none;

@@ -6,18 +6,22 @@
 
 namespace kolt {
 
+class CodeReadings;
+
 /// A new invoice of the register for the partner, of the document kind, issued on the day, in the accounting
 /// currency: written now by the company's user in its branch; the payment form, the constant symbol and the own
 /// account of the settings; the VAT type that the company's VAT status gives, or the kind's own; the dates that the
 /// day of issue gives (the supply and the accounting case of a tax document) and the due date of the payment form and
 /// the partner; a provisional number of the kind's series, unless the caller gives its number. Its rows and its type
-/// are the caller's.
+/// are the caller's; it has no id yet, which its save draws.
 enum class NewNumber { Provisional, Given };
 Record newInvoice(Company& company, const InvoiceProfile& profile, const QString& partner, const QString& kind,
                   Date day, NewNumber number = NewNumber::Provisional);
-/// The same, for a partner whose card the caller has read as the partners hold it: none where they lack him.
+/// The same, for a partner whose card the caller has read as the partners hold it (none where they lack him), and
+/// with its kind and payment form read into the codes of the caller's save.
 Record newInvoice(Company& company, const InvoiceProfile& profile, const QString& partner,
-                  const std::optional<Record>& card, const QString& kind, Date day, NewNumber number);
+                  const std::optional<Record>& card, const QString& kind, Date day, NewNumber number,
+                  CodeReadings& codes);
 
 /// Copies the partner's address into an invoice of a register that keeps the address as it was when the invoice was
 /// written; a register that keeps none is left as it is. A window, an import and every builder take it alike, so that

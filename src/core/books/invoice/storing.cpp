@@ -253,7 +253,8 @@ Decimal sumHeader(InvoiceDocument document, DiscountSource discount)
         TypedBreakdown(company, header, breakdownProfileOf(document.profile), document.answerer).vypcelkemrozpis();
         return {};
     }
-    return recomputeTotals(company, header, document.rows, header[document.profile.rateDate], discount).atUnknownRates;
+    return recomputeTotals(company, header, document.rows, header[document.profile.rateDate], discount, document.codes)
+        .atUnknownRates;
 }
 
 void takePaidFlag(InvoiceDocument document)
@@ -326,8 +327,10 @@ PostingResult writeSaved(InvoiceDocument saved, const std::optional<StoredInvoic
         };
         const std::optional<PostingRequest> posted =
             stored ? std::optional(inWindow(storedPostingRequestOf(company, stored->header))) : std::nullopt;
+        // The kind as the caller's save has read it, where it has.
+        const KindOfCode* kind = saved.codes ? &saved.codes->kind(saved.header[field::druh]) : nullptr;
         result = zauctuj(company, saved.header, inWindow(postingRequestOf(company, saved.header, saved.rows)),
-                         saved.notices, posted);
+                         saved.notices, posted, kind);
         if (saving.posted)
             saving.posted(result);
     }
@@ -398,8 +401,8 @@ PostingResult writeInvoice(InvoiceDocument document, const InvoiceSaving& saving
     Records sources = document.sources;
     Records retentions = document.retentions;
     Records deductions = document.deductions;
-    const InvoiceDocument saved{company,    profile,           header,          rows, payments, sources, retentions,
-                                deductions, document.answerer, document.notices};
+    const InvoiceDocument saved{company,    profile,           header,           rows,          payments, sources,
+                                retentions, deductions,        document.answerer, document.notices, document.codes};
     Transaction transaction(company.db);
     const PostingResult result = writeSaved(saved, stored, steps, saving);
     requireWrittenWhole(company, header, result);

@@ -13,11 +13,19 @@ Record paymentFormOf(Company& company, const QString& foruhr)
     return company.db.first(Cisuhr::foruhr == foruhr).value_or(Record(Cisuhr::table()));
 }
 
-QString ownAccountIn(Company& company, const QString& mena)
+QString ownAccountIn(Company& company, const QString& mena, const QString& preferred)
 {
-    const Query accounts = Query(Banucty::table()).orderBy(Banucty::uct);
-    const QString inCurrency = company.db.value(Banucty::uct, accounts.where(Banucty::mena == mena)).text();
-    return inCurrency.isEmpty() ? company.db.value(Banucty::uct, accounts).text() : inCurrency;
+    // A company keeps few accounts: they are read at once, in the order of their codes.
+    const std::vector<Values> accounts =
+        company.db.rows(Query(Banucty::table()).orderBy(Banucty::uct), {Banucty::uct, Banucty::mena});
+    const auto inCurrency = [&](const Values& account) { return account[1].text() == mena; };
+    if (std::ranges::any_of(accounts,
+                            [&](const Values& account) { return inCurrency(account) && account[0].text() == preferred; }))
+        return preferred;
+    const auto first = std::ranges::find_if(accounts, inCurrency);
+    if (first != accounts.end() && !(*first)[0].text().isEmpty())
+        return (*first)[0].text();
+    return accounts.empty() ? QString() : accounts.front()[0].text();
 }
 
 namespace {
@@ -37,9 +45,9 @@ int AppKody::dejSplatDnu(Company& company, const QString& foruhr, const QString&
     return daysOfPartner(company, ico.isEmpty() ? std::nullopt : company.db.first(Cisico::ico == ico));
 }
 
-int AppKody::dejSplatDnu(Company& company, const QString& foruhr, const std::optional<Record>& partner)
+int AppKody::dejSplatDnu(Company& company, const Record& paymentForm, const std::optional<Record>& partner)
 {
-    return paymentFormOf(company, foruhr)[Cisuhr::spla_vy] ? 0 : daysOfPartner(company, partner);
+    return paymentForm[Cisuhr::spla_vy] ? 0 : daysOfPartner(company, partner);
 }
 
 } // namespace kolt

@@ -91,11 +91,6 @@ QString postingPeriod(const Company& company, const PostingRequest& request)
     return QString::number(monthsIntoYear + 1).rightJustified(2, '0');
 }
 
-KindOfCode readKindOf(Database& db, const QString& druh)
-{
-    return {druh, db.first(Cisdokl::druh == druh)};
-}
-
 PostingResult post(Company& company, Record& document, const PostingRequest& request,
                    const std::optional<PostingRequest>& before, const KindOfCode* kind)
 {

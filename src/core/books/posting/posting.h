@@ -1,6 +1,7 @@
 #pragma once
 
 #include "books/conversation.h"
+#include "books/document/code_readings.h"
 #include "books/ledger/journal.h"
 #include "books/posting/posting_request.h"
 
@@ -19,15 +20,6 @@ struct PostingResult {
     /// document's amount.
     Decimal declaredVat = {};
 };
-
-/// The kind of documents of one code as a caller has read it within the posting's transaction: the first of the code
-/// by id, or none where no kind has it, so that the posting need not read it again.
-struct KindOfCode {
-    QString druh;
-    std::optional<Record> first;
-};
-
-KindOfCode readKindOf(Database& db, const QString& druh);
 
 /// The period that a posting goes to.
 QString postingPeriod(const Company& company, const PostingRequest& request);

@@ -1,5 +1,6 @@
 #include "books/totals/document_totals.h"
 
+#include "books/document/code_readings.h"
 #include "books/fields.h"
 #include "books/totals/discounts.h"
 #include "books/vat/vat_document_type.h"
@@ -19,9 +20,12 @@ std::vector<TotalsRow> totalsRows(const Records& rows)
     return summed;
 }
 
-bool isPaidInCash(Database& db, const Record& header)
+bool isPaidInCash(Company& company, const Record& header, CodeReadings* codes)
 {
-    return db.value(Cisuhr::hotovost, Cisuhr::foruhr == valueOr(header, field::foruhr)).flag();
+    const QString form = valueOr(header, field::foruhr);
+    if (codes)
+        return codes->paymentForm(form)[Cisuhr::hotovost];
+    return company.db.value(Cisuhr::hotovost, Cisuhr::foruhr == form).flag();
 }
 
 void applyIn(const BreakdownFields& fields, Record& header, const CurrencyTotals& totals)
@@ -50,10 +54,10 @@ bool isComponentRow(const Record& row)
     return set != 0 && set != row.id();
 }
 
-TotalsProfile totalsProfileOf(Company& company, const Record& header, Date rateDate)
+TotalsProfile totalsProfileOf(Company& company, const Record& header, Date rateDate, CodeReadings* codes)
 {
     const bool foreign = header[field::mena] != company[UcetniMena];
-    const bool cash = isPaidInCash(company.db, header);
+    const bool cash = isPaidInCash(company, header, codes);
     const Date date = header[field::datum];
     return {
         .rates = ratesOf(company, header, rateDate),
@@ -79,13 +83,14 @@ void applyTotals(Record& header, const Totals& totals)
     setIfKept(header, field::zbyvac, totals.document.total - valueOr(header, field::zaplcastka));
 }
 
-Totals recomputeTotals(Company& company, Record& header, const Records& rows, Date rateDate, DiscountSource discount)
+Totals recomputeTotals(Company& company, Record& header, const Records& rows, Date rateDate, DiscountSource discount,
+                       CodeReadings* codes)
 {
     const std::vector<TotalsRow> summed = totalsRows(rows);
     const Decimal discountable = discountableAmount(summed);
     fillDiscountMoment(header);
 
-    TotalsProfile profile = totalsProfileOf(company, header, rateDate);
+    TotalsProfile profile = totalsProfileOf(company, header, rateDate, codes);
     profile.discount = discount == DiscountSource::Stored ? storedDiscount(header, discountable)
                                                           : dejPrirazkuDoklICO(company, header, discountable);
     const Totals totals = computeTotals(summed, profile);
