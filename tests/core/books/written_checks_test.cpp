@@ -59,6 +59,12 @@ const Damage damages[] = {
          db.update(Query(Poh1::table()).where(idColumn != invoice.id()), {{Poh1::id_denik, journalOf(db, invoice)}});
      },
      "jeho doklad v deníku patří i jinému dokladu"},
+    {"a journal document that is gone",
+     [](Database& db, const Record& invoice) { db.remove(Uct2::table(), journalOf(db, invoice)); },
+     "jeho doklad v deníku chybí"},
+    {"a posting that names no journal document",
+     [](Database& db, const Record& invoice) { db.update(invoiceOf(invoice), {{Poh1::id_denik, Id(0)}}); },
+     "nemá doklad v deníku"},
 };
 
 // A save whose steps would leave its document broken is refused, names the document, and leaves the books and the

@@ -10,6 +10,7 @@
 #include "schema/advances.h"
 #include "schema/cash.h"
 #include "schema/invoices.h"
+#include "store/store_error.h"
 
 namespace kolt {
 
@@ -50,13 +51,22 @@ bool isPaymentOf(Database& db, const PayableRegister& payable, const Record& pay
 
 namespace {
 
-std::vector<Mismatch> mismatchesWith(const Record& document, const Records& payments)
+/// Where the paid amounts of the document differ from `sums`, those of its payment rows in the order of paidAmounts.
+std::vector<Mismatch> mismatchesWith(const Record& document, const std::vector<Decimal>& sums)
 {
     std::vector<Mismatch> mismatches;
-    for (const Column<Decimal>& paid : paidAmounts)
-        if (document.has(paid) && document[paid] != sum(payments, paid))
-            mismatches.push_back({paid, sum(payments, paid)});
+    for (std::size_t n = 0; n < paidAmounts.size(); ++n)
+        if (document.has(paidAmounts[n]) && document[paidAmounts[n]] != sums[n])
+            mismatches.push_back({paidAmounts[n], sums[n]});
     return mismatches;
+}
+
+std::vector<Mismatch> mismatchesWith(const Record& document, const Records& payments)
+{
+    std::vector<Decimal> sums;
+    for (const Column<Decimal>& paid : paidAmounts)
+        sums.push_back(document.has(paid) ? sum(payments, paid) : Decimal());
+    return mismatchesWith(document, sums);
 }
 
 } // namespace
@@ -83,12 +93,6 @@ bool hasItsJournalDocument(Database& db, const Journal& journal, const Record& d
 {
     const Id id = document[field::id_denik];
     return id == 0 || db.find(journal.documents, id);
-}
-
-bool journalLinesBalance(Database& db, const Journal& journal, const Record& head, const Decimal& declaredVat)
-{
-    return db.sum(field::kcs, Query(journal.lines).where(field::id_hlava == head.id())) ==
-           head[field::kcs] + declaredVat;
 }
 
 namespace {
@@ -131,6 +135,17 @@ QStringList paymentFaults(Company& company, const Record& head)
     return faults;
 }
 
+/// Whether another document of the table names the journal document of `document` in the journal that holds it.
+bool journalDocumentNamedElsewhere(Company& company, const Record& document, const Journal& journal)
+{
+    Database& db = company.db;
+    const Records naming = db.select(
+        Query(document.table()).where(field::id_denik == document[field::id_denik] && idColumn != document.id()));
+    return std::ranges::any_of(naming, [&](const Record& other) {
+        return journalHolding(company, db, other).documents == journal.documents;
+    });
+}
+
 /// The breaches of a posting that the save has written or kept.
 QStringList postingFaults(Company& company, const Record& document, const PostingResult& posting)
 {
@@ -139,16 +154,20 @@ QStringList postingFaults(Company& company, const Record& document, const Postin
     const Id id = document[field::id_denik];
     if (id == 0)
         return {"nemá doklad v deníku"};
-    const std::optional<Record> head = db.find(journal.documents, id);
-    if (!head)
+    // The journal document's amount, beside it the sum of its lines and how many other documents of the table name
+    // it, in one read; only those documents themselves are read to see in which journal they are.
+    const Terms read{field::kcs, valueOf(sumOf(field::kcs), Query(journal.lines).where(field::id_hlava == id)),
+                     valueOf(countOf(), Query(document.table()).where(field::id_denik == id && idColumn != document.id()))};
+    const std::vector<Values> head = db.rows(Query(journal.documents).where(idColumn == id), read);
+    if (head.empty())
         return {"jeho doklad v deníku chybí"};
-    const Records pointing = db.select(Query(document.table()).where(field::id_denik == id));
-    if (std::ranges::count_if(pointing, [&](const Record& other) {
-            return journalHolding(company, db, other).documents == journal.documents;
-        }) > 1)
+    const Decimal amount = head.front()[0].number();
+    const Decimal linesSum = head.front()[1].number();
+    if (head.front()[2].integer() > 0 && journalDocumentNamedElsewhere(company, document, journal))
         return {"jeho doklad v deníku patří i jinému dokladu"};
-    // Kept lines are as the user may have corrected them.
-    if (posting.outcome == PostingResult::Written && !journalLinesBalance(db, journal, *head, posting.declaredVat))
+    // Kept lines are as the user may have corrected them; every line counts, also one that debits and credits one
+    // account, and the VAT that the company declares itself stands beside the amount.
+    if (posting.outcome == PostingResult::Written && linesSum != amount + posting.declaredVat)
         return {"řádky jeho zaúčtování nedávají částku dokladu v deníku"};
     return {};
 }
@@ -166,15 +185,51 @@ void refuseUnlessWhole(const Record& document, const QStringList& faults)
 
 } // namespace
 
+namespace {
+
+/// The document as the save has written it.
+struct WrittenDocument {
+    Record stored;
+    std::optional<std::vector<Decimal>> paymentSums; ///< of its payment rows, by paidAmounts, where it has them
+};
+
+/// The document, with the sums of its payment rows read beside it where it has them, in one read.
+WrittenDocument readWritten(Database& db, const Record& written)
+{
+    const Table& table = written.table();
+    const PayableRegister* payable = payableRegisterOf(table);
+    Terms sums;
+    for (const Column<Decimal>& paid : paidAmounts)
+        if (payable && table.has(paid))
+            sums.push_back(valueOf(sumOf(paid), Query(payable->payments).where(field::id_hlava == written.id())));
+    Columns all; // beside the id, which every read takes
+    for (const ColumnInfo& info : table.columns())
+        if (!info.column.sameName(idColumn))
+            all.push_back(info.column);
+    auto found = selectFieldsBeside(db, Query(table).where(idColumn == written.id()), all, sums);
+    if (found.empty())
+        throw StoreError(StoreFault::RecordGone, table.caption());
+    auto& [document, sumsRead] = found.front();
+    if (!payable)
+        return {std::move(document), std::nullopt};
+    std::vector<Decimal> paymentSums;
+    auto next = sumsRead.begin();
+    for (const Column<Decimal>& paid : paidAmounts)
+        paymentSums.push_back(table.has(paid) ? (next++)->number() : Decimal());
+    return {std::move(document), std::move(paymentSums)};
+}
+
+} // namespace
+
 void requireWrittenWhole(Company& company, const Record& written, const PostingResult& posting, bool paid)
 {
-    Database& db = company.db;
-    const Record document = db.get(written.table(), written.id());
+    const WrittenDocument read = readWritten(company.db, written);
+    const Record& document = read.stored;
     QStringList faults;
     for (const Mismatch& mismatch : breakdownMismatches(document))
         faults << mismatchText(document, mismatch, "rozpis DPH dává");
-    if (const PayableRegister* payable = payableRegisterOf(document.table()))
-        for (const Mismatch& mismatch : paidMismatches(db, *payable, document))
+    if (read.paymentSums)
+        for (const Mismatch& mismatch : mismatchesWith(document, *read.paymentSums))
             faults << mismatchText(document, mismatch, "platby dávají");
     if (paid)
         faults << paymentFaults(company, document);

@@ -32,9 +32,4 @@ Journal journalHolding(const Company& company, Database& db, const Record& docum
 /// Whether a document is unposted or its journal document is there.
 bool hasItsJournalDocument(Database& db, const Journal& journal, const Record& document);
 
-/// Whether the lines of a journal document, `head`, make its amount as the document's posting made them: every line
-/// counts, also one that debits and credits one account, and the VAT that the company declares itself stands beside
-/// the amount. Lines that the user has corrected need not make it.
-bool journalLinesBalance(Database& db, const Journal& journal, const Record& head, const Decimal& declaredVat);
-
 } // namespace kolt
