@@ -119,6 +119,9 @@ void TurnoverChange::lookUpAccounts()
         }
     if (unknown.empty())
         return;
+    // Each named once in the statement, whose plan a list of one value four times only misleads.
+    accounts.removeDuplicates();
+    centres.removeDuplicates();
     std::map<Key, Id> found; // the first record of each account and centre
     const Query records = Query(Uct1::table())
                               .where(oneOfTexts(Uct1::ucet, accounts) && oneOfTexts(Uct1::stred, centres))
