@@ -13,6 +13,7 @@
 #include "company/company.h"
 #include "company/keys/edition.h"
 #include "company/keys/invoicing.h"
+#include "schema/partners.h"
 #include "store/locks.h"
 
 namespace kolt {
@@ -26,8 +27,8 @@ Records rowsOf(Database& db, const Table* table, Id id)
 
 void lockPartner(Company& company, Locks& locks, const Record& invoice)
 {
-    if (const auto partner = partnerOf(company, invoice))
-        locks.record(partner->table(), partner->id(), "Číselník organizací");
+    if (const Id partner = partnerIdOf(company, invoice); partner != 0)
+        locks.record(Cisico::table(), partner, "Číselník organizací");
 }
 
 /// The advance invoices that the sources of an invoice name; nothing where they name none.

@@ -38,6 +38,14 @@ std::optional<Record> partnerOf(Company& company, const Record& document)
     return ico.isEmpty() ? std::nullopt : company.db.first(Cisico::ico == ico);
 }
 
+Id partnerIdOf(Company& company, const Record& document)
+{
+    const PayableRegister* payable = payableRegisterOf(document.table());
+    KOLT_ASSERT(payable);
+    const QString ico = document[payable->ico];
+    return ico.isEmpty() ? 0 : company.db.value(idColumn, Query(Cisico::table()).where(Cisico::ico == ico)).integer();
+}
+
 Id partnerIdOf(Company& company, const Table& documents, Id document)
 {
     const PayableRegister* payable = payableRegisterOf(documents);

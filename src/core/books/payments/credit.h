@@ -12,7 +12,9 @@ struct PayableRegister;
 
 /// The partner that a receivable or payable names; nothing when the register of partners lacks them.
 std::optional<Record> partnerOf(Company& company, const Record& document);
-/// The id of the same partner, for the stored document of the register's table; 0 where there is none.
+/// The id of the same partner, read alone; 0 where there is none.
+Id partnerIdOf(Company& company, const Record& document);
+/// The same, for the stored document of the register's table.
 Id partnerIdOf(Company& company, const Table& documents, Id document);
 
 /// What a credit write needs of the partner whom a document names: he is read for nothing else.
