@@ -4,11 +4,17 @@
 #include "books/fields.h"
 #include "books/invariants.h"
 #include "books/payments/payment_terms.h"
+#include "books/posting/posting_lines.h"
+#include "books/totals/document_totals.h"
+#include "company/keys/currency.h"
 #include "company/keys/defaults.h"
 #include "company/keys/exchange.h"
+#include "company/keys/invoice_print.h"
 #include "company/keys/rounding.h"
 #include "platform/files.h"
 #include "schema/advances.h"
+#include "schema/bank.h"
+#include "schema/kinds.h"
 #include "schema/ledger.h"
 #include "stored_invoices.h"
 #include "support/limits.h"
@@ -632,6 +638,91 @@ TEST_F(IsdocImport, TheCustomersCardReadOnceGivesWhatFreshReadingsGive)
             EXPECT_EQ(*after, expected);
         });
     }
+}
+
+// The kind, the payment form and the bank accounts are read once for the whole way of an imported invoice, and no id
+// is drawn that its save drops. Over drawn invoices of both kinds of the register and one that the list lacks, of
+// payment forms paid in cash or not and one that the list lacks, with and without a due date, under drawn default
+// forms, printed accounts and sets of bank accounts, what is stored is what fresh readings give: the own account, the
+// due date, the totals as the payment form rounds them, and the posting as the kind makes it.
+TEST_F(IsdocImport, TheCodeListsReadOnceGiveWhatFreshReadingsGive)
+{
+    const QStringList forms{"PŘEVODNÍ PŘÍKAZ", "HOTOVĚ", "Platební karta", "Dobírka", "Šek"};
+    const QStringList defaultForms{"Převodní příkaz", "Hotově", "Platební karta"};
+    const QStringList kinds{"FV", "FVO", "FVX"};
+    const QStringList printed{"", "A", "B", "E", "X"};
+    const QStringList prices{"100", "100,40", "99,55", "1234,49"};
+    const std::vector<std::pair<QString, QString>> accounts{{"B", "CZK"}, {"A", "CZK"}, {"E", "EUR"}};
+    // The own account as it was read before: the printed one where it is of the currency, else the first.
+    const auto ownAccount = [&](const QString& printed, const QString& mena) {
+        if (db.exists(Banucty::uct == printed && Banucty::mena == mena))
+            return printed;
+        const Query all = Query(Banucty::table()).orderBy(Banucty::uct);
+        const QString inCurrency = db.value(Banucty::uct, all.where(Banucty::mena == mena)).text();
+        return inCurrency.isEmpty() ? db.value(Banucty::uct, all).text() : inCurrency;
+    };
+    const auto entries = [](const Records& lines) {
+        std::vector<std::tuple<QString, QString, Decimal>> entries;
+        for (const Record& line : lines)
+            entries.emplace_back(line[Uct2r::md], line[Uct2r::d], line[Uct2r::kcs]);
+        return entries;
+    };
+    std::mt19937 draw(653);
+    const auto any = [&](const QStringList& list) { return list[int(draw() % list.size())]; };
+    for (int n = 1; n <= 120; ++n) {
+        const QString number = QString("FV%1").arg(290'000 + n);
+        const QString form = any(forms);
+        const QString defaultForm = any(defaultForms);
+        const QString kind = any(kinds);
+        const QString account = any(printed);
+        const QString price = any(prices);
+        const bool due = draw() % 2;
+        db.remove(Query(Banucty::table()));
+        for (const auto& [code, currency] : accounts)
+            if (draw() % 3 != 0)
+                db.insert(Record(Banucty::table())
+                              .set(Banucty::uct, code)
+                              .set(Banucty::nazev, "Účet " + code)
+                              .set(Banucty::mena, currency));
+        company.oFConfig.set(cVrkZakForUhr, defaultForm).set(cVrkFaBankUct, account);
+        options.cDruh = kind;
+        SCOPED_TRACE(QString("%1 %2 %3 %4 výchozí %5 tiskne %6 účty %7%8")
+                         .arg(number, kind, form, price, defaultForm, account)
+                         .arg(db.count(Query(Banucty::table())))
+                         .arg(due ? " se splatností" : "")
+                         .toStdString());
+        QString item = packItem(number, packRow("high", "1", price)).replace("PŘEVODNÍ PŘÍKAZ", form);
+        if (!due)
+            item.replace("<inv:dateDue>2026-03-23</inv:dateDue>", "");
+        // The fresh readings, before the import.
+        const QString home = company[UcetniMena];
+        const QString ownAccountRead = ownAccount(account, home);
+        const QString expectedAccount = ownAccountRead.isEmpty() ? account : ownAccountRead;
+        const Date dueDate = due ? Date(2026, 3, 23)
+                                 : company.workingDate() + AppKody::dejSplatDnu(company, defaultForm, "25063677");
+        const std::optional<Record> kindRead = db.first(Cisdokl::druh == kind);
+        readDataPackFile(packOf(item), [&](ReceivedDocument&& read, qsizetype) {
+            const ImportedDocument imported = importIssuedInvoice(company, read, options, "B.XML");
+            ASSERT_EQ(imported.added.size(), 1u) << imported.refused.join(" | ").toStdString();
+            const Record invoice = db.get(Poh1::table(), imported.added.front());
+            EXPECT_EQ(invoice[Poh1::uct], expectedAccount);
+            EXPECT_EQ(invoice[Poh1::splatnost], dueDate);
+            Record totalled = invoice;
+            recomputeTotals(company, totalled, db.rowsOf(Poh1r::table(), invoice.id()), invoice[Poh1::uskut],
+                            DiscountSource::Stored);
+            EXPECT_EQ(totalled, invoice);
+            if (!kindRead) {
+                EXPECT_EQ(invoice[Poh1::id_denik], 0);
+                return;
+            }
+            const Record head = db.get(Uct2::table(), invoice[Poh1::id_denik]);
+            EXPECT_EQ(head[Uct2::obsah], (*kindRead)[Cisdokl::nazev]);
+            const Records expected =
+                postingLines(company, storedPostingRequestOf(company, invoice), *kindRead, Uct2r::table());
+            EXPECT_EQ(entries(db.rowsOf(Uct2r::table(), head.id())), entries(expected));
+        });
+    }
+    EXPECT_EQ(violatedInvariants(company).join('\n').toStdString(), "");
 }
 
 TEST_F(IsdocImport, TheRoundingRowOfTheInvoicingServiceIsPricedWithItsVat)
