@@ -4,6 +4,7 @@
 #include "books/invoice/deductions.h"
 #include "books/ledger/journal.h"
 #include "books/payments/credit.h"
+#include "books/payments/payable_registers.h"
 #include "books/payments/payments.h"
 #include "books/posting/posting_sources.h"
 #include "books/sales/invoice_sale.h"
@@ -25,9 +26,11 @@ Records rowsOf(Database& db, const Table* table, Id id)
     return table ? db.rowsOf(*table, id) : Records();
 }
 
-void lockPartner(Company& company, Locks& locks, const Record& invoice)
+/// `card`: the partner's card as the caller has read it, where it has.
+void lockPartner(Company& company, Locks& locks, const Record& invoice, const std::optional<Record>* card = nullptr)
 {
-    if (const Id partner = partnerIdOf(company, invoice); partner != 0)
+    const bool read = card && *card && (**card)[Cisico::ico] == partnerIcoOf(invoice);
+    if (const Id partner = read ? (*card)->id() : partnerIdOf(company, invoice); partner != 0)
         locks.record(Cisico::table(), partner, "Číselník organizací");
 }
 
@@ -118,14 +121,15 @@ void writeRecords(InvoiceDocument document, const std::optional<StoredInvoice>& 
             writeRowsOf(db, document.header, stored ? rowsOf(db, table, document.header.id()) : Records(), *records);
 }
 
-void lockInvoice(InvoiceDocument document, const std::optional<StoredInvoice>& stored, Locks& locks)
+void lockInvoice(InvoiceDocument document, const std::optional<StoredInvoice>& stored, Locks& locks,
+                 const std::optional<Record>* partnersCard = nullptr)
 {
     Company& company = document.company;
     lockDrawn(document, stored ? stored->deductions : Records(), locks);
     lockAdvanceInvoices(document, stored ? stored->deductions : Records(), locks);
     if (stored)
         lockPartner(company, locks, stored->header);
-    lockPartner(company, locks, document.header);
+    lockPartner(company, locks, document.header, stored ? nullptr : partnersCard);
 }
 
 /// Fills what a save derives from other fields.
@@ -388,7 +392,7 @@ PostingResult writeInvoice(InvoiceDocument document, const InvoiceSaving& saving
     requireAccepted(document, saving, !stored);
     RegisterSteps steps(document, saving);
     KOLT_ASSERT(saving.locks);
-    lockInvoice(document, stored, *saving.locks);
+    lockInvoice(document, stored, *saving.locks, saving.partnersCard);
     steps.prepare(document, stored, *saving.locks);
     if (!saving.fromOutside) // it keeps the flag that it came with
         offerPaidFlag(document, document.answerer);

@@ -84,6 +84,9 @@ struct InvoiceSaving {
     /// register's steps, which the program that issued it took; unlike one from a package it is posted as it is
     /// written. Its rows are written in place: where the save fails, they are left as far as it came.
     bool fromOutside = false;
+    /// The card of the partner whom a new invoice names, as the caller has read it within its transaction: the save
+    /// locks him by its id rather than look him up again. None where the caller has not read him, or found no card.
+    const std::optional<Record>* partnersCard = nullptr;
     /// Saved in the archive window, which posts an invoice of a closed period like any other, into the archive's
     /// journal.
     bool archive = false;

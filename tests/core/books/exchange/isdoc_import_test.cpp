@@ -16,6 +16,7 @@
 #include "schema/bank.h"
 #include "schema/kinds.h"
 #include "schema/ledger.h"
+#include "store/locks.h"
 #include "stored_invoices.h"
 #include "support/limits.h"
 #include "support/samples.h"
@@ -721,6 +722,54 @@ TEST_F(IsdocImport, TheCodeListsReadOnceGiveWhatFreshReadingsGive)
                 postingLines(company, storedPostingRequestOf(company, invoice), *kindRead, Uct2r::table());
             EXPECT_EQ(entries(db.rowsOf(Uct2r::table(), head.id())), entries(expected));
         });
+    }
+    EXPECT_EQ(violatedInvariants(company).join('\n').toStdString(), "");
+}
+
+// The customer of an invoice is locked by the card that the import read for it, the first of his IČO: over drawn
+// invoices of known customers, one of them with a second card, and of new ones, an invoice is refused while another
+// workstation changes the card that names its customer, with nothing stored, and stored once the card is let go.
+TEST_F(IsdocImport, AnInvoiceWaitsForTheCardOfItsCustomerThatAnotherWorkstationChanges)
+{
+    const auto card = [&](const QString& ico) {
+        return db.insert(Record(Cisico::table()).set(Cisico::ico, ico).set(Cisico::nazev, "Firma " + ico));
+    };
+    const Id changed = card("12345679");
+    card("26063590");
+    const Id second = card("25063677"); // the one that the invoices of his IČO do not name
+    const auto other = anotherWorkstation();
+    const QStringList customers{"25063677", "12345679", "26063590", "60193646"};
+    std::mt19937 draw(654);
+    for (int n = 1; n <= 60; ++n) {
+        const QString number = QString("FV%1").arg(295'000 + n);
+        const QString ico = customers[int(draw() % customers.size())];
+        SCOPED_TRACE(QString("%1 %2").arg(number, ico).toStdString());
+        const QByteArray pack = packOf(packItem(number, packRow("high", "1", "100")).replace("25063677", ico));
+        const auto import = [&] {
+            ImportedDocument imported;
+            readDataPackFile(pack, [&](ReceivedDocument&& read, qsizetype) {
+                imported = importIssuedInvoice(company, read, options, "B.XML");
+            });
+            return imported;
+        };
+        {
+            Locks held(other->db);
+            held.record(Cisico::table(), changed, "Číselník organizací");
+            held.record(Cisico::table(), second, "Číselník organizací");
+            const ImportedDocument imported = import();
+            if (ico == "12345679") {
+                EXPECT_EQ(imported.refused,
+                          QStringList{"Záznam Číselník organizací právě někdo mění.\nZkuste to znovu za chvíli."});
+                EXPECT_FALSE(db.exists(Poh1::doklad == number));
+            } else {
+                EXPECT_EQ(imported.refused, QStringList());
+                EXPECT_TRUE(db.exists(Poh1::doklad == number));
+            }
+        }
+        if (ico == "12345679") {
+            EXPECT_EQ(import().refused, QStringList());
+            EXPECT_TRUE(db.exists(Poh1::doklad == number));
+        }
     }
     EXPECT_EQ(violatedInvariants(company).join('\n').toStdString(), "");
 }
