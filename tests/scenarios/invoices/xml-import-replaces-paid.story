@@ -25,8 +25,8 @@ type "Sklad" 1
 press "OK"
 expect message "Hotovo, import souborů byl dokončen."
 expect table poh1 id doklad kcs zaplkcs zbyva zaplaceno
-  3 FV260099 1210.00 500.00 710.00 ne
+  2 FV260099 1210.00 500.00 710.00 ne
 expect table poh1p zaplzpusob zapldoklad zaplkcs
   Banka 1 500.00
 expect table bankar sparovano spardoklad id_evid kcs
-  ano FV260099 3 500.00
+  ano FV260099 2 500.00
