@@ -63,7 +63,9 @@ const Damage damages[] = {
      [](Database& db, const Record& invoice) { db.remove(Uct2::table(), journalOf(db, invoice)); },
      "jeho doklad v deníku chybí"},
     {"a posting that names no journal document",
-     [](Database& db, const Record& invoice) { db.update(invoiceOf(invoice), {{Poh1::id_denik, Id(0)}}); },
+     [](Database& db, const Record& invoice) {
+         db.update(invoiceOf(invoice), {{Poh1::id_denik, Id(0)}});
+     },
      "nemá doklad v deníku"},
 };
 

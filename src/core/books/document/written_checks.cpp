@@ -135,13 +135,17 @@ QStringList paymentFaults(Company& company, const Record& head)
     return faults;
 }
 
+/// The other documents of the table that name the journal document that `document` names.
+Query othersNamingItsJournalDocument(const Record& document)
+{
+    return Query(document.table()).where(field::id_denik == document[field::id_denik] && idColumn != document.id());
+}
+
 /// Whether another document of the table names the journal document of `document` in the journal that holds it.
 bool journalDocumentNamedElsewhere(Company& company, const Record& document, const Journal& journal)
 {
     Database& db = company.db;
-    const Records naming = db.select(
-        Query(document.table()).where(field::id_denik == document[field::id_denik] && idColumn != document.id()));
-    return std::ranges::any_of(naming, [&](const Record& other) {
+    return std::ranges::any_of(db.select(othersNamingItsJournalDocument(document)), [&](const Record& other) {
         return journalHolding(company, db, other).documents == journal.documents;
     });
 }
@@ -157,7 +161,7 @@ QStringList postingFaults(Company& company, const Record& document, const Postin
     // The journal document's amount, beside it the sum of its lines and how many other documents of the table name
     // it, in one read; only those documents themselves are read to see in which journal they are.
     const Terms read{field::kcs, valueOf(sumOf(field::kcs), Query(journal.lines).where(field::id_hlava == id)),
-                     valueOf(countOf(), Query(document.table()).where(field::id_denik == id && idColumn != document.id()))};
+                     valueOf(countOf(), othersNamingItsJournalDocument(document))};
     const std::vector<Values> head = db.rows(Query(journal.documents).where(idColumn == id), read);
     if (head.empty())
         return {"jeho doklad v deníku chybí"};
@@ -183,10 +187,6 @@ void refuseUnlessWhole(const Record& document, const QStringList& faults)
                          faults.join("; ")));
 }
 
-} // namespace
-
-namespace {
-
 /// The document as the save has written it.
 struct WrittenDocument {
     Record stored;
@@ -199,9 +199,12 @@ WrittenDocument readWritten(Database& db, const Record& written)
     const Table& table = written.table();
     const PayableRegister* payable = payableRegisterOf(table);
     Terms sums;
-    for (const Column<Decimal>& paid : paidAmounts)
-        if (payable && table.has(paid))
-            sums.push_back(valueOf(sumOf(paid), Query(payable->payments).where(field::id_hlava == written.id())));
+    if (payable) {
+        const Query payments = Query(payable->payments).where(payable->payments.parentLink()->column == written.id());
+        for (const Column<Decimal>& paid : paidAmounts)
+            if (table.has(paid))
+                sums.push_back(valueOf(sumOf(paid), payments));
+    }
     Columns all; // beside the id, which every read takes
     for (const ColumnInfo& info : table.columns())
         if (!info.column.sameName(idColumn))

@@ -77,8 +77,8 @@ std::optional<Id> appendOutsideInvoice(Company& company, const InvoiceProfile& p
 
     Records none;
     Records payments;
-    const InvoiceDocument document{company, profile, invoice.header,     invoice.rows,        payments,
-                                   none,    none,    invoice.deductions, refusingQuestions(), notices,
+    const InvoiceDocument document{company,      profile, invoice.header,     invoice.rows,        payments,
+                                   none,         none,    invoice.deductions, refusingQuestions(), notices,
                                    invoice.codes};
 
     // Every refusal of it refuses its caller's document as well, which has a savepoint of its own where it needs one.

@@ -406,8 +406,9 @@ PostingResult writeInvoice(InvoiceDocument document, const InvoiceSaving& saving
     Records sources = document.sources;
     Records retentions = document.retentions;
     Records deductions = document.deductions;
-    const InvoiceDocument saved{company,    profile,           header,           rows,          payments, sources,
-                                retentions, deductions,        document.answerer, document.notices, document.codes};
+    const InvoiceDocument saved{company,           profile,          header,        rows,
+                                payments,          sources,          retentions,    deductions,
+                                document.answerer, document.notices, document.codes};
     Transaction transaction(company.db);
     const PostingResult result = writeSaved(saved, stored, steps, saving);
     requireWrittenWhole(company, header, result);

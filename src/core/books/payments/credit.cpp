@@ -40,9 +40,7 @@ std::optional<Record> partnerOf(Company& company, const Record& document)
 
 Id partnerIdOf(Company& company, const Record& document)
 {
-    const PayableRegister* payable = payableRegisterOf(document.table());
-    KOLT_ASSERT(payable);
-    const QString ico = document[payable->ico];
+    const QString ico = partnerIcoOf(document);
     return ico.isEmpty() ? 0 : company.db.value(idColumn, Query(Cisico::table()).where(Cisico::ico == ico)).integer();
 }
 

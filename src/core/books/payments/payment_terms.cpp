@@ -19,8 +19,8 @@ QString ownAccountIn(Company& company, const QString& mena, const QString& prefe
     const std::vector<Values> accounts =
         company.db.rows(Query(Banucty::table()).orderBy(Banucty::uct), {Banucty::uct, Banucty::mena});
     const auto inCurrency = [&](const Values& account) { return account[1].text() == mena; };
-    if (std::ranges::any_of(accounts,
-                            [&](const Values& account) { return inCurrency(account) && account[0].text() == preferred; }))
+    if (std::ranges::any_of(
+            accounts, [&](const Values& account) { return inCurrency(account) && account[0].text() == preferred; }))
         return preferred;
     const auto first = std::ranges::find_if(accounts, inCurrency);
     if (first != accounts.end() && !(*first)[0].text().isEmpty())

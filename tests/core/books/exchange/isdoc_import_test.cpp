@@ -699,8 +699,8 @@ TEST_F(IsdocImport, TheCodeListsReadOnceGiveWhatFreshReadingsGive)
         const QString home = company[UcetniMena];
         const QString ownAccountRead = ownAccount(account, home);
         const QString expectedAccount = ownAccountRead.isEmpty() ? account : ownAccountRead;
-        const Date dueDate = due ? Date(2026, 3, 23)
-                                 : company.workingDate() + AppKody::dejSplatDnu(company, defaultForm, "25063677");
+        const Date dueDate =
+            due ? Date(2026, 3, 23) : company.workingDate() + AppKody::dejSplatDnu(company, defaultForm, "25063677");
         const std::optional<Record> kindRead = db.first(Cisdokl::druh == kind);
         readDataPackFile(packOf(item), [&](ReceivedDocument&& read, qsizetype) {
             const ImportedDocument imported = importIssuedInvoice(company, read, options, "B.XML");
