@@ -10,6 +10,7 @@
 #include "books/numbering/numbering.h"
 #include "books/posting/posting.h"
 #include "books/totals/document_totals.h"
+#include "platform/files.h"
 #include "schema/advances.h"
 #include "schema/invoices.h"
 #include "schema/kinds.h"
@@ -400,10 +401,7 @@ void generateDataPack(Company& company, const QString& folder, int count, int ro
         }
     });
     QDir().mkpath(folder);
-    QFile out(QDir(folder).filePath(first + ".XML"));
-    const QByteArray content = pack.toFile();
-    if (!out.open(QIODevice::WriteOnly) || out.write(content) != content.size())
-        fail("cannot write " + out.fileName());
+    writeFile(QDir(folder).filePath(first + ".XML"), pack.toFile());
 }
 
 /// "generate delivery-notes N rows R [partners P] [partner K]": issue notes of the main warehouse in crowns, not
