@@ -51,7 +51,7 @@ bool Batch::save(const Record& document, const Prepare& prepare, const Write& wr
         return false;
     }
     if (m_writes == BatchWrites::InGroups && !m_group) {
-        m_group = std::make_unique<Transaction>(m_db);
+        m_group = std::make_unique<Transaction>(m_db, Additions::AtCommit);
         m_groupBegan = m_watch.clock();
     }
     std::vector<Message> told;

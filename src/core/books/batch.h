@@ -82,7 +82,9 @@ enum class BatchWrites {
     /// Each in a savepoint of a transaction that the batch begins outside any and commits as often as it tells the
     /// progress, and at its summary: a run of many small documents then waits for the disk a few times a second and
     /// not after each. A run that is killed, or left without its summary, loses the documents since the last commit,
-    /// whole, and must be able to take them up again. Nothing may ask then.
+    /// whole, and must be able to take them up again. Nothing may ask then. The additions to balances, as the
+    /// turnovers of the accounts file, are held back to each commit and written once for each record there
+    /// (Additions::AtCommit): until then the run reads them as they were before the group, and never for an update.
     InGroups,
 };
 

@@ -2,17 +2,20 @@
 #include "books/exchange/invoice_import.h"
 #include "books/exchange/isdoc.h"
 #include "books/fields.h"
+#include "books/invariants.h"
 #include "books/payments/payment_terms.h"
 #include "company/keys/defaults.h"
 #include "company/keys/exchange.h"
 #include "company/keys/rounding.h"
 #include "platform/files.h"
 #include "schema/advances.h"
+#include "schema/ledger.h"
 #include "stored_invoices.h"
 #include "support/limits.h"
 #include "support/samples.h"
 #include "support/tools.h"
 
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
 #include <random>
@@ -397,6 +400,8 @@ protected:
     std::optional<FileImporter> options() override
     {
         return FileImporter([&](const ReceivedDocument& read, const QString& sourceName) {
+            importing = true;
+            const auto done = qScopeGuard([&] { importing = false; });
             return importIssuedInvoice(company, read, IsdocImport::options, sourceName);
         });
     }
@@ -432,6 +437,7 @@ protected:
     QTemporaryDir archived;
     ImportFormat format = ImportFormat::Isdoc;
     BatchWatch watch;
+    bool importing = false; ///< within the import of one invoice, apart from the run's own records
 };
 
 TEST_F(IsdocFolderImport, ARefusedFileStaysWhileTheOthersAreImportedAndArchived)
@@ -739,6 +745,49 @@ TEST_F(IsdocFolderImport, APackThatARunLeftUnfinishedIsTakenUpAfterItsLastInvoic
     EXPECT_EQ(db.find(Poh1::table(), rest.added[0]).value()[Poh1::zakzal5], 100);
     EXPECT_EQ(db.select(Poh1::table()).size(), 2u);
     EXPECT_TRUE(in(watched).isEmpty());
+}
+
+// A pack's invoices are committed in groups, which hold the turnovers that their postings add back to the commit and
+// write them once for each account. Wherever the groups end, and whichever invoices fail on the way and are left out,
+// the accounts file ends as the journal lines of the invoices kept make it, and every invoice that the run counts
+// as imported is stored.
+TEST_F(IsdocFolderImport, AGroupOfInvoicesWritesTheTurnoversOfTheInvoicesThatItKept)
+{
+    format = ImportFormat::DataPack;
+    std::mt19937 draw(65);
+    const auto pick = [&](int count) { return static_cast<int>(draw() % count); };
+    const QStringList classes{"high", "low", "none"};
+    QString items;
+    constexpr int count = 120;
+    for (int n = 1; n <= count; ++n) {
+        QString rows;
+        for (int row = 0, rowCount = 1 + pick(3); row < rowCount; ++row)
+            rows +=
+                packRow(classes[pick(3)], QString::number(1 + pick(5)), QString("%1,%2").arg(pick(900)).arg(pick(100)));
+        items += packItem(QString("FV%1").arg(262'000 + n), rows);
+    }
+    put("BALIK.XML", packOf(items));
+
+    // Each invoice moves the clock on by up to 150 ms against the groups' 250, so that groups end anywhere.
+    std::chrono::steady_clock::time_point now;
+    watch.clock = [&] { return now += std::chrono::milliseconds(pick(150)); };
+    int failed = 0;
+    db.beforeStatement = [&] {
+        if (importing && pick(100) == 0) {
+            ++failed;
+            throw Error(QString("Výpadek"));
+        }
+    };
+    const ImportRun run = this->run();
+    db.beforeStatement = {};
+
+    EXPECT_GT(failed, 10);
+    EXPECT_EQ(std::ssize(run.added), count - failed);
+    EXPECT_EQ(db.count(Poh1::table()), count - failed);
+    for (const Id added : run.added)
+        EXPECT_TRUE(db.find(Poh1::table(), added)) << added;
+    EXPECT_EQ(violatedInvariants(company).join('\n').toStdString(), "");
+    EXPECT_GT(db.sum(Uct1::mdkon, Query(Uct1::table())), 0) << "the invoices were posted";
 }
 
 // A pack of many invoices is read one invoice at a time, and each is imported on the batch frame, whose progress the
