@@ -2,6 +2,7 @@
 
 #include "books/exchange/isdoc.h"
 #include "books/exchange/stored_document.h"
+#include "books/exchange/xml_builder.h"
 #include "books/invoice/storing.h"
 #include "books/ledger/turnovers.h"
 #include "books/money/amounts.h"
@@ -9,6 +10,7 @@
 #include "books/numbering/numbering.h"
 #include "books/posting/posting.h"
 #include "books/totals/document_totals.h"
+#include "platform/files.h"
 #include "schema/advances.h"
 #include "schema/invoices.h"
 #include "schema/kinds.h"
@@ -49,17 +51,21 @@ QString icoOf(int number)
     return QString::number(10'000'000 + number);
 }
 
+/// The name of the Nth partner of `generate partners`.
+QString partnerNameOf(int number)
+{
+    return QString("%1 %2 %3 s.r.o.")
+        .arg(firstWords[number % firstWords.size()], secondWords[(number / firstWords.size()) % secondWords.size()])
+        .arg(number);
+}
+
 /// "generate partners N": partners with registration numbers from 10000001 on.
 void generatePartners(Company& company, int count)
 {
     Transaction transaction(company.db);
     for (int number = 1; number <= count; ++number) {
-        const QString name = QString("%1 %2 %3 s.r.o.")
-                                 .arg(firstWords[number % firstWords.size()],
-                                      secondWords[(number / firstWords.size()) % secondWords.size()])
-                                 .arg(number);
         Record partner(Cisico::table());
-        partner.set(Cisico::ico, icoOf(number)).set(Cisico::nazev, name).set(Cisico::misto, "Brno");
+        partner.set(Cisico::ico, icoOf(number)).set(Cisico::nazev, partnerNameOf(number)).set(Cisico::misto, "Brno");
         company.db.insert(partner);
     }
     transaction.commit();
@@ -331,6 +337,73 @@ void generateIsdocFiles(Company& company, const QString& folder, int count, int 
     }
 }
 
+/// An issued invoice of a data pack, of R rows at the basic and the reduced rate in turn, dated in the last two months,
+/// to the customer of that number of `generate partners`, with the address that another program keeps of him.
+void writePackInvoice(XmlBuilder& pack, std::mt19937& random, Date today, const QString& number, int customer,
+                      int rowsEach)
+{
+    const Date issued = today - int(random() % 60);
+    pack.group("dat:dataPackItem", {{"id", number}, {"version", "2.0"}}, [&] {
+        pack.group("inv:invoice", {{"version", "2.0"}}, [&] {
+            pack.group("inv:invoiceHeader", [&] {
+                pack.element("inv:invoiceType", QString("issuedInvoice"));
+                pack.group("inv:number", [&] { pack.element("typ:numberRequested", number); });
+                pack.element("inv:symVar", number.mid(2));
+                pack.element("inv:date", issued);
+                pack.element("inv:dateTax", issued);
+                pack.element("inv:dateDue", issued + 14);
+                pack.group("inv:partnerIdentity", [&] {
+                    pack.group("typ:address", [&] {
+                        pack.element("typ:company", partnerNameOf(customer));
+                        pack.element("typ:city", QString("Brno"));
+                        pack.element("typ:street", QString("Masarykova %1").arg(1 + customer % 200));
+                        pack.element("typ:zip", QString("602 00"));
+                        pack.element("typ:ico", icoOf(customer));
+                    });
+                });
+                pack.group("inv:paymentType", [&] { pack.element("typ:paymentType", QString("převodem")); });
+            });
+            pack.group("inv:invoiceDetail", [&] {
+                for (int row = 0; row < rowsEach; ++row)
+                    pack.group("inv:invoiceItem", [&] {
+                        pack.element("inv:text", QString("Položka %1").arg(row + 1));
+                        pack.element("inv:quantity", QString::number(1 + random() % 10));
+                        pack.element("inv:rateVAT", QString(row % 2 ? "low" : "high"));
+                        pack.group("inv:homeCurrency", [&] {
+                            pack.element("typ:unitPrice", Decimal::fromScaled(100 + qint64(random() % 1'000'000), 2));
+                        });
+                    });
+            });
+        });
+    });
+}
+
+/// "generate data-pack FOLDER N rows R partners P": a data pack of N issued invoices of R rows, as another program
+/// writes it, named after its first invoice. The invoices are numbered DP0000001 on from those of the packs written
+/// before, so that each pack can be imported into the same company. Nine in ten go to one of the partners 1 to P, the
+/// tenth to a customer whom the partners lack, each time another one.
+void generateDataPack(Company& company, const QString& folder, int count, int rowsEach, int partners)
+{
+    static int written = 0;
+    static int strangers = 0;
+    std::mt19937 random(2026 + written);
+    const auto numberOf = [](int invoice) { return QString("DP%1").arg(invoice, 7, 10, QChar('0')); };
+    const QString first = numberOf(written + 1);
+    XmlBuilder pack;
+    const XmlBuilder::Attributes root{{"xmlns:dat", "urn:balik:data"}, {"xmlns:inv", "urn:balik:invoice"},
+                                      {"xmlns:typ", "urn:balik:type"}, {"id", first},
+                                      {"application", "e-shop"},       {"version", "2.0"}};
+    pack.group("dat:dataPack", root, [&] {
+        for (int invoice = 1; invoice <= count; ++invoice) {
+            const bool stranger = ++written % 10 == 0;
+            const int customer = stranger ? partners + ++strangers : 1 + int(random() % std::max(partners, 1));
+            writePackInvoice(pack, random, company.workingDate(), numberOf(written), customer, rowsEach);
+        }
+    });
+    QDir().mkpath(folder);
+    writeFile(QDir(folder).filePath(first + ".XML"), pack.toFile());
+}
+
 /// "generate delivery-notes N rows R [partners P] [partner K]": issue notes of the main warehouse in crowns, not
 /// invoiced yet, of R rows each at the rates in turn, numbered on from the notes there are ("DL00000001" on), spread
 /// over the partners, or all of the partner K.
@@ -534,6 +607,9 @@ void generate(World& world, const Step& step)
     else if (what == "isdoc")
         generateIsdocFiles(company, step.words.value(1), step.words.value(2).toInt(), countAfter(step, "rows", 1),
                            countAfter(step, "partners", 0));
+    else if (what == "data-pack")
+        generateDataPack(company, step.words.value(1), step.words.value(2).toInt(), countAfter(step, "rows", 1),
+                         countAfter(step, "partners", 0));
     else if (what == "predecessor")
         writePredecessorCompany(step.words.value(1), {.invoices = countAfter(step, "invoices", 0),
                                                       .rowsEach = countAfter(step, "rows", 1),
@@ -547,7 +623,7 @@ void generate(World& world, const Step& step)
         generateRecords(world, step.words.value(1), step.words.value(2).toInt(), step.words.mid(3));
     else
         fail("generate partners, invoices, advances, issued-advances, other-debts, delivery-notes, received-invoices, "
-             "unpaired-payments, isdoc, predecessor or records, not " +
+             "unpaired-payments, isdoc, data-pack, predecessor or records, not " +
              what);
 }
 

@@ -78,6 +78,18 @@ rounds foreign_cash_open_ms 10 14 foreign_cash_sort_ms 10 16 >"$tree/bench/forei
 judge foreign-cash 1 "foreign_cash_open_ratio 1.40  pairs 1.40-1.40 of 1  limit 1.5 ok"
 judge foreign-cash 1 "foreign_cash_sort_ratio 1.60  pairs 1.60-1.60 of 1  limit 1.5 PASSED"
 
+# The data pack's import in the large company is held to 2 ms an invoice, whatever its ratio to the small one's.
+datapack() {
+    printf 'per datapack_import_small 1000 invoices\nper datapack_import_large 10000 invoices\n'
+    rounds datapack_import_ms "$1" "$2"
+}
+datapack 1500 19000 >"$tree/bench/datapack.story"
+judge datapack 0 "datapack_import_ms  small 1500.0 (1500.0-1500.0) = 1.5000 per invoice  large 19000.0 (19000.0-19000.0) = 1.9000 per invoice limit 2 ok"
+judge datapack 0 "datapack_import_per_invoice_ratio 1.27  pairs 1.27-1.27 of 1  limit 1.3 ok"
+datapack 7000 72000 >"$tree/bench/datapack.story"
+judge datapack 1 "datapack_import_ms  small 7000.0 (7000.0-7000.0) = 7.0000 per invoice  large 72000.0 (72000.0-72000.0) = 7.2000 per invoice limit 2 PASSED"
+judge datapack 1 "datapack_import_per_invoice_ratio 1.03  pairs 1.03-1.03 of 1  limit 1.3 ok"
+
 # The whole memory after the matching runs is held to its own limit.
 printf 'measured memory_matching_mb_large 210\nmeasured memory_matching_mb_growth_large 120\n' \
     >"$tree/bench/matching-memory.story"
