@@ -18,6 +18,14 @@ struct Parameter {
     int scale = 0;
 };
 
+/// A column of a record being inserted that takes a new id of another table, drawn with the record's own: the record
+/// names one that is written after it.
+struct DrawnLink {
+    int column; ///< its position in the record's table
+    const Table& of;
+    Id drawn = 0;
+};
+
 /// A statement, with "$1", "$2" ... where its parameters go.
 struct Statement {
     QString sql;
@@ -77,11 +85,14 @@ public:
     /// Advances the table's counter by `count` and returns the first id of the block.
     virtual Id drawIds(const Table& table, int count) = 0;
     /// Runs SqlWriter::insert()'s statement of a record without an id, which gets the first of a block of `count` ids
-    /// drawn as drawIds() draws them; returns that id. A server may draw them within the insert.
-    virtual Id insertDrawingIds(const Table& table, Statement insert, int count)
+    /// drawn as drawIds() draws them; returns that id. The `link`, where given, gets the next id of its table drawn the
+    /// same way. A server may draw them within the insert.
+    virtual Id insertDrawingIds(const Table& table, Statement insert, int count, DrawnLink* link = nullptr)
     {
         const Id first = drawIds(table, count);
         insert.parameters.front().value = first;
+        if (link)
+            insert.parameters[link->column].value = link->drawn = drawIds(link->of, 1);
         execute(insert);
         return first;
     }

@@ -384,13 +384,23 @@ Id Database::insert(Record& record)
     return record.id();
 }
 
-Id Database::insertFirstOf(Record& record, int count)
+Id Database::insertLinking(Record& record, const Column<Id>& link, const Table& linked)
+{
+    if (record.id() != 0)
+        return insert(record.set(link, nextId(linked)));
+    DrawnLink drawn{record.table().position(link), linked};
+    const Id id = insertFirstOf(record, 1, &drawn);
+    record.set(link, drawn.drawn);
+    return id;
+}
+
+Id Database::insertFirstOf(Record& record, int count, DrawnLink* link)
 {
     KOLT_ASSERT(record.id() == 0 && count > 0);
     const Statement statement = insertStatement(record);
     Id first = 0;
     write(record.table(), [&](Connection& connection) {
-        first = connection.insertDrawingIds(record.table(), statement, count);
+        first = connection.insertDrawingIds(record.table(), statement, count, link);
         return 1;
     });
     record.set(idColumn, first);

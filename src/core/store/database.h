@@ -14,6 +14,7 @@ namespace kolt {
 class Connection;
 class LockTable;
 class SqlWriter;
+struct DrawnLink;
 struct HeldAdditions;
 struct Statement;
 
@@ -96,6 +97,9 @@ public:
     /// A record without an id gets the next one.
     Id insert(Record& record);
     Id insert(Record&& record) { return insert(record); }
+    /// Inserts a record whose `link` takes the next id of the table `linked`: the record names one that is written
+    /// after it. Where the record has no id yet, both are drawn in the insert. Returns the record's id.
+    Id insertLinking(Record& record, const Column<Id>& link, const Table& linked);
     /// Writes every field.
     void update(const Record& record);
     /// Writes only the fields that differ from `before`, so that others' changes of the rest survive.
@@ -144,7 +148,7 @@ private:
     int write(const Table& table, const Statement& statement);
     int write(const Table& table, const std::function<int(Connection&)>& statements);
     /// Inserts a record without an id, which takes the first of a block of `count` new ones; returns that id.
-    Id insertFirstOf(Record& record, int count);
+    Id insertFirstOf(Record& record, int count, DrawnLink* link = nullptr);
     Statement insertStatement(const Record& record);
     void foldKeptChanges();
     void tidyKeptChanges();

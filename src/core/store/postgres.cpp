@@ -370,19 +370,29 @@ public:
 
     Id drawIds(const Table& table, int count) override { return moveCounter(table, count, 0) - count + 1; }
 
-    /// The counter moves within the insert, which gives the id back: one round trip, where drawing first took two.
-    Id insertDrawingIds(const Table& table, Statement insert, int count) override
+    /// The counters move within the insert, which gives the ids back: one round trip, where drawing first took two.
+    Id insertDrawingIds(const Table& table, Statement insert, int count, DrawnLink* link) override
     {
-        auto [sql, isNew] = m_insertsDrawingIds.try_emplace(table.name());
+        const int linkColumn = link ? link->column : 0;
+        auto [sql, isNew] = m_insertsDrawingIds.try_emplace({table.name(), linkColumn});
         if (isNew) {
             const QString step = QString("$%1::integer").arg(insert.parameters.size() + 1);
-            sql->second = SqlWriter::insertSql(table, QString("kolt_counter($1, %1, 0) - %1 + 1").arg(step)) +
+            const QString linked = QString("kolt_counter($%1, 1, 0)").arg(linkColumn + 1);
+            sql->second = SqlWriter::insertSql(table, QString("kolt_counter($1, %1, 0) - %1 + 1").arg(step),
+                                               linkColumn, linked) +
                           " RETURNING " + quoted(idColumn.name());
+            if (link)
+                sql->second += ", " + quoted(table.columns()[linkColumn].name);
         }
         insert.sql = sql->second;
         insert.parameters.front() = {table.name() + "_counter"};
+        if (link)
+            insert.parameters[linkColumn] = {link->of.name() + "_counter"};
         insert.parameters.push_back({count});
-        return std::atoi(PQgetvalue(run(insert).get(), 0, 0));
+        const Result inserted = run(insert);
+        if (link)
+            link->drawn = std::atoi(PQgetvalue(inserted.get(), 0, 1));
+        return std::atoi(PQgetvalue(inserted.get(), 0, 0));
     }
 
     Id lastId(const Table& table) override { return moveCounter(table, 0, 0); }
@@ -722,7 +732,8 @@ private:
     QString m_outsiderOf; ///< the group that owns the database, where this login is not its member
     int m_cursors = 0;
     QStringList m_heldBack; ///< savepoints and their ends, for the next statement of the transaction under way
-    std::map<QString, QString> m_insertsDrawingIds; ///< by table, its insert that draws the id
+    /// By table and the column of a link drawn with it, if any: its insert that draws the ids.
+    std::map<std::pair<QString, int>, QString> m_insertsDrawingIds;
 };
 
 void administer(DatabaseServer server, const QString& sql)

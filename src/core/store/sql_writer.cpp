@@ -121,7 +121,7 @@ Statement SqlWriter::selectAny(const Query& query)
     return finish("SELECT 1" + fromAndWhere(query) + " LIMIT 1", {integerShape});
 }
 
-QString SqlWriter::insertSql(const Table& table, const QString& id)
+QString SqlWriter::insertSql(const Table& table, const QString& id, int link, const QString& linked)
 {
     QStringList names;
     QStringList places;
@@ -130,6 +130,8 @@ QString SqlWriter::insertSql(const Table& table, const QString& id)
         places << '$' + QString::number(places.size() + 1);
     }
     places.front() = id;
+    if (link != 0)
+        places[link] = linked;
     return QString("INSERT INTO %1 (%2) VALUES (%3)").arg(quoted(table.name()), names.join(','), places.join(','));
 }
 

@@ -29,8 +29,9 @@ public:
     /// One row if the query finds anything.
     Statement selectAny(const Query& query);
     /// The SQL of an insert into the table, which is the same for each of its records, so that a caller may keep it.
-    /// The id is the first parameter, or what the SQL `id` computes.
-    static QString insertSql(const Table& table, const QString& id = "$1");
+    /// The id is the first parameter, or what the SQL `id` computes; the column at `link`, where given, is what the SQL
+    /// `linked` computes.
+    static QString insertSql(const Table& table, const QString& id = "$1", int link = 0, const QString& linked = {});
     /// `sql`: the insertSql() of the record's table.
     Statement insert(const Record& record, QString sql);
     Statement update(const Query& query, const std::vector<Assignment>& assignments);

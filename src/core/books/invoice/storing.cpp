@@ -104,10 +104,15 @@ void markSourcesInvoiced(InvoiceDocument document, bool notesElsewhere)
         db.update(*closed, {{field::konecnafa, document.header[field::doklad]}});
 }
 
-void writeRecords(InvoiceDocument document, const std::optional<StoredInvoice>& stored)
+/// `posting`: of a new invoice, which its insert names.
+void writeRecords(InvoiceDocument document, const std::optional<StoredInvoice>& stored,
+                  const NewDocumentPosting* posting)
 {
     Database& db = document.company.db;
-    writeHeader(db, stored ? &stored->header : nullptr, document.header);
+    if (posting)
+        posting->insert(document.header);
+    else
+        writeHeader(db, stored ? &stored->header : nullptr, document.header);
     const InvoiceProfile& profile = document.profile;
     const std::pair<const Table*, Records*> children[] = {
         {&profile.rows, &document.rows},
@@ -322,23 +327,28 @@ PostingResult writeSaved(InvoiceDocument saved, const std::optional<StoredInvoic
         numberInvoice(saved, Numbering::Final, !stored);
     steps.write(saved);
     completeInvoice(saved);
-    writeRecords(saved, stored);
+    const auto inWindow = [&saving](PostingRequest request) {
+        request.archiv = request.archiv || saving.archive;
+        return request;
+    };
+    // The kind as the caller's save has read it, where it has.
+    const KindOfCode* kind = saved.codes ? &saved.codes->kind(saved.header[field::druh]) : nullptr;
+    std::optional<NewDocumentPosting> newPosting;
+    if (!stored && !saving.fromPackage)
+        newPosting.emplace(company, saved.header, inWindow(postingTermsOf(saved.header)), kind);
+    writeRecords(saved, stored, newPosting ? &*newPosting : nullptr);
     AppKody::ZapisKreditPoh(company, stored ? std::optional(stored->header) : std::nullopt, saved.header);
     PostingResult result{PostingResult::Skipped};
-    if (!saving.fromPackage) {
-        const auto inWindow = [&saving](PostingRequest request) {
-            request.archiv = request.archiv || saving.archive;
-            return request;
-        };
-        const std::optional<PostingRequest> posted =
-            stored ? std::optional(inWindow(storedPostingRequestOf(company, stored->header))) : std::nullopt;
-        // The kind as the caller's save has read it, where it has.
-        const KindOfCode* kind = saved.codes ? &saved.codes->kind(saved.header[field::druh]) : nullptr;
+    if (newPosting) {
+        result = newPosting->post(saved.header, inWindow(postingRequestOf(company, saved.header, saved.rows)),
+                                  saved.notices);
+    } else if (!saving.fromPackage) {
+        const PostingRequest posted = inWindow(storedPostingRequestOf(company, stored->header));
         result = zauctuj(company, saved.header, inWindow(postingRequestOf(company, saved.header, saved.rows)),
                          saved.notices, posted, kind);
-        if (saving.posted)
-            saving.posted(result);
     }
+    if (saving.posted && !saving.fromPackage)
+        saving.posted(result);
     writeDrawing(saved, stored ? stored->deductions : Records());
     if (!stored)
         markSourcesInvoiced(saved, saving.fromPackage || saving.notesElsewhere);
@@ -409,7 +419,8 @@ PostingResult writeInvoice(InvoiceDocument document, const InvoiceSaving& saving
     const InvoiceDocument saved{company,           profile,          header,        rows,
                                 payments,          sources,          retentions,    deductions,
                                 document.answerer, document.notices, document.codes};
-    Transaction transaction(company.db);
+    // A caller that goes on after a failed save has a savepoint of its own around it.
+    Transaction transaction(company.db, Nesting::Joined);
     const PostingResult result = writeSaved(saved, stored, steps, saving);
     requireWrittenWhole(company, header, result);
     transaction.commit();

@@ -100,7 +100,8 @@ struct InvoiceSaving {
 /// then it writes, all or nothing and within the caller's transaction if there is one, the final number, the issue of
 /// its stock and the registration of its sale where they are due, the invoice with all its rows, the credit, the
 /// posting and what it draws on and writes back to others; after the commit it sends the sale. When this throws,
-/// the document is as it was.
+/// the document is as it was. Within a transaction it takes no savepoint: a caller that goes on after a failed save
+/// has one of its own around it.
 PostingResult writeInvoice(InvoiceDocument document, const InvoiceSaving& saving);
 
 /// An advance invoice leaves the register only when it was cancelled, never registered as a sale, and no bank

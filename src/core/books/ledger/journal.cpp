@@ -92,6 +92,12 @@ void writeLines(Database& db, const Records& stored, JournalDocument& document)
     db.writeRows({}, document.lines);
 }
 
+void insertWithLines(Database& db, JournalDocument& document)
+{
+    db.insert(document.head);
+    writeLines(db, {}, document);
+}
+
 } // namespace
 
 const std::vector<Journal>& journals()
@@ -140,7 +146,7 @@ void storeJournalDocument(Company& company, JournalDocument& document, Id replac
 {
     Database& db = company.db;
     const Table& documents = document.head.table();
-    Transaction transaction(db);
+    Transaction transaction(db, Nesting::Joined);
     const auto stored = findJournalDocument(db, documents, replaced != 0 ? replaced : document.head.id());
     // A new posting in place of a stored one takes over its id, so that what names it still finds it; its lines are
     // new lines, after all others, as those of any posting.
@@ -152,10 +158,17 @@ void storeJournalDocument(Company& company, JournalDocument& document, Id replac
     } else {
         if (stored)
             db.remove(documents, replaced);
-        db.insert(document.head);
-        writeLines(db, {}, document);
+        insertWithLines(db, document);
     }
     followChange(company, documents, stored ? &*stored : nullptr, &document);
+    transaction.commit();
+}
+
+void insertJournalDocument(Company& company, JournalDocument& document)
+{
+    Transaction transaction(company.db, Nesting::Joined);
+    insertWithLines(company.db, document);
+    followChange(company, document.head.table(), nullptr, &document);
     transaction.commit();
 }
 

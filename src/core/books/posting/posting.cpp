@@ -40,6 +40,25 @@ std::optional<PostingResult> reasonToSkip(Company& company, const PostingRequest
     return std::nullopt;
 }
 
+/// Whether the document is posted now: why not, if it is not, and else its kind as read, which may be missing in the
+/// archive.
+struct Decision {
+    std::optional<PostingResult> skipped;
+    std::optional<Record> kind;
+};
+
+Decision decide(Company& company, const PostingRequest& request, const Posted& posted, const KindOfCode* kind)
+{
+    if (auto skipping = reasonToSkip(company, request, posted))
+        return {std::move(skipping)};
+    // The kind is read once, for whether it is there, its name and its accounts.
+    std::optional<Record> listed =
+        kind && kind->druh == request.druh ? kind->first : readKindOf(company.db, request.druh).first;
+    if (!listed && !request.archiv)
+        return {skipped(request, posted, true, "jeho druh nebyl nalezen v Dokladové řadě.")};
+    return {std::nullopt, std::move(listed)};
+}
+
 Record journalHead(const Company& company, const PostingRequest& request, const Record& kind, const Table& documents)
 {
     Record head(documents);
@@ -57,6 +76,14 @@ Record journalHead(const Company& company, const PostingRequest& request, const 
     return head;
 }
 
+JournalDocument journalDocumentOf(Company& company, const PostingRequest& request, const std::optional<Record>& kind,
+                                  const Journal& journal)
+{
+    const Record known = kind.value_or(Record(Cisdokl::table()));
+    return {journalHead(company, request, known, journal.documents),
+            postingLines(company, request, known, journal.lines)};
+}
+
 QString warningAbout(const Records& lines, const QString& doklad)
 {
     for (const Record& line : lines) {
@@ -66,6 +93,19 @@ QString warningAbout(const Records& lines, const QString& doklad)
             return QString("V zaúčtování dokladu %1 chybí účet. Doplňte jej.").arg(doklad);
     }
     return {};
+}
+
+PostingResult writtenResult(const JournalDocument& written, const PostingRequest& request)
+{
+    return {PostingResult::Written, warningAbout(written.lines, request.doklad), declaredVatOf(request)};
+}
+
+/// The result, whose warning the notices are told once the transaction has ended.
+PostingResult told(Company& company, const PostingResult& result, const Notices& notices)
+{
+    if (!result.warning.isEmpty())
+        warn(afterTransaction(company.db, notices), result.warning, title);
+    return result;
 }
 
 void linkToJournal(Database& db, Record& document, Id journalDocument)
@@ -107,33 +147,62 @@ PostingResult post(Company& company, Record& document, const PostingRequest& req
     const Posted posted = [&] { return company.db.find(journal.documents, former).has_value(); };
     if (before == request && posted())
         return {PostingResult::Kept};
-    if (const auto skipping = reasonToSkip(company, request, posted))
-        return *skipping;
-    // The kind is read once, for whether it is there, its name and its accounts.
-    const std::optional<Record> listed =
-        kind && kind->druh == request.druh ? kind->first : readKindOf(company.db, request.druh).first;
-    if (!listed && !request.archiv)
-        return skipped(request, posted, true, "jeho druh nebyl nalezen v Dokladové řadě.");
+    const Decision decision = decide(company, request, posted, kind);
+    if (decision.skipped)
+        return *decision.skipped;
 
-    Transaction transaction(company.db);
+    Transaction transaction(company.db, Nesting::Joined);
     if (former != document[field::id_denik])
         deleteJournalDocument(company, holding.documents, document[field::id_denik]);
-    const Record known = listed.value_or(Record(Cisdokl::table()));
-    JournalDocument written{journalHead(company, request, known, journal.documents),
-                            postingLines(company, request, known, journal.lines)};
+    JournalDocument written = journalDocumentOf(company, request, decision.kind, journal);
     storeJournalDocument(company, written, former);
     linkToJournal(company.db, document, written.head.id());
     transaction.commit();
-    return {PostingResult::Written, warningAbout(written.lines, request.doklad), declaredVatOf(request)};
+    return writtenResult(written, request);
 }
 
 PostingResult zauctuj(Company& company, Record& document, const PostingRequest& request, const Notices& notices,
                       const std::optional<PostingRequest>& before, const KindOfCode* kind)
 {
-    const PostingResult result = post(company, document, request, before, kind);
-    if (!result.warning.isEmpty())
-        warn(afterTransaction(company.db, notices), result.warning, title);
-    return result;
+    return told(company, post(company, document, request, before, kind), notices);
+}
+
+NewDocumentPosting::NewDocumentPosting(Company& company, const Record& document, const PostingRequest& terms,
+                                       const KindOfCode* kind)
+    : m_company(company), m_terms(terms), m_kind(kind), m_namesJournal(document[field::id_denik] != 0)
+{
+    if (m_namesJournal)
+        return;
+    // Not stored yet, it stands posted nowhere.
+    Decision decision = decide(company, terms, [] { return false; }, kind);
+    m_skipped = std::move(decision.skipped);
+    m_listed = std::move(decision.kind);
+    if (!m_skipped)
+        m_journal.emplace(journalOf(company, document, terms.archiv && terms.stara));
+}
+
+void NewDocumentPosting::insert(Record& document) const
+{
+    if (m_journal)
+        m_company.db.insertLinking(document, field::id_denik, m_journal->documents);
+    else
+        m_company.db.insert(document);
+}
+
+PostingResult NewDocumentPosting::post(Record& document, const PostingRequest& request, const Notices& notices) const
+{
+    if (m_namesJournal)
+        return zauctuj(m_company, document, request, notices, std::nullopt, m_kind);
+    // What decided the posting is what the request says.
+    KOLT_ASSERT(request.source == m_terms.source && request.druh == m_terms.druh && request.stara == m_terms.stara &&
+                request.archiv == m_terms.archiv && request.neuctovat == m_terms.neuctovat);
+    if (m_skipped)
+        return told(m_company, *m_skipped, notices);
+    KOLT_ASSERT(document.id() != 0 && document[field::id_denik] != 0);
+    JournalDocument written = journalDocumentOf(m_company, request, m_listed, *m_journal);
+    written.head.set(idColumn, document[field::id_denik]);
+    insertJournalDocument(m_company, written);
+    return told(m_company, writtenResult(written, request), notices);
 }
 
 Records journalLinesOf(Company& company, const Record& document, bool archive)

@@ -35,6 +35,32 @@ PostingResult post(Company& company, Record& document, const PostingRequest& req
 PostingResult zauctuj(Company& company, Record& document, const PostingRequest& request, const Notices& notices,
                       const std::optional<PostingRequest>& before = {}, const KindOfCode* kind = nullptr);
 
+/// The posting of a document that is not stored yet, decided before it is written, so that its insert names the
+/// journal document that the posting then writes, by an id drawn in the same statement, rather than being updated
+/// with it afterwards. It decides, writes and tells as zauctuj() does for a new document, and joins the caller's
+/// transaction.
+class NewDocumentPosting {
+public:
+    /// `terms`: the document's request as far as its header gives it (postingTermsOf()), as the caller will post it.
+    NewDocumentPosting(Company& company, const Record& document, const PostingRequest& terms,
+                       const KindOfCode* kind = nullptr);
+
+    /// Inserts the document, naming its journal document where it is to be posted.
+    void insert(Record& document) const;
+    /// Posts the document that insert() wrote, by its whole request now that it has its id.
+    PostingResult post(Record& document, const PostingRequest& request, const Notices& notices) const;
+
+private:
+    Company& m_company;
+    PostingRequest m_terms;
+    const KindOfCode* m_kind;
+    /// A new document that names a journal document already is posted as a stored one would be.
+    bool m_namesJournal;
+    std::optional<PostingResult> m_skipped;
+    std::optional<Record> m_listed; ///< its kind, which may be missing in the archive
+    std::optional<Journal> m_journal;
+};
+
 // `archive`: the document's posting is the archive journal's (journalOf(), postedInArchive()). A request of a closed
 // period says the same by its `archiv`.
 

@@ -128,24 +128,10 @@ Decimal expectedOfAdvance(Company& company, const Record& advance)
 
 RequestBuilder::RequestBuilder(Company& company, const Record& document) : m_company(company), m_document(document)
 {
-    const PostingSource& source = postingSourceOf(document.table());
-    const bool archive = valueOr(document, field::archiv);
-    request = {
-        .source = &source,
-        .doklad = document[field::doklad],
-        .druh = document[field::druh],
-        .firma = valueOr(document, source.partner),
-        .poznamka = valueOr(document, source.note),
-        .datum = document[field::datum],
-        .pripad = caseDateOf(document, source),
-        .total =
-            document.table() == Poh3::table() ? expectedOfAdvance(company, document) : valueOr(document, field::kcs),
-        .objects = objectsOf(document),
-        .pairing = headerPairing(document),
-        .stara = valueOr(document, field::stara),
-        .archiv = archive,
-        .neuctovat = valueOr(document, field::neuctovat) && (archive || !source.isMoney()),
-    };
+    request = postingTermsOf(document);
+    request.total =
+        document.table() == Poh3::table() ? expectedOfAdvance(company, document) : valueOr(document, field::kcs);
+    request.pairing = headerPairing(document);
     m_rates = ratesOf(company, document, valueOr(document, field::uskut));
     m_header.objects = request.objects;
     m_header.pairing = request.pairing;
@@ -274,6 +260,25 @@ void RequestBuilder::addSelfAssessment()
 }
 
 } // namespace
+
+PostingRequest postingTermsOf(const Record& document)
+{
+    const PostingSource& source = postingSourceOf(document.table());
+    const bool archive = valueOr(document, field::archiv);
+    return {
+        .source = &source,
+        .doklad = document[field::doklad],
+        .druh = document[field::druh],
+        .firma = valueOr(document, source.partner),
+        .poznamka = valueOr(document, source.note),
+        .datum = document[field::datum],
+        .pripad = caseDateOf(document, source),
+        .objects = objectsOf(document),
+        .stara = valueOr(document, field::stara),
+        .archiv = archive,
+        .neuctovat = valueOr(document, field::neuctovat) && (archive || !source.isMoney()),
+    };
+}
 
 Decimal dividedDeduction(Database& db, const Record& deduction)
 {

@@ -74,6 +74,10 @@ PostingRequest postingRequestOf(Company& company, const Record& document, const 
 /// The same with the rows that the database holds.
 PostingRequest storedPostingRequestOf(Company& company, const Record& document);
 
+/// What of a document's request its header alone gives, as postingRequestOf() reads it: all but the total, the
+/// pairing and the items. It tells whether and where the document is posted, before the document has its id.
+PostingRequest postingTermsOf(const Record& document);
+
 /// The VAT that the company declares itself: posted on one account on both sides, its lines stand beside the total.
 Decimal declaredVatOf(const PostingRequest& request);
 
