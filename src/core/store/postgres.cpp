@@ -378,9 +378,9 @@ public:
         if (isNew) {
             const QString step = QString("$%1::integer").arg(insert.parameters.size() + 1);
             const QString linked = QString("kolt_counter($%1, 1, 0)").arg(linkColumn + 1);
-            sql->second = SqlWriter::insertSql(table, QString("kolt_counter($1, %1, 0) - %1 + 1").arg(step),
-                                               linkColumn, linked) +
-                          " RETURNING " + quoted(idColumn.name());
+            sql->second =
+                SqlWriter::insertSql(table, QString("kolt_counter($1, %1, 0) - %1 + 1").arg(step), linkColumn, linked) +
+                " RETURNING " + quoted(idColumn.name());
             if (link)
                 sql->second += ", " + quoted(table.columns()[linkColumn].name);
         }

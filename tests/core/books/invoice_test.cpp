@@ -8,7 +8,6 @@
 #include "company/keys/defaults.h"
 #include "company/keys/edition.h"
 #include "company/keys/invoicing.h"
-#include "company/keys/posting.h"
 #include "company/keys/sales_registration.h"
 #include "schema/advances.h"
 #include "schema/kinds.h"
@@ -16,8 +15,6 @@
 #include "schema/stock.h"
 #include "store/locks.h"
 #include "support/failing_statements.h"
-
-#include <random>
 
 namespace kolt {
 namespace {
@@ -527,177 +524,6 @@ TEST_F(InvoiceSave, AnAdvanceInvoiceOfAnOrderNeedsAWarehouseAndLooksItsJobUpInTh
     // An invoice's job is not looked up in the trade edition.
     header.set(Poh1::typfa, TypFa::Textova).set(Poh1::uskut, company.workingDate()).set(Poh1::zakazka, "Z9");
     EXPECT_EQ(invoiceRefusals(document(), true), QStringList());
-}
-
-/// The record without its own id and that of its header, for comparing what two roads wrote under ids of their own.
-Record withoutIds(Record record)
-{
-    record.set(idColumn, Id(0));
-    if (record.has(field::id_hlava))
-        record.set(field::id_hlava, Id(0));
-    return record;
-}
-
-Records withoutIds(const Records& records)
-{
-    Records bare;
-    std::ranges::transform(records, std::back_inserter(bare), [](const Record& record) { return withoutIds(record); });
-    return bare;
-}
-
-// A new invoice's posting is decided before the invoice is written, so that its insert names the journal document
-// that the posting then writes. Over drawn invoices of full books and of tax records, posted, or left unposted for each
-// reason (posting switched off, a closed period outside the archive, a kind that the list lacks, a document not to
-// post), of the archive data set and of the archive's window, with the kind read by the caller or not, and saved as a
-// run saves them, each within a savepoint of its own under the run's transaction, some with a statement failing on the
-// way: each is stored as the plain way stores it, inserted, then posted and updated with its journal document. It
-// takes the ids that the plain way draws, a skipped posting draws none, and a failed save leaves the books as they
-// were.
-TEST(NewInvoicePosting, WritesWhatThePlainWayWrites)
-{
-    std::mt19937 draw(6502);
-    const auto chance = [&](int in) { return draw() % in == 0; };
-    const QStringList codes{"21", "12", "0"};
-    const std::vector<const Table*> journalTables{&Uct2::table(), &Uct2c::table(), &Uct8::table(), &Uct9::table()};
-    std::map<QString, int> seen;
-    for (const TestCompany::Edition edition : {TestCompany::FullBooks, TestCompany::TaxRecords}) {
-        Bookkeeper books(edition);
-        Company& company = books.company;
-        Database& db = books.db;
-        filePartner(db, "25063677");
-        const auto booksOf = [&] {
-            Records all;
-            for (const Table* table : {&Poh1::table(), &Poh1r::table(), &Uct2::table(), &Uct2r::table(),
-                                       &Uct2c::table(), &Uct2rc::table(), &Uct9::table(), &Uct9r::table(),
-                                       &Uct1::table(), &Cisico::table()})
-                std::ranges::move(db.select(Query(*table).orderBy(idColumn)), std::back_inserter(all));
-            return all;
-        };
-        const auto counters = [&] {
-            Ids last{db.lastId(Poh1::table())};
-            for (const Table* table : journalTables)
-                last.push_back(db.lastId(*table));
-            return last;
-        };
-        for (int n = 1; n <= 60; ++n) {
-            Record header = books.newInvoice().set(Poh1::doklad, QString("FV%1").arg(265'000 + n));
-            header.set(Poh1::druh, chance(6) ? "FVX" : "FV").set(Poh1::neuctovat, chance(8));
-            header.set(Poh1::stara, chance(4)).set(Poh1::archiv, chance(8));
-            const bool inArchive = chance(2);
-            const bool kindRead = chance(2);
-            company.oFConfig.set(lVrkAutoPoh, !chance(6));
-            Records rows;
-            for (int row = 0, count = 1 + int(draw() % 3); row < count; ++row)
-                rows.push_back(Clerk::invoiceRow(100 * (1 + int(draw() % 20)), codes[int(draw() % codes.size())]));
-            const std::optional<int> failing = chance(3) ? std::optional(1 + int(draw() % 30)) : std::nullopt;
-            // A window has drawn the id of a new invoice before its save.
-            const Id drawnBefore = chance(5) ? db.nextId(Poh1::table()) : 0;
-            header.set(idColumn, drawnBefore);
-            SCOPED_TRACE(QString("%1 %2 druh %3%4%5%6%7%8%9%10")
-                             .arg(edition == TestCompany::TaxRecords ? "daňová evidence" : "účetnictví",
-                                  header[Poh1::doklad], header[Poh1::druh],
-                                  header[Poh1::neuctovat] ? " neúčtovat" : "", header[Poh1::stara] ? " stará" : "",
-                                  header[Poh1::archiv] ? " archivní" : "", inArchive ? " v archivu" : "",
-                                  company[lVrkAutoPoh] ? "" : " bez automatického účtování")
-                             .arg(failing ? QString(" selže příkaz %1").arg(*failing) : QString(),
-                                  drawnBefore != 0 ? " s id předem" : "")
-                             .toStdString());
-
-            // Saved as a run saves it; nothing when a statement failed on the way.
-            const auto save = [&](std::optional<int> failingStatement) -> std::optional<PostingResult> {
-                std::optional<PostingResult> result;
-                bool committed = false;
-                Transaction run(db);
-                {
-                    Transaction own(db);
-                    Locks locks(db);
-                    std::optional<CodeReadings> readings;
-                    if (kindRead)
-                        readings.emplace(company);
-                    Record saved = header;
-                    Records savedRows = rows;
-                    Records none;
-                    const InvoiceDocument document{
-                        company, issuedInvoiceProfile(), saved, savedRows, none, none, none, none, preferredAnswers(),
-                        {},      readings ? &*readings : nullptr};
-                    std::optional<FailingStatement> failure;
-                    if (failingStatement)
-                        failure.emplace(db, *failingStatement);
-                    const QString error = errorOf([&] {
-                        result = writeInvoice(document, {.locks = &locks, .fromOutside = true, .archive = inArchive});
-                        own.commit();
-                        committed = true;
-                    });
-                    if (committed)
-                        header = saved;
-                    else
-                        EXPECT_EQ(error, lostConnection);
-                }
-                run.commit();
-                return committed ? result : std::nullopt;
-            };
-            Ids last = counters();
-            std::optional<PostingResult> result;
-            if (failing) {
-                const Records before = booksOf();
-                result = save(failing);
-                if (!result) {
-                    ++seen["failed"];
-                    ASSERT_EQ(booksOf(), before);
-                    if (!onPostgres()) { // a server's counters move on past a rollback
-                        EXPECT_EQ(counters(), last);
-                    }
-                    last = counters();
-                }
-            }
-            if (!result)
-                result = save(std::nullopt);
-            ASSERT_TRUE(result);
-            const Record stored = db.get(Poh1::table(), header.id());
-            EXPECT_EQ(stored, header);
-            const Journal journal =
-                journalOf(company, stored, stored[Poh1::stara] && (inArchive || stored[Poh1::archiv]));
-            const std::optional<JournalDocument> written =
-                findJournalDocument(db, journal.documents, stored[Poh1::id_denik]);
-            EXPECT_EQ(written.has_value(), stored[Poh1::id_denik] != 0);
-            EXPECT_EQ(written.has_value(), result->outcome == PostingResult::Written);
-            ++seen[written ? "posted into " + journal.documents.name()
-                           : "skipped" + result->warning.mid(result->warning.indexOf(':'))];
-
-            // The ids are the next ones, as the plain way draws them.
-            Ids expected = last;
-            if (drawnBefore == 0)
-                expected.front() += 1;
-            if (written)
-                expected[std::ranges::find(journalTables, &journal.documents) - journalTables.begin() + 1] += 1;
-            EXPECT_EQ(counters(), expected);
-            EXPECT_EQ(stored.id(), drawnBefore != 0 ? drawnBefore : expected.front());
-
-            // The plain way, within a transaction that rolls back: the same invoice unposted, then posted.
-            const Transaction replay(db);
-            Record plain = stored;
-            deletePosting(company, plain, postedInArchive(company, db, plain));
-            PostingRequest request = storedPostingRequestOf(company, plain);
-            request.archiv = request.archiv || inArchive;
-            const PostingResult replayed = post(company, plain, request);
-            EXPECT_EQ(replayed.outcome, result->outcome);
-            EXPECT_EQ(replayed.warning, result->warning);
-            EXPECT_EQ(replayed.declaredVat, result->declaredVat);
-            EXPECT_EQ(db.get(Poh1::table(), plain.id()).set(Poh1::id_denik, stored[Poh1::id_denik]), stored);
-            const std::optional<JournalDocument> again =
-                findJournalDocument(db, journal.documents, plain[Poh1::id_denik]);
-            ASSERT_EQ(again.has_value(), written.has_value());
-            if (written) {
-                EXPECT_EQ(withoutIds(again->head), withoutIds(written->head));
-                EXPECT_EQ(withoutIds(again->lines), withoutIds(written->lines));
-            }
-        }
-        EXPECT_EQ(books.breaches().toStdString(), "");
-    }
-    for (const QString outcome : {"failed", "posted into uct2", "posted into uct2c", "posted into uct9", "skipped",
-                                  "skipped: patří do uzavřeného období.",
-                                  "skipped: jeho druh nebyl nalezen v Dokladové řadě."})
-        EXPECT_GT(seen[outcome], 0) << outcome.toStdString();
 }
 
 } // namespace

@@ -1,7 +1,11 @@
 #include "bookkeeper.h"
+#include "books/debt/document.h"
 #include "books/ledger/turnovers.h"
+#include "books/money/amounts.h"
+#include "books/money/rows.h"
 #include "company/keys/periods.h"
 #include "company/keys/posting.h"
+#include "plain_posting.h"
 #include "schema/cash.h"
 #include "schema/kinds.h"
 #include "schema/payables.h"
@@ -190,6 +194,147 @@ TEST(TaxRecords, RealiseAnInvoiceInProportionToItsColumns)
     books.deletePayment(payment);
     EXPECT_EQ(realised(), "2.02. 0; 4.01. 0");
     EXPECT_EQ(books.breaches(), "");
+}
+
+/// What the drawn documents of both editions came to: each of these outcomes must have come.
+void expectEachOutcome(const std::map<QString, int>& seen, const QStringList& outcomes)
+{
+    for (const QString& outcome : QStringList{"failed", "skipped", "skipped: patří do uzavřeného období."} + outcomes)
+        EXPECT_TRUE(seen.contains(outcome)) << outcome.toStdString();
+}
+
+// Over drawn new invoices of full books and of tax records, posted, or left unposted for each reason (posting switched
+// off, a closed period outside the archive, a kind that the list lacks, a document not to post), of the archive data
+// set and of the archive's window, with the kind read by the caller or not, each is written as the plain way writes it.
+TEST(NewDocumentPosting, AnInvoiceIsWrittenAsThePlainWayWritesIt)
+{
+    std::mt19937 draw(6502);
+    const auto chance = [&](int in) { return draw() % in == 0; };
+    const QStringList codes{"21", "12", "0"};
+    std::map<QString, int> seen;
+    for (const TestCompany::Edition edition : {TestCompany::FullBooks, TestCompany::TaxRecords}) {
+        Bookkeeper books(edition);
+        Company& company = books.company;
+        filePartner(books.db, "25063677");
+        PlainPostings postings(books, draw);
+        for (int n = 1; n <= 60; ++n) {
+            Record header = books.newInvoice().set(Poh1::doklad, QString("FV%1").arg(265'000 + n));
+            header.set(Poh1::druh, chance(6) ? "FVX" : "FV").set(Poh1::neuctovat, chance(8));
+            header.set(Poh1::stara, chance(4)).set(Poh1::archiv, chance(8));
+            const bool inArchive = chance(2);
+            const bool kindRead = chance(2);
+            company.oFConfig.set(lVrkAutoPoh, !chance(6));
+            Records rows;
+            for (int row = 0, count = 1 + int(draw() % 3); row < count; ++row)
+                rows.push_back(Clerk::invoiceRow(100 * (1 + int(draw() % 20)), codes[int(draw() % codes.size())]));
+            SCOPED_TRACE(QString("%1 %2 %3%4%5%6%7%8")
+                             .arg(edition == TestCompany::TaxRecords ? "daňová evidence" : "účetnictví",
+                                  header[Poh1::doklad], header[Poh1::druh], header[Poh1::neuctovat] ? " neúčtovat" : "",
+                                  header[Poh1::stara] ? " stará" : "", header[Poh1::archiv] ? " archivní" : "",
+                                  inArchive ? " v archivu" : "",
+                                  company[lVrkAutoPoh] ? "" : " bez automatického účtování")
+                             .toStdString());
+            postings.saveAndCompare(header, inArchive, [&](Record& saved) {
+                Locks locks(books.db);
+                std::optional<CodeReadings> readings;
+                if (kindRead)
+                    readings.emplace(company);
+                Records savedRows = rows;
+                Records none;
+                const InvoiceDocument document{company,
+                                               issuedInvoiceProfile(),
+                                               saved,
+                                               savedRows,
+                                               none,
+                                               none,
+                                               none,
+                                               none,
+                                               preferredAnswers(),
+                                               {},
+                                               readings ? &*readings : nullptr};
+                return writeInvoice(document, {.locks = &locks, .fromOutside = true, .archive = inArchive});
+            });
+            if (testing::Test::HasFatalFailure())
+                return;
+        }
+        EXPECT_EQ(books.breaches().toStdString(), "");
+        seen.merge(postings.seen);
+    }
+    expectEachOutcome(seen, {"skipped: jeho druh nebyl nalezen v Dokladové řadě.", "posted into uct2",
+                             "posted into uct2c", "posted into uct9"});
+}
+
+// The same over drawn new cash documents, bank statement entries and other receivables.
+TEST(NewDocumentPosting, MoneyAndDebtDocumentsAreWrittenAsThePlainWayWritesThem)
+{
+    std::mt19937 draw(6503);
+    const auto chance = [&](int in) { return draw() % in == 0; };
+    std::map<QString, int> seen;
+    for (const TestCompany::Edition edition : {TestCompany::FullBooks, TestCompany::TaxRecords}) {
+        Bookkeeper books(edition);
+        Company& company = books.company;
+        filePartner(books.db, "25063677");
+        PlainPostings postings(books, draw);
+        for (int n = 1; n <= 60; ++n) {
+            const int kind = int(draw() % 3);
+            // The archive's window of other receivables; the money documents' archive is a data set of their own.
+            const bool inArchive = kind == 2 && chance(2);
+            const bool archived = chance(5);
+            // Only the archive's window of receivables takes a kind that the list lacks, and posts it without one.
+            const bool known = !inArchive || !chance(3);
+            for (const Setting<bool>& automatic : {lVrkAutoPoklad, lVrkAutoBanka, lVrkAutoOstPoh})
+                company.oFConfig.set(automatic, !chance(6));
+            Record header =
+                kind == 2 ? Record(Poh2::table())
+                          : books.newMoneyHeader(kind == 0 ? cashBook() : bankStatements(), kind == 0 ? "PP" : "BP");
+            const Decimal amount = 100 * (1 + int(draw() % 20));
+            if (kind == 2) {
+                const PayableRegister& receivables = *payableRegisterOf(Poh2::table());
+                header.set(receivables.ico, "25063677").set(receivables.partner, "Firma 25063677");
+                header.set(field::foruhr, "Převodem");
+                for (const auto& date : {field::datum, field::pripad, field::splatnost, field::vystavena})
+                    setIfKept(header, date, company.workingDate());
+                header.set(field::kcs, amount).set(field::druh, "OV").set(field::doklad, QString("OV%1").arg(n));
+            }
+            if (!known)
+                header.set(field::druh, header[field::druh] + "X");
+            setIfKept(header, field::neuctovat, chance(6));
+            header.set(field::stara, chance(4)).set(field::archiv, archived);
+            SCOPED_TRACE(QString("%1 %2 %3%4%5%6%7")
+                             .arg(edition == TestCompany::TaxRecords ? "daňová evidence" : "účetnictví",
+                                  header.table().name(), header[field::druh],
+                                  valueOr(header, field::neuctovat) ? " neúčtovat" : "",
+                                  header[field::stara] ? " stará" : "", header[field::archiv] ? " archivní" : "",
+                                  inArchive ? " v archivu" : "")
+                             .toStdString());
+            postings.saveAndCompare(header, inArchive, [&](Record& saved) {
+                if (kind == 2) {
+                    Records payments;
+                    return writeDebtDocument({company,
+                                              *payableRegisterOf(Poh2::table()),
+                                              saved,
+                                              payments,
+                                              inArchive,
+                                              {},
+                                              {},
+                                              preferredAnswers()});
+                }
+                const MoneyRegister& book = kind == 0 ? cashBook() : bankStatements();
+                Records rows;
+                const MoneyDocument document{company, book, saved, rows, preferredAnswers()};
+                // A receipt in cash carries its tax, a bank's receipt none.
+                const Column<Decimal>& typed = kind == 0 ? field::zaklad0 : field::kcs;
+                amountChanged(document, saved.set(typed, amount), typed);
+                bringInStep(document);
+                return writeMoneyDocument(document);
+            });
+            if (testing::Test::HasFatalFailure())
+                return;
+        }
+        EXPECT_EQ(books.breaches().toStdString(), "");
+        seen.merge(postings.seen);
+    }
+    expectEachOutcome(seen, {"posted into uct2", "posted into uct2c", "posted into uct8", "posted into uct9"});
 }
 
 } // namespace

@@ -78,22 +78,30 @@ PostingResult writeDebtDocument(DebtDocument document, DebtWriting writing)
     const Records storedPayments = stored ? db.rowsOf(payable.payments, header.id()) : Records();
     number(saved, writing, !stored);
     complete(saved, stored.value_or(Record(payable.documents)));
-    writeHeader(db, stored ? &*stored : nullptr, header);
+    const bool posts = writing.posts && header.has(field::id_denik);
+    std::optional<NewDocumentPosting> newPosting;
+    if (posts && !stored)
+        newPosting.emplace(company, header, document.archive);
+    writeHeader(db, stored ? &*stored : nullptr, header, newPosting ? &*newPosting : nullptr);
     writeRowsOf(db, header, storedPayments, payments);
     for (std::size_t each = 0; each < rows.size(); ++each)
         writeRowsOf(db, header, stored ? db.rowsOf(*document.rows[each].first, header.id()) : Records(), rows[each]);
     if (drawsOnCredit(payable.documents))
         AppKody::ZapisKreditPoh(company, stored, header);
     PostingResult posting{PostingResult::Skipped};
-    if (writing.posts && header.has(field::id_denik)) {
+    if (posts) {
         // The archive posts what it shows as archived, whatever the document's own flag says.
         const auto request = [&](const Record& record) {
             PostingRequest request = postingRequestOf(company, record);
             request.archiv = request.archiv || document.archive;
             return request;
         };
-        const auto before = stored ? std::optional(request(*stored)) : std::nullopt;
-        posting = zauctuj(company, header, request(header), document.notices, before);
+        if (newPosting) {
+            posting = newPosting->post(header, request(header), document.notices);
+        } else {
+            const PostingRequest before = request(*stored);
+            posting = zauctuj(company, header, request(header), document.notices, before);
+        }
     }
     requireWrittenWhole(company, header, posting);
     transaction.commit();

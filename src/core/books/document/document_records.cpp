@@ -1,14 +1,17 @@
 #include "books/document/document_records.h"
 
 #include "books/fields.h"
+#include "books/posting/posting.h"
 #include "store/database.h"
 
 namespace kolt {
 
-void writeHeader(Database& db, const Record* stored, Record& header)
+void writeHeader(Database& db, const Record* stored, Record& header, const NewDocumentPosting* posting)
 {
     if (stored)
         db.update(*stored, header);
+    else if (posting)
+        posting->insert(header);
     else
         db.insert(header);
 }

@@ -9,11 +9,13 @@ namespace kolt {
 
 class Company;
 class Database;
+class NewDocumentPosting;
 class Query;
 struct PostingResult;
 
-/// Writes a document's header: an update of what the database holds, or an insert of a new one.
-void writeHeader(Database& db, const Record* stored, Record& header);
+/// Writes a document's header: an update of what the database holds, or an insert of a new one, which names the
+/// journal document of its `posting` where given.
+void writeHeader(Database& db, const Record* stored, Record& header, const NewDocumentPosting* posting = nullptr);
 
 /// Writes the rows of one table under a written header, replacing those that it had.
 void writeRowsOf(Database& db, const Record& header, const Records& stored, Records& rows);

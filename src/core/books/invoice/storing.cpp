@@ -104,15 +104,11 @@ void markSourcesInvoiced(InvoiceDocument document, bool notesElsewhere)
         db.update(*closed, {{field::konecnafa, document.header[field::doklad]}});
 }
 
-/// `posting`: of a new invoice, which its insert names.
 void writeRecords(InvoiceDocument document, const std::optional<StoredInvoice>& stored,
                   const NewDocumentPosting* posting)
 {
     Database& db = document.company.db;
-    if (posting)
-        posting->insert(document.header);
-    else
-        writeHeader(db, stored ? &stored->header : nullptr, document.header);
+    writeHeader(db, stored ? &stored->header : nullptr, document.header, posting);
     const InvoiceProfile& profile = document.profile;
     const std::pair<const Table*, Records*> children[] = {
         {&profile.rows, &document.rows},
@@ -335,7 +331,7 @@ PostingResult writeSaved(InvoiceDocument saved, const std::optional<StoredInvoic
     const KindOfCode* kind = saved.codes ? &saved.codes->kind(saved.header[field::druh]) : nullptr;
     std::optional<NewDocumentPosting> newPosting;
     if (!stored && !saving.fromPackage)
-        newPosting.emplace(company, saved.header, inWindow(postingTermsOf(saved.header)), kind);
+        newPosting.emplace(company, saved.header, saving.archive, kind);
     writeRecords(saved, stored, newPosting ? &*newPosting : nullptr);
     AppKody::ZapisKreditPoh(company, stored ? std::optional(stored->header) : std::nullopt, saved.header);
     PostingResult result{PostingResult::Skipped};

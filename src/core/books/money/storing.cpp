@@ -103,11 +103,19 @@ public:
         }
     }
 
+    /// Decides the posting of a new document before it is written, so that its insert names its journal document.
+    /// `kind` as for post().
+    void decidePosting(MoneyDocument document, const KindOfCode* kind)
+    {
+        if (!m_stored)
+            m_newPosting.emplace(document.company, document.header, false, kind);
+    }
+
     /// The header, the rows and the goods under them.
     void write(MoneyDocument document) const
     {
         Database& db = document.company.db;
-        writeHeader(db, m_stored ? &m_stored->head : nullptr, document.header);
+        writeHeader(db, m_stored ? &m_stored->head : nullptr, document.header, m_newPosting ? &*m_newPosting : nullptr);
         writeRowsOf(db, document.header, m_stored ? m_stored->rows : Records(), document.rows);
         if (document.book.goods && document.goods)
             writeRowsOf(db, document.header, m_storedGoods, *document.goods);
@@ -136,7 +144,9 @@ public:
         // The document as it is now written: its goods are those given, or else those that stay stored.
         const PostingRequest request = postingRequestIn(company, document.book, document.header, document.rows,
                                                         document.goods ? *document.goods : m_storedGoods);
-        const PostingResult result = zauctuj(company, document.header, request, document.notices, m_posted, kind);
+        const PostingResult result = m_newPosting
+                                         ? m_newPosting->post(document.header, request, document.notices)
+                                         : zauctuj(company, document.header, request, document.notices, m_posted, kind);
         if (result.outcome == PostingResult::Written && paysClaimedTaxAdvance(document))
             company.db.update(paidTaxAdvances(document),
                               {{Danzal::uplatneno, false}, {Danzal::id_denik, document.header[field::id_denik]}});
@@ -147,6 +157,7 @@ private:
     std::optional<PayingDocument> m_stored;
     Records m_storedGoods; ///< the goods rows under its items as stored, in a register that has them
     std::optional<PostingRequest> m_posted;
+    std::optional<NewDocumentPosting> m_newPosting;
 };
 
 } // namespace
@@ -277,20 +288,23 @@ PostingResult writeMoneyDocument(MoneyDocument document, const MoneyWriting& wri
     }
 
     Transaction transaction(document.company.db);
-    const Settlement settlement(saved, std::move(stored));
+    Settlement settlement(saved, std::move(stored));
     if (!writing.keepsNumber)
         settlement.number(saved);
     settlement.keepDeductedRows(saved);
     if (const auto numbered = document.book.steps.numbered; numbered && writing.completes)
         numbered(saved, writing);
     complete(saved);
+    const bool posts = writing.posting == Posting::Post;
+    if (posts)
+        settlement.decidePosting(saved, kind ? &*kind : nullptr);
     settlement.write(saved);
     if (writing.pays)
         settlement.pay(saved, writing);
     if (const auto paid = document.book.steps.paid)
         paid(saved);
-    const PostingResult result = writing.posting == Posting::Post ? settlement.post(saved, kind ? &*kind : nullptr)
-                                                                  : PostingResult{PostingResult::Skipped};
+    const PostingResult result =
+        posts ? settlement.post(saved, kind ? &*kind : nullptr) : PostingResult{PostingResult::Skipped};
     requireWrittenWhole(saved.company, header, result, writing.pays);
     transaction.commit();
 

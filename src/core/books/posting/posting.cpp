@@ -167,18 +167,20 @@ PostingResult zauctuj(Company& company, Record& document, const PostingRequest& 
     return told(company, post(company, document, request, before, kind), notices);
 }
 
-NewDocumentPosting::NewDocumentPosting(Company& company, const Record& document, const PostingRequest& terms,
-                                       const KindOfCode* kind)
-    : m_company(company), m_terms(terms), m_kind(kind), m_namesJournal(document[field::id_denik] != 0)
+NewDocumentPosting::NewDocumentPosting(Company& company, const Record& document, bool archive, const KindOfCode* kind)
+    : m_company(company), m_terms(postingTermsOf(document)), m_kind(kind),
+      m_namesJournal(document[field::id_denik] != 0)
 {
+    m_terms.archiv = m_terms.archiv || archive;
     if (m_namesJournal)
         return;
     // Not stored yet, it stands posted nowhere.
-    Decision decision = decide(company, terms, [] { return false; }, kind);
+    Decision decision = decide(
+        company, m_terms, [] { return false; }, kind);
     m_skipped = std::move(decision.skipped);
     m_listed = std::move(decision.kind);
     if (!m_skipped)
-        m_journal.emplace(journalOf(company, document, terms.archiv && terms.stara));
+        m_journal.emplace(journalOf(company, document, m_terms.archiv && m_terms.stara));
 }
 
 void NewDocumentPosting::insert(Record& document) const

@@ -41,13 +41,14 @@ PostingResult zauctuj(Company& company, Record& document, const PostingRequest& 
 /// transaction.
 class NewDocumentPosting {
 public:
-    /// `terms`: the document's request as far as its header gives it (postingTermsOf()), as the caller will post it.
-    NewDocumentPosting(Company& company, const Record& document, const PostingRequest& terms,
+    /// `archive`: saved in the archive's window, which posts a document of a closed period into the archive's journal.
+    NewDocumentPosting(Company& company, const Record& document, bool archive = false,
                        const KindOfCode* kind = nullptr);
 
     /// Inserts the document, naming its journal document where it is to be posted.
     void insert(Record& document) const;
-    /// Posts the document that insert() wrote, by its whole request now that it has its id.
+    /// Posts the document that insert() wrote, by its whole request now that it has its id, which says what the
+    /// header said.
     PostingResult post(Record& document, const PostingRequest& request, const Notices& notices) const;
 
 private:
