@@ -84,13 +84,16 @@ public:
 
     /// Advances the table's counter by `count` and returns the first id of the block.
     virtual Id drawIds(const Table& table, int count) = 0;
-    /// Runs SqlWriter::insert()'s statement of a record without an id, which gets the first of a block of `count` ids
-    /// drawn as drawIds() draws them; returns that id. The `link`, where given, gets the next id of its table drawn the
-    /// same way. A server may draw them within the insert.
-    virtual Id insertDrawingIds(const Table& table, Statement insert, int count, DrawnLink* link = nullptr)
+    /// Runs SqlWriter::insert()'s statement of `rows` records without ids, which get the first ids of a block of
+    /// `count` drawn as drawIds() draws them, in their order; returns the first. The `link` of a single record, where
+    /// given, gets the next id of its table drawn the same way. A server may draw them within the insert.
+    virtual Id insertDrawingIds(const Table& table, Statement insert, int count, int rows = 1,
+                                DrawnLink* link = nullptr)
     {
         const Id first = drawIds(table, count);
-        insert.parameters.front().value = first;
+        const std::size_t columns = insert.parameters.size() / rows;
+        for (int row = 0; row < rows; ++row)
+            insert.parameters[row * columns].value = first + row;
         if (link)
             insert.parameters[link->column].value = link->drawn = drawIds(link->of, 1);
         execute(insert);

@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <span>
 
 namespace kolt {
 
@@ -98,7 +99,7 @@ public:
     Id insert(Record& record);
     Id insert(Record&& record) { return insert(record); }
     /// Inserts a record whose `link` takes the next id of the table `linked`: the record names one that is written
-    /// after it. Where the record has no id yet, both are drawn in the insert. Returns the record's id.
+    /// after it. Where the record has no id yet, both are drawn with the insert. Returns the record's id.
     Id insertLinking(Record& record, const Column<Id>& link, const Table& linked);
     /// Writes every field.
     void update(const Record& record);
@@ -148,8 +149,11 @@ private:
     int write(const Table& table, const Statement& statement);
     int write(const Table& table, const std::function<int(Connection&)>& statements);
     /// Inserts a record without an id, which takes the first of a block of `count` new ones; returns that id.
-    Id insertFirstOf(Record& record, int count, DrawnLink* link = nullptr);
-    Statement insertStatement(const Record& record);
+    Id insertFirstOf(Record& record, int count);
+    /// Inserts records of one table without ids in one statement. They take ids from `first` on, or else the first
+    /// of a block of `count` new ones, which the statement draws; returns their first id.
+    Id insertNew(std::span<Record> records, Id first, int count);
+    Statement insertStatement(std::span<const Record> records);
     void foldKeptChanges();
     void tidyKeptChanges();
 
@@ -164,8 +168,9 @@ private:
     std::vector<std::function<void()>> m_afterTransaction;
     std::vector<const Table*> m_keptWritten; ///< the tables keeping totals that the transaction has written
     int m_keptRecordsWritten = 0;            ///< and the number of their records that it wrote
-    /// The insert statement of each table that has been written, made once: a run writes many records of few tables.
-    std::map<const Table*, QString> m_insertSql;
+    /// The insert statement of each table and number of records that has been written, made once: a run writes many
+    /// records of few tables.
+    std::map<std::pair<const Table*, int>, QString> m_insertSql;
 };
 
 /// What a transaction begun inside another one is.

@@ -11,6 +11,7 @@
 #include <chrono>
 #include <functional>
 #include <set>
+#include <tuple>
 #include <unordered_map>
 
 namespace kolt {
@@ -371,28 +372,39 @@ public:
     Id drawIds(const Table& table, int count) override { return moveCounter(table, count, 0) - count + 1; }
 
     /// The counters move within the insert, which gives the ids back: one round trip, where drawing first took two.
-    Id insertDrawingIds(const Table& table, Statement insert, int count, DrawnLink* link) override
+    /// The first record's id parameter names the counter, and each later one's is its distance from the first; the
+    /// link's parameter names its own.
+    Id insertDrawingIds(const Table& table, Statement insert, int count, int rows, DrawnLink* link) override
     {
+        const std::size_t columns = insert.parameters.size() / rows;
         const int linkColumn = link ? link->column : 0;
-        auto [sql, isNew] = m_insertsDrawingIds.try_emplace({table.name(), linkColumn});
+        auto [sql, isNew] = m_insertsDrawingIds.try_emplace({table.name(), rows, linkColumn});
         if (isNew) {
             const QString step = QString("$%1::integer").arg(insert.parameters.size() + 1);
+            const auto idOf = [](int row, const QString& place) {
+                return "(SELECT last FROM drawn) + " + (row == 0 ? "1" : place + "::integer");
+            };
             const QString linked = QString("kolt_counter($%1, 1, 0)").arg(linkColumn + 1);
-            sql->second =
-                SqlWriter::insertSql(table, QString("kolt_counter($1, %1, 0) - %1 + 1").arg(step), linkColumn, linked) +
-                " RETURNING " + quoted(idColumn.name());
+            sql->second = QString("WITH drawn AS (SELECT kolt_counter($1, %1, 0) - %1 AS last) ").arg(step) +
+                          SqlWriter::insertSql(table, rows, idOf, linkColumn, linked) + " RETURNING " +
+                          quoted(idColumn.name());
             if (link)
                 sql->second += ", " + quoted(table.columns()[linkColumn].name);
         }
         insert.sql = sql->second;
         insert.parameters.front() = {table.name() + "_counter"};
+        for (int row = 1; row < rows; ++row)
+            insert.parameters[row * columns] = {row + 1};
         if (link)
             insert.parameters[linkColumn] = {link->of.name() + "_counter"};
         insert.parameters.push_back({count});
         const Result inserted = run(insert);
+        Id first = std::atoi(PQgetvalue(inserted.get(), 0, 0));
+        for (int row = 1; row < PQntuples(inserted.get()); ++row)
+            first = std::min<Id>(first, std::atoi(PQgetvalue(inserted.get(), row, 0)));
         if (link)
             link->drawn = std::atoi(PQgetvalue(inserted.get(), 0, 1));
-        return std::atoi(PQgetvalue(inserted.get(), 0, 0));
+        return first;
     }
 
     Id lastId(const Table& table) override { return moveCounter(table, 0, 0); }
@@ -732,8 +744,8 @@ private:
     QString m_outsiderOf; ///< the group that owns the database, where this login is not its member
     int m_cursors = 0;
     QStringList m_heldBack; ///< savepoints and their ends, for the next statement of the transaction under way
-    /// By table and the column of a link drawn with it, if any: its insert that draws the ids.
-    std::map<std::pair<QString, int>, QString> m_insertsDrawingIds;
+    /// by table, number of records and the column of a link drawn with them, its insert that draws their ids
+    std::map<std::tuple<QString, int, int>, QString> m_insertsDrawingIds;
 };
 
 void administer(DatabaseServer server, const QString& sql)
