@@ -174,4 +174,22 @@ private:
     std::mt19937& m_draw;
 };
 
+/// Runs `documents` in a new company of each edition with a partner on file, and gives what came of them all.
+inline std::map<QString, int> inEachEdition(std::mt19937& draw,
+                                            const std::function<void(Bookkeeper&, PlainPostings&)>& documents)
+{
+    std::map<QString, int> seen;
+    for (const TestCompany::Edition edition : {TestCompany::FullBooks, TestCompany::TaxRecords}) {
+        Bookkeeper books(edition);
+        filePartner(books.db, "25063677");
+        PlainPostings postings(books, draw);
+        documents(books, postings);
+        if (testing::Test::HasFatalFailure())
+            break;
+        EXPECT_EQ(books.breaches().toStdString(), "");
+        seen.merge(postings.seen);
+    }
+    return seen;
+}
+
 } // namespace kolt

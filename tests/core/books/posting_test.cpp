@@ -3,6 +3,7 @@
 #include "books/ledger/turnovers.h"
 #include "books/money/amounts.h"
 #include "books/money/rows.h"
+#include "company/keys/edition.h"
 #include "company/keys/periods.h"
 #include "company/keys/posting.h"
 #include "plain_posting.h"
@@ -203,6 +204,12 @@ void expectEachOutcome(const std::map<QString, int>& seen, const QStringList& ou
         EXPECT_TRUE(seen.contains(outcome)) << outcome.toStdString();
 }
 
+/// Whether the company keeps tax records, for the trace of a drawn document.
+QString editionOf(const Company& company)
+{
+    return company[lVrkDanEvid] ? "daňová evidence" : "účetnictví";
+}
+
 // Over drawn new invoices of full books and of tax records, posted, or left unposted for each reason (posting switched
 // off, a closed period outside the archive, a kind that the list lacks, a document not to post), of the archive data
 // set and of the archive's window, with the kind read by the caller or not, each is written as the plain way writes it.
@@ -211,13 +218,9 @@ TEST(NewDocumentPosting, AnInvoiceIsWrittenAsThePlainWayWritesIt)
     std::mt19937 draw(6502);
     const auto chance = [&](int in) { return draw() % in == 0; };
     const QStringList codes{"21", "12", "0"};
-    std::map<QString, int> seen;
-    for (const TestCompany::Edition edition : {TestCompany::FullBooks, TestCompany::TaxRecords}) {
-        Bookkeeper books(edition);
+    const auto seen = inEachEdition(draw, [&](Bookkeeper& books, PlainPostings& postings) {
         Company& company = books.company;
-        filePartner(books.db, "25063677");
-        PlainPostings postings(books, draw);
-        for (int n = 1; n <= 60; ++n) {
+        for (int n = 1; n <= 60 && !testing::Test::HasFatalFailure(); ++n) {
             Record header = books.newInvoice().set(Poh1::doklad, QString("FV%1").arg(265'000 + n));
             header.set(Poh1::druh, chance(6) ? "FVX" : "FV").set(Poh1::neuctovat, chance(8));
             header.set(Poh1::stara, chance(4)).set(Poh1::archiv, chance(8));
@@ -228,10 +231,9 @@ TEST(NewDocumentPosting, AnInvoiceIsWrittenAsThePlainWayWritesIt)
             for (int row = 0, count = 1 + int(draw() % 3); row < count; ++row)
                 rows.push_back(Clerk::invoiceRow(100 * (1 + int(draw() % 20)), codes[int(draw() % codes.size())]));
             SCOPED_TRACE(QString("%1 %2 %3%4%5%6%7%8")
-                             .arg(edition == TestCompany::TaxRecords ? "daňová evidence" : "účetnictví",
-                                  header[Poh1::doklad], header[Poh1::druh], header[Poh1::neuctovat] ? " neúčtovat" : "",
-                                  header[Poh1::stara] ? " stará" : "", header[Poh1::archiv] ? " archivní" : "",
-                                  inArchive ? " v archivu" : "",
+                             .arg(editionOf(company), header[Poh1::doklad], header[Poh1::druh],
+                                  header[Poh1::neuctovat] ? " neúčtovat" : "", header[Poh1::stara] ? " stará" : "",
+                                  header[Poh1::archiv] ? " archivní" : "", inArchive ? " v archivu" : "",
                                   company[lVrkAutoPoh] ? "" : " bez automatického účtování")
                              .toStdString());
             postings.saveAndCompare(header, inArchive, [&](Record& saved) {
@@ -254,12 +256,8 @@ TEST(NewDocumentPosting, AnInvoiceIsWrittenAsThePlainWayWritesIt)
                                                readings ? &*readings : nullptr};
                 return writeInvoice(document, {.locks = &locks, .fromOutside = true, .archive = inArchive});
             });
-            if (testing::Test::HasFatalFailure())
-                return;
         }
-        EXPECT_EQ(books.breaches().toStdString(), "");
-        seen.merge(postings.seen);
-    }
+    });
     expectEachOutcome(seen, {"skipped: jeho druh nebyl nalezen v Dokladové řadě.", "posted into uct2",
                              "posted into uct2c", "posted into uct9"});
 }
@@ -269,13 +267,10 @@ TEST(NewDocumentPosting, MoneyAndDebtDocumentsAreWrittenAsThePlainWayWritesThem)
 {
     std::mt19937 draw(6503);
     const auto chance = [&](int in) { return draw() % in == 0; };
-    std::map<QString, int> seen;
-    for (const TestCompany::Edition edition : {TestCompany::FullBooks, TestCompany::TaxRecords}) {
-        Bookkeeper books(edition);
+    const PayableRegister& receivables = *payableRegisterOf(Poh2::table());
+    const auto seen = inEachEdition(draw, [&](Bookkeeper& books, PlainPostings& postings) {
         Company& company = books.company;
-        filePartner(books.db, "25063677");
-        PlainPostings postings(books, draw);
-        for (int n = 1; n <= 60; ++n) {
+        for (int n = 1; n <= 60 && !testing::Test::HasFatalFailure(); ++n) {
             const int kind = int(draw() % 3);
             // The archive's window of other receivables; the money documents' archive is a data set of their own.
             const bool inArchive = kind == 2 && chance(2);
@@ -289,7 +284,6 @@ TEST(NewDocumentPosting, MoneyAndDebtDocumentsAreWrittenAsThePlainWayWritesThem)
                           : books.newMoneyHeader(kind == 0 ? cashBook() : bankStatements(), kind == 0 ? "PP" : "BP");
             const Decimal amount = 100 * (1 + int(draw() % 20));
             if (kind == 2) {
-                const PayableRegister& receivables = *payableRegisterOf(Poh2::table());
                 header.set(receivables.ico, "25063677").set(receivables.partner, "Firma 25063677");
                 header.set(field::foruhr, "Převodem");
                 for (const auto& date : {field::datum, field::pripad, field::splatnost, field::vystavena})
@@ -301,8 +295,7 @@ TEST(NewDocumentPosting, MoneyAndDebtDocumentsAreWrittenAsThePlainWayWritesThem)
             setIfKept(header, field::neuctovat, chance(6));
             header.set(field::stara, chance(4)).set(field::archiv, archived);
             SCOPED_TRACE(QString("%1 %2 %3%4%5%6%7")
-                             .arg(edition == TestCompany::TaxRecords ? "daňová evidence" : "účetnictví",
-                                  header.table().name(), header[field::druh],
+                             .arg(editionOf(company), header.table().name(), header[field::druh],
                                   valueOr(header, field::neuctovat) ? " neúčtovat" : "",
                                   header[field::stara] ? " stará" : "", header[field::archiv] ? " archivní" : "",
                                   inArchive ? " v archivu" : "")
@@ -310,14 +303,8 @@ TEST(NewDocumentPosting, MoneyAndDebtDocumentsAreWrittenAsThePlainWayWritesThem)
             postings.saveAndCompare(header, inArchive, [&](Record& saved) {
                 if (kind == 2) {
                     Records payments;
-                    return writeDebtDocument({company,
-                                              *payableRegisterOf(Poh2::table()),
-                                              saved,
-                                              payments,
-                                              inArchive,
-                                              {},
-                                              {},
-                                              preferredAnswers()});
+                    return writeDebtDocument(
+                        {company, receivables, saved, payments, inArchive, {}, {}, preferredAnswers()});
                 }
                 const MoneyRegister& book = kind == 0 ? cashBook() : bankStatements();
                 Records rows;
@@ -328,12 +315,8 @@ TEST(NewDocumentPosting, MoneyAndDebtDocumentsAreWrittenAsThePlainWayWritesThem)
                 bringInStep(document);
                 return writeMoneyDocument(document);
             });
-            if (testing::Test::HasFatalFailure())
-                return;
         }
-        EXPECT_EQ(books.breaches().toStdString(), "");
-        seen.merge(postings.seen);
-    }
+    });
     expectEachOutcome(seen, {"posted into uct2", "posted into uct2c", "posted into uct8", "posted into uct9"});
 }
 

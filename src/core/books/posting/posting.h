@@ -36,8 +36,8 @@ PostingResult zauctuj(Company& company, Record& document, const PostingRequest& 
                       const std::optional<PostingRequest>& before = {}, const KindOfCode* kind = nullptr);
 
 /// The posting of a document that is not stored yet, decided before it is written, so that its insert names the
-/// journal document that the posting then writes, by an id drawn in the same statement, rather than being updated
-/// with it afterwards. It decides, writes and tells as zauctuj() does for a new document, and joins the caller's
+/// journal document that the posting then writes, by an id drawn with its own (Database::insertLinking()), rather
+/// than the document being updated with it afterwards. It decides, writes and tells as zauctuj() does for a new document, and joins the caller's
 /// transaction.
 class NewDocumentPosting {
 public:
