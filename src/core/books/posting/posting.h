@@ -37,8 +37,8 @@ PostingResult zauctuj(Company& company, Record& document, const PostingRequest& 
 
 /// The posting of a document that is not stored yet, decided before it is written, so that its insert names the
 /// journal document that the posting then writes, by an id drawn with its own (Database::insertLinking()), rather
-/// than the document being updated with it afterwards. It decides, writes and tells as zauctuj() does for a new document, and joins the caller's
-/// transaction.
+/// than the document being updated with it afterwards. It decides, writes and tells as zauctuj() does for a new
+/// document, and joins the caller's transaction.
 class NewDocumentPosting {
 public:
     /// `archive`: saved in the archive's window, which posts a document of a closed period into the archive's journal.
