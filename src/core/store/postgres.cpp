@@ -467,10 +467,13 @@ public:
         auto [sql, isNew] = m_insertsDrawingIds.try_emplace({table.name(), rows});
         if (isNew) {
             const QString step = QString("$%1::integer").arg(insert.parameters.size() + 1);
-            const auto idOf = [](int row, const QString& place) {
-                return "(SELECT last FROM drawn) + " + (row == 0 ? "1" : place + "::integer");
+            const QString before = QString("kolt_counter($1, %1, 0) - %1").arg(step); // the id before the block
+            // One record takes its id in place; more take theirs from the block that is drawn once for them all.
+            const auto idOf = [&](int row, const QString& place) {
+                return rows == 1 ? before + " + 1"
+                                 : "(SELECT last FROM drawn) + " + (row == 0 ? "1" : place + "::integer");
             };
-            sql->second = QString("WITH drawn AS (SELECT kolt_counter($1, %1, 0) - %1 AS last) ").arg(step) +
+            sql->second = (rows == 1 ? QString() : "WITH drawn AS (SELECT " + before + " AS last) ") +
                           SqlWriter::insertSql(table, rows, idOf) + " RETURNING " + quoted(idColumn.name());
         }
         insert.sql = sql->second;
