@@ -10,6 +10,7 @@
 #include "company/keys/defaults.h"
 #include "company/keys/exchange.h"
 #include "company/keys/invoice_print.h"
+#include "company/keys/receivables.h"
 #include "company/keys/rounding.h"
 #include "platform/files.h"
 #include "schema/advances.h"
@@ -771,6 +772,86 @@ TEST_F(IsdocImport, AnInvoiceWaitsForTheCardOfItsCustomerThatAnotherWorkstationC
             EXPECT_TRUE(db.exists(Poh1::doklad == number));
         }
     }
+    EXPECT_EQ(violatedInvariants(company).join('\n').toStdString(), "");
+}
+
+// An invoice draws on the credit of the first card of its customer's IČO by one update, which finds the card itself
+// and judges an invoice that only overdue ones may draw by the card's day of recomputation as it stands then. Over
+// drawn invoices of known customers (one with a second card), new ones that the invoicing service's packs add and
+// unknown ones, due on drawn days, with and without that setting, while another workstation recomputes a card or
+// moves its credit between invoices and statements fail on the way, every card's credit is what the rule gives for
+// the invoices stored, read afresh after each.
+TEST_F(IsdocImport, AnInvoiceDrawsTheCreditOfItsCustomersCardAsTheCardStandsThen)
+{
+    const Decimal limit(50'000);
+    db.update(Query(Cisico::id == customer), {{Cisico::kredityp, limit}});
+    for (const QString ico : {"12345679", "26063590", "25063677"}) // the last a second card of the fixture's customer
+        db.insert(Record(Cisico::table())
+                      .set(Cisico::ico, ico)
+                      .set(Cisico::nazev, "Firma " + ico)
+                      .set(Cisico::kredityp, limit));
+    std::map<Id, Decimal> expected; // the credit of each card
+    for (const Record& card : db.select(Query(Cisico::table())))
+        expected[card.id()] = card[Cisico::kredityp];
+    const auto other = anotherWorkstation();
+    const QStringList customers{"25063677", "12345679", "26063590", "60193646", "49000012"};
+    const QStringList dueDays{"2026-03-01", "2026-03-10", "2026-03-23", "2026-04-30"};
+    const std::vector<Date> recomputed{Date(), Date(2026, 3, 10), Date(2026, 3, 23), Date(2026, 5, 1)};
+    std::mt19937 draw(655);
+    bool importing = false;
+    int failed = 0;
+    db.beforeStatement = [&] {
+        if (importing && draw() % 100 == 0) {
+            ++failed;
+            throw Error(QString("Výpadek"));
+        }
+    };
+    for (int n = 1; n <= 150; ++n) {
+        const QString number = QString("FV%1").arg(297'000 + n);
+        const QString ico = customers[int(draw() % customers.size())];
+        const QString due = dueDays[int(draw() % dueDays.size())];
+        const bool overdueOnly = draw() % 2;
+        const bool service = draw() % 2;
+        company.oFConfig.set(lVrkObjKrPoSplat, overdueOnly);
+        if (draw() % 3 == 0) {
+            const Id changed = std::next(expected.begin(), int(draw() % expected.size()))->first;
+            const Decimal moved(int(draw() % 1000));
+            other->db.update(Query(Cisico::id == changed),
+                             {{Cisico::kredityp, Cisico::kredityp - moved},
+                              {Cisico::datumprep, recomputed[draw() % recomputed.size()]}});
+            expected[changed] -= moved;
+        }
+        SCOPED_TRACE(QString("%1 %2 splatná %3%4%5")
+                         .arg(number, ico, due, overdueOnly ? " jen po splatnosti" : "", service ? " služba" : "")
+                         .toStdString());
+        const QString item = packItem(number, packRow("high", QString::number(1 + draw() % 3), "100"))
+                                 .replace("25063677", ico)
+                                 .replace("<inv:dateDue>2026-03-23", "<inv:dateDue>" + due);
+        ImportedDocument imported;
+        try {
+            readDataPackFile(packOf(item, service ? "FAKTUROID" : "e-shop"), [&](ReceivedDocument&& read, qsizetype) {
+                importing = true;
+                const auto done = qScopeGuard([&] { importing = false; });
+                imported = importIssuedInvoice(company, read, options, "B.XML");
+            });
+        } catch (const Error&) {
+        }
+        const std::optional<Record> invoice = db.first(Poh1::doklad == number);
+        ASSERT_EQ(invoice.has_value(), !imported.added.empty());
+        // The plain rule: the first card of his IČO, as it stands after the invoice; a new one began with none.
+        const std::optional<Record> card = db.first(Cisico::ico == ico);
+        if (invoice && card) {
+            const bool counts = !overdueOnly || (*invoice)[Poh1::splatnost] < (*card)[Cisico::datumprep];
+            if (counts && !(*invoice)[Poh1::zaplaceno])
+                expected[card->id()] -= (*invoice)[Poh1::kcs] - (*invoice)[Poh1::zaplkcs];
+        }
+        for (const Record& each : db.select(Query(Cisico::table())))
+            EXPECT_EQ(each[Cisico::kredityp], expected[each.id()])
+                << each[Cisico::ico].toStdString() << " " << each.id();
+    }
+    db.beforeStatement = {};
+    EXPECT_GT(failed, 10);
+    EXPECT_GT(db.count(Query(Poh1::table())), 100);
     EXPECT_EQ(violatedInvariants(company).join('\n').toStdString(), "");
 }
 
