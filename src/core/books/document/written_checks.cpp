@@ -193,8 +193,25 @@ struct WrittenDocument {
     std::optional<std::vector<Decimal>> paymentSums; ///< of its payment rows, by paidAmounts, where it has them
 };
 
+/// The fields of a document that the checks below compare, and what names it in their words: nothing else of its
+/// wide record is read. `paid`: a money document that pairs itself is read for its pairing as well.
+Columns checkedFields(bool paid)
+{
+    Columns fields{field::doklad, field::datum, field::id_denik, field::archiv, field::stara};
+    for (const BreakdownFields* in : {&inHomeCurrency, &inDocumentCurrency}) {
+        for (const SlotFields* slots : {&in->base, &in->tax, &in->advanceBase, &in->advanceTax, &in->remainingBase})
+            std::ranges::move(slots->columns(), std::back_inserter(fields));
+        fields.insert(fields.end(), {in->total, in->rounding});
+    }
+    fields.insert(fields.end(), paidAmounts.begin(), paidAmounts.end());
+    if (paid)
+        fields.insert(fields.end(), {field::pv, field::sparovano, field::sparpv, field::sparevid, field::id_evid,
+                                     field::id_plat, field::spardoklad});
+    return fields;
+}
+
 /// The document, with the sums of its payment rows read beside it where it has them, in one read.
-WrittenDocument readWritten(Database& db, const Record& written)
+WrittenDocument readWritten(Database& db, const Record& written, bool paid)
 {
     const Table& table = written.table();
     const PayableRegister* payable = payableRegisterOf(table);
@@ -205,11 +222,7 @@ WrittenDocument readWritten(Database& db, const Record& written)
             if (table.has(paid))
                 sums.push_back(valueOf(sumOf(paid), payments));
     }
-    Columns all; // beside the id, which every read takes
-    for (const ColumnInfo& info : table.columns())
-        if (!info.column.sameName(idColumn))
-            all.push_back(info.column);
-    auto found = selectFieldsBeside(db, Query(table).where(idColumn == written.id()), all, sums);
+    auto found = selectFieldsBeside(db, Query(table).where(idColumn == written.id()), checkedFields(paid), sums);
     if (found.empty())
         throw StoreError(StoreFault::RecordGone, table.caption());
     auto& [document, sumsRead] = found.front();
@@ -226,7 +239,7 @@ WrittenDocument readWritten(Database& db, const Record& written)
 
 void requireWrittenWhole(Company& company, const Record& written, const PostingResult& posting, bool paid)
 {
-    const WrittenDocument read = readWritten(company.db, written);
+    const WrittenDocument read = readWritten(company.db, written, paid);
     const Record& document = read.stored;
     QStringList faults;
     for (const Mismatch& mismatch : breakdownMismatches(document))
