@@ -1011,6 +1011,71 @@ TEST_F(IsdocFolderImport, AGroupOfInvoicesWritesTheTurnoversOfTheInvoicesThatItK
     EXPECT_GT(db.sum(Uct1::mdkon, Query(Uct1::table())), 0) << "the invoices were posted";
 }
 
+// A group of invoices adds each line's turnover to the record of the accounts file that the group found for its
+// account and centre first, without looking it up again; a record that an invoice made is forgotten with the invoice
+// when it fails. Over drawn invoices of drawn centres, into a file that lacks one of their accounts and keeps another
+// on one centre alone, with groups ending anywhere and statements failing on the way, the file holds the records that
+// looking each line up afresh makes, each once, and its turnovers are what the journal lines of the invoices kept
+// make of it.
+TEST_F(IsdocFolderImport, AGroupAddsToTheRecordsOfTheAccountsFileThatItFoundFirst)
+{
+    format = ImportFormat::DataPack;
+    db.remove(Query(oneOfTexts(Uct1::ucet, {"311000", "602000"})));
+    db.update(Query(Uct1::ucet == QString("343021")), {{Uct1::stred, QString("S1")}});
+    const auto accountsFile = [&] {
+        std::multiset<std::pair<QString, QString>> records;
+        for (const Values& record : db.rows(Query(Uct1::table()), {Uct1::ucet, Uct1::stred}))
+            records.insert({record[0].text(), record[1].text()});
+        return records;
+    };
+    const std::multiset<std::pair<QString, QString>> before = accountsFile();
+    std::mt19937 draw(656);
+    const auto pick = [&](int count) { return static_cast<int>(draw() % count); };
+    QString items;
+    constexpr int count = 120;
+    for (int n = 1; n <= count; ++n)
+        items += packItem(QString("FV%1").arg(263'000 + n), packRow("high", QString::number(1 + pick(3)), "100"));
+    put("BALIK.XML", packOf(items));
+
+    // The clock moves on by up to 50 ms at each look against the groups' 250, and the centre changes, between invoices.
+    const QStringList centres{"", "S1", "S2", "S3", "S4"};
+    std::chrono::steady_clock::time_point now;
+    watch.clock = [&] {
+        IsdocImport::options.cStred = centres[pick(int(centres.size()))];
+        return now += std::chrono::milliseconds(pick(50));
+    };
+    int failed = 0;
+    db.beforeStatement = [&] {
+        if (importing && pick(30) == 0) {
+            ++failed;
+            throw Error(QString("Výpadek"));
+        }
+    };
+    const ImportRun run = this->run();
+    db.beforeStatement = {};
+    EXPECT_GT(failed, 10);
+    EXPECT_EQ(std::ssize(run.added), db.count(Poh1::table()));
+
+    // Looked up afresh for each line of the invoices kept, in their order: a record of its centre, or without one,
+    // takes it, or else one is made, of its centre only where the account is kept on others.
+    std::multiset<std::pair<QString, QString>> expected = before;
+    const Query lines = Query(Uct2r::table()).orderBy(Uct2r::id_hlava);
+    for (const Record& line : db.select(lines))
+        for (const QString& account : {line[Uct2r::md], line[Uct2r::d]}) {
+            const QString centre = line[Uct2r::stred];
+            if (expected.contains({account, centre}) || expected.contains({account, ""}))
+                continue;
+            const bool keptOnCentres =
+                std::ranges::any_of(expected, [&](const auto& each) { return each.first == account; });
+            expected.insert({account, keptOnCentres ? centre : ""});
+        }
+    const std::multiset<std::pair<QString, QString>> stored = accountsFile();
+    EXPECT_EQ(stored, expected);
+    EXPECT_EQ(stored.size(), before.size() + 6)
+        << "the two accounts that the file lacked, and 343021 on S2 to S4 and without a centre";
+    EXPECT_EQ(violatedInvariants(company).join('\n').toStdString(), "");
+}
+
 // A pack of many invoices is read one invoice at a time, and each is imported on the batch frame, whose progress the
 // watch sees.
 TEST_F(IsdocFolderImport, APackOfManyInvoicesIsImportedOneAtATimeWithinBounds)
