@@ -76,12 +76,15 @@ public:
 
     /// Advances the table's counter by `count` and returns the first id of the block.
     virtual Id drawIds(const Table& table, int count) = 0;
-    /// Runs SqlWriter::insert()'s statement of a record without an id, which gets the first of a block of `count` ids
-    /// drawn as drawIds() draws them; returns that id. A server may draw them within the insert.
-    virtual Id insertDrawingIds(const Table& table, Statement insert, int count)
+    /// Runs SqlWriter::insert()'s statement of `rows` records without ids, which get the first ids of a block of
+    /// `count` drawn as drawIds() draws them, in their order; returns the first. A server may draw them within the
+    /// insert.
+    virtual Id insertDrawingIds(const Table& table, Statement insert, int count, int rows = 1)
     {
         const Id first = drawIds(table, count);
-        insert.parameters.front().value = first;
+        const std::size_t columns = insert.parameters.size() / rows;
+        for (int row = 0; row < rows; ++row)
+            insert.parameters[row * columns].value = first + row;
         execute(insert);
         return first;
     }

@@ -50,6 +50,14 @@ QString captionOf(const Table& table)
     return table.caption().isEmpty() ? table.name() : table.caption();
 }
 
+/// How many records of the table one insert takes: both servers take some 30 000 parameters, and texts of a few
+/// dozen records are still kept prepared.
+std::ptrdiff_t recordsPerInsert(const Table& table)
+{
+    constexpr std::ptrdiff_t parameters = 30'000, records = 50;
+    return std::clamp<std::ptrdiff_t>(parameters / std::ssize(table.columns()), 1, records);
+}
+
 /// A number wider than its column is refused before the statement, as the server would refuse it and a file would
 /// keep it.
 void requireFits(const Table& table, const ColumnInfo& info, const Value& value)
@@ -388,32 +396,49 @@ Id Database::insert(Record& record)
 {
     if (record.id() == 0)
         return insertFirstOf(record, 1);
-    write(record.table(), insertStatement(record));
+    write(record.table(), insertStatement(std::span(&record, 1)));
     return record.id();
 }
 
 Id Database::insertFirstOf(Record& record, int count)
 {
-    KOLT_ASSERT(record.id() == 0 && count > 0);
-    const Statement statement = insertStatement(record);
-    Id first = 0;
-    write(record.table(), [&](Connection& connection) {
-        first = connection.insertDrawingIds(record.table(), statement, count);
-        return 1;
+    return insertNew(std::span(&record, 1), 0, count);
+}
+
+Id Database::insertNew(std::span<Record> records, Id first, int count)
+{
+    KOLT_ASSERT(!records.empty() && std::ranges::all_of(records, [&](const Record& record) {
+        return record.id() == 0 && &record.table() == &records.front().table();
+    }));
+    const Table& table = records.front().table();
+    const int rows = int(records.size());
+    if (first != 0) {
+        for (Id id = first; Record & record : records)
+            record.set(idColumn, id++);
+        write(table, insertStatement(records));
+        return first;
+    }
+    const Statement statement = insertStatement(records);
+    write(table, [&](Connection& connection) {
+        first = connection.insertDrawingIds(table, statement, count, rows);
+        return rows;
     });
-    record.set(idColumn, first);
+    for (Id id = first; Record & record : records)
+        record.set(idColumn, id++);
     return first;
 }
 
-Statement Database::insertStatement(const Record& record)
+Statement Database::insertStatement(std::span<const Record> records)
 {
-    const auto& columns = record.table().columns();
-    for (std::size_t i = 1; i < columns.size(); ++i)
-        requireFits(record.table(), columns[i], record.values()[i]);
-    auto [kept, isNew] = m_insertSql.try_emplace(&record.table());
+    const Table& table = records.front().table();
+    const auto& columns = table.columns();
+    for (const Record& record : records)
+        for (std::size_t i = 1; i < columns.size(); ++i)
+            requireFits(table, columns[i], record.values()[i]);
+    auto [kept, isNew] = m_insertSql.try_emplace({&table, int(records.size())});
     if (isNew)
-        kept->second = SqlWriter::insertSql(record.table());
-    return writer().insert(record, kept->second);
+        kept->second = SqlWriter::insertSql(table, int(records.size()));
+    return writer().insert(records, kept->second);
 }
 
 void Database::update(const Record& record)
@@ -564,18 +589,21 @@ void Database::writeRows(const Records& before, Records& after)
         stored[row.id()] = &row;
     const int fresh = int(std::ranges::count_if(after, [](const Record& row) { return row.id() == 0; }));
     Id next = 0; // of the block of the new rows, which the first of them draws in its insert
-    for (Record& row : after) {
-        if (row.id() == 0) {
-            KOLT_ASSERT(row.table() == after.front().table());
-            if (next == 0)
-                next = insertFirstOf(row, fresh) + 1;
-            else
-                insert(row.set(idColumn, next++));
-        } else if (const auto old = stored.extract(row.id())) {
-            update(*old.mapped(), row);
-        } else {
-            insert(row);
+    for (auto row = after.begin(); row != after.end();) {
+        if (row->id() == 0) {
+            KOLT_ASSERT(row->table() == after.front().table());
+            // New rows that follow one another go in together, a statement taking as many as the server allows.
+            const auto run = std::find_if(row, after.end(), [](const Record& later) { return later.id() != 0; });
+            const auto end = row + std::min<std::ptrdiff_t>(run - row, recordsPerInsert(row->table()));
+            next = insertNew(std::span(row, end), next, fresh) + (end - row);
+            row = end;
+            continue;
         }
+        if (const auto old = stored.extract(row->id()))
+            update(*old.mapped(), *row);
+        else
+            insert(*row);
+        ++row;
     }
     for (const auto& [id, row] : stored)
         remove(row->table(), id);

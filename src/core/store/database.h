@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <span>
 
 namespace kolt {
 
@@ -151,7 +152,10 @@ private:
     int write(const Table& table, const std::function<int(Connection&)>& statements);
     /// Inserts a record without an id, which takes the first of a block of `count` new ones; returns that id.
     Id insertFirstOf(Record& record, int count);
-    Statement insertStatement(const Record& record);
+    /// Inserts records of one table without ids in one statement. They take ids from `first` on, or else the first
+    /// of a block of `count` new ones, which the statement draws; returns their first id.
+    Id insertNew(std::span<Record> records, Id first, int count);
+    Statement insertStatement(std::span<const Record> records);
     void foldKeptChanges();
     void tidyKeptChanges();
 
@@ -166,8 +170,9 @@ private:
     std::vector<std::function<void()>> m_afterTransaction;
     std::vector<const Table*> m_keptWritten; ///< the tables keeping totals that the transaction has written
     int m_keptRecordsWritten = 0;            ///< and the number of their records that it wrote
-    /// The insert statement of each table that has been written, made once: a run writes many records of few tables.
-    std::map<const Table*, QString> m_insertSql;
+    /// The insert statement of each table and number of records that has been written, made once: a run writes many
+    /// records of few tables.
+    std::map<std::pair<const Table*, int>, QString> m_insertSql;
 };
 
 /// What a transaction begun inside another one is.

@@ -370,19 +370,30 @@ public:
 
     Id drawIds(const Table& table, int count) override { return moveCounter(table, count, 0) - count + 1; }
 
-    /// The counter moves within the insert, which gives the id back: one round trip, where drawing first took two.
-    Id insertDrawingIds(const Table& table, Statement insert, int count) override
+    /// The counter moves within the insert, which gives the ids back: one round trip, where drawing first took two.
+    /// The first record's id parameter names the counter, and each later one's is its distance from the first.
+    Id insertDrawingIds(const Table& table, Statement insert, int count, int rows) override
     {
-        auto [sql, isNew] = m_insertsDrawingIds.try_emplace(table.name());
+        const std::size_t columns = insert.parameters.size() / rows;
+        auto [sql, isNew] = m_insertsDrawingIds.try_emplace({table.name(), rows});
         if (isNew) {
             const QString step = QString("$%1::integer").arg(insert.parameters.size() + 1);
-            sql->second = SqlWriter::insertSql(table, QString("kolt_counter($1, %1, 0) - %1 + 1").arg(step)) +
-                          " RETURNING " + quoted(idColumn.name());
+            const auto idOf = [](int row, const QString& place) {
+                return "(SELECT last FROM drawn) + " + (row == 0 ? "1" : place + "::integer");
+            };
+            sql->second = QString("WITH drawn AS (SELECT kolt_counter($1, %1, 0) - %1 AS last) ").arg(step) +
+                          SqlWriter::insertSql(table, rows, idOf) + " RETURNING " + quoted(idColumn.name());
         }
         insert.sql = sql->second;
         insert.parameters.front() = {table.name() + "_counter"};
+        for (int row = 1; row < rows; ++row)
+            insert.parameters[row * columns] = {row + 1};
         insert.parameters.push_back({count});
-        return std::atoi(PQgetvalue(run(insert).get(), 0, 0));
+        const Result inserted = run(insert);
+        Id first = std::atoi(PQgetvalue(inserted.get(), 0, 0));
+        for (int row = 1; row < PQntuples(inserted.get()); ++row)
+            first = std::min<Id>(first, std::atoi(PQgetvalue(inserted.get(), row, 0)));
+        return first;
     }
 
     Id lastId(const Table& table) override { return moveCounter(table, 0, 0); }
@@ -722,7 +733,8 @@ private:
     QString m_outsiderOf; ///< the group that owns the database, where this login is not its member
     int m_cursors = 0;
     QStringList m_heldBack; ///< savepoints and their ends, for the next statement of the transaction under way
-    std::map<QString, QString> m_insertsDrawingIds; ///< by table, its insert that draws the id
+    /// by table and number of records, its insert that draws their ids
+    std::map<std::pair<QString, int>, QString> m_insertsDrawingIds;
 };
 
 void administer(DatabaseServer server, const QString& sql)

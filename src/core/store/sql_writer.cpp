@@ -121,24 +121,31 @@ Statement SqlWriter::selectAny(const Query& query)
     return finish("SELECT 1" + fromAndWhere(query) + " LIMIT 1", {integerShape});
 }
 
-QString SqlWriter::insertSql(const Table& table, const QString& id)
+QString SqlWriter::insertSql(const Table& table, int rows, const IdPlace& id)
 {
     QStringList names;
-    QStringList places;
-    for (const ColumnInfo& info : table.columns()) {
+    for (const ColumnInfo& info : table.columns())
         names << quoted(info.name);
-        places << '$' + QString::number(places.size() + 1);
+    QStringList records;
+    for (int row = 0, place = 1; row < rows; ++row) {
+        QStringList places;
+        for (qsizetype column = 0; column < names.size(); ++column)
+            places << '$' + QString::number(place++);
+        if (id)
+            places.front() = id(row, places.front());
+        records << '(' + places.join(',') + ')';
     }
-    places.front() = id;
-    return QString("INSERT INTO %1 (%2) VALUES (%3)").arg(quoted(table.name()), names.join(','), places.join(','));
+    return QString("INSERT INTO %1 (%2) VALUES %3").arg(quoted(table.name()), names.join(','), records.join(','));
 }
 
-Statement SqlWriter::insert(const Record& record, QString sql)
+Statement SqlWriter::insert(std::span<const Record> records, QString sql)
 {
     KOLT_ASSERT(m_parameters.empty());
-    const auto& columns = record.table().columns();
-    for (std::size_t i = 0; i < columns.size(); ++i)
-        m_parameters.push_back({record.values()[i], columns[i].shape.scale});
+    for (const Record& record : records) {
+        const auto& columns = record.table().columns();
+        for (std::size_t i = 0; i < columns.size(); ++i)
+            m_parameters.push_back({record.values()[i], columns[i].shape.scale});
+    }
     return finish(std::move(sql));
 }
 

@@ -3,6 +3,8 @@
 #include "store/connection.h"
 #include "store/query.h"
 
+#include <span>
+
 namespace kolt {
 
 struct Assignment;
@@ -28,11 +30,14 @@ public:
     Statement selectRecords(const Query& query);
     /// One row if the query finds anything.
     Statement selectAny(const Query& query);
-    /// The SQL of an insert into the table, which is the same for each of its records, so that a caller may keep it.
-    /// The id is the first parameter, or what the SQL `id` computes.
-    static QString insertSql(const Table& table, const QString& id = "$1");
-    /// `sql`: the insertSql() of the record's table.
-    Statement insert(const Record& record, QString sql);
+    /// What stands for the id of the `row`th record of an insert, given the place of its parameter.
+    using IdPlace = std::function<QString(int row, const QString& place)>;
+    /// The SQL of an insert of `rows` records into the table, which is the same for each such number of its records,
+    /// so that a caller may keep it. Each record's parameters follow those of the one before, its id first; `id`
+    /// may put something else in the id's place.
+    static QString insertSql(const Table& table, int rows = 1, const IdPlace& id = {});
+    /// `sql`: the insertSql() of the records' table and number.
+    Statement insert(std::span<const Record> records, QString sql);
     Statement update(const Query& query, const std::vector<Assignment>& assignments);
     Statement remove(const Query& query);
     /// The SQL of the condition of an index over a term, with the table's bare field names.

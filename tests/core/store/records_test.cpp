@@ -4,6 +4,8 @@
 #include "store/postgres.h"
 #include "store/store_error.h"
 
+#include <random>
+
 namespace kolt {
 
 TEST(Record, FieldsCutRoundAndRefuse)
@@ -414,6 +416,84 @@ TEST_F(Shop, CountersCanBeSetAndReserveBlocks)
     EXPECT_EQ(db.ids(table), (Ids{7, 252, 253}));
     EXPECT_EQ(db.insert(Record(table)), 254);
     EXPECT_EQ(db.lastId(table), 254);
+}
+
+// The new rows of a document go in together, many in a statement; what is stored, ids and all, is what one insert
+// for each row stores. Drawn documents are edited at random: rows kept, changed, removed, added in runs longer than a
+// statement takes, and rows that come with ids of their own; now and then a row of a missing document fails the
+// save, which leaves both databases as they were.
+TEST_F(Shop, NewRowsWrittenTogetherAreWhatOneInsertForEachWrites)
+{
+    ScratchDatabase plainScratch;
+    Database plain{plainScratch.location(), tables, Opening::New};
+    std::mt19937 draw(4242);
+    const auto pick = [&](int count) { return static_cast<int>(draw() % count); };
+    const auto newRow = [&](Id order) {
+        Record row(Item::table());
+        row.set(Item::id_hlava, order).set(Item::quantity, Decimal(pick(100'000)) / 1000);
+        return row.set(Item::amount, Decimal(pick(1'000'000) - 500'000) / 100);
+    };
+    // What the one-insert-each way does with the same edit: the new rows take one block, drawn at the first of them.
+    const auto writeOneByOne = [&](const Records& before, Records after) {
+        std::map<Id, const Record*> stored;
+        for (const Record& row : before)
+            stored[row.id()] = &row;
+        const int fresh = int(std::ranges::count_if(after, [](const Record& row) { return row.id() == 0; }));
+        Id next = 0;
+        for (Record& row : after)
+            if (row.id() == 0)
+                plain.insert(row.set(idColumn, next == 0 ? (next = plain.reserveIds(Item::table(), fresh))++ : next++));
+            else if (const auto old = stored.extract(row.id()))
+                plain.update(*old.mapped(), row);
+            else
+                plain.insert(row);
+        for (const auto& [id, row] : stored)
+            plain.remove(Item::table(), id);
+    };
+
+    const Id order = db.insert(Record(Order::table()));
+    ASSERT_EQ(plain.insert(Record(Order::table())), order);
+    Id ownIds = 1'000'000;
+    int refused = 0;
+    for (int round = 0; round < 60; ++round) {
+        const Records before = db.rowsOf(Item::table(), order);
+        ASSERT_EQ(plain.rowsOf(Item::table(), order), before) << round;
+        Records after;
+        for (const Record& row : before)
+            if (pick(4) != 0)
+                after.push_back(pick(3) == 0 ? Record(row).set(Item::amount, pick(1000)) : row);
+        for (int runs = pick(4); runs > 0; --runs) {
+            auto at = after.begin() + pick(int(after.size()) + 1);
+            for (int count = 1 + (pick(3) == 0 ? pick(120) : pick(4)); count > 0; --count)
+                at = after.insert(at, newRow(order)) + 1;
+            if (pick(5) == 0)
+                after.insert(at, newRow(order).set(idColumn, ++ownIds));
+        }
+        if (pick(8) == 0)
+            after.insert(after.begin() + pick(int(after.size()) + 1), newRow(order).set(Item::id_hlava, order + 1));
+        Records together = after;
+        bool failed = false;
+        try {
+            Transaction transaction(db);
+            db.writeRows(before, together);
+            transaction.commit();
+        } catch (const Error&) {
+            failed = true;
+        }
+        try {
+            Transaction transaction(plain);
+            writeOneByOne(before, after);
+            transaction.commit();
+            EXPECT_FALSE(failed) << round;
+        } catch (const Error&) {
+            EXPECT_TRUE(failed) << round;
+            refused += 1;
+        }
+        EXPECT_EQ(db.lastId(Item::table()), plain.lastId(Item::table())) << round;
+    }
+    EXPECT_EQ(db.select(Query(Item::table()).orderBy(idColumn)), plain.select(Query(Item::table()).orderBy(idColumn)));
+    EXPECT_GT(refused, 3);
+    EXPECT_GT(db.lastId(Item::table()), 1000);
 }
 
 // A server may begin a transaction with its first statement: one that asks nothing ends without a word, and one
