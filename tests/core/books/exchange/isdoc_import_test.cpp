@@ -90,6 +90,17 @@ private:
     std::optional<IsdocSchemas> m_schemas;
 };
 
+/// Makes about one in `oneIn` of the statements fail while `importing`, counting them in `failed`.
+std::function<void()> failingNowAndThen(std::mt19937& draw, int oneIn, const bool& importing, int& failed)
+{
+    return [&draw, oneIn, &importing, &failed] {
+        if (importing && draw() % oneIn == 0) {
+            ++failed;
+            throw Error(QString("Výpadek"));
+        }
+    };
+}
+
 QString outcomeOf(const std::function<ImportedDocument()>& import, Database& db)
 {
     try {
@@ -800,12 +811,7 @@ TEST_F(IsdocImport, AnInvoiceDrawsTheCreditOfItsCustomersCardAsTheCardStandsThen
     std::mt19937 draw(655);
     bool importing = false;
     int failed = 0;
-    db.beforeStatement = [&] {
-        if (importing && draw() % 100 == 0) {
-            ++failed;
-            throw Error(QString("Výpadek"));
-        }
-    };
+    db.beforeStatement = failingNowAndThen(draw, 100, importing, failed);
     for (int n = 1; n <= 150; ++n) {
         const QString number = QString("FV%1").arg(297'000 + n);
         const QString ico = customers[int(draw() % customers.size())];
@@ -993,12 +999,7 @@ TEST_F(IsdocFolderImport, AGroupOfInvoicesWritesTheTurnoversOfTheInvoicesThatItK
     std::chrono::steady_clock::time_point now;
     watch.clock = [&] { return now += std::chrono::milliseconds(pick(150)); };
     int failed = 0;
-    db.beforeStatement = [&] {
-        if (importing && pick(100) == 0) {
-            ++failed;
-            throw Error(QString("Výpadek"));
-        }
-    };
+    db.beforeStatement = failingNowAndThen(draw, 100, importing, failed);
     const ImportRun run = this->run();
     db.beforeStatement = {};
 
@@ -1045,12 +1046,7 @@ TEST_F(IsdocFolderImport, AGroupAddsToTheRecordsOfTheAccountsFileThatItFoundFirs
         return now += std::chrono::milliseconds(pick(50));
     };
     int failed = 0;
-    db.beforeStatement = [&] {
-        if (importing && pick(30) == 0) {
-            ++failed;
-            throw Error(QString("Výpadek"));
-        }
-    };
+    db.beforeStatement = failingNowAndThen(draw, 30, importing, failed);
     const ImportRun run = this->run();
     db.beforeStatement = {};
     EXPECT_GT(failed, 10);
