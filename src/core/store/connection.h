@@ -46,6 +46,12 @@ public:
     virtual int execute(const Statement& statement) = 0;
     /// For a result that fits in memory.
     virtual void read(const Statement& statement, const RowVisitor& visit) = 0;
+    /// read() of each statement in turn, with its visitor; a server answers them all in one round trip.
+    virtual void readTogether(const std::vector<Statement>& statements, const std::vector<RowVisitor>& visits)
+    {
+        for (std::size_t i = 0; i < statements.size(); ++i)
+            read(statements[i], visits[i]);
+    }
     /// For a result of any size. The visitor may run other statements.
     virtual void stream(const Statement& statement, const RowVisitor& visit) = 0;
     /// Adds up the last column of the statement's rows for each combination of the others, and returns a row of the

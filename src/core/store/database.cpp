@@ -240,6 +240,56 @@ Value Database::value(const Term& term, const Query& query)
     return result;
 }
 
+std::vector<std::vector<Values>> Database::readTogether(const std::vector<Statement>& statements)
+{
+    std::vector<std::vector<Values>> read(statements.size());
+    std::vector<RowVisitor> visits;
+    for (std::vector<Values>& rows : read)
+        visits.push_back([&rows](Values& row) { rows.push_back(std::move(row)); });
+    for (std::size_t i = 1; i < statements.size() && beforeStatement; ++i)
+        beforeStatement(); // each statement may fail, as each read alone may; connection() asks for the last
+    connection().readTogether(statements, visits);
+    return read;
+}
+
+Readings::Readings(Database& database) : m_database(database) {}
+
+Readings::~Readings() = default;
+
+void Readings::first(const Query& query, std::function<void(std::optional<Record>)> take)
+{
+    select(query.limit(1), [take = std::move(take)](Records records) {
+        take(records.empty() ? std::nullopt : std::optional(std::move(records.front())));
+    });
+}
+
+void Readings::select(const Query& query, std::function<void(Records)> take)
+{
+    KOLT_ASSERT(!query.isForUpdate() || !m_database.m_held || !m_database.m_held->touches(query.table()));
+    m_statements.push_back(m_database.writer().selectRecords(query));
+    m_takers.push_back([&table = query.table(), take = std::move(take)](std::vector<Values> rows) {
+        Records records;
+        for (Values& row : rows)
+            records.emplace_back(table, std::move(row));
+        take(std::move(records));
+    });
+}
+
+void Readings::rows(const Query& query, const Terms& terms, std::function<void(std::vector<Values>)> take)
+{
+    m_statements.push_back(m_database.writer().select(query, terms));
+    m_takers.push_back(std::move(take));
+}
+
+void Readings::read()
+{
+    std::vector<std::vector<Values>> read = m_database.readTogether(m_statements);
+    for (std::size_t i = 0; i < m_takers.size(); ++i)
+        m_takers[i](std::move(read[i]));
+    m_statements.clear();
+    m_takers.clear();
+}
+
 std::vector<Values> Database::rows(const Query& query, const Terms& terms)
 {
     std::vector<Values> rows;

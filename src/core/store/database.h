@@ -144,7 +144,11 @@ private:
     friend class Locks;
 
     Connection& connection();
+    friend class Readings;
+
     SqlWriter writer() const;
+    /// The rows of each statement, all read together.
+    std::vector<std::vector<Values>> readTogether(const std::vector<Statement>& statements);
     void writeHeldAdditions();
     /// Runs a statement that writes the table. One that writes a table keeping totals is part of a transaction, whose
     /// commit folds the changes of the sums that the database recorded.
@@ -173,6 +177,26 @@ private:
     /// The insert statement of each table and number of records that has been written, made once: a run writes many
     /// records of few tables.
     std::map<std::pair<const Table*, int>, QString> m_insertSql;
+};
+
+/// Readings that reach the database together: each reads what the Database's reading of the same name reads, and a
+/// server answers them all in one round trip, where each alone would take one. read() hands each its records, in the
+/// order asked; where one fails, it throws that failure and hands nothing.
+class Readings {
+public:
+    explicit Readings(Database& database);
+    Readings(const Readings&) = delete;
+    ~Readings();
+
+    void first(const Query& query, std::function<void(std::optional<Record>)> take);
+    void select(const Query& query, std::function<void(Records)> take);
+    void rows(const Query& query, const Terms& terms, std::function<void(std::vector<Values>)> take);
+    void read();
+
+private:
+    Database& m_database;
+    std::vector<Statement> m_statements;
+    std::vector<std::function<void(std::vector<Values>)>> m_takers;
 };
 
 /// What a transaction begun inside another one is.

@@ -114,36 +114,30 @@ public:
     /// which the server skipped the rest, or else the statement's.
     Result send(const Statement& statement, Reuse reuse = Reuse::Prepared, const QStringList& before = {})
     {
-        PGconn* session = m_handle.get();
-        const QByteArray sql = statement.sql.toUtf8();
         m_sentAt = std::chrono::steady_clock::now();
-        if (statement.parameters.empty())
-            return {PQexec(session, before.isEmpty() ? sql : (before.join("; ") + "; ").toUtf8() + sql), PQclear};
-        std::vector<QByteArray> texts;
-        for (const Parameter& parameter : statement.parameters)
-            texts.push_back(storedText(parameter.value));
-        const std::vector<const char*> values(texts.begin(), texts.end());
-        const int count = static_cast<int>(values.size());
-        const auto known = m_prepared.find(sql);
-        if (reuse == Reuse::Once || (known == m_prepared.end() && m_prepared.size() >= maxPrepared))
-            return pipelined(before, [&] {
-                return PQsendQueryParams(session, sql, count, nullptr, values.data(), nullptr, nullptr, 0);
-            });
-        if (known != m_prepared.end())
-            return pipelined(before, [&] {
-                return PQsendQueryPrepared(session, known->second, count, values.data(), nullptr, nullptr, 0);
-            });
-        // A name is never given twice, as one whose statement failed may have been prepared all the same.
-        const QByteArray name = "kolt" + QByteArray::number(++m_named);
-        Result result = pipelined(before, [&] {
-            return PQsendPrepare(session, name, sql, count, nullptr) &&
-                           PQsendQueryPrepared(session, name, count, values.data(), nullptr, nullptr, 0)
-                       ? 2
-                       : 0;
-        });
-        if (succeeded(result))
-            m_prepared.emplace(sql, name);
-        return result;
+        if (statement.parameters.empty()) {
+            const QByteArray sql = statement.sql.toUtf8();
+            return {PQexec(m_handle.get(), before.isEmpty() ? sql : (before.join("; ") + "; ").toUtf8() + sql),
+                    PQclear};
+        }
+        std::vector<Request> requests = commandRequests(before);
+        const Bound bound(statement);
+        requests.push_back(request(bound, reuse));
+        std::vector<Result> results = pipelined(requests);
+        const auto failed = std::ranges::find_if(results, [](const Result& result) { return !succeeded(result); });
+        return std::move(failed == results.end() ? results.back() : *failed);
+    }
+
+    /// Sends the statements after the commands `before`, all in one round trip, and returns the result of each
+    /// command and then of each statement. Once one has failed, the server skips the rest, which fail too.
+    std::vector<Result> sendTogether(const std::vector<Statement>& statements, const QStringList& before = {})
+    {
+        m_sentAt = std::chrono::steady_clock::now();
+        std::vector<Request> requests = commandRequests(before);
+        const std::vector<Bound> bound(statements.begin(), statements.end());
+        for (const Bound& each : bound)
+            requests.push_back(request(each, Reuse::Prepared));
+        return pipelined(requests);
     }
 
     /// Whether the server may have ended the session, as far as can be told without asking it: a session that the
@@ -166,34 +160,120 @@ public:
     }
 
 private:
-    /// Sends the commands, then the requests that `sendLast` queues and counts, all in one round trip, and returns
-    /// the result that send() returns.
-    Result pipelined(const QStringList& commands, const std::function<int()>& sendLast)
+    /// A statement's text and its values as the server reads them, kept while it is sent.
+    struct Bound {
+        explicit Bound(const Statement& statement) : sql(statement.sql.toUtf8())
+        {
+            for (const Parameter& parameter : statement.parameters)
+                texts.push_back(storedText(parameter.value));
+            values.assign(texts.begin(), texts.end());
+        }
+
+        int count() const { return static_cast<int>(values.size()); }
+
+        QByteArray sql;
+        std::vector<QByteArray> texts;
+        std::vector<const char*> values; ///< the texts' data, which a copy or a move of them shares
+    };
+
+    /// Something sent in a pipeline: it queues its requests of the server and tells how many, or 0 where it could
+    /// not; `done` learns whether they all succeeded.
+    struct Request {
+        std::function<int()> queue;
+        std::function<void(bool succeeded)> done;
+    };
+
+    std::vector<Request> commandRequests(const QStringList& commands)
+    {
+        std::vector<Request> requests;
+        for (const QString& command : commands)
+            requests.push_back({[this, text = command.toUtf8()] {
+                                    return PQsendQueryParams(m_handle.get(), text, 0, nullptr, nullptr, nullptr,
+                                                             nullptr, 0);
+                                },
+                                {}});
+        return requests;
+    }
+
+    /// The request of a statement: prepared under a name of its own unless `reuse` says otherwise or too many are.
+    Request request(const Bound& bound, Reuse reuse)
     {
         PGconn* session = m_handle.get();
-        if (!PQenterPipelineMode(session))
-            return {PQmakeEmptyPGresult(session, PGRES_FATAL_ERROR), PQclear};
-        int queued = 0;
-        for (const QString& command : commands)
-            queued += PQsendQueryParams(session, command.toUtf8(), 0, nullptr, nullptr, nullptr, nullptr, 0);
-        const int last = sendLast();
-        Result outcome{nullptr, PQclear};
-        if (queued == commands.size() && last > 0 && PQpipelineSync(session)) {
-            // Each request's result is followed by a null, and the last by the mark of the synchronisation.
-            for (int ended = 0; ended <= queued + last && PQstatus(session) == CONNECTION_OK;) {
-                Result result{PQgetResult(session), PQclear};
-                if (!result)
-                    ++ended;
-                else if (PQresultStatus(result.get()) == PGRES_PIPELINE_SYNC)
-                    break;
-                else if (!outcome || succeeded(outcome))
+        const auto known = m_prepared.find(bound.sql);
+        if (reuse == Reuse::Once || (known == m_prepared.end() && m_prepared.size() >= maxPrepared))
+            return {[session, &bound] {
+                        return PQsendQueryParams(session, bound.sql, bound.count(), nullptr, bound.values.data(),
+                                                 nullptr, nullptr, 0);
+                    },
+                    {}};
+        if (known != m_prepared.end())
+            return {[session, &bound, name = known->second] {
+                        return PQsendQueryPrepared(session, name, bound.count(), bound.values.data(), nullptr, nullptr,
+                                                   0);
+                    },
+                    {}};
+        // A name is never given twice, as one whose statement failed may have been prepared all the same.
+        const QByteArray name = "kolt" + QByteArray::number(++m_named);
+        return {[session, &bound, name] {
+                    return PQsendPrepare(session, name, bound.sql, bound.count(), nullptr) &&
+                                   PQsendQueryPrepared(session, name, bound.count(), bound.values.data(), nullptr,
+                                                       nullptr, 0)
+                               ? 2
+                               : 0;
+                },
+                [this, sql = bound.sql, name](bool succeeded) {
+                    if (succeeded)
+                        m_prepared.emplace(sql, name);
+                }};
+    }
+
+    /// Sends the requests all in one round trip and returns the result of each: that of the first of its own that
+    /// failed, or else its last.
+    std::vector<Result> pipelined(const std::vector<Request>& requests)
+    {
+        PGconn* session = m_handle.get();
+        std::vector<Result> outcomes;
+        for (std::size_t i = 0; i < requests.size(); ++i)
+            outcomes.emplace_back(nullptr, PQclear);
+        if (PQenterPipelineMode(session)) {
+            std::vector<std::size_t> owners; // the request of each of the server's answers, in their order
+            bool queued = true;
+            for (std::size_t i = 0; i < requests.size() && queued; ++i) {
+                const int count = requests[i].queue();
+                owners.insert(owners.end(), count, i);
+                queued = count > 0;
+            }
+            if (queued && PQpipelineSync(session))
+                collect(owners, outcomes);
+            if (!PQexitPipelineMode(session)) // a connection that broke on the way
+                while (const Result rest{PQgetResult(session), PQclear})
+                    ;
+        }
+        for (std::size_t i = 0; i < requests.size(); ++i) {
+            if (!outcomes[i])
+                outcomes[i] = {PQmakeEmptyPGresult(session, PGRES_FATAL_ERROR), PQclear};
+            if (requests[i].done)
+                requests[i].done(succeeded(outcomes[i]));
+        }
+        return outcomes;
+    }
+
+    /// Reads the answers of a pipeline up to the mark of its synchronisation: each answer is followed by a null.
+    void collect(const std::vector<std::size_t>& owners, std::vector<Result>& outcomes)
+    {
+        PGconn* session = m_handle.get();
+        for (std::size_t answered = 0; answered <= owners.size() && PQstatus(session) == CONNECTION_OK;) {
+            Result result{PQgetResult(session), PQclear};
+            if (!result) {
+                ++answered;
+            } else if (PQresultStatus(result.get()) == PGRES_PIPELINE_SYNC) {
+                break;
+            } else if (answered < owners.size()) {
+                Result& outcome = outcomes[owners[answered]];
+                if (!outcome || succeeded(outcome))
                     outcome = std::move(result);
             }
         }
-        if (!PQexitPipelineMode(session)) // a connection that broke on the way
-            while (const Result rest{PQgetResult(session), PQclear})
-                ;
-        return outcome ? std::move(outcome) : Result{PQmakeEmptyPGresult(session, PGRES_FATAL_ERROR), PQclear};
     }
 
     /// Why the server would not take the connection. Its words are those of its own language, which is most often
@@ -244,6 +324,15 @@ public:
     int execute(const Statement& statement) override { return std::atoi(PQcmdTuples(run(statement).get())); }
 
     void read(const Statement& statement, const RowVisitor& visit) override { readCounting(statement, visit); }
+
+    void readTogether(const std::vector<Statement>& statements, const std::vector<RowVisitor>& visits) override
+    {
+        const std::vector<Result> results =
+            runSending([&](const QStringList& before) { return m_session.sendTogether(statements, before); });
+        const std::size_t first = results.size() - statements.size(); // after the commands sent before them
+        for (std::size_t i = 0; i < statements.size(); ++i)
+            visitRows(statements[i], results[first + i], visits[i]);
+    }
 
     void stream(const Statement& statement, const RowVisitor& visit) override
     {
@@ -378,10 +467,13 @@ public:
         auto [sql, isNew] = m_insertsDrawingIds.try_emplace({table.name(), rows});
         if (isNew) {
             const QString step = QString("$%1::integer").arg(insert.parameters.size() + 1);
-            const auto idOf = [](int row, const QString& place) {
-                return "(SELECT last FROM drawn) + " + (row == 0 ? "1" : place + "::integer");
+            const QString before = QString("kolt_counter($1, %1, 0) - %1").arg(step); // the id before the block
+            // One record takes its id in place; more take theirs from the block that is drawn once for them all.
+            const auto idOf = [&](int row, const QString& place) {
+                return rows == 1 ? before + " + 1"
+                                 : "(SELECT last FROM drawn) + " + (row == 0 ? "1" : place + "::integer");
             };
-            sql->second = QString("WITH drawn AS (SELECT kolt_counter($1, %1, 0) - %1 AS last) ").arg(step) +
+            sql->second = (rows == 1 ? QString() : "WITH drawn AS (SELECT " + before + " AS last) ") +
                           SqlWriter::insertSql(table, rows, idOf) + " RETURNING " + quoted(idColumn.name());
         }
         insert.sql = sql->second;
@@ -537,6 +629,17 @@ private:
     /// is the first of one, and savepoints.
     Result run(const Statement& statement, Reuse reuse = Reuse::Prepared)
     {
+        return std::move(runSending([&](const QStringList& before) {
+                             std::vector<Result> results;
+                             results.push_back(m_session.send(statement, reuse, before));
+                             return results;
+                         }).front());
+    }
+
+    /// Sends on the working session what `send` sends after the commands that it is given to send first, and
+    /// throws the first failure among the results.
+    std::vector<Result> runSending(const std::function<std::vector<Result>(const QStringList& before)>& send)
+    {
         const bool idle = !begunOnServer();
         if (idle) {
             if (!isConnected())
@@ -545,17 +648,17 @@ private:
                 lockAgain();
         }
         const QStringList heldBack = std::exchange(m_heldBack, {});
-        const auto sent = [&] {
-            return m_session.send(statement, reuse, m_beginHeldBack ? beginning() + heldBack : heldBack);
-        };
-        Result result = sent();
+        const auto sent = [&] { return send(m_beginHeldBack ? beginning() + heldBack : heldBack); };
+        std::vector<Result> results = sent();
         if (!isConnected() && idle) { // the server restarted while the workstation was idle
             reconnect();
-            result = sent();
+            results = sent();
         }
-        if (std::exchange(m_beginHeldBack, false) && refusedAsOutsider(result))
+        if (std::exchange(m_beginHeldBack, false) && refusedAsOutsider(results.front()))
             throw StoreError(StoreFault::ReadOnly, outsideGroup(m_ownersRole));
-        return checked(m_session, std::move(result));
+        for (Result& result : results)
+            result = checked(m_session, std::move(result));
+        return results;
     }
 
     bool begunOnServer() const { return m_inTransaction && !m_beginHeldBack; }
@@ -699,7 +802,11 @@ private:
 
     int readCounting(const Statement& statement, const RowVisitor& visit)
     {
-        const Result result = run(statement);
+        return visitRows(statement, run(statement), visit);
+    }
+
+    static int visitRows(const Statement& statement, const Result& result, const RowVisitor& visit)
+    {
         const int count = PQntuples(result.get());
         for (int line = 0; line < count; ++line) {
             Values row;

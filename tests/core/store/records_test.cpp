@@ -496,6 +496,69 @@ TEST_F(Shop, NewRowsWrittenTogetherAreWhatOneInsertForEachWrites)
     EXPECT_GT(db.lastId(Item::table()), 1000);
 }
 
+// Readings sent together give what each reading gives alone: inside a transaction and out of it, right after writes
+// and savepoints that the server is given with them. One that fails throws its failure and hands nothing over.
+TEST_F(Shop, ReadingsTogetherGiveWhatEachGivesAlone)
+{
+    std::mt19937 draw(77);
+    const auto pick = [&](int count) { return static_cast<int>(draw() % count); };
+    const auto code = [&] { return QString("C%1").arg(pick(8)); };
+    for (int i = 0; i < 30; ++i) {
+        addCustomer(QString("Zákazník %1").arg(pick(50)), code());
+        addOrder(code(), Date(2026, 1 + pick(12), 1 + pick(28)), Decimal(pick(100'000)) / 100);
+    }
+    for (int round = 0; round < 40; ++round) {
+        const bool inTransaction = pick(2) == 0;
+        std::optional<Transaction> outer, inner;
+        if (inTransaction) {
+            outer.emplace(db);
+            addOrder(code(), Date(2026, 5, 5), 1);
+            inner.emplace(db); // a savepoint, which rides along with the readings
+        }
+        Readings readings(db);
+        std::vector<std::function<void()>> compared;
+        for (int count = 1 + pick(5); count > 0; --count) {
+            const QString customer = code();
+            switch (pick(3)) {
+            case 0: {
+                const Query query = Query(Customer::table()).where(Customer::code == customer).orderBy(Customer::name);
+                readings.first(query, [&, query, round](std::optional<Record> found) {
+                    EXPECT_EQ(found, db.first(query)) << round;
+                });
+                break;
+            }
+            case 1: {
+                const Query query = Query(Order::table()).where(Order::customer == customer).orderBy(Order::issued);
+                readings.select(query,
+                                [&, query, round](Records found) { EXPECT_EQ(found, db.select(query)) << round; });
+                break;
+            }
+            default: {
+                const Query query = Query(Order::table()).where(Order::total > pick(500)).orderBy(Order::total);
+                const Terms terms{Order::customer, Order::total};
+                readings.rows(query, terms, [&, query, terms, round](std::vector<Values> found) {
+                    EXPECT_EQ(found, db.rows(query, terms)) << round;
+                });
+            }
+            }
+        }
+        readings.read();
+        if (inTransaction) {
+            inner->commit();
+            outer->commit();
+        }
+    }
+
+    bool handed = false;
+    Readings failing(db);
+    failing.first(Query(Customer::table()), [&](std::optional<Record>) { handed = true; });
+    failing.first(Query(Balance::table()), [&](std::optional<Record>) { handed = true; }); // a table it lacks
+    failing.select(Query(Order::table()), [&](Records) { handed = true; });
+    EXPECT_THROW(failing.read(), StoreError);
+    EXPECT_FALSE(handed);
+    EXPECT_EQ(db.count(Query(Customer::table())), 30);
+}
+
 // A server may begin a transaction with its first statement: one that asks nothing ends without a word, and one
 // whose first statement fails leaves the next to begin afresh.
 TEST_F(Shop, ATransactionBeginsWithItsFirstStatement)

@@ -11,6 +11,7 @@ namespace kolt {
 
 class Company;
 class Database;
+class Readings;
 
 /// The kind of documents of one code as a caller has read it within the posting's transaction: the first of the code
 /// by id, or none where no kind has it, so that the posting need not read it again.
@@ -31,11 +32,18 @@ public:
     /// The payment form of the name; an empty record where the list lacks it.
     const Record& paymentForm(const QString& foruhr);
     const KindOfCode& kind(const QString& druh);
+    /// The company's bank accounts, as ownAccountAmong() chooses among them.
+    const std::vector<Values>& bankAccounts();
+
+    /// Asks `readings` for the kind and the payment form of these codes and for the bank accounts, which the save is
+    /// about to read, so that they come in the same round trip as what else the save asks for first.
+    void readAhead(Readings& readings, const QString& druh, const QString& foruhr);
 
 private:
     Company& m_company;
     std::map<QString, Record> m_paymentForms;
     std::map<QString, KindOfCode> m_kinds;
+    std::optional<std::vector<Values>> m_bankAccounts;
 };
 
 } // namespace kolt

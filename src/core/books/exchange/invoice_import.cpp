@@ -73,11 +73,16 @@ public:
     InvoiceMapper(Company& company, const ReceivedDocument& read, const InvoiceImportOptions& options,
                   const InvoiceProfile& profile, CodeReadings& codes)
         : m_company(company), m_read(read), m_document(read.document), m_options(options), m_profile(profile),
-          m_codes(codes), m_isAdvance(&profile == &issuedAdvanceProfile()),
-          m_customersCard(read.document.customer.ico.isEmpty()
-                              ? std::nullopt
-                              : company.db.first(Cisico::ico == read.document.customer.ico))
-    {}
+          m_codes(codes), m_isAdvance(&profile == &issuedAdvanceProfile())
+    {
+        // The customer's card and what the new invoice reads of the code lists come in one round trip.
+        Readings readings(company.db);
+        if (const QString ico = read.document.customer.ico; !ico.isEmpty())
+            readings.first(Cisico::ico == ico,
+                           [this](std::optional<Record> card) { m_customersCard = std::move(card); });
+        readAheadOfNewInvoice(company, readings, codes, kind());
+        readings.read();
+    }
 
     /// The customer's card as the partners held it before the import, read once; none for a new customer.
     const std::optional<Record>& customersCard() const { return m_customersCard; }
@@ -93,7 +98,7 @@ public:
     {
         const TradeDocument& document = m_document;
         const Date today = m_company.workingDate();
-        Record header = newInvoice(m_company, m_profile, document.customer.ico, m_customersCard, m_options.cDruh, today,
+        Record header = newInvoice(m_company, m_profile, document.customer.ico, m_customersCard, kind(), today,
                                    newNumber(), m_codes);
         header.set(Poh3::typfa, m_options.fromReceivables ? TypZalohy::Cenikova : TypZalohy::Skladova);
         header.set(Poh3::datum, today).set(Poh3::vystavena, document.issued.isEmpty() ? today : document.issued);
@@ -120,8 +125,8 @@ public:
         const TradeDocument& document = m_document;
         const ReceivedDocument::Extension& extension = m_read.extension;
         const Date today = m_company.workingDate();
-        Record header = newInvoice(m_company, issuedInvoiceProfile(), document.customer.ico, m_customersCard,
-                                   firstOf(extension.kind, m_options.cDruh), today, newNumber(), m_codes);
+        Record header = newInvoice(m_company, issuedInvoiceProfile(), document.customer.ico, m_customersCard, kind(),
+                                   today, newNumber(), m_codes);
         header.set(Poh1::typfa, m_options.fromReceivables ? TypFa::Cenikova : TypFa::Skladova);
         header.set(Poh1::datum, today).set(Poh1::vystavena, document.issued.isEmpty() ? today : document.issued);
         if (!document.supplied.isEmpty())
@@ -397,6 +402,9 @@ private:
         }
         return note;
     }
+
+    /// The kind of the new document: an invoice takes the one that its file's extension names, before the run's.
+    QString kind() const { return m_isAdvance ? m_options.cDruh : firstOf(m_read.extension.kind, m_options.cDruh); }
 
     /// A row of the chosen warehouse takes the card of its code there, unless that card is a set or a kit.
     void takeCard(Record& row) const

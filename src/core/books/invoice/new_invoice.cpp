@@ -33,6 +33,12 @@ void takeKindDefaults(Company& company, Record& header, CodeReadings& codes)
         header.copy(*kind, {field::typzmenymd, field::typzmenyd});
 }
 
+/// The company's account for invoices in the currency, among the accounts as the save has read them.
+QString invoiceAccount(Company& company, const QString& mena, CodeReadings& codes)
+{
+    return ownAccountAmong(codes.bankAccounts(), mena, company[cVrkFaBankUct]);
+}
+
 } // namespace
 
 bool takeVatDefaultsOfKind(Record& header, const Record& kind)
@@ -59,7 +65,8 @@ void stampAsNew(Company& company, Record& header)
 
 QString invoiceAccount(Company& company, const QString& mena)
 {
-    return ownAccountIn(company, mena, company[cVrkFaBankUct]);
+    CodeReadings codes(company);
+    return invoiceAccount(company, mena, codes);
 }
 
 Date dueDateOf(Company& company, const InvoiceProfile& profile, const Record& header)
@@ -75,6 +82,11 @@ Record newInvoice(Company& company, const InvoiceProfile& profile, const QString
     return newInvoice(company, profile, partner, card, kind, day, number, codes);
 }
 
+void readAheadOfNewInvoice(Company& company, Readings& readings, CodeReadings& codes, const QString& kind)
+{
+    codes.readAhead(readings, kind, company[cVrkZakForUhr]);
+}
+
 Record newInvoice(Company& company, const InvoiceProfile& profile, const QString& partner,
                   const std::optional<Record>& card, const QString& kind, Date day, NewNumber number,
                   CodeReadings& codes)
@@ -87,7 +99,7 @@ Record newInvoice(Company& company, const InvoiceProfile& profile, const QString
         .set(field::ex, VatDocumentType::usual(company[lVrkPlatceDph]).code())
         .set(field::konstsym, company[cVrkZakKonSym])
         .set(field::foruhr, company[cVrkZakForUhr])
-        .set(field::uct, invoiceAccount(company, currency));
+        .set(field::uct, invoiceAccount(company, currency, codes));
     takeKindDefaults(company, header, codes);
     header.set(profile.payable.ico, partner);
     if (card)

@@ -7,6 +7,7 @@
 namespace kolt {
 
 class CodeReadings;
+class Readings;
 
 /// A new invoice of the register for the partner, of the document kind, issued on the day, in the accounting
 /// currency: written now by the company's user in its branch; the payment form, the constant symbol and the own
@@ -22,6 +23,8 @@ Record newInvoice(Company& company, const InvoiceProfile& profile, const QString
 Record newInvoice(Company& company, const InvoiceProfile& profile, const QString& partner,
                   const std::optional<Record>& card, const QString& kind, Date day, NewNumber number,
                   CodeReadings& codes);
+/// Asks `readings` for what that newInvoice() of the kind reads of the code lists, into `codes`.
+void readAheadOfNewInvoice(Company& company, Readings& readings, CodeReadings& codes, const QString& kind);
 
 /// Copies the partner's address into an invoice of a register that keeps the address as it was when the invoice was
 /// written; a register that keeps none is left as it is. A window, an import and every builder take it alike, so that

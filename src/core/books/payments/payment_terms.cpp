@@ -10,14 +10,31 @@ namespace kolt {
 
 Record paymentFormOf(Company& company, const QString& foruhr)
 {
-    return company.db.first(Cisuhr::foruhr == foruhr).value_or(Record(Cisuhr::table()));
+    return company.db.first(paymentFormQuery(foruhr)).value_or(Record(Cisuhr::table()));
+}
+
+Query paymentFormQuery(const QString& foruhr)
+{
+    return Cisuhr::foruhr == foruhr;
 }
 
 QString ownAccountIn(Company& company, const QString& mena, const QString& preferred)
 {
-    // A company keeps few accounts: they are read at once, in the order of their codes.
-    const std::vector<Values> accounts =
-        company.db.rows(Query(Banucty::table()).orderBy(Banucty::uct), {Banucty::uct, Banucty::mena});
+    return ownAccountAmong(company.db.rows(bankAccountsQuery(), bankAccountTerms()), mena, preferred);
+}
+
+Query bankAccountsQuery()
+{
+    return Query(Banucty::table()).orderBy(Banucty::uct);
+}
+
+Terms bankAccountTerms()
+{
+    return {Banucty::uct, Banucty::mena};
+}
+
+QString ownAccountAmong(const std::vector<Values>& accounts, const QString& mena, const QString& preferred)
+{
     const auto inCurrency = [&](const Values& account) { return account[1].text() == mena; };
     if (std::ranges::any_of(
             accounts, [&](const Values& account) { return inCurrency(account) && account[0].text() == preferred; }))
