@@ -89,10 +89,11 @@ void AppKody::ZapisKreditPoh(Company& company, const std::optional<Record>& befo
 }
 
 void moveCredit(Company& company, const std::optional<Record>& before, const std::optional<Record>& after,
-                std::optional<Creditor> partner)
+                const std::optional<Creditor>& partner)
 {
     // Summed for each partner and due day, so that a payment, whose both states name him, moves him once. Each write
-    // finds his card itself: the card is locked, and its credit changes by a relative update.
+    // finds his card itself, unless the caller has read it, and moves its credit by a relative update, which keeps
+    // what another workstation moved meanwhile.
     std::map<std::pair<QString, std::optional<Date>>, Decimal> returned;
     const auto count = [&](const std::optional<Record>& document, int sign) {
         if (!document || !drawsOnCredit(document->table()))

@@ -31,7 +31,7 @@ std::optional<Creditor> creditorBeside(const Record& document, const Value& valu
 /// As AppKody::ZapisKreditPoh(), with the partner of the documents as the caller has read him within the write's
 /// transaction, where it has.
 void moveCredit(Company& company, const std::optional<Record>& before, const std::optional<Record>& after,
-                std::optional<Creditor> partner);
+                const std::optional<Creditor>& partner);
 
 /// Whether documents of the table draw on their partner's credit: issued invoices and other receivables do.
 bool drawsOnCredit(const Table& documents);
