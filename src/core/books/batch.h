@@ -85,6 +85,7 @@ enum class BatchWrites {
     /// whole, and must be able to take them up again. Nothing may ask then. The additions to balances, as the
     /// turnovers of the accounts file, are held back to each commit and written once for each record there
     /// (Additions::AtCommit): until then the run reads them as they were before the group, and never for an update.
+    /// The records of the accounts file that the group's postings found to add to stay theirs until the commit.
     InGroups,
 };
 

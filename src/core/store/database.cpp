@@ -32,7 +32,15 @@ struct HeldAdditions {
         return std::ranges::any_of(held, [&](const Held& each) { return *each.table == table; });
     }
 
+    /// A record that the run looks up to add to, kept by a key of its own.
+    struct Target {
+        const Table* table;
+        Values key;
+        Id id;
+    };
+
     std::vector<Held> held;
+    std::vector<Target> targets; ///< in the order kept, so that a rollback drops those of its savepoint
 };
 
 namespace {
@@ -603,6 +611,22 @@ void Database::add(const Table& table, const AnyColumn& key, const Value& value,
     update(Query(table).where(key == value), assignments);
 }
 
+std::optional<Id> Database::heldTarget(const Table& table, const Values& key) const
+{
+    if (!m_held)
+        return std::nullopt;
+    const auto kept = std::ranges::find_if(m_held->targets, [&](const HeldAdditions::Target& target) {
+        return *target.table == table && target.key == key;
+    });
+    return kept == m_held->targets.end() ? std::nullopt : std::optional(kept->id);
+}
+
+void Database::holdTarget(const Table& table, const Values& key, Id id)
+{
+    if (m_held && !heldTarget(table, key))
+        m_held->targets.push_back({&table, key, id});
+}
+
 // Table by table in the order first touched and record by record in key order, as the saves of single documents go.
 void Database::writeHeldAdditions()
 {
@@ -707,6 +731,7 @@ Transaction::Transaction(Database& database, Additions additions, Nesting nestin
         m_holdsAdditions = true;
     }
     m_heldBefore = database.m_held ? database.m_held->held.size() : 0;
+    m_targetsBefore = database.m_held ? database.m_held->targets.size() : 0;
 }
 
 Transaction::~Transaction()
@@ -715,9 +740,11 @@ Transaction::~Transaction()
         return;
     if (m_holdsAdditions)
         m_database.m_held.reset();
-    else if (m_database.m_held)
-        m_database.m_held->held.erase(m_database.m_held->held.begin() + std::ptrdiff_t(m_heldBefore),
-                                      m_database.m_held->held.end());
+    else if (HeldAdditions* held = m_database.m_held.get()) {
+        held->held.erase(held->held.begin() + std::ptrdiff_t(m_heldBefore), held->held.end());
+        // What it kept to add to is forgotten with it, as a record that it made is gone.
+        held->targets.erase(held->targets.begin() + std::ptrdiff_t(m_targetsBefore), held->targets.end());
+    }
     // What a joined transaction wrote stays until a level with a savepoint of its own is undone.
     if (m_joined) {
         m_database.m_undoneJoined = std::min(m_level, m_database.m_undoneJoined.value_or(m_level));

@@ -112,6 +112,12 @@ public:
     /// Adds to the fields of the records whose `key` is `value`, by a relative update, at once or at the commit as the
     /// transaction says. Until then a plain read sees the sums without it, and a read for update is not allowed.
     void add(const Table& table, const AnyColumn& key, const Value& value, const std::vector<Addition>& additions);
+    /// While the transaction holds the additions back (Additions::AtCommit), the record that a run has looked up to
+    /// add to by a key of its own, so that the next documents of the group add to it without looking it up again. It
+    /// is forgotten with the savepoint that kept it, and at the commit, after which others' changes of the table show.
+    std::optional<Id> heldTarget(const Table& table, const Values& key) const;
+    /// Keeps it; nothing outside such a transaction.
+    void holdTarget(const Table& table, const Values& key, Id id);
     /// Inserts, updates and deletes so that the stored rows `before` become `after`; the new rows of `after` take
     /// their ids in one block.
     void writeRows(const Records& before, Records& after);
@@ -226,9 +232,10 @@ private:
 
     Database& m_database;
     int m_level;
-    bool m_joined = false;         ///< within its caller's, without a savepoint
-    bool m_holdsAdditions = false; ///< the outermost transaction that holds them back
-    std::size_t m_heldBefore = 0;  ///< what a rollback of this savepoint keeps of them
+    bool m_joined = false;           ///< within its caller's, without a savepoint
+    bool m_holdsAdditions = false;   ///< the outermost transaction that holds them back
+    std::size_t m_heldBefore = 0;    ///< what a rollback of this savepoint keeps of them
+    std::size_t m_targetsBefore = 0; ///< and of the records kept to add to
     bool m_open = true;
 };
 

@@ -59,6 +59,12 @@ const Damage damages[] = {
          db.update(Query(Poh1::table()).where(idColumn != invoice.id()), {{Poh1::id_denik, journalOf(db, invoice)}});
      },
      "jeho doklad v deníku patří i jinému dokladu"},
+    {"a posting that names the journal document of another document",
+     [](Database& db, const Record& invoice) {
+         const Id others = db.value(Poh1::id_denik, Query(Poh1::table()).where(idColumn != invoice.id())).integer();
+         db.update(invoiceOf(invoice), {{Poh1::id_denik, others}});
+     },
+     "jeho doklad v deníku patří i jinému dokladu"},
     {"a journal document that is gone",
      [](Database& db, const Record& invoice) { db.remove(Uct2::table(), journalOf(db, invoice)); },
      "jeho doklad v deníku chybí"},

@@ -352,6 +352,7 @@ TEST_F(Shop, AJoinedTransactionIsUndoneByTheSavepointAroundIt)
     EXPECT_EQ(names(Customer::table()), (QStringList{"first", "second", "third"}));
 }
 
+// And so the records that a run looked up to add to: a rolled-back savepoint forgets those that it kept.
 TEST_F(Shop, HoldsAdditionsBackToTheCommitAndDropsThoseOfARolledBackSavepoint)
 {
     addOrder("A", Date(2026, 3, 1), 100);
@@ -365,16 +366,23 @@ TEST_F(Shop, HoldsAdditionsBackToTheCommitAndDropsThoseOfARolledBackSavepoint)
         addTo("A", 1000);
     }
     Transaction run(db, Additions::AtCommit);
+    const Values a{QString("A")};
+    const Values b{QString("B")};
     for (int time = 0; time < 3; ++time) {
         Transaction saved(db);
         addTo("A", 10);
+        db.holdTarget(Order::table(), a, 7 + time);
         saved.commit();
     }
     {
         Transaction failed(db);
         addTo("B", 5);
         addTo("A", 5);
+        db.holdTarget(Order::table(), b, 8);
+        EXPECT_EQ(db.heldTarget(Order::table(), b), 8);
     }
+    EXPECT_EQ(db.heldTarget(Order::table(), a), 7) << "the first kept";
+    EXPECT_EQ(db.heldTarget(Order::table(), b), std::nullopt);
     EXPECT_EQ(totalOf("A"), 100);
     int statements = 0;
     db.beforeStatement = [&] { ++statements; };
@@ -383,8 +391,11 @@ TEST_F(Shop, HoldsAdditionsBackToTheCommitAndDropsThoseOfARolledBackSavepoint)
     EXPECT_EQ(statements, 2) << "one update and the commit";
     EXPECT_EQ(totalOf("A"), 130);
     EXPECT_EQ(totalOf("B"), 100);
+    EXPECT_EQ(db.heldTarget(Order::table(), a), std::nullopt) << "forgotten at the commit";
     addTo("B", 1);
     EXPECT_EQ(totalOf("B"), 101) << "outside such a transaction at once";
+    db.holdTarget(Order::table(), b, 9);
+    EXPECT_EQ(db.heldTarget(Order::table(), b), std::nullopt) << "nor kept there";
 }
 
 TEST_F(Shop, CountersCanBeSetAndReserveBlocks)

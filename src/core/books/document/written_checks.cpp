@@ -150,24 +150,47 @@ bool journalDocumentNamedElsewhere(Company& company, const Record& document, con
     });
 }
 
-/// The breaches of a posting that the save has written or kept.
-QStringList postingFaults(Company& company, const Record& document, const PostingResult& posting)
+/// What the checks of a posting read of the journal document that `document` names in `journal`: how many there are
+/// of its id, its amount (a sum over that one, so that none reads as nought), the sum of its lines, and how many other
+/// documents of the table name it.
+Terms journalDocumentTerms(const Journal& journal, const Record& document)
+{
+    const Id id = document[field::id_denik];
+    const Query head = Query(journal.documents).where(idColumn == id);
+    return {valueOf(countOf(), head), valueOf(sumOf(field::kcs), head),
+            valueOf(sumOf(field::kcs), Query(journal.lines).where(field::id_hlava == id)),
+            valueOf(countOf(), othersNamingItsJournalDocument(document))};
+}
+
+/// The values of journalDocumentTerms(), read beside the document for the journal document that the save's own
+/// record names.
+struct JournalDocumentRead {
+    const Table* documents;
+    Id id;
+    Values values;
+};
+
+/// The breaches of a posting that the save has written or kept. The journal document is read anew unless `read`
+/// holds it, as the stored document names it in the journal that holds it.
+QStringList postingFaults(Company& company, const Record& document, const PostingResult& posting,
+                          const std::optional<JournalDocumentRead>& read)
 {
     Database& db = company.db;
     const Journal journal = journalHolding(company, db, document);
     const Id id = document[field::id_denik];
     if (id == 0)
         return {"nemá doklad v deníku"};
-    // The journal document's amount, beside it the sum of its lines and how many other documents of the table name
-    // it, in one read; only those documents themselves are read to see in which journal they are.
-    const Terms read{field::kcs, valueOf(sumOf(field::kcs), Query(journal.lines).where(field::id_hlava == id)),
-                     valueOf(countOf(), othersNamingItsJournalDocument(document))};
-    const std::vector<Values> head = db.rows(Query(journal.documents).where(idColumn == id), read);
-    if (head.empty())
+    // Only the documents that name it besides are read to see in which journal they are.
+    const bool readBeside = read && read->id == id && *read->documents == journal.documents;
+    const Values values = readBeside ? read->values
+                                     : db.rows(Query(document.table()).where(idColumn == document.id()),
+                                               journalDocumentTerms(journal, document))
+                                           .at(0);
+    if (values[0].integer() == 0)
         return {"jeho doklad v deníku chybí"};
-    const Decimal amount = head.front()[0].number();
-    const Decimal linesSum = head.front()[1].number();
-    if (head.front()[2].integer() > 0 && journalDocumentNamedElsewhere(company, document, journal))
+    const Decimal amount = values[1].number();
+    const Decimal linesSum = values[2].number();
+    if (values[3].integer() > 0 && journalDocumentNamedElsewhere(company, document, journal))
         return {"jeho doklad v deníku patří i jinému dokladu"};
     // Kept lines are as the user may have corrected them; every line counts, also one that debits and credits one
     // account, and the VAT that the company declares itself stands beside the amount.
@@ -190,43 +213,70 @@ void refuseUnlessWhole(const Record& document, const QStringList& faults)
 /// The document as the save has written it.
 struct WrittenDocument {
     Record stored;
-    std::optional<std::vector<Decimal>> paymentSums; ///< of its payment rows, by paidAmounts, where it has them
+    std::optional<std::vector<Decimal>> paymentSums;    ///< of its payment rows, by paidAmounts, where it has them
+    std::optional<JournalDocumentRead> journalDocument; ///< where the save's own record names one
 };
 
-/// The document, with the sums of its payment rows read beside it where it has them, in one read.
-WrittenDocument readWritten(Database& db, const Record& written)
+/// The fields of a document that the checks below compare, and what names it in their words: nothing else of its
+/// wide record is read. `paid`: a money document that pairs itself is read for its pairing as well.
+Columns checkedFields(bool paid)
+{
+    Columns fields{field::doklad, field::datum, field::id_denik, field::archiv, field::stara};
+    for (const BreakdownFields* in : {&inHomeCurrency, &inDocumentCurrency}) {
+        for (const SlotFields* slots : {&in->base, &in->tax, &in->advanceBase, &in->advanceTax, &in->remainingBase})
+            std::ranges::move(slots->columns(), std::back_inserter(fields));
+        fields.insert(fields.end(), {in->total, in->rounding});
+    }
+    fields.insert(fields.end(), paidAmounts.begin(), paidAmounts.end());
+    if (paid)
+        fields.insert(fields.end(), {field::pv, field::sparovano, field::sparpv, field::sparevid, field::id_evid,
+                                     field::id_plat, field::spardoklad});
+    return fields;
+}
+
+/// The document, with the sums of its payment rows read beside it where it has them, and the journal document that
+/// the save's own record names in its own journal where its posting is to be checked, in one read.
+WrittenDocument readWritten(Company& company, const Record& written, bool paid, const PostingResult& posting)
 {
     const Table& table = written.table();
     const PayableRegister* payable = payableRegisterOf(table);
-    Terms sums;
+    Terms beside;
     if (payable) {
         const Query payments = Query(payable->payments).where(payable->payments.parentLink()->column == written.id());
         for (const Column<Decimal>& paid : paidAmounts)
             if (table.has(paid))
-                sums.push_back(valueOf(sumOf(paid), payments));
+                beside.push_back(valueOf(sumOf(paid), payments));
     }
-    Columns all; // beside the id, which every read takes
-    for (const ColumnInfo& info : table.columns())
-        if (!info.column.sameName(idColumn))
-            all.push_back(info.column);
-    auto found = selectFieldsBeside(db, Query(table).where(idColumn == written.id()), all, sums);
+    const qsizetype sums = std::ssize(beside);
+    std::optional<Journal> journal;
+    if (posting.outcome != PostingResult::Skipped && written[field::id_denik] != 0) {
+        journal.emplace(journalOf(company, written));
+        std::ranges::move(journalDocumentTerms(*journal, written), std::back_inserter(beside));
+    }
+    auto found =
+        selectFieldsBeside(company.db, Query(table).where(idColumn == written.id()), checkedFields(paid), beside);
     if (found.empty())
         throw StoreError(StoreFault::RecordGone, table.caption());
-    auto& [document, sumsRead] = found.front();
-    if (!payable)
-        return {std::move(document), std::nullopt};
-    std::vector<Decimal> paymentSums;
-    auto next = sumsRead.begin();
-    for (const Column<Decimal>& paid : paidAmounts)
-        paymentSums.push_back(table.has(paid) ? (next++)->number() : Decimal());
-    return {std::move(document), std::move(paymentSums)};
+    auto& [document, values] = found.front();
+    WrittenDocument read{std::move(document), std::nullopt, std::nullopt};
+    if (payable) {
+        std::vector<Decimal> paymentSums;
+        auto next = values.begin();
+        for (const Column<Decimal>& paid : paidAmounts)
+            paymentSums.push_back(table.has(paid) ? (next++)->number() : Decimal());
+        read.paymentSums = std::move(paymentSums);
+    }
+    if (journal)
+        read.journalDocument = {&journal->documents, written[field::id_denik],
+                                Values(values.begin() + sums, values.end())};
+    return read;
 }
 
 } // namespace
 
 void requireWrittenWhole(Company& company, const Record& written, const PostingResult& posting, bool paid)
 {
-    const WrittenDocument read = readWritten(company.db, written);
+    const WrittenDocument read = readWritten(company, written, paid, posting);
     const Record& document = read.stored;
     QStringList faults;
     for (const Mismatch& mismatch : breakdownMismatches(document))
@@ -237,7 +287,7 @@ void requireWrittenWhole(Company& company, const Record& written, const PostingR
     if (paid)
         faults << paymentFaults(company, document);
     if (posting.outcome != PostingResult::Skipped)
-        faults << postingFaults(company, document, posting);
+        faults << postingFaults(company, document, posting, read.journalDocument);
     refuseUnlessWhole(document, faults);
 }
 

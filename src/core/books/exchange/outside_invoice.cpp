@@ -27,13 +27,13 @@ void dropImportIds(OutsideInvoice& invoice)
             record.set(idColumn, Id(0));
 }
 
-/// The invoice of its number that the register holds.
-std::optional<Record> heldInvoice(Company& company, const InvoiceProfile& profile, const Record& header)
+/// The id of the invoice of its number that the register holds; 0 where it holds none.
+Id heldInvoice(Company& company, const InvoiceProfile& profile, const Record& header)
 {
     const QString number = header[field::doklad];
     if (number.isEmpty())
-        return std::nullopt;
-    return company.db.first(Query(profile.header()).where(field::doklad == number));
+        return 0;
+    return company.db.value(idColumn, Query(profile.header()).where(field::doklad == number)).integer();
 }
 
 /// The register's transfer options let an incoming invoice replace the present one of its number.
@@ -70,9 +70,11 @@ std::optional<Id> appendOutsideInvoice(Company& company, const InvoiceProfile& p
         completeIncomingInvoice(company, invoice.header, invoice.storedCustomer);
     else
         completeCurrency(company, invoice.header);
-    const std::optional<Record> held = heldInvoice(company, profile, invoice.header);
-    if (held && !(invoice.mayReplace && replacesHeld(company, profile)))
+    // It is read whole only to be replaced: mostly the register holds none of its number.
+    const Id heldId = heldInvoice(company, profile, invoice.header);
+    if (heldId != 0 && !(invoice.mayReplace && replacesHeld(company, profile)))
         return std::nullopt;
+    const std::optional<Record> held = heldId != 0 ? company.db.find(profile.header(), heldId) : std::nullopt;
     dropImportIds(invoice);
 
     Records none;

@@ -108,15 +108,22 @@ void TurnoverChange::collect(const Record& document, const Records& lines, int s
 
 void TurnoverChange::lookUpAccounts()
 {
+    Database& db = m_company.db;
     std::vector<Key> unknown;
     QStringList accounts;
     QStringList centres{QString()};
-    for (const auto& [key, turnovers] : m_byKey)
-        if (!m_accounts.contains(key)) {
-            unknown.push_back(key);
-            accounts << key.first;
-            centres << key.second;
+    for (const auto& [key, turnovers] : m_byKey) {
+        if (m_accounts.contains(key))
+            continue;
+        // A group of documents whose turnovers are held back to its commit adds to the records that it found first.
+        if (const std::optional<Id> held = db.heldTarget(Uct1::table(), {key.first, key.second})) {
+            m_accounts[key] = *held;
+            continue;
         }
+        unknown.push_back(key);
+        accounts << key.first;
+        centres << key.second;
+    }
     if (unknown.empty())
         return;
     // Each named once in the statement, whose plan a list of one value four times only misleads.
@@ -126,7 +133,7 @@ void TurnoverChange::lookUpAccounts()
     const Query records = Query(Uct1::table())
                               .where(oneOfTexts(Uct1::ucet, accounts) && oneOfTexts(Uct1::stred, centres))
                               .orderBy(idColumn);
-    for (const Values& record : m_company.db.rows(records, {idColumn, Uct1::ucet, Uct1::stred}))
+    for (const Values& record : db.rows(records, {idColumn, Uct1::ucet, Uct1::stred}))
         found.try_emplace({record[1].text(), record[2].text()}, record[0].integer());
     for (const Key& key : unknown) {
         const auto own = found.find(key);
@@ -137,6 +144,8 @@ void TurnoverChange::lookUpAccounts()
             m_accounts[key] = (own != found.end() ? own : withoutCentre)->second;
         else // looked up again, as a record made for a key before it may take it
             m_accounts[key] = accountOf(key.first, key.second);
+        if (const std::optional<Id> account = m_accounts[key])
+            db.holdTarget(Uct1::table(), {key.first, key.second}, *account);
     }
 }
 

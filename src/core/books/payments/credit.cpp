@@ -8,24 +8,28 @@
 namespace kolt {
 namespace {
 
-std::optional<Creditor> creditorOf(Company& company, const Record& document)
+/// What a document draws on its partner's credit: its open amount, and where only overdue documents draw, the due day
+/// that his last recomputation must have passed for it to count.
+struct Drawn {
+    Decimal amount;
+    std::optional<Date> dueDate;
+};
+
+/// The rule of drawingCredit(), for a document in hand.
+Drawn creditDrawn(const Company& company, const Record& document)
 {
-    const QString ico = document[payableRegisterOf(document.table())->ico];
-    if (ico.isEmpty())
-        return std::nullopt;
-    const Query named = Query(Cisico::table()).where(Cisico::ico == ico).limit(1);
-    const std::vector<Values> found = company.db.rows(named, {idColumn, Cisico::datumprep});
-    if (found.empty())
-        return std::nullopt;
-    return Creditor{found.front()[0].integer(), ico, found.front()[1].date()};
+    const Decimal open = document[field::zaplaceno] ? Decimal() : document[field::kcs] - document[field::zaplkcs];
+    return {open, company[lVrkObjKrPoSplat] ? std::optional(document[field::splatnost]) : std::nullopt};
 }
 
-/// The rule of drawingCredit(), for a document in hand. Overdue is judged as of the partner's last recomputation, so a
-/// payment returns only credit that was drawn.
-Decimal creditDrawn(const Company& company, const Record& document, const Creditor& partner)
+/// The card that a credit write moves: the first of the partner's number, found by the update itself, or the one that
+/// the caller has read. Overdue is judged as of his last recomputation, as his card holds it then, so that a payment
+/// returns only credit that was drawn.
+Filter creditedCard(const QString& ico, const std::optional<Date>& dueDate, const std::optional<Creditor>& partner)
 {
-    const bool counts = !company[lVrkObjKrPoSplat] || document[field::splatnost] < partner.recomputed;
-    return counts && !document[field::zaplaceno] ? document[field::kcs] - document[field::zaplkcs] : Decimal();
+    const Term first = valueOf(minOf(Cisico::id), Query(Cisico::table()).where(Cisico::ico == ico));
+    const Filter card = partner && partner->ico == ico ? Cisico::id == partner->id : Cisico::id == first;
+    return dueDate ? card && Cisico::datumprep > *dueDate : card;
 }
 
 } // namespace
@@ -65,19 +69,18 @@ Filter drawingCredit(const Company& company, Date asOf)
     return company[lVrkObjKrPoSplat] ? unpaid && field::splatnost < asOf : unpaid;
 }
 
-Terms creditorTerms(const PayableRegister& payable)
+Term creditorTerm(const PayableRegister& payable)
 {
     // The first partner of the document's number by id; a value read within a statement takes no order.
-    const Term first = valueOf(minOf(Cisico::id), Query(Cisico::table()).where(Cisico::ico == payable.ico));
-    return {first, valueOf(maxOf(Cisico::datumprep), Query(Cisico::table()).where(Cisico::id == first))};
+    return valueOf(minOf(Cisico::id), Query(Cisico::table()).where(Cisico::ico == payable.ico));
 }
 
-std::optional<Creditor> creditorBeside(const Record& document, const Values& values)
+std::optional<Creditor> creditorBeside(const Record& document, const Value& value)
 {
     const QString ico = document[payableRegisterOf(document.table())->ico];
-    if (ico.isEmpty() || values.at(0).integer() == 0)
+    if (ico.isEmpty() || value.integer() == 0)
         return std::nullopt;
-    return Creditor{values.at(0).integer(), ico, values.at(1).date()};
+    return Creditor{value.integer(), ico};
 }
 
 void AppKody::ZapisKreditPoh(Company& company, const std::optional<Record>& before, const std::optional<Record>& after)
@@ -86,23 +89,26 @@ void AppKody::ZapisKreditPoh(Company& company, const std::optional<Record>& befo
 }
 
 void moveCredit(Company& company, const std::optional<Record>& before, const std::optional<Record>& after,
-                std::optional<Creditor> partner)
+                const std::optional<Creditor>& partner)
 {
-    std::map<Id, Decimal> returned;
-    // A payment leaves the partner as he was: both states name him, and he is read once, unless the caller knows him.
+    // Summed for each partner and due day, so that a payment, whose both states name him, moves him once. Each write
+    // finds his card itself, unless the caller has read it, and moves its credit by a relative update, which keeps
+    // what another workstation moved meanwhile.
+    std::map<std::pair<QString, std::optional<Date>>, Decimal> returned;
     const auto count = [&](const std::optional<Record>& document, int sign) {
         if (!document || !drawsOnCredit(document->table()))
             return;
-        if (!partner || partner->ico != (*document)[payableRegisterOf(document->table())->ico])
-            partner = creditorOf(company, *document);
-        if (partner)
-            returned[partner->id] += creditDrawn(company, *document, *partner) * sign;
+        const QString ico = (*document)[payableRegisterOf(document->table())->ico];
+        const Drawn drawn = creditDrawn(company, *document);
+        if (!ico.isEmpty())
+            returned[{ico, drawn.dueDate}] += drawn.amount * sign;
     };
     count(before, 1);
     count(after, -1);
-    for (const auto& [partner, amount] : returned)
+    for (const auto& [key, amount] : returned)
         if (!amount.isZero())
-            company.db.update(Cisico::id == partner, {{Cisico::kredityp, Cisico::kredityp + amount}});
+            company.db.update(Query(Cisico::table()).where(creditedCard(key.first, key.second, partner)),
+                              {{Cisico::kredityp, Cisico::kredityp + amount}});
 }
 
 } // namespace kolt

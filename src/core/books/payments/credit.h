@@ -17,22 +17,21 @@ Id partnerIdOf(Company& company, const Record& document);
 /// The same, for the stored document of the register's table.
 Id partnerIdOf(Company& company, const Table& documents, Id document);
 
-/// What a credit write needs of the partner whom a document names: he is read for nothing else.
+/// The partner whom a document names, as a credit write needs him: he is read for nothing else.
 struct Creditor {
     Id id = 0;
     QString ico;
-    Date recomputed; ///< `datumprep`, the day of his last recomputation
 };
 
 /// What a read of documents of the register computes beside each, so as to know its partner as a credit write needs
-/// him; creditorBeside() takes him from those values. Nothing where the document names no partner that is listed.
-Terms creditorTerms(const PayableRegister& payable);
-std::optional<Creditor> creditorBeside(const Record& document, const Values& values);
+/// him; creditorBeside() takes him from that value. Nothing where the document names no partner that is listed.
+Term creditorTerm(const PayableRegister& payable);
+std::optional<Creditor> creditorBeside(const Record& document, const Value& value);
 
 /// As AppKody::ZapisKreditPoh(), with the partner of the documents as the caller has read him within the write's
 /// transaction, where it has.
 void moveCredit(Company& company, const std::optional<Record>& before, const std::optional<Record>& after,
-                std::optional<Creditor> partner);
+                const std::optional<Creditor>& partner);
 
 /// Whether documents of the table draw on their partner's credit: issued invoices and other receivables do.
 bool drawsOnCredit(const Table& documents);

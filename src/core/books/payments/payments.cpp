@@ -135,7 +135,7 @@ std::optional<DocumentToPay> documentToPay(Company& company, const PayableRegist
     const bool credit = rule.movesCredit && drawsOnCredit(payable.documents);
     Terms beside{valueOf(maxOf(field::zapldatum), paymentsOf(payable, id))};
     if (credit)
-        std::ranges::move(creditorTerms(payable), std::back_inserter(beside));
+        beside.push_back(creditorTerm(payable));
     auto found =
         selectFieldsBeside(company.db, byId(payable.documents, id).forUpdate(), readForPayment(payable, rule), beside);
     if (found.empty())
@@ -143,7 +143,7 @@ std::optional<DocumentToPay> documentToPay(Company& company, const PayableRegist
     auto& [document, values] = found.front();
     DocumentToPay paid{std::move(document), values.front().date()};
     if (credit)
-        paid.partner = creditorBeside(paid.document, Values(values.begin() + 1, values.end()));
+        paid.partner = creditorBeside(paid.document, values.at(1));
     return paid;
 }
 

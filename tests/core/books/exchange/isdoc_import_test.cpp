@@ -10,6 +10,7 @@
 #include "company/keys/defaults.h"
 #include "company/keys/exchange.h"
 #include "company/keys/invoice_print.h"
+#include "company/keys/receivables.h"
 #include "company/keys/rounding.h"
 #include "platform/files.h"
 #include "schema/advances.h"
@@ -88,6 +89,17 @@ protected:
 private:
     std::optional<IsdocSchemas> m_schemas;
 };
+
+/// Makes about one in `oneIn` of the statements fail while `importing`, counting them in `failed`.
+std::function<void()> failingNowAndThen(std::mt19937& draw, int oneIn, const bool& importing, int& failed)
+{
+    return [&draw, oneIn, &importing, &failed] {
+        if (importing && draw() % oneIn == 0) {
+            ++failed;
+            throw Error(QString("Výpadek"));
+        }
+    };
+}
 
 QString outcomeOf(const std::function<ImportedDocument()>& import, Database& db)
 {
@@ -774,6 +786,81 @@ TEST_F(IsdocImport, AnInvoiceWaitsForTheCardOfItsCustomerThatAnotherWorkstationC
     EXPECT_EQ(violatedInvariants(company).join('\n').toStdString(), "");
 }
 
+// An invoice draws on the credit of the first card of its customer's IČO by one update, which finds the card itself
+// and judges an invoice that only overdue ones may draw by the card's day of recomputation as it stands then. Over
+// drawn invoices of known customers (one with a second card), new ones that the invoicing service's packs add and
+// unknown ones, due on drawn days, with and without that setting, while another workstation recomputes a card or
+// moves its credit between invoices and statements fail on the way, every card's credit is what the rule gives for
+// the invoices stored, read afresh after each.
+TEST_F(IsdocImport, AnInvoiceDrawsTheCreditOfItsCustomersCardAsTheCardStandsThen)
+{
+    const Decimal limit(50'000);
+    db.update(Query(Cisico::id == customer), {{Cisico::kredityp, limit}});
+    for (const QString ico : {"12345679", "26063590", "25063677"}) // the last a second card of the fixture's customer
+        db.insert(Record(Cisico::table())
+                      .set(Cisico::ico, ico)
+                      .set(Cisico::nazev, "Firma " + ico)
+                      .set(Cisico::kredityp, limit));
+    std::map<Id, Decimal> expected; // the credit of each card
+    for (const Record& card : db.select(Query(Cisico::table())))
+        expected[card.id()] = card[Cisico::kredityp];
+    const auto other = anotherWorkstation();
+    const QStringList customers{"25063677", "12345679", "26063590", "60193646", "49000012"};
+    const QStringList dueDays{"2026-03-01", "2026-03-10", "2026-03-23", "2026-04-30"};
+    const std::vector<Date> recomputed{Date(), Date(2026, 3, 10), Date(2026, 3, 23), Date(2026, 5, 1)};
+    std::mt19937 draw(655);
+    bool importing = false;
+    int failed = 0;
+    db.beforeStatement = failingNowAndThen(draw, 100, importing, failed);
+    for (int n = 1; n <= 150; ++n) {
+        const QString number = QString("FV%1").arg(297'000 + n);
+        const QString ico = customers[int(draw() % customers.size())];
+        const QString due = dueDays[int(draw() % dueDays.size())];
+        const bool overdueOnly = draw() % 2;
+        const bool service = draw() % 2;
+        company.oFConfig.set(lVrkObjKrPoSplat, overdueOnly);
+        if (draw() % 3 == 0) {
+            const Id changed = std::next(expected.begin(), int(draw() % expected.size()))->first;
+            const Decimal moved(int(draw() % 1000));
+            other->db.update(Query(Cisico::id == changed),
+                             {{Cisico::kredityp, Cisico::kredityp - moved},
+                              {Cisico::datumprep, recomputed[draw() % recomputed.size()]}});
+            expected[changed] -= moved;
+        }
+        SCOPED_TRACE(QString("%1 %2 splatná %3%4%5")
+                         .arg(number, ico, due, overdueOnly ? " jen po splatnosti" : "", service ? " služba" : "")
+                         .toStdString());
+        const QString item = packItem(number, packRow("high", QString::number(1 + draw() % 3), "100"))
+                                 .replace("25063677", ico)
+                                 .replace("<inv:dateDue>2026-03-23", "<inv:dateDue>" + due);
+        ImportedDocument imported;
+        try {
+            readDataPackFile(packOf(item, service ? "FAKTUROID" : "e-shop"), [&](ReceivedDocument&& read, qsizetype) {
+                importing = true;
+                const auto done = qScopeGuard([&] { importing = false; });
+                imported = importIssuedInvoice(company, read, options, "B.XML");
+            });
+        } catch (const Error&) {
+        }
+        const std::optional<Record> invoice = db.first(Poh1::doklad == number);
+        ASSERT_EQ(invoice.has_value(), !imported.added.empty());
+        // The plain rule: the first card of his IČO, as it stands after the invoice; a new one began with none.
+        const std::optional<Record> card = db.first(Cisico::ico == ico);
+        if (invoice && card) {
+            const bool counts = !overdueOnly || (*invoice)[Poh1::splatnost] < (*card)[Cisico::datumprep];
+            if (counts && !(*invoice)[Poh1::zaplaceno])
+                expected[card->id()] -= (*invoice)[Poh1::kcs] - (*invoice)[Poh1::zaplkcs];
+        }
+        for (const Record& each : db.select(Query(Cisico::table())))
+            EXPECT_EQ(each[Cisico::kredityp], expected[each.id()])
+                << each[Cisico::ico].toStdString() << " " << each.id();
+    }
+    db.beforeStatement = {};
+    EXPECT_GT(failed, 10);
+    EXPECT_GT(db.count(Query(Poh1::table())), 100);
+    EXPECT_EQ(violatedInvariants(company).join('\n').toStdString(), "");
+}
+
 TEST_F(IsdocImport, TheRoundingRowOfTheInvoicingServiceIsPricedWithItsVat)
 {
     const auto pack = [](const QString& application) {
@@ -912,12 +999,7 @@ TEST_F(IsdocFolderImport, AGroupOfInvoicesWritesTheTurnoversOfTheInvoicesThatItK
     std::chrono::steady_clock::time_point now;
     watch.clock = [&] { return now += std::chrono::milliseconds(pick(150)); };
     int failed = 0;
-    db.beforeStatement = [&] {
-        if (importing && pick(100) == 0) {
-            ++failed;
-            throw Error(QString("Výpadek"));
-        }
-    };
+    db.beforeStatement = failingNowAndThen(draw, 100, importing, failed);
     const ImportRun run = this->run();
     db.beforeStatement = {};
 
@@ -928,6 +1010,66 @@ TEST_F(IsdocFolderImport, AGroupOfInvoicesWritesTheTurnoversOfTheInvoicesThatItK
         EXPECT_TRUE(db.find(Poh1::table(), added)) << added;
     EXPECT_EQ(violatedInvariants(company).join('\n').toStdString(), "");
     EXPECT_GT(db.sum(Uct1::mdkon, Query(Uct1::table())), 0) << "the invoices were posted";
+}
+
+// A group of invoices adds each line's turnover to the record of the accounts file that the group found for its
+// account and centre first, without looking it up again; a record that an invoice made is forgotten with the invoice
+// when it fails. Over drawn invoices of drawn centres, into a file that lacks one of their accounts and keeps another
+// on one centre alone, with groups ending anywhere and statements failing on the way, the file holds the records that
+// looking each line up afresh makes, each once, and its turnovers are what the journal lines of the invoices kept
+// make of it.
+TEST_F(IsdocFolderImport, AGroupAddsToTheRecordsOfTheAccountsFileThatItFoundFirst)
+{
+    format = ImportFormat::DataPack;
+    db.remove(Query(oneOfTexts(Uct1::ucet, {"311000", "602000"})));
+    db.update(Query(Uct1::ucet == QString("343021")), {{Uct1::stred, QString("S1")}});
+    const auto accountsFile = [&] {
+        std::multiset<std::pair<QString, QString>> records;
+        for (const Values& record : db.rows(Query(Uct1::table()), {Uct1::ucet, Uct1::stred}))
+            records.insert({record[0].text(), record[1].text()});
+        return records;
+    };
+    const std::multiset<std::pair<QString, QString>> before = accountsFile();
+    std::mt19937 draw(656);
+    const auto pick = [&](int count) { return static_cast<int>(draw() % count); };
+    QString items;
+    constexpr int count = 120;
+    for (int n = 1; n <= count; ++n)
+        items += packItem(QString("FV%1").arg(263'000 + n), packRow("high", QString::number(1 + pick(3)), "100"));
+    put("BALIK.XML", packOf(items));
+
+    // The clock moves on by up to 50 ms at each look against the groups' 250, and the centre changes, between invoices.
+    const QStringList centres{"", "S1", "S2", "S3", "S4"};
+    std::chrono::steady_clock::time_point now;
+    watch.clock = [&] {
+        IsdocImport::options.cStred = centres[pick(int(centres.size()))];
+        return now += std::chrono::milliseconds(pick(50));
+    };
+    int failed = 0;
+    db.beforeStatement = failingNowAndThen(draw, 30, importing, failed);
+    const ImportRun run = this->run();
+    db.beforeStatement = {};
+    EXPECT_GT(failed, 10);
+    EXPECT_EQ(std::ssize(run.added), db.count(Poh1::table()));
+
+    // Looked up afresh for each line of the invoices kept, in their order: a record of its centre, or without one,
+    // takes it, or else one is made, of its centre only where the account is kept on others.
+    std::multiset<std::pair<QString, QString>> expected = before;
+    const Query lines = Query(Uct2r::table()).orderBy(Uct2r::id_hlava);
+    for (const Record& line : db.select(lines))
+        for (const QString& account : {line[Uct2r::md], line[Uct2r::d]}) {
+            const QString centre = line[Uct2r::stred];
+            if (expected.contains({account, centre}) || expected.contains({account, ""}))
+                continue;
+            const bool keptOnCentres =
+                std::ranges::any_of(expected, [&](const auto& each) { return each.first == account; });
+            expected.insert({account, keptOnCentres ? centre : ""});
+        }
+    const std::multiset<std::pair<QString, QString>> stored = accountsFile();
+    EXPECT_EQ(stored, expected);
+    EXPECT_EQ(stored.size(), before.size() + 6)
+        << "the two accounts that the file lacked, and 343021 on S2 to S4 and without a centre";
+    EXPECT_EQ(violatedInvariants(company).join('\n').toStdString(), "");
 }
 
 // A pack of many invoices is read one invoice at a time, and each is imported on the batch frame, whose progress the
