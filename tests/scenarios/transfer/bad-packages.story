@@ -55,7 +55,7 @@ answer "Přejete si provést import souborů?" Ano
 expect message "Na disku není místo."
 expect message "Import souborů nebyl úspěšný."
 # Or at its very last write, when the replaced invoice's attachments are let go.
-fail statement 56
+fail statement 54
 press "Přihrání ze souboru"
 file $TMP/good
 answer "Přejete si provést import souborů?" Ano
