@@ -20,6 +20,13 @@ int fullYear(const QString& digits)
     return year + (year < centuryPivot ? 2000 : 1900);
 }
 
+/// The number's last `count` digits, with leading zeros, at `at`.
+void putDigits(char* at, int number, int count)
+{
+    for (int place = count - 1; place >= 0; --place, number /= 10)
+        at[place] = static_cast<char>('0' + number % 10);
+}
+
 } // namespace
 
 Date::Date(QDate date) : Date()
@@ -33,6 +40,20 @@ Date Date::fromIso(QStringView text)
     if (text.size() < 10 || text[4] != '-' || text[7] != '-')
         return {};
     return {text.first(4).toInt(), text.sliced(5, 2).toInt(), text.sliced(8, 2).toInt()};
+}
+
+// Written out by hand, as every date that a statement binds is: Qt's formatting goes through its calendars.
+QString Date::toIso() const
+{
+    int year = 0, month = 0, day = 0;
+    toQDate().getDate(&year, &month, &day);
+    if (isEmpty() || year < 1 || year > lastYear)
+        return toQDate().toString(Qt::ISODate);
+    char text[] = "yyyy-mm-dd";
+    putDigits(text, year, 4);
+    putDigits(text + 5, month, 2);
+    putDigits(text + 8, day, 2);
+    return QString::fromLatin1(text, sizeof text - 1);
 }
 
 std::optional<Date> Date::parse(const QString& text, Date near)
@@ -72,7 +93,14 @@ std::optional<DateTime> DateTime::parse(const QString& text, Date near)
 
 QString DateTime::toIso() const
 {
-    return isEmpty() ? QString() : m_date.toIso() + time().toString(" HH:mm:ss");
+    constexpr int secondsOfDay = 24 * 60 * 60;
+    if (isEmpty() || m_seconds < 0 || m_seconds >= secondsOfDay)
+        return isEmpty() ? QString() : m_date.toIso() + time().toString(" HH:mm:ss");
+    char text[] = " hh:mm:ss";
+    putDigits(text + 1, m_seconds / 3600, 2);
+    putDigits(text + 4, m_seconds / 60 % 60, 2);
+    putDigits(text + 7, m_seconds % 60, 2);
+    return m_date.toIso() + QLatin1StringView(text, sizeof text - 1);
 }
 
 QString DateTime::toCzech() const

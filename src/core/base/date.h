@@ -37,7 +37,7 @@ public:
     Date lastOfMonth() const { return firstOfMonth().addMonths(1) - 1; }
 
     QDate toQDate() const { return isEmpty() ? QDate() : QDate::fromJulianDay(m_julianDay); }
-    QString toIso() const { return toQDate().toString(Qt::ISODate); }    ///< "2026-03-10" or ""
+    QString toIso() const;                                               ///< "2026-03-10" or ""
     QString toCzech() const { return toQDate().toString("dd.MM.yyyy"); } ///< "10.03.2026" or ""
 
     auto operator<=>(const Date&) const = default;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 #include <compare>
@@ -42,6 +43,8 @@ public:
     /// For files and SQL: "-1234.5", or with a scale "-1234.50".
     QString toString() const { return toString(decimals()); }
     QString toString(int scale) const;
+    /// toString() in bytes, as a server reads it.
+    QByteArray toLatin1() const;
     /// For people: "-1 234,50", grouped by no-break spaces.
     QString toCzech(int scale = 2) const;
 

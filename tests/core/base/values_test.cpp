@@ -1,8 +1,13 @@
+#include "base/decimal_library.h"
 #include "base/text.h"
 #include "base/value.h"
 #include "support/testing.h"
 
 #include <QElapsedTimer>
+
+#include <array>
+#include <bit>
+#include <random>
 
 namespace kolt {
 
@@ -33,6 +38,77 @@ TEST(Decimal, ReadsAndWritesText)
         EXPECT_FALSE(Decimal::parse(nonsense));
 }
 
+// Decimal works on machine integers where the numbers fit them, and on the decimal library beyond: over drawn
+// numbers of every scale and sign, the edges of 64 bits among them, and numbers past them, both ways give the same
+// bits, texts, comparisons and refusals.
+TEST(Decimal, MachineIntegersGiveWhatTheLibraryGives)
+{
+    using Bits = std::array<std::uint64_t, 2>;
+    const auto bits = [](const Decimal& number) { return std::bit_cast<Bits>(number); };
+    std::mt19937_64 draw(65);
+    const auto pick = [&](int count) { return static_cast<int>(draw() % count); };
+    constexpr std::int64_t largest = std::numeric_limits<std::int64_t>::max();
+    const auto units = [&]() -> std::int64_t {
+        switch (pick(4)) {
+        case 0: // an edge of 64 bits or of a power of ten
+            return std::array<std::int64_t, 8>{largest, largest - 1, -largest - 1,         -largest, 0,
+                                               -1,      5,           9'999'999'999'999'999}[pick(8)];
+        case 1:
+            return static_cast<std::int64_t>(draw()) >> pick(64);
+        default:
+            return pick(2'000'001) - 1'000'000;
+        }
+    };
+    const auto number = [&]() -> Decimal {
+        const int scale = pick(40) - 3;
+        switch (pick(10)) {
+        case 0: // past 64 bits, or with a shift past the library's range
+            return decimalLibrary::product(Decimal::fromScaled(units(), scale), Decimal::fromScaled(units(), pick(6)));
+        case 1: // 2^63, one past the largest number of units
+            return decimalLibrary::difference(Decimal(), Decimal::fromScaled(-largest - 1, scale));
+        case 2:
+            return decimalLibrary::fromScaled(units(), pick(2) == 0 ? scale : 200 - pick(400));
+        case 3: // a thirtieth, or a rounding that keeps the sign of zero
+            return pick(2) == 0 ? Decimal(units()) / 30 : decimalLibrary::rounded(Decimal::fromScaled(-pick(5), 1), 0);
+        default:
+            return Decimal::fromScaled(units(), scale);
+        }
+    };
+    for (int round = 0; round < 4000; ++round) {
+        const std::int64_t drawnUnits = units();
+        const int drawnScale = pick(50) - 8;
+        EXPECT_EQ(bits(Decimal::fromScaled(drawnUnits, drawnScale)),
+                  bits(decimalLibrary::fromScaled(drawnUnits, drawnScale)))
+            << drawnUnits << ' ' << drawnScale;
+        const Decimal left = number();
+        // Now and then the same number in another form: 1.5 as 1.50.
+        const Decimal right = pick(4) == 0 ? decimalLibrary::product(left, Decimal::fromScaled(100, 2)) : number();
+        const auto context = [&] { return left.toString() + " and " + right.toString(); };
+        EXPECT_EQ(bits(left + right), bits(decimalLibrary::sum(left, right))) << context().toStdString();
+        EXPECT_EQ(bits(left - right), bits(decimalLibrary::difference(left, right))) << context().toStdString();
+        EXPECT_EQ(bits(left * right), bits(decimalLibrary::product(left, right))) << context().toStdString();
+        EXPECT_EQ(left == right, decimalLibrary::equal(left, right)) << context().toStdString();
+        EXPECT_EQ(left <=> right, decimalLibrary::order(left, right)) << context().toStdString();
+        EXPECT_EQ(left.sign(), decimalLibrary::sign(left)) << context().toStdString();
+        EXPECT_EQ(left.decimals(), decimalLibrary::decimals(left)) << context().toStdString();
+        EXPECT_EQ(left.toString(), decimalLibrary::toString(left, decimalLibrary::decimals(left)));
+        EXPECT_EQ(left.toLatin1(), left.toString().toLatin1());
+        for (int scale = -3; scale <= 36; scale += 1 + pick(4)) {
+            if (scale >= 0) {
+                EXPECT_EQ(left.toString(scale), decimalLibrary::toString(left, scale)) << context().toStdString();
+            }
+            EXPECT_EQ(bits(left.rounded(scale)), bits(decimalLibrary::rounded(left, scale))) << context().toStdString();
+            EXPECT_EQ(bits(left.truncated(scale)), bits(decimalLibrary::truncated(left, scale)));
+            EXPECT_EQ(bits(left.roundedUp(scale)), bits(decimalLibrary::roundedUp(left, scale)));
+            const QString refusal = errorOf([&] { decimalLibrary::toScaled(left, scale); });
+            EXPECT_EQ(errorOf([&] { left.toScaled(scale); }), refusal);
+            if (refusal.isEmpty()) {
+                EXPECT_EQ(left.toScaled(scale), decimalLibrary::toScaled(left, scale)) << context().toStdString();
+            }
+        }
+    }
+}
+
 TEST(Date, EmptyDateIsAValue)
 {
     EXPECT_EQ(Date() + 14, Date());
@@ -40,6 +116,27 @@ TEST(Date, EmptyDateIsAValue)
     EXPECT_EQ(Date(2026, 2, 30), Date());
     EXPECT_EQ(Date(2024, 2, 10).lastOfMonth(), Date(2024, 2, 29));
     EXPECT_EQ(PocMesDD({2026, 12, 31}, {2026, 1, 1}), 12);
+}
+
+// Dates and moments are written for files and statements by hand; drawn days of every year kept, with the edges of
+// the years and of the day, come out as Qt writes them.
+TEST(Date, IsWrittenAsQtWritesIt)
+{
+    std::mt19937 draw(65);
+    const Date first(100, 1, 1);
+    const Date last(9999, 12, 31);
+    std::vector<Date> days{first, last, Date(2000, 2, 29), Date(1900, 3, 1)};
+    for (int count = 0; count < 20'000; ++count)
+        days.push_back(first + static_cast<int>(draw() % static_cast<unsigned>(last - first + 1)));
+    for (const Date day : days) {
+        ASSERT_FALSE(day.isEmpty());
+        EXPECT_EQ(day.toIso(), day.toQDate().toString(Qt::ISODate));
+        const int second = draw() % 3 == 0 ? std::array{0, 86'399}[draw() % 2] : static_cast<int>(draw() % 86'400);
+        const DateTime moment(day, QTime::fromMSecsSinceStartOfDay(second * 1000));
+        EXPECT_EQ(moment.toIso(), day.toQDate().toString(Qt::ISODate) + moment.time().toString(" HH:mm:ss"));
+    }
+    EXPECT_EQ(Date().toIso(), "");
+    EXPECT_EQ(DateTime().toIso(), "");
 }
 
 TEST(Date, ReadsWhatPeopleType)
