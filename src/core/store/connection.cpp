@@ -15,10 +15,11 @@ QByteArray storedText(const Value& value)
     case Type::DateTime:
         return value.isEmpty() ? "0001-01-01 00:00:00" : value.toPlain().toLatin1();
     case Type::Number:
+        return value.number().toLatin1();
     case Type::Flag:
         break;
     }
-    return value.toPlain().toLatin1();
+    return value.flag() ? "1" : "0";
 }
 
 QStringList keyNames(const Statement& lines)

@@ -97,7 +97,8 @@ Query byId(const Table& table, Id id)
 
 Database::Database(const Location& location, const Tables& tables, Opening opening)
     : m_tables(tables), m_readOnly(opening == Opening::ReadOnly), m_connection(connectTo(location, opening)),
-      m_locks(std::make_unique<LockTable>(*m_connection))
+      m_locks(std::make_unique<LockTable>(*m_connection)),
+      m_keptStatements(std::make_unique<KeptStatements>(m_connection->dialect()))
 {
     if (!m_locks->tryLock({this, this}, LockTable::companyKey, LockMode::Shared))
         throw StoreError(StoreFault::InUse);
@@ -158,7 +159,7 @@ Records Database::select(const Query& query)
     // What is read to be rewritten must not miss what is held back.
     KOLT_ASSERT(!query.isForUpdate() || !m_held || !m_held->touches(query.table()));
     Records records;
-    connection().read(writer().selectRecords(query),
+    connection().read(m_keptStatements->selectRecords(query),
                       [&](Values& row) { records.emplace_back(query.table(), std::move(row)); });
     return records;
 }
@@ -171,7 +172,7 @@ Records Database::rowsOf(const Table& rows, Id header)
 
 void Database::forEach(const Query& query, const std::function<void(const Record&)>& visit)
 {
-    connection().stream(writer().selectRecords(query),
+    connection().stream(m_keptStatements->selectRecords(query),
                         [&](Values& row) { visit(Record(query.table(), std::move(row))); });
 }
 
@@ -228,13 +229,14 @@ Decimal Database::sum(const Term& number, const Query& query)
 Ids Database::ids(const Query& query)
 {
     Ids ids;
-    connection().read(writer().select(query, {idColumn}), [&](Values& row) { ids.push_back(row[0].integer()); });
+    connection().read(m_keptStatements->select(query, {idColumn}),
+                      [&](Values& row) { ids.push_back(row[0].integer()); });
     return ids;
 }
 
 Value Database::value(const Term& term, const Query& query)
 {
-    const Statement statement = writer().select(query.limit(1), {term});
+    const Statement statement = m_keptStatements->select(query.limit(1), {term});
     Value result = Value::empty(statement.results[0].type);
     connection().read(statement, [&](Values& row) { result = row[0]; });
     return result;
@@ -266,7 +268,7 @@ void Readings::first(const Query& query, std::function<void(std::optional<Record
 void Readings::select(const Query& query, std::function<void(Records)> take)
 {
     KOLT_ASSERT(!query.isForUpdate() || !m_database.m_held || !m_database.m_held->touches(query.table()));
-    m_statements.push_back(m_database.writer().selectRecords(query));
+    m_statements.push_back(m_database.m_keptStatements->selectRecords(query));
     m_takers.push_back([&table = query.table(), take = std::move(take)](std::vector<Values> rows) {
         Records records;
         for (Values& row : rows)
@@ -277,7 +279,7 @@ void Readings::select(const Query& query, std::function<void(Records)> take)
 
 void Readings::rows(const Query& query, const Terms& terms, std::function<void(std::vector<Values>)> take)
 {
-    m_statements.push_back(m_database.writer().select(query, terms));
+    m_statements.push_back(m_database.m_keptStatements->select(query, terms));
     m_takers.push_back(std::move(take));
 }
 
@@ -293,7 +295,7 @@ void Readings::read()
 std::vector<Values> Database::rows(const Query& query, const Terms& terms)
 {
     std::vector<Values> rows;
-    connection().read(writer().select(query, terms), [&](Values& row) { rows.push_back(std::move(row)); });
+    connection().read(m_keptStatements->select(query, terms), [&](Values& row) { rows.push_back(std::move(row)); });
     return rows;
 }
 
@@ -351,7 +353,7 @@ std::vector<Values> Database::sumsBy(const Query& query, const Terms& keys, cons
     const std::vector<const Table*> keyed =
         m_connection->dialect() == Dialect::Postgres ? keyedAmong(query, keys) : std::vector<const Table*>();
     if (keyed.empty())
-        return connection().sumsBy(writer().select(query, terms, RowOrder::Any));
+        return connection().sumsBy(m_keptStatements->select(query, terms, RowOrder::Any));
 
     // Grouped by the numbers of the rows' combinations of the kept keys and by the other keys; the few groups then
     // get the combinations' texts back, in the places of the keys that asked for them.
@@ -422,8 +424,8 @@ std::vector<Values> Database::sumsByHeader(const Query& headers, const Terms& he
     Terms rowTerms{parent->column};
     rowTerms.insert(rowTerms.end(), keys.begin(), keys.end());
     rowTerms.push_back(number);
-    return connection().sumsUnderHeaders(writer().select(headers, headerTerms, RowOrder::Any),
-                                         writer().select(rows, rowTerms, RowOrder::Any));
+    return connection().sumsUnderHeaders(m_keptStatements->select(headers, headerTerms, RowOrder::Any),
+                                         m_keptStatements->select(rows, rowTerms, RowOrder::Any));
 }
 
 Values Database::totals(const Query& query, const Terms& numbers)
@@ -434,12 +436,12 @@ Values Database::totals(const Query& query, const Terms& numbers)
         connection().read(*kept, [&](Values& row) { totals = std::move(row); });
         return totals;
     }
-    return connection().totals(writer().select(query, numbers, RowOrder::Any));
+    return connection().totals(m_keptStatements->select(query, numbers, RowOrder::Any));
 }
 
 void Database::forEachRow(const Query& query, const Terms& terms, const std::function<void(const Values&)>& visit)
 {
-    connection().stream(writer().select(query, terms), visit);
+    connection().stream(m_keptStatements->select(query, terms), visit);
 }
 
 Id Database::insert(Record& record)

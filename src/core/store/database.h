@@ -14,6 +14,7 @@ namespace kolt {
 
 class Connection;
 class LockTable;
+class KeptStatements;
 class SqlWriter;
 struct DrawnLink;
 struct HeldAdditions;
@@ -171,6 +172,7 @@ private:
     bool m_readOnly;
     std::unique_ptr<Connection> m_connection;
     std::unique_ptr<LockTable> m_locks;
+    std::unique_ptr<KeptStatements> m_keptStatements;
     int m_depth = 0;
     /// The level of a joined transaction that was rolled back, whose work only a rollback of a level below can undo.
     std::optional<int> m_undoneJoined;

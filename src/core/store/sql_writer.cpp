@@ -46,6 +46,98 @@ bool isAggregate(const Term& term)
            std::ranges::any_of(node.operands, isAggregate);
 }
 
+/// What the text of a statement depends on, written out, and the constants that its query holds in the order met.
+/// Tables are named by their addresses, as they live as long as the program.
+class ShapeKey {
+public:
+    ShapeKey(Dialect dialect, char kind) { put(dialect), put(kind); }
+
+    QByteArray key;
+    std::vector<const Value*> constants;
+
+    void add(const Query& query)
+    {
+        put(&query.table());
+        put(query.joins().size());
+        for (const Join& join : query.joins()) {
+            put(join.table), put(join.optional);
+            add(join.on);
+        }
+        add(query.filter());
+        addAll(query.groups());
+        const std::vector<SortKey> order = query.fullOrder();
+        put(order.size());
+        for (const SortKey& sortKey : order) {
+            add(sortKey.term);
+            put(sortKey.direction);
+        }
+        put(query.maxCount().has_value()), put(query.maxCount().value_or(0)), put(query.isForUpdate());
+    }
+
+    void addAll(const Terms& terms)
+    {
+        put(terms.size());
+        for (const Term& term : terms)
+            add(term);
+    }
+
+    void put(RowOrder order) { put(static_cast<int>(order)); }
+
+private:
+    void add(const Term& term) { add(term.node()); }
+
+    // An empty filter's term is made anew each time, and so is not taken as a constant of the query.
+    void add(const Filter& filter)
+    {
+        put(filter.isEmpty());
+        if (!filter.isEmpty())
+            add(filter.term());
+    }
+
+    void add(const Node& node)
+    {
+        put(node.kind), put(node.comparison), put(node.column.has_value());
+        if (node.column)
+            put(node.column->key()), put(node.column->table());
+        addAll(node.operands);
+        put(node.values.size());
+        const bool bound = node.kind == Kind::Constant || node.kind == Kind::InValues;
+        for (const Value& value : node.values) {
+            if (bound)
+                addConstant(value);
+            else
+                put(value.type()), put(value.toPlain());
+        }
+        put(node.query.has_value());
+        if (node.query)
+            add(*node.query);
+    }
+
+    /// A constant by its type, the scale that it asks of itself and the first constant equal to it, as the writer
+    /// binds one parameter for those that it writes alike.
+    void addConstant(const Value& value)
+    {
+        put(value.type());
+        put(isNumeric({value.type()}) ? std::min(value.number().decimals(), maxConstantScale) : 0);
+        put(m_firstEqual.try_emplace(value.toPlain(), static_cast<int>(constants.size())).first->second);
+        constants.push_back(&value);
+    }
+
+    template <class Plain>
+    void put(const Plain& bits) requires std::is_trivially_copyable_v<Plain>
+    {
+        key.append(reinterpret_cast<const char*>(&bits), sizeof bits);
+    }
+
+    void put(const QString& text)
+    {
+        put(text.size());
+        key.append(reinterpret_cast<const char*>(text.constData()), text.size() * qsizetype(sizeof(QChar)));
+    }
+
+    std::map<QString, int> m_firstEqual;
+};
+
 } // namespace
 
 QString quoted(const QString& identifier)
@@ -352,9 +444,15 @@ SqlWriter::Piece SqlWriter::constant(const Value& value, int scale)
         if (shape.scale > 0)
             shape.type = Type::Number;
     }
+    // A constant that the writer made itself is none of the query's shape, even where it shares another's parameter,
+    // as whether it does depends on its value.
+    if (m_constantPlaces && !m_constantPlaces->contains(&value))
+        m_keepable = false;
     QString& place = m_placeholders[postgresType(shape.type) + QString::number(shape.scale) + ':' + value.toPlain()];
     if (place.isEmpty()) {
         m_parameters.push_back({shape.type == Type::Number ? value.number().rounded(shape.scale) : value, shape.scale});
+        if (m_constantPlaces && m_keepable)
+            m_bindings.push_back({m_constantPlaces->at(&value), shape.scale, shape.type == Type::Number});
         place = '$' + QString::number(m_parameters.size());
         if (m_dialect == Dialect::Postgres)
             place += "::" + postgresType(shape.type);
@@ -477,6 +575,46 @@ SqlWriter::Piece SqlWriter::extreme(const Node& node)
         function = isMin ? "bool_and" : "bool_or";
     return {QString("coalesce(%1(%2), %3)").arg(function, argument.sql, emptyLiteral(argument.shape.type)),
             argument.shape};
+}
+
+Statement KeptStatements::select(const Query& query, const Terms& terms, RowOrder order)
+{
+    return kept(query, terms, 'S' + static_cast<char>(order),
+                [&](SqlWriter& writer) { return writer.select(query, terms, order); });
+}
+
+Statement KeptStatements::selectRecords(const Query& query)
+{
+    return kept(query, {}, 'R', [&](SqlWriter& writer) { return writer.selectRecords(query); });
+}
+
+Statement KeptStatements::kept(const Query& query, const Terms& terms, char kind,
+                               const std::function<Statement(SqlWriter&)>& write)
+{
+    ShapeKey shape(m_dialect, kind);
+    shape.addAll(terms);
+    shape.add(query);
+    if (const auto found = m_kept.constFind(shape.key); found != m_kept.cend()) {
+        Statement statement{found->sql, {}, found->results};
+        for (const SqlWriter::KeptBinding& binding : found->bindings) {
+            const Value& value = *shape.constants[binding.constant];
+            statement.parameters.push_back(
+                {binding.rounded ? Value(value.number().rounded(binding.scale)) : value, binding.scale});
+        }
+        return statement;
+    }
+    std::unordered_map<const Value*, int> places;
+    for (std::size_t i = 0; i < shape.constants.size(); ++i)
+        places.emplace(shape.constants[i], static_cast<int>(i));
+    SqlWriter writer(m_dialect);
+    writer.m_constantPlaces = &places;
+    Statement statement = write(writer);
+    if (writer.m_keepable) {
+        if (m_kept.size() >= mostKept)
+            m_kept.clear();
+        m_kept.insert(shape.key, {statement.sql, statement.results, std::move(writer.m_bindings)});
+    }
+    return statement;
 }
 
 QString SqlWriter::collated(const QString& sql, const Shape& shape) const

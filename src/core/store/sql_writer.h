@@ -3,7 +3,11 @@
 #include "store/connection.h"
 #include "store/query.h"
 
+#include <QHash>
+
+#include <functional>
 #include <span>
+#include <unordered_map>
 
 namespace kolt {
 
@@ -45,6 +49,15 @@ public:
     QString indexed(const Table& table, const Filter& condition);
 
 private:
+    friend class KeptStatements;
+
+    /// A parameter of a kept statement: the constant of its query's shape that it binds, and at which scale.
+    struct KeptBinding {
+        int constant;
+        int scale;
+        bool rounded;
+    };
+
     /// A piece of SQL and the type of what it computes.
     struct Piece {
         QString sql;
@@ -86,6 +99,38 @@ private:
     bool m_comparing = false;
     /// A grouped term must read the same wherever it stands, so its constants are bound once.
     std::map<QString, QString> m_placeholders;
+    /// Where the statement is to be kept: the place of each constant of the query's shape, by its address. A constant
+    /// found in none, which the writer made itself, binds what the shape does not tell, and the statement is not kept.
+    const std::unordered_map<const Value*, int>* m_constantPlaces = nullptr;
+    std::vector<KeptBinding> m_bindings;
+    bool m_keepable = true;
+};
+
+/// The statements of selects, written once for each shape of query and kept: the text depends on the query's tables,
+/// columns and kinds of terms, on the types and scales of its constants and on which of them are equal, but not on
+/// their values, which a kept statement binds anew.
+class KeptStatements {
+public:
+    explicit KeptStatements(Dialect dialect) : m_dialect(dialect) {}
+
+    Statement select(const Query& query, const Terms& terms, RowOrder order = RowOrder::Definite);
+    Statement selectRecords(const Query& query);
+
+private:
+    struct Kept {
+        QString sql;
+        std::vector<Shape> results;
+        std::vector<SqlWriter::KeptBinding> bindings;
+    };
+
+    /// The kept statement of the shape, or the one that `write` writes, kept where it can be.
+    Statement kept(const Query& query, const Terms& terms, char kind,
+                   const std::function<Statement(SqlWriter&)>& write);
+
+    /// Those of many shapes, such as lists filtered by what the user types, are let go now and then.
+    static constexpr qsizetype mostKept = 500;
+    Dialect m_dialect;
+    QHash<QByteArray, Kept> m_kept;
 };
 
 /// The SQL of a type's empty value.

@@ -4,6 +4,8 @@
 #include "base/text.h"
 #include "store/filter.h"
 
+#include <bit>
+
 namespace kolt {
 
 namespace {
@@ -64,8 +66,13 @@ Table::Table(const char* name, const char* caption, std::vector<ColumnInfo> colu
         else
             m_keptKey = std::move(std::get<KeptKey>(feature).columns);
     }
+    m_slots.resize(std::bit_ceil(2 * m_columns.size()));
+    m_slotMask = m_slots.size() - 1;
+    int positions = 0;
     for (const ColumnInfo& info : m_columns) {
-        m_positions.emplace(info.column.key(), static_cast<int>(m_positions.size()));
+        Slot& slot = m_slots[placeOf(info.column.key())];
+        if (slot.position < 0)
+            slot = {info.column.key(), positions++};
         if (info.indexed)
             m_indexes.push_back({info.column});
     }
@@ -79,16 +86,16 @@ Table::Table(const char* name, const char* caption, std::vector<ColumnInfo> colu
 
 int Table::position(const AnyColumn& column) const
 {
-    const auto found = m_positions.find(column.key());
-    if (found == m_positions.end())
+    const int position = m_slots[placeOf(column.key())].position;
+    if (position < 0)
         programmingError(QString("the table %1 has no field %2").arg(m_name, column.name()));
-    return found->second;
+    return position;
 }
 
 const ColumnInfo* Table::find(const QString& name) const
 {
-    const auto found = m_positions.find(AnyColumn::keyOf(name.toLower().toStdString()));
-    return found == m_positions.end() ? nullptr : &m_columns[found->second];
+    const int position = m_slots[placeOf(AnyColumn::keyOf(name.toLower().toStdString()))].position;
+    return position < 0 ? nullptr : &m_columns[position];
 }
 
 const ColumnInfo* Table::parentLink() const

@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <memory>
 #include <string_view>
-#include <unordered_map>
 #include <variant>
 #include <vector>
 
@@ -139,7 +138,7 @@ public:
     /// The text fields whose combinations the database numbers; none where it numbers nothing.
     const Columns& keptKey() const { return m_keptKey; }
 
-    bool has(const AnyColumn& column) const { return m_positions.contains(column.key()); }
+    bool has(const AnyColumn& column) const { return m_slots[placeOf(column.key())].position >= 0; }
     /// A column that the table lacks is a programming error.
     int position(const AnyColumn& column) const;
     const ColumnInfo& info(const AnyColumn& column) const { return m_columns[position(column)]; }
@@ -151,6 +150,21 @@ public:
     bool operator==(const Table& other) const { return this == &other; }
 
 private:
+    /// A place of the table of positions: a column's key and its position, or no position where the place is free.
+    struct Slot {
+        std::uint64_t key = 0;
+        int position = -1;
+    };
+
+    /// The place of the key, or the free one where it would go. The table is at most half full, so that a key is
+    /// found in a probe or two, as every field that a record reads or writes is.
+    std::size_t placeOf(std::uint64_t key) const
+    {
+        for (std::size_t at = key & m_slotMask;; at = (at + 1) & m_slotMask)
+            if (m_slots[at].position < 0 || m_slots[at].key == key)
+                return at;
+    }
+
     QString m_name;
     QString m_caption;
     std::vector<ColumnInfo> m_columns;
@@ -158,7 +172,8 @@ private:
     std::vector<TermIndex> m_termIndexes;
     Columns m_keptTotals;
     Columns m_keptKey;
-    std::unordered_map<std::uint64_t, int> m_positions;
+    std::vector<Slot> m_slots; ///< a power of two of them, by the keys' lower bits
+    std::size_t m_slotMask = 0;
 };
 
 using Tables = std::vector<const Table*>;

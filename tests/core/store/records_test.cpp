@@ -4,6 +4,8 @@
 #include "store/postgres.h"
 #include "store/store_error.h"
 
+#include <deque>
+#include <map>
 #include <random>
 
 namespace kolt {
@@ -16,6 +18,43 @@ TEST(Record, FieldsCutRoundAndRefuse)
     EXPECT_THROW(item.set(Item::amount, 9999999999999.995_d), Refusal);
     EXPECT_EQ(item[Item::amount], -1.01_d);
     EXPECT_THROW(item[Order::total], std::logic_error);
+}
+
+// A table finds each of its fields by name, and knows none that it lacks, whatever the names and however many.
+TEST(Table, FindsEachOfItsFieldsAndNoOther)
+{
+    std::mt19937 draw(65);
+    std::deque<std::string> names; // the columns keep views of their names
+    for (int round = 0; round < 200; ++round) {
+        std::vector<ColumnInfo> infos{{idColumn, {Type::Integer}}};
+        std::map<std::string, int> positions{{"id", 0}};
+        std::vector<std::string> absent;
+        for (int count = 1 + static_cast<int>(draw() % 300); count > 0; --count) {
+            std::string name(1 + draw() % 12, 'a');
+            for (char& letter : name)
+                letter = static_cast<char>('a' + draw() % 26);
+            if (positions.contains(name) || std::ranges::count(absent, name) != 0)
+                continue;
+            if (draw() % 4 == 0) {
+                absent.push_back(name);
+                continue;
+            }
+            positions.emplace(name, static_cast<int>(infos.size()));
+            infos.push_back({AnyColumn(names.emplace_back(name)), {Type::Text}});
+        }
+        const Table table("drawn", "", std::move(infos));
+        for (const auto& [name, position] : positions) {
+            const AnyColumn column(name);
+            ASSERT_TRUE(table.has(column)) << name;
+            EXPECT_EQ(table.position(column), position) << name;
+            EXPECT_EQ(table.find(QString::fromStdString(name).toUpper()), &table.columns()[position]) << name;
+        }
+        for (const std::string& name : absent) {
+            EXPECT_FALSE(table.has(AnyColumn(name))) << name;
+            EXPECT_EQ(table.find(QString::fromStdString(name)), nullptr) << name;
+            EXPECT_THROW(table.position(AnyColumn(name)), std::logic_error) << name;
+        }
+    }
 }
 
 TEST_F(Shop, KeepsEveryValueExactly)
