@@ -459,10 +459,10 @@ void OtherRoads::dataPack(int n)
                      .arg(100 * item);
     }
     writeFile(folder.filePath(QString("BALIK%1-%2.XML").arg(m_seed).arg(n)), (R"(<?xml version="1.0" encoding="UTF-8"?>
-<dat:dataPack xmlns:dat="http://www.stormware.cz/schema/version_2/data.xsd"
- xmlns:inv="http://www.stormware.cz/schema/version_2/invoice.xsd"
- xmlns:typ="http://www.stormware.cz/schema/version_2/type.xsd" id="1" application="e-shop" version="2.0">)" +
-                                                                              items + "</dat:dataPack>")
+<dat:dataPack xmlns:dat="urn:balik:data"
+ xmlns:inv="urn:balik:invoice"
+ xmlns:typ="urn:balik:type" id="1" application="e-shop" version="2.0">)" + items +
+                                                                              "</dat:dataPack>")
                                                                                  .toUtf8());
     // The invoices of every pack there may be committed together, in a group, before the run tells of any.
     say(QString("saving dataPack %1").arg(2 * folder.entryList({"*.XML"}, QDir::Files).size()));

@@ -65,6 +65,9 @@ public:
         for (qsizetype i = 0; i < std::ssize(items); ++i)
             readItem(XmlValues(*items[i], QString("%1, položka %2").arg(values.record()).arg(i + 1),
                                "invoiceDetail/invoiceItem/"));
+        // A credit note that lowers the tax was delivered on the day of its issue.
+        if (document.kind == TradeDocument::Kind::CreditNote && m_rowsTax < 0)
+            m_read.creditNoteDelivered = document.issued;
         return std::move(m_read);
     }
 
@@ -88,11 +91,12 @@ private:
             else if (name == "dateTax" && !isCredit)
                 document.supplied = values.date(name);
             else if (name == "dateApplicationVAT" && isCredit)
-                document.supplied = values.date(name);
+                document.supplied = m_read.creditNoteDelivered = values.date(name);
             else if (name == "numberOrder")
                 document.customersOrder = values.text(name, widthOf(Poh1::objednavka));
             else if (name == "MOSS" && !element.children.empty()) {
-                m_read.extension.vatType = "ES";
+                // A sale under the one-stop shop is of that type alone, not the items after it.
+                m_read.vatType = "ES";
                 document.customer.countryCode = values.text("MOSS/ids", widthOf(Poh1::kodsazeu));
             } else if (name == "partnerIdentity")
                 readPartner(values.below(name));
@@ -127,17 +131,20 @@ private:
                 customer.dic = address.text(name, widthOf(Poh1::dic));
         }
         recipient.address = customer.address;
+        // The place of delivery is the customer's contact too.
         const XmlValues shipTo = identity.below("shipToAddress");
+        ReceivedDocument::Contact& contact = m_read.contact;
         for (const XmlElement& field : shipTo.element().children) {
             const QString& name = field.name;
             if (name == "name")
-                recipient.name = shipTo.text(name, widthOf(Poh1::prijemce));
+                recipient.name = contact.name = shipTo.text(name, widthOf(Poh1::prijemce));
             else if (name == "city")
-                recipient.address.town = shipTo.text(name, widthOf(Poh1::prijemce2));
+                recipient.address.town = contact.town = shipTo.text(name, widthOf(Poh1::prijemce2));
             else if (name == "street")
-                recipient.address.line = recipient.address.street = shipTo.text(name, widthOf(Poh1::prijemce3));
+                recipient.address.line = recipient.address.street = contact.street =
+                    shipTo.text(name, widthOf(Poh1::prijemce3));
             else if (name == "zip")
-                recipient.address.postalCode = shipTo.text(name, widthOf(Poh1::prijemce2));
+                recipient.address.postalCode = contact.postalCode = shipTo.text(name, widthOf(Poh1::prijemce2));
         }
     }
 
@@ -158,6 +165,7 @@ private:
                 continue;
             const bool foreign = block.name == "foreignCurrency";
             const XmlValues prices = item.below(block.name);
+            m_rowsTax += prices.number("priceVAT", 0);
             if (const Decimal price = prices.number("unitPrice", 0); !foreign || !price.isZero()) {
                 if (!block.child("unitPrice").isNull()) {
                     line.listPrice = line.price = price;
@@ -180,6 +188,8 @@ private:
 
     bool m_fromInvoicingService;
     ReceivedDocument m_read;
+    /// The VAT of the rows as the pack gives it, which tells whether a credit note lowers the tax.
+    Decimal m_rowsTax;
 };
 
 using EachOfPack = std::function<void(ReceivedDocument&& invoice, const QString& place)>;

@@ -2,9 +2,11 @@
 
 #include "base/error.h"
 #include "base/reading.h"
+#include "base/text.h"
 #include "books/currency.h"
 #include "books/document/code_readings.h"
 #include "books/exchange/outside_invoice.h"
+#include "books/exchange/payment_means.h"
 #include "books/exchange/read_widths.h"
 #include "books/fields.h"
 #include "books/invoice/checks.h"
@@ -24,6 +26,7 @@
 #include "company/keys/exchange.h"
 #include "company/keys/vat.h"
 #include "schema/advances.h"
+#include "schema/code_lists.h"
 #include "schema/currencies.h"
 #include "schema/invoices.h"
 #include "schema/partners.h"
@@ -131,13 +134,15 @@ public:
         header.set(Poh1::datum, today).set(Poh1::vystavena, document.issued.isEmpty() ? today : document.issued);
         if (!document.supplied.isEmpty())
             header.set(Poh1::uskut, document.supplied).set(Poh1::pripad, document.supplied);
-        if (const QString vatType = firstOf(extension.vatType, m_options.cEx); !vatType.isEmpty())
+        if (const QString vatType = firstOf(m_read.vatType, firstOf(extension.vatType, m_options.cEx));
+            !vatType.isEmpty())
             header.set(Poh1::ex, vatType);
         header.set(Poh1::kodpln, firstOf(extension.supplyCode, m_options.cKodPln));
         header.set(Poh1::stred, firstOf(extension.centre, m_options.cStred));
         header.set(Poh1::zakazka, extension.job).set(Poh1::aktivita, extension.activity);
         header.set(Poh1::predmet, firstOf(extension.subject, subjectOf(document.lines)));
         header.set(Poh1::dobropis, document.kind == TradeDocument::Kind::CreditNote);
+        header.set(Poh1::dobrdat, m_read.creditNoteDelivered);
         header.set(Poh1::sklad, firstOf(document.warehouse, m_options.cSklad));
         header.set(Poh1::prirazkapr, document.surchargePercent);
         if (!m_options.lPrecisluj)
@@ -275,7 +280,7 @@ public:
         const TradeDocument::Address& seat = m_document.customersSeat;
         if (seat.line != customer.address.line || seat.town != customer.address.town) {
             card.set(Cisico::druulice, seat.line).set(Cisico::drumisto, seat.town);
-            card.set(Cisico::drupsc, postalCodeOf(seat.postalCode));
+            card.set(Cisico::drupsc, postalCodeOf(seat.postalCode)).set(Cisico::drutelefon, seat.phone);
         }
         return card;
     }
@@ -291,11 +296,31 @@ private:
         return readText(number, widthOf(column), {"faktura " + number, column.table()->info(column).caption});
     }
 
+    /// The file's payment form whole: one whose name the invoice cannot hold is the form of the code list that stands
+    /// for the same means of payment, and without one the file is refused.
+    QString paymentForm() const
+    {
+        const QString& form = m_document.payment.form;
+        const int width = widthOf(Poh1::foruhr);
+        if (form.size() <= width)
+            return form;
+        const QString means = isdocPaymentMeans(form);
+        for (const Record& listed : m_company.db.select(Query(Cisuhr::table()).orderBy(Cisuhr::foruhr)))
+            if (isdocPaymentMeans(listed[Cisuhr::foruhr]) == means)
+                return listed[Cisuhr::foruhr];
+        throw Refusal(QString("Faktura %1 se hradí formou „%2“, jejíž název faktura nepojme celý (nejvýše %3 znaků), a "
+                              "číselník forem úhrady nemá žádnou formu téhož způsobu platby. Doplňte ji prosím do "
+                              "číselníku pod kratším názvem a soubor načtěte znovu.")
+                          .arg(m_document.number, form)
+                          .arg(width),
+                      conversionTitle);
+    }
+
     void takeTerms(Record& header) const
     {
         const TradeDocument::Payment& payment = m_document.payment;
         if (!payment.form.isEmpty())
-            header.set(Poh1::foruhr, payment.form);
+            header.set(Poh1::foruhr, paymentForm());
         if (!payment.constantSymbol.isEmpty())
             header.set(Poh1::konstsym, payment.constantSymbol);
         if (!payment.due.isEmpty())
@@ -522,43 +547,72 @@ void keepFilesRounding(Company& company, const InvoiceProfile& profile, const Re
     company.db.update(header);
 }
 
-/// Completes the customer's card from the file: a new one with what the file tells of him, and his contact; one that
-/// the register had only where the settings let a file overwrite his address and contacts, and only with what the
-/// file gives.
-void completeCustomer(Company& company, const TradeDocument::Party& party, bool isNew, bool fromEshop)
+/// Sets a field of a card to what the file gives of it, where it gives anything. The field holds it whole, or the
+/// invoice named by `invoice` is refused.
+void takeGiven(Record& card, const Column<QString>& column, const QString& value, const QString& invoice)
 {
-    if (!isNew && !company[lVrkPoh1Cisico])
+    if (value.isEmpty())
         return;
-    // Read afresh: the invoice has moved his credit, and a new one has his card only now.
-    std::optional<Record> partner = company.db.first(Cisico::ico == party.ico);
-    if (!partner)
-        return;
-    const auto take = [&](Record& record, const auto& column, const QString& value) {
-        if (!value.isEmpty())
-            record.set(column, value);
-    };
-    if (isNew || !party.address.street.isEmpty())
-        take(*partner, Cisico::ulice, party.address.line);
-    take(*partner, Cisico::psc, postalCodeOf(party.address.postalCode));
-    take(*partner, Cisico::misto, party.address.town);
-    take(*partner, Cisico::dic, party.dic);
-    take(*partner, Cisico::email, party.email);
-    take(*partner, Cisico::telefon, party.address.phone);
-    if (isNew)
-        partner->set(Cisico::censkup, newPartnersPriceGroup(company)).set(Cisico::eshop, fromEshop);
-    company.db.update(*partner);
+    const Table& table = *column.table();
+    card.set(column, readText(value, widthOf(column), {invoice, table.caption() + " – " + table.info(column).caption}));
+}
 
-    if (party.name2.isEmpty() && party.address.phone.isEmpty() && party.email.isEmpty())
+/// The partner's first contact takes what the file gives of a contact; a partner without one gets it as his contact.
+void completeContact(Company& company, Id partner, const ReceivedDocument::Contact& given, const QString& invoice)
+{
+    if (joinFilled({given.name, given.street, given.town, given.postalCode, given.phone, given.email}, "").isEmpty())
         return;
-    std::optional<Record> contact = company.db.first(Query(Cisicok::id_hlava == partner->id()).orderBy(idColumn));
-    Record card = contact.value_or(Record(Cisicok::table()).set(Cisicok::id_hlava, partner->id()));
-    take(card, Cisicok::kontakt, party.name2);
-    take(card, Cisicok::telefon, party.address.phone);
-    take(card, Cisicok::email, party.email);
+    std::optional<Record> contact = company.db.first(Query(Cisicok::id_hlava == partner).orderBy(idColumn));
+    Record card = contact.value_or(Record(Cisicok::table()).set(Cisicok::id_hlava, partner));
+    takeGiven(card, Cisicok::kontakt, given.name, invoice);
+    takeGiven(card, Cisicok::ulice, given.street, invoice);
+    takeGiven(card, Cisicok::misto, given.town, invoice);
+    takeGiven(card, Cisicok::psc, given.postalCode, invoice);
+    takeGiven(card, Cisicok::telefon, given.phone, invoice);
+    takeGiven(card, Cisicok::email, given.email, invoice);
     if (contact)
         company.db.update(card);
     else
         company.db.insert(card);
+}
+
+/// Completes the customer's card from the file: a new one with what the file tells of him, and his contact; one that
+/// the register had only where the settings let a file overwrite his address and contacts, and only with what the
+/// file gives. The buyer's address, his second, and the buyer's contact go to a customer whom the buyer named, or to
+/// any where the settings let them.
+void completeCustomer(Company& company, const ReceivedDocument& read, bool isNew, bool fromEshop,
+                      const QString& invoice)
+{
+    const bool overwrites = company[lVrkPoh1Cisico];
+    if (!isNew && !overwrites)
+        return;
+    const TradeDocument::Party& party = read.document.customer;
+    // Read afresh: the invoice has moved his credit, and a new one has his card only now.
+    std::optional<Record> partner = company.db.first(Cisico::ico == party.ico);
+    if (!partner)
+        return;
+    if (isNew || !party.address.street.isEmpty())
+        takeGiven(*partner, Cisico::ulice, party.address.line, invoice);
+    takeGiven(*partner, Cisico::psc, postalCodeOf(party.address.postalCode), invoice);
+    takeGiven(*partner, Cisico::misto, party.address.town, invoice);
+    takeGiven(*partner, Cisico::dic, party.dic, invoice);
+    takeGiven(*partner, Cisico::email, party.email, invoice);
+    takeGiven(*partner, Cisico::telefon, party.address.phone, invoice);
+    if (isNew)
+        partner->set(Cisico::censkup, newPartnersPriceGroup(company)).set(Cisico::eshop, fromEshop);
+    const bool fromBuyer = (isNew && read.buyerNamesCustomer) || overwrites;
+    if (fromBuyer) {
+        const TradeDocument::Address& seat = read.document.customersSeat;
+        if (!seat.street.isEmpty())
+            takeGiven(*partner, Cisico::druulice, seat.line, invoice);
+        takeGiven(*partner, Cisico::drupsc, postalCodeOf(seat.postalCode), invoice);
+        takeGiven(*partner, Cisico::drumisto, seat.town, invoice);
+        takeGiven(*partner, Cisico::drutelefon, seat.phone, invoice);
+    }
+    company.db.update(*partner);
+    completeContact(company, partner->id(), read.contact, invoice);
+    if (fromBuyer)
+        completeContact(company, partner->id(), read.buyersContact, invoice);
 }
 
 } // namespace
@@ -653,7 +707,7 @@ void appendIssuedDocument(Company& company, const InvoiceProfile& profile, Recei
     if (roundingRow)
         keepFilesRounding(company, profile, *roundingRow, *added);
     if (!customer.isEmpty() && isInvoice && read.completesPartners)
-        completeCustomer(company, read.document.customer, isNewCustomer, options.fromEshop);
+        completeCustomer(company, read, isNewCustomer, options.fromEshop, "faktura " + header[field::doklad]);
     transaction.commit();
     result.added = {*added};
     for (const Message& message : *told)

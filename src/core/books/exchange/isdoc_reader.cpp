@@ -2,6 +2,7 @@
 
 #include "base/error.h"
 #include "books/exchange/read_widths.h"
+#include "books/vat/vat_document_type.h"
 #include "platform/xml_values.h"
 #include "schema/invoices.h"
 #include "schema/partners.h"
@@ -87,6 +88,12 @@ Party partyOf(const XmlValues& role)
         read.dic = readText(schemes.front()->text, widthOf(Poh1::dic), party.place("PartyTaxScheme/CompanyID"));
     read.name2 = party.text("Contact/Name", widthOf(Cisicok::kontakt));
     return read;
+}
+
+/// The person whom a party names as its contact, with his telephone and e-mail.
+ReceivedDocument::Contact contactOf(const Party& party)
+{
+    return {.name = party.name2, .phone = party.address.phone, .email = party.email};
 }
 
 /// The orders or delivery notes of the header. Those with an id are what lines refer to; the last without one is
@@ -195,6 +202,14 @@ void readSums(const XmlValues& root, const QString& suffix, Sums& sums)
     sums.payable = totals.number("PayableAmount" + suffix, 0);
 }
 
+/// A line of the VAT breakdown that says that the customer owes the tax makes the whole invoice one of reverse charge.
+bool isReverseCharge(const XmlElement& root)
+{
+    return std::ranges::any_of(root.all("TaxTotal/TaxSubTotal"), [](const XmlElement* sub) {
+        return sub->textOf("TaxCategory/LocalReverseChargeFlag").trimmed().compare("true", Qt::CaseInsensitive) == 0;
+    });
+}
+
 ReceivedDocument::Extension extensionOf(const XmlElement& root)
 {
     ReceivedDocument::Extension extension;
@@ -235,6 +250,16 @@ TradeDocument::Payment paymentIn(const XmlValues& payment)
             .bic = details.text("BIC", 0),
             .variableSymbol = details.text("VariableSymbol", widthOf(Poh1::variabil)),
             .constantSymbol = details.text("ConstantSymbol", widthOf(Poh1::konstsym))};
+}
+
+const char notXmlText[] = "Načtení XML souboru se nezdařilo. Daný soubor zřejmě vůbec není XML.";
+
+/// XML begins with a tag, after a byte order mark and blanks if any; in UTF-16 its characters take two bytes.
+bool beginsAsXml(const QByteArray& content)
+{
+    static const QByteArray leading(" \t\r\n\0\xEF\xBB\xBF\xFE\xFF", 10);
+    const auto first = std::ranges::find_if(content, [](char byte) { return !leading.contains(byte); });
+    return first != content.end() && *first == '<';
 }
 
 /// The root of the file without its rows, which refer to what the rest says, and how many rows it has.
@@ -304,6 +329,9 @@ XmlElement readInvoiceXml(const QByteArray& content, const XmlStream& streamed)
 {
     if (content.trimmed().isEmpty())
         throw Refusal("Není co převádět!", readingTitle);
+    // The parser's reason would call a file of plain text empty.
+    if (!beginsAsXml(content))
+        throw Refusal(notXmlText, readingTitle);
     bool anyStreamed = false;
     const XmlStream counted{streamed.name, [&](XmlElement&& element) {
                                 anyStreamed = true;
@@ -317,8 +345,7 @@ XmlElement readInvoiceXml(const QByteArray& content, const XmlStream& streamed)
     } catch (const Refusal&) {
         throw; // of a streamed element
     } catch (const Error& error) {
-        throw Refusal("Načtení XML souboru se nezdařilo. Daný soubor zřejmě vůbec není XML.\n" + error.text(),
-                      readingTitle);
+        throw Refusal(QString(notXmlText) + "\n" + error.text(), readingTitle);
     }
     if (root.children.empty() && !anyStreamed)
         throw Refusal("Struktura XML souboru neodpovídá stanovenému formátu. Kořen XML souboru nemá podřízené nody.",
@@ -389,12 +416,16 @@ ReceivedDocument readIsdocFile(const QByteArray& content, const IsdocSchemas& sc
             document.supplier.name = seller.name;
     }
     document.customer = partyOf(values.below("AccountingCustomerParty"));
+    read.contact = contactOf(document.customer);
     if (const XmlElement& buyer = root.child("BuyerCustomerParty"); !buyer.isNull()) {
         const Party party = partyOf(values.below("BuyerCustomerParty"));
         document.customersSeat = party.address;
+        read.buyersContact = contactOf(party);
         // The buyer names the customer where the accounting party leaves it out.
-        if (document.customer.ico.isEmpty())
+        if (document.customer.ico.isEmpty()) {
             document.customer.ico = party.ico;
+            read.buyerNamesCustomer = !party.ico.isEmpty();
+        }
         if (document.customer.name.isEmpty())
             document.customer.name = party.name;
     }
@@ -419,6 +450,8 @@ ReceivedDocument readIsdocFile(const QByteArray& content, const IsdocSchemas& sc
     readSums(values, "", read.home);
     if (document.isForeign)
         readSums(values, "Curr", read.foreign);
+    if (isReverseCharge(root))
+        read.vatType = VatDocumentType::reverseCharge().code();
     document.payment = paymentOf(values);
     return read;
 }

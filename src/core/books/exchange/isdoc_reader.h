@@ -60,6 +60,16 @@ struct ReceivedDocument {
         bool isGross = false; ///< its prices include the VAT of its rate
     };
 
+    /// A person or a place that the customer's card keeps among its contacts.
+    struct Contact {
+        QString name;
+        QString street; ///< with its number
+        QString town;
+        QString postalCode; ///< as the file writes it
+        QString phone;
+        QString email;
+    };
+
     /// A tax advance that the invoice deducts, at one rate.
     struct Deposit {
         QString number; ///< of the tax advance
@@ -79,6 +89,9 @@ struct ReceivedDocument {
     /// The deducted advances in all, where the format gives them without their breakdown.
     Decimal advancesTotal;
     Extension extension;
+    /// The VAT type that the file gives for this document alone, over the options, which the documents read after it
+    /// do not take.
+    QString vatType;
     QString documentType; ///< as the file gives it: 1 an invoice, 2 a credit note, 4 to 6 advances
     /// The last delivery note that the file names in its header, with an id or without, which an advance invoice keeps.
     QString lastDeliveryNote;
@@ -86,6 +99,14 @@ struct ReceivedDocument {
     QString suppliersPlace;
     QString originalNumber;
     Date originalIssued;
+    /// The day on which a credit note counts as delivered, where the format tells it.
+    Date creditNoteDelivered;
+    /// The customer's contact, which his card takes where the import completes it.
+    Contact contact;
+    /// The buyer's contact, which goes with his address, the second of the customer's card.
+    Contact buyersContact;
+    /// The buyer names the customer, whom the file's accounting party leaves out: a new customer is the buyer.
+    bool buyerNamesCustomer = false;
     QString version;        ///< of the format, as the file declares it
     bool validated = false; ///< against the schema of its version
     /// What the file says against itself, which does not keep it out, as the user is told it.

@@ -98,8 +98,11 @@ BatchWatch LaterBatchWindow::watch()
 
 BatchWindow& LaterBatchWindow::shown()
 {
-    if (!m_window)
+    if (!m_window) {
         m_window.emplace(m_app, m_caption);
+        if (!m_action.isEmpty())
+            m_window->setAction(m_action);
+    }
     return *m_window;
 }
 

@@ -51,7 +51,10 @@ private:
 /// the user choose its files: the window comes with the first document, and stays for the length of the scope.
 class LaterBatchWindow {
 public:
-    LaterBatchWindow(Aplikace& oApp, QString caption) : m_app(oApp), m_caption(std::move(caption)) {}
+    /// `action`: what the window names as being done, from its start.
+    LaterBatchWindow(Aplikace& oApp, QString caption, QString action = {})
+        : m_app(oApp), m_caption(std::move(caption)), m_action(std::move(action))
+    {}
 
     BatchWatch watch();
 
@@ -60,6 +63,7 @@ private:
 
     Aplikace& m_app;
     QString m_caption;
+    QString m_action;
     std::optional<BatchWindow> m_window;
 };
 

@@ -73,7 +73,8 @@ ImportRun importInvoiceFilesShown(Aplikace& oApp, Company& company, const Import
 {
     // The schemas lie beside the program, where an office may add those that may not be shipped with it.
     const QString schemata = QDir(QCoreApplication::applicationDirPath()).filePath("schemata");
-    LaterBatchWindow window(oApp, "Import faktur z XML"); // once the files and options are chosen
+    // It comes once the files and options are chosen, and stands while the files are read.
+    LaterBatchWindow window(oApp, "Import faktur z XML", "Probíhá převod XML souboru. Čekejte...");
     const ImportRun run = importInvoiceFiles(company, target, windows, schemata, window.watch());
     if (run.noFile)
         oApp.oMsg.Info(noFileNotice, readingTitle);

@@ -204,9 +204,9 @@ QByteArray dataPackOf(const std::vector<PackInvoice>& invoices)
 <inv:invoiceSummary>%4</inv:invoiceSummary></inv:invoice></dat:dataPackItem>)")
                      .arg(invoice.number, invoice.dateTax, invoice.hasItem ? item : QString(), invoice.foreign);
     }
-    return (R"(<dat:dataPack xmlns:dat="http://www.stormware.cz/schema/version_2/data.xsd"
- xmlns:inv="http://www.stormware.cz/schema/version_2/invoice.xsd"
- xmlns:typ="http://www.stormware.cz/schema/version_2/type.xsd" id="1" application="e-shop">)" +
+    return (R"(<dat:dataPack xmlns:dat="urn:balik:data"
+ xmlns:inv="urn:balik:invoice"
+ xmlns:typ="urn:balik:type" id="1" application="e-shop">)" +
             items + "</dat:dataPack>")
         .toUtf8();
 }

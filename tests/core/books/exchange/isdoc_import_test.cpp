@@ -15,6 +15,7 @@
 #include "platform/files.h"
 #include "schema/advances.h"
 #include "schema/bank.h"
+#include "schema/code_lists.h"
 #include "schema/kinds.h"
 #include "schema/ledger.h"
 #include "store/locks.h"
@@ -309,6 +310,95 @@ TEST_F(IsdocImport, ANewCustomerGetsTheFilesAddressAndContactAndAKnownOneOnlyWhe
     EXPECT_EQ(db.first(Cisico::ico == "25063677").value()[Cisico::ulice], "Lidická 7");
 }
 
+TEST_F(IsdocImport, TheBuyerOfAKnownCustomerIsHisSecondAddressAndContactOnlyWhereTheSettingsSaySo)
+{
+    const auto file = [](const QString& number) {
+        return QString(R"(<Invoice xmlns="http://isdoc.cz/namespace/2013" version="6.0.1">
+<DocumentType>1</DocumentType><ID>%1</ID><IssueDate>2026-03-09</IssueDate><TaxPointDate>2026-03-09</TaxPointDate>
+<AccountingCustomerParty><Party><PartyIdentification><ID>25063677</ID></PartyIdentification></Party>
+</AccountingCustomerParty>
+<BuyerCustomerParty><Party><PartyIdentification><ID>45274649</ID></PartyIdentification>
+<PostalAddress><StreetName>Skladová</StreetName><BuildingNumber>8</BuildingNumber><CityName>Kladno</CityName>
+<PostalZone>27201</PostalZone></PostalAddress><Contact><Name>Petr Dlouhý</Name><Telephone>777000111</Telephone>
+</Contact></Party></BuyerCustomerParty>
+<InvoiceLines><InvoiceLine><LineExtensionAmount>100</LineExtensionAmount><ClassifiedTaxCategory><Percent>21</Percent>
+</ClassifiedTaxCategory></InvoiceLine></InvoiceLines>
+<LegalMonetaryTotal><PayableAmount>121</PayableAmount></LegalMonetaryTotal></Invoice>)")
+            .arg(number)
+            .toUtf8();
+    };
+    const auto importUnchecked = [&](const QByteArray& content) {
+        return importIssuedInvoice(company, readIsdocFile(content, IsdocSchemas(QString())), options, "F.ISDOC");
+    };
+    const Id known = db.first(Cisico::ico == "25063677").value().id();
+    const auto seatAndContacts = [&] {
+        const Record card = db.find(Cisico::table(), known).value();
+        QStringList shown{card[Cisico::druulice], card[Cisico::drupsc], card[Cisico::drumisto],
+                          card[Cisico::drutelefon]};
+        for (const Record& contact : db.select(Query(Cisicok::id_hlava == known).orderBy(idColumn)))
+            shown << contact[Cisicok::kontakt] + " " + contact[Cisicok::telefon];
+        return shown;
+    };
+    const QStringList before = seatAndContacts();
+    ASSERT_EQ(importUnchecked(file("FV26211")).refused, QStringList());
+    EXPECT_EQ(seatAndContacts(), before);
+    company.oFConfig.set(lVrkPoh1Cisico, true);
+    ASSERT_EQ(importUnchecked(file("FV26212")).refused, QStringList());
+    EXPECT_EQ(seatAndContacts(), QStringList({"Skladová 8", "272 01", "Kladno", "777000111", "Petr Dlouhý 777000111"}));
+    EXPECT_FALSE(db.first(Cisico::ico == "45274649")) << "the buyer of a customer whom the file names is no partner";
+}
+
+// Clearing between partners is named longer than an invoice's payment form holds: the invoice takes the code list's
+// form of that means of payment, or is refused where the list has none, never with its name cut.
+TEST_F(IsdocImport, APaymentFormLongerThanTheFieldIsTheCodeListsFormOfTheSameMeans)
+{
+    const auto import = [&](const QString& number) {
+        const QByteArray file = QString(R"(<Invoice xmlns="http://isdoc.cz/namespace/2013" version="6.0.1">
+<DocumentType>1</DocumentType><ID>%1</ID><IssueDate>2026-03-09</IssueDate><TaxPointDate>2026-03-09</TaxPointDate>
+<InvoiceLines><InvoiceLine><LineExtensionAmount>100</LineExtensionAmount><ClassifiedTaxCategory><Percent>21</Percent>
+</ClassifiedTaxCategory></InvoiceLine></InvoiceLines>
+<LegalMonetaryTotal><PayableAmount>121</PayableAmount></LegalMonetaryTotal>
+<PaymentMeans><Payment><PaymentMeansCode>97</PaymentMeansCode></Payment></PaymentMeans></Invoice>)")
+                                    .arg(number)
+                                    .toUtf8();
+        return importIssuedInvoice(company, readIsdocFile(file, IsdocSchemas(QString())), options, "F.ISDOC");
+    };
+    EXPECT_EQ(import("FV26231").refused,
+              QStringList("Faktura FV26231 se hradí formou „Clearing mezi partnery“, jejíž název faktura nepojme celý "
+                          "(nejvýše 15 znaků), a číselník forem úhrady nemá žádnou formu téhož způsobu platby. Doplňte "
+                          "ji prosím do číselníku pod kratším názvem a soubor načtěte znovu."));
+    EXPECT_FALSE(db.first(Poh1::doklad == "FV26231"));
+    db.insert(Record(Cisuhr::table()).set(Cisuhr::foruhr, "Clearing"));
+    ASSERT_EQ(import("FV26232").refused, QStringList());
+    EXPECT_EQ(db.first(Poh1::doklad == "FV26232").value()[Poh1::foruhr], "Clearing");
+}
+
+// A file of plain text is no XML at all, which the parser would call an empty document; one that begins as XML and
+// breaks off is told by the parser's reason.
+TEST(InvoiceXml, AFileOfPlainTextIsNoXmlAndABrokenOneSaysWhy)
+{
+    const std::vector<std::pair<QByteArray, QString>> files{
+        {"Faktura č. 7, poslaná jako text", "Načtení XML souboru se nezdařilo. Daný soubor zřejmě vůbec není XML."},
+        {"\xEF\xBB\xBF\n Faktura", "Načtení XML souboru se nezdařilo. Daný soubor zřejmě vůbec není XML."},
+        {"\xEF\xBB\xBF<Invoice><ID>1</Invoice>",
+         "Načtení XML souboru se nezdařilo. Daný soubor zřejmě vůbec není XML.\nDokument není platné XML (řádek 1: "
+         "dokument končí uprostřed prvku)."}};
+    const std::vector<std::function<void(const QByteArray&)>> readers{
+        [](const QByteArray& file) { readIsdocFile(file, IsdocSchemas(QString())); },
+        [](const QByteArray& file) { readEdiFile(file); },
+        [](const QByteArray& file) { readDataPackFile(file, [](ReceivedDocument&&, qsizetype) {}); }};
+    for (const auto& [file, told] : files)
+        for (const auto& read : readers) {
+            SCOPED_TRACE(file.toStdString());
+            try {
+                read(file);
+                ADD_FAILURE() << "read";
+            } catch (const Refusal& refusal) {
+                EXPECT_EQ(refusal.text(), told);
+            }
+        }
+}
+
 TEST_F(IsdocImport, TheRoundingOfTheTotalJoinsARealZeroRateBase)
 {
     // 1 000 at 21 % and the zero-rate amount, rounded by the file.
@@ -529,9 +619,9 @@ QString packRow(const QString& rateClass, const QString& quantity, const QString
 QByteArray packOf(const QString& items, const QString& application = "e-shop")
 {
     return (QString(R"(<?xml version="1.0" encoding="UTF-8"?>
-<dat:dataPack xmlns:dat="http://www.stormware.cz/schema/version_2/data.xsd"
- xmlns:inv="http://www.stormware.cz/schema/version_2/invoice.xsd"
- xmlns:typ="http://www.stormware.cz/schema/version_2/type.xsd" id="1" ico="27074358" application="%1" version="2.0">)")
+<dat:dataPack xmlns:dat="urn:balik:data"
+ xmlns:inv="urn:balik:invoice"
+ xmlns:typ="urn:balik:type" id="1" ico="27074358" application="%1" version="2.0">)")
                 .arg(application) +
             items + "</dat:dataPack>")
         .toUtf8();
@@ -861,12 +951,54 @@ TEST_F(IsdocImport, AnInvoiceDrawsTheCreditOfItsCustomersCardAsTheCardStandsThen
     EXPECT_EQ(violatedInvariants(company).join('\n').toStdString(), "");
 }
 
+// The invoicing service's place of delivery is the contact of a customer whom it adds, and of a known one where the
+// settings let a file change him; a contact that its card cannot hold whole refuses the invoice.
+TEST_F(IsdocImport, ThePlaceOfDeliveryOfTheInvoicingServiceIsItsCustomersContactHeldWhole)
+{
+    const auto import = [&](const QString& number, const QString& ico, const QString& name) {
+        const QString item = packItem(number, packRow("high", "1", "100"))
+                                 .replace("25063677", ico)
+                                 .replace("</typ:address>", "</typ:address><typ:shipToAddress><typ:name>" + name +
+                                                                "</typ:name><typ:city>Kolín</typ:city><typ:street>"
+                                                                "Krátká 1</typ:street><typ:zip>280 02</typ:zip>"
+                                                                "</typ:shipToAddress>");
+        ImportedDocument imported;
+        readDataPackFile(packOf(item, "FAKTUROID"), [&](ReceivedDocument&& read, qsizetype) {
+            imported = importIssuedInvoice(company, read, options, "B.XML");
+        });
+        return imported;
+    };
+    const auto contacts = [&](const QString& ico) {
+        QStringList shown;
+        if (const std::optional<Record> card = db.first(Cisico::ico == ico))
+            for (const Record& contact : db.select(Query(Cisicok::id_hlava == card->id()).orderBy(idColumn)))
+                shown << QStringList{contact[Cisicok::kontakt], contact[Cisicok::ulice], contact[Cisicok::misto],
+                                     contact[Cisicok::psc]}
+                             .join(", ");
+        return shown;
+    };
+    EXPECT_EQ(import("FV26221", "45274649", "Velkoobchod se stavebninami a zahradní technikou").refused,
+              QStringList("Faktura FV26221, údaj Kontakty – Kontakt: text „Velkoobchod se stave… zahradní technikou“ "
+                          "má 48 znaků, pole jich pojme 40."));
+    EXPECT_FALSE(db.first(Poh1::doklad == "FV26221"));
+    EXPECT_FALSE(db.first(Cisico::ico == "45274649"));
+
+    ASSERT_EQ(import("FV26222", "45274649", "Jan Novák").refused, QStringList());
+    EXPECT_EQ(contacts("45274649"), QStringList("Jan Novák, Krátká 1, Kolín, 280 02"));
+    const QStringList known = contacts("25063677");
+    ASSERT_EQ(import("FV26223", "25063677", "Jan Novák").refused, QStringList());
+    EXPECT_EQ(contacts("25063677"), known);
+    company.oFConfig.set(lVrkPoh1Cisico, true);
+    ASSERT_EQ(import("FV26224", "25063677", "Jan Novák").refused, QStringList());
+    EXPECT_EQ(contacts("25063677"), QStringList("Jan Novák, Krátká 1, Kolín, 280 02"));
+}
+
 TEST_F(IsdocImport, TheRoundingRowOfTheInvoicingServiceIsPricedWithItsVat)
 {
     const auto pack = [](const QString& application) {
-        return QString(R"(<dat:dataPack xmlns:dat="http://www.stormware.cz/schema/version_2/data.xsd"
- xmlns:inv="http://www.stormware.cz/schema/version_2/invoice.xsd"
- xmlns:typ="http://www.stormware.cz/schema/version_2/type.xsd" id="1" application="%1">
+        return QString(R"(<dat:dataPack xmlns:dat="urn:balik:data"
+ xmlns:inv="urn:balik:invoice"
+ xmlns:typ="urn:balik:type" id="1" application="%1">
 <dat:dataPackItem><inv:invoice><inv:invoiceHeader><inv:number><typ:numberRequested>FV26401</typ:numberRequested>
 </inv:number><inv:date>2026-03-09</inv:date><inv:dateTax>2026-03-09</inv:dateTax><inv:dateDue>2026-03-23</inv:dateDue>
 <inv:partnerIdentity><typ:address><typ:ico>25063677</typ:ico></typ:address></inv:partnerIdentity></inv:invoiceHeader>
