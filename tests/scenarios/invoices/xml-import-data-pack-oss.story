@@ -19,7 +19,7 @@ press "Načtení faktury z XML tvaru."
 choose "Datový balíček XML"
 press "OK"
 type "Druh dokladu" FV
-type "Typ daňového dokladu" D1
+choose "Typ daňového dokladu" D1
 press "OK"
 expect message "Hotovo, import souborů byl dokončen."
 expect table poh1 doklad ex kodsazeu kcs

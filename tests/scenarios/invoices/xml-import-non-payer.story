@@ -15,7 +15,7 @@ open Poh1
 press "Načtení faktury z XML tvaru."
 press "OK"
 type "Druh dokladu" FV
-type "Typ daňového dokladu" D2
+choose "Typ daňového dokladu" D2
 press "OK"
 expect message "Hotovo, import souborů byl dokončen."
 expect table poh1 doklad ex zakladosv zaklad0 kcs
@@ -39,7 +39,7 @@ open Poh1
 press "Načtení faktury z XML tvaru."
 press "OK"
 type "Druh dokladu" FV
-type "Typ daňového dokladu" D2
+choose "Typ daňového dokladu" D2
 screenshot xml-import-non-payer-options
 press "OK"
 expect message "Hotovo, import souborů byl dokončen."
@@ -57,7 +57,7 @@ given file "$TMP/prijem2/FA2.ISDOC"
   </Invoice>
 press "Načtení faktury z XML tvaru."
 press "OK"
-type "Typ daňového dokladu" ""
+choose "Typ daňového dokladu" ""
 press "OK"
 expect message "Hotovo, import souborů byl dokončen."
 expect table poh1 doklad=FV260100 ex zaklad0 kcs

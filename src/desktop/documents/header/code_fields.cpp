@@ -25,19 +25,6 @@ Option coded(const QString& code, const QString& text)
     return {code, joinFilled({code, text}, "  ")};
 }
 
-Options supplyCodes(const VatDocumentType& type)
-{
-    if (type == VatDocumentType::summaryOnly())
-        return {coded("", "nevyplněn"), coded("1", "přeprava zboží 'call off stock'"),
-                coded("2", "vrácení zboží nebo oprava chyby 'call off stock'"),
-                coded("3", "změna předpokl. pořizovatele 'call off stock'")};
-    return {coded("", "nevyplněn"),
-            coded("0", "dodání zboží do jiného člen.státu osobě reg.k dani v jiném čl.státě(§13,odst.1a2)"),
-            coded("1", "přemístění obch.maj.plátcem do jiného člen.státu(§13,odst.6)"),
-            coded("2", "dodání zboží uvnitř ES formou třístran.obchodu(§17)"),
-            coded("3", "poskytování služeb s místem plnění v EU (§9 odst.1)")};
-}
-
 /// Each record as its first column, described by the others.
 Options described(Database& db, const Query& query, const Terms& columns, Options options = {})
 {
@@ -54,12 +41,25 @@ Options described(Database& db, const Query& query, const Terms& columns, Option
 Field supplyCodeOpenFor(frmhlav& editor, bool (VatDocumentType::*takesOne)() const)
 {
     return field("Kód plnění", field::kodpln)
-        .options([&editor] { return supplyCodes(vatTypeOf(editor.header)); })
+        .options([&editor] { return supplyCodeOptions(vatTypeOf(editor.header)); })
         .width(listWidth)
         .enabledIf([&editor, takesOne] { return (vatTypeOf(editor.header).*takesOne)(); });
 }
 
 } // namespace
+
+Options supplyCodeOptions(const VatDocumentType& type)
+{
+    if (type == VatDocumentType::summaryOnly())
+        return {coded("", "nevyplněn"), coded("1", "přeprava zboží 'call off stock'"),
+                coded("2", "vrácení zboží nebo oprava chyby 'call off stock'"),
+                coded("3", "změna předpokl. pořizovatele 'call off stock'")};
+    return {coded("", "nevyplněn"),
+            coded("0", "dodání zboží do jiného člen.státu osobě reg.k dani v jiném čl.státě(§13,odst.1a2)"),
+            coded("1", "přemístění obch.maj.plátcem do jiného člen.státu(§13,odst.6)"),
+            coded("2", "dodání zboží uvnitř ES formou třístran.obchodu(§17)"),
+            coded("3", "poskytování služeb s místem plnění v EU (§9 odst.1)")};
+}
 
 Field vatTypeField(const QString& registerCode, const QString& pv)
 {

@@ -5,6 +5,7 @@
 namespace kolt {
 
 class frmhlav;
+class VatDocumentType;
 
 // Fields of a document's header that several registers have alike. The caller adds its own rules.
 
@@ -13,6 +14,8 @@ constexpr int vatTypeWidth = 40;
 
 /// `ex`, with the types of the register that `rozbaldantyp` knows by this code.
 Field vatTypeField(const QString& registerCode, const QString& pv = {});
+/// The supply codes that a document of this VAT type may take, "nevyplněn" first.
+Options supplyCodeOptions(const VatDocumentType& type);
 /// `kodpln` of an invoice, open for the VAT document types that take one.
 Field supplyCodeField(frmhlav& editor);
 /// `kodpln` of a money receipt, open for the fewer types whose receipts take one.

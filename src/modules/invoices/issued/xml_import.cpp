@@ -2,13 +2,17 @@
 #include "app/dialogs/batch_window.h"
 #include "app/dialogs/dialog.h"
 #include "app/dialogs/file_choice.h"
+#include "app/pickers/codes.h"
 #include "app/pickers/kinds.h"
 #include "app/public_registers/query.h"
+#include "app/vat_type_options.h"
 #include "books/exchange/outside_tables.h"
+#include "books/vat/vat_document_type.h"
 #include "company/keys/defaults.h"
 #include "company/keys/folders.h"
 #include "company/keys/services.h"
 #include "company/mailing.h"
+#include "documents/header/code_fields.h"
 #include "invoices/issued/editor.h"
 #include "invoices/xml/import_windows.h"
 #include "platform/eshop.h"
@@ -27,15 +31,21 @@ std::optional<InvoiceImportOptions> Xml_poh1(Aplikace& oApp, const InvoiceProfil
 {
     InvoiceImportOptions chosen = proposed;
     const auto isInvoice = [&profile] { return &profile == &issuedInvoiceProfile(); };
+    Options vatTypesOrNone = vatTypeOptions("POH1");
+    vatTypesOrNone.insert(vatTypesOrNone.begin(), {QString(), QString()});
     const Form content{
         lookup(field("&Druh dokladu", chosen.cDruh, types::Code(3)),
                documentKinds(oApp.company(), {.cDejSkupina = profile.kindGroup})),
-        field("&Sklad", chosen.cSklad, types::Code(3)),
+        lookup(field("&Sklad", chosen.cSklad, types::Code(3)), warehouses()),
         field("&Přečíslovat podle řady druhu", chosen.lPrecisluj, types::Flag),
         field("&Nenačítat čísla výdejek", chosen.lBezCisVyd, types::Flag).visibleIf(isInvoice),
-        field("S&tředisko", chosen.cStred, types::Code(5)),
-        field("Typ daňového do&kladu", chosen.cEx, types::Code(2)),
-        field("Kód p&lnění", chosen.cKodPln, types::Code(2)).visibleIf(isInvoice),
+        lookup(field("S&tředisko", chosen.cStred, types::Code(5)), centres()),
+        // Empty: each invoice takes the type that its file or its kind gives.
+        field("Typ daňového do&kladu", chosen.cEx, types::Code(2)).options(vatTypesOrNone).width(vatTypeWidth),
+        field("Kód p&lnění", chosen.cKodPln, types::Code(2))
+            .options([&chosen] { return supplyCodeOptions(VatDocumentType::parse(chosen.cEx)); })
+            .width(vatTypeWidth)
+            .visibleIf(isInvoice),
     };
     Dialog dialog(oApp, isInvoice() ? "Import faktur z XML" : "Import vydaných zálohových faktur z XML");
     dialog.onOk = [&] { return refuseEmptyKind(chosen.cDruh); };

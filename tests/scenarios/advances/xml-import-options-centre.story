@@ -1,5 +1,6 @@
-# An advance invoice from a file takes the centre that the import's options give, though the centres do not list it
-# and the advance invoice's window would refuse it.
+# An advance invoice from a file takes the centre that the import's options give on its header alone, not on its
+# rows; the options take only a centre that the centres list.
+given cisstred stred=QQ nazev="Montáže"
 setting cVrkPoh3Imp "$TMP/prijem"
 given cisico ico=25063677 nazev="Alfa s.r.o."
 given file "$TMP/prijem/ZF1.ISDOC"
@@ -21,3 +22,5 @@ press "OK"
 expect message "Hotovo, import souborů byl dokončen."
 expect table poh3 doklad stred kcs
   ZV260015 QQ 1210.00
+expect table poh3r stredisko
+  ""
