@@ -1,5 +1,6 @@
-# A supplier's advance file is taken as it came: a supplier whom the partners lack and a centre that the options give
-# but the centres do not list are stored on the advance invoice, though its window would refuse both.
+# A supplier's advance file is taken as it came: a supplier whom the partners lack is stored on the advance invoice,
+# though its window would refuse him, with the centre that the options give.
+given cisstred stred=QQ nazev="Montáže"
 setting cVrkZav3Imp "$TMP/zalohy"
 given file "$TMP/zalohy/ZF80.ISDOC"
   <Invoice xmlns='http://isdoc.cz/namespace/2013' version='6.0.1'>

@@ -1,8 +1,11 @@
 #include "app/aplikace.h"
 #include "app/dialogs/dialog.h"
+#include "app/pickers/codes.h"
 #include "app/pickers/kinds.h"
+#include "app/vat_type_options.h"
 #include "books/exchange/received_advance_import.h"
 #include "company/keys/invoice_print.h"
+#include "documents/header/code_fields.h"
 #include "invoices/xml/import_windows.h"
 #include "payables/advances/editor.h"
 #include "schema/payables.h"
@@ -14,11 +17,14 @@ namespace {
 std::optional<ReceivedAdvanceOptions> Xml_zav1(Aplikace& oApp, const ReceivedAdvanceOptions& proposed)
 {
     ReceivedAdvanceOptions chosen = proposed;
+    Options vatTypesOrNone = vatTypeOptions("ZAV1");
+    vatTypesOrNone.insert(vatTypesOrNone.begin(), {QString(), QString()});
     const Form content{
         lookup(field("&Druh dokladu", chosen.cDruh, types::Code(3)),
                documentKinds(oApp.company(), {.cDejSkupina = "FP"})),
-        field("S&tředisko", chosen.cStred, types::Code(5)),
-        field("Typ daňového do&kladu", chosen.cEx, types::Code(2)),
+        lookup(field("S&tředisko", chosen.cStred, types::Code(5)), centres()),
+        // Empty: each advance invoice takes the usual type, as a VAT payer or not.
+        field("Typ daňového do&kladu", chosen.cEx, types::Code(2)).options(vatTypesOrNone).width(vatTypeWidth),
         field("Bankovní účet", chosen.cZUctu, types::Code(3)).readOnly(),
     };
     Dialog dialog(oApp, "Import zálohových faktur z XML");
