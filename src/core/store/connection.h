@@ -1,5 +1,6 @@
 #pragma once
 
+#include "store/store_error.h"
 #include "store/table.h"
 
 #include <QStringList>
@@ -52,6 +53,21 @@ public:
 
     /// Returns the number of records changed.
     virtual int execute(const Statement& statement) = 0;
+    /// What a write that was answered later makes of its failure: it may throw another error in its place.
+    using Failure = std::function<void(const StoreError& error)>;
+    /// Runs a write of the transaction under way whose answer nobody waits for. A server may send it with the
+    /// statement that follows, in the same order, and throw its failure from that statement, after `failed` has
+    /// seen it; it never goes past the next savepoint, the end of one or the commit.
+    virtual void executeLater(const Statement& statement, const Failure& failed)
+    {
+        try {
+            execute(statement);
+        } catch (const StoreError& error) {
+            if (failed)
+                failed(error);
+            throw;
+        }
+    }
     /// For a result that fits in memory.
     virtual void read(const Statement& statement, const RowVisitor& visit) = 0;
     /// read() of each statement in turn, with its visitor; a server answers them all in one round trip.

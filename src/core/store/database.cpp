@@ -525,7 +525,8 @@ void Database::update(const Record& before, const Record& after)
         throw StoreError(StoreFault::RecordGone, after.table().caption());
 }
 
-int Database::update(const Query& query, const std::vector<Assignment>& assignments)
+std::pair<Statement, Connection::Failure> Database::updateStatement(const Query& query,
+                                                                    const std::vector<Assignment>& assignments)
 {
     QStringList computed; // what only the database knows the result of
     for (const auto& [column, term] : assignments) {
@@ -535,15 +536,42 @@ int Database::update(const Query& query, const std::vector<Assignment>& assignme
         else
             computed << "„" + info.captionOrName() + "“";
     }
+    Connection::Failure failed;
+    if (!computed.isEmpty())
+        failed = [caption = captionOf(query.table()), computed](const StoreError& error) {
+            if (error.fault() != StoreFault::TooLarge)
+                return;
+            const QString fields =
+                computed.size() == 1 ? "údaj " + computed.front() : "jeden z údajů " + computed.join(", ");
+            throw StoreError(StoreFault::TooLarge, QString("Tabulka „%1“, %2.").arg(caption, fields));
+        };
+    return {writer().update(query, assignments), std::move(failed)};
+}
+
+int Database::update(const Query& query, const std::vector<Assignment>& assignments)
+{
+    const auto [statement, failed] = updateStatement(query, assignments);
     try {
-        return write(query.table(), writer().update(query, assignments));
+        return write(query.table(), statement);
     } catch (const StoreError& error) {
-        if (error.fault() != StoreFault::TooLarge || computed.isEmpty())
-            throw;
-        const QString fields =
-            computed.size() == 1 ? "údaj " + computed.front() : "jeden z údajů " + computed.join(", ");
-        throw StoreError(StoreFault::TooLarge, QString("Tabulka „%1“, %2.").arg(captionOf(query.table()), fields));
+        if (failed)
+            failed(error);
+        throw;
     }
+}
+
+void Database::updateLater(const Query& query, const std::vector<Assignment>& assignments)
+{
+    const auto [statement, failed] = updateStatement(query, assignments);
+    writeLater(query.table(), statement, std::nullopt, failed);
+}
+
+void Database::insertLater(Record& record)
+{
+    if (record.id() == 0)
+        insertFirstOf(record, 1);
+    else
+        writeLater(record.table(), insertStatement(std::span(&record, 1)), 1, {});
 }
 
 int Database::remove(const Query& query)
@@ -566,11 +594,36 @@ int Database::write(const Table& table, const std::function<int(Connection&)>& s
         transaction.commit();
         return changed;
     }
+    const int changed = statements(connection());
+    noteKeptWritten(table, changed);
+    return changed;
+}
+
+void Database::noteKeptWritten(const Table& table, int records)
+{
     if (std::ranges::find(m_keptWritten, &table) == m_keptWritten.end())
         m_keptWritten.push_back(&table);
-    const int changed = statements(connection());
-    m_keptRecordsWritten += changed;
-    return changed;
+    m_keptRecordsWritten += records;
+}
+
+// Where the commit must know how many records of a table keeping totals were written, the write waits for its answer.
+void Database::writeLater(const Table& table, const Statement& statement, std::optional<int> records,
+                          const Connection::Failure& failed)
+{
+    const bool keepsTotals = !table.keptTotals().empty();
+    if (!inTransaction() || (keepsTotals && !records)) {
+        try {
+            write(table, statement);
+        } catch (const StoreError& error) {
+            if (failed)
+                failed(error);
+            throw;
+        }
+        return;
+    }
+    connection().executeLater(statement, failed);
+    if (keepsTotals)
+        noteKeptWritten(table, *records);
 }
 
 // A few saves leave little, which the server's own vacuum frees in time; an import leaves a change for each record.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "store/connection.h"
 #include "store/location.h"
 #include "store/query.h"
 #include "store/record.h"
@@ -12,7 +13,6 @@
 
 namespace kolt {
 
-class Connection;
 class LockTable;
 class KeptStatements;
 class SqlWriter;
@@ -108,6 +108,11 @@ public:
     void update(const Record& before, const Record& after);
     /// Returns the number of records changed, as does remove().
     int update(const Query& query, const std::vector<Assignment>& assignments);
+    /// insert() and update() whose answer the caller does not wait for: within a transaction, a server may send them
+    /// with the statement that follows, which then throws their failure, at the latest as the savepoint or the
+    /// transaction around them ends. A record without an id waits for the one that it draws.
+    void insertLater(Record& record);
+    void updateLater(const Query& query, const std::vector<Assignment>& assignments);
     int remove(const Query& query);
     void remove(const Table& table, Id id);
     /// Adds to the fields of the records whose `key` is `value`, by a relative update, at once or at the commit as the
@@ -159,6 +164,14 @@ private:
     /// commit folds the changes of the sums that the database recorded.
     int write(const Table& table, const Statement& statement);
     int write(const Table& table, const std::function<int(Connection&)>& statements);
+    /// write() of a statement whose answer nobody waits for, of `records` records where the number is known.
+    void writeLater(const Table& table, const Statement& statement, std::optional<int> records,
+                    const Connection::Failure& failed);
+    /// Where a table keeping totals is written within a transaction, so that its commit folds them.
+    void noteKeptWritten(const Table& table, int records);
+    /// The statement of update() and what its failure means, as its server's words cannot name a field computed.
+    std::pair<Statement, Connection::Failure> updateStatement(const Query& query,
+                                                              const std::vector<Assignment>& assignments);
     /// Inserts a record without an id, which takes the first of a block of `count` new ones; returns that id.
     Id insertFirstOf(Record& record, int count);
     /// Inserts records of one table without ids in one statement. They take ids from `first` on, or else the first

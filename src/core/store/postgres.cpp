@@ -110,34 +110,41 @@ public:
 
     /// A statement with parameters is parsed once for each connection and kept under a name of its own, so that a
     /// save of many rows does not have the server read the same text again for each; the server's own plan cache
-    /// decides whether it plans the statement once or for each set of values. The commands `before` it, which have no
-    /// parameters, run first in the same round trip; the result is that of the first of them all that failed, after
-    /// which the server skipped the rest, or else the statement's.
-    Result send(const Statement& statement, Reuse reuse = Reuse::Prepared, const QStringList& before = {})
+    /// decides whether it plans the statement once or for each set of values.
+    Result send(const Statement& statement, Reuse reuse = Reuse::Prepared)
     {
-        m_sentAt = std::chrono::steady_clock::now();
-        if (statement.parameters.empty()) {
-            const QByteArray sql = statement.sql.toUtf8();
-            return {PQexec(m_handle.get(), before.isEmpty() ? sql : (before.join("; ") + "; ").toUtf8() + sql),
-                    PQclear};
-        }
-        std::vector<Request> requests = commandRequests(before);
-        const Bound bound(statement);
-        requests.push_back(request(bound, reuse));
-        std::vector<Result> results = pipelined(requests);
-        const auto failed = std::ranges::find_if(results, [](const Result& result) { return !succeeded(result); });
-        return std::move(failed == results.end() ? results.back() : *failed);
+        return std::move(sendAll({statement}, {}, reuse).back());
     }
 
-    /// Sends the statements after the commands `before`, all in one round trip, and returns the result of each
-    /// command and then of each statement. Once one has failed, the server skips the rest, which fail too.
-    std::vector<Result> sendTogether(const std::vector<Statement>& statements, const QStringList& before = {})
+    /// Sends the statements after those `before` them, all in one round trip, and returns the result of each of
+    /// those before and then of each statement. Once one has failed, the server skips the rest, which fail too.
+    /// Where none has parameters, they go as one text, whose failure is told as that of the last.
+    std::vector<Result> sendAll(const std::vector<Statement>& statements, const std::vector<Statement>& before = {},
+                                Reuse reuse = Reuse::Prepared)
     {
         m_sentAt = std::chrono::steady_clock::now();
-        std::vector<Request> requests = commandRequests(before);
-        const std::vector<Bound> bound(statements.begin(), statements.end());
-        for (const Bound& each : bound)
-            requests.push_back(request(each, Reuse::Prepared));
+        const auto plain = [](const Statement& each) { return each.parameters.empty(); };
+        if (statements.size() == 1 && plain(statements.front()) && std::ranges::all_of(before, plain)) {
+            QByteArray text;
+            for (const Statement& command : before)
+                text += command.sql.toUtf8() + "; ";
+            std::vector<Result> results;
+            for (std::size_t i = 0; i < before.size(); ++i)
+                results.emplace_back(PQmakeEmptyPGresult(m_handle.get(), PGRES_COMMAND_OK), PQclear);
+            results.emplace_back(PQexec(m_handle.get(), text + statements.front().sql.toUtf8()), PQclear);
+            return results;
+        }
+        std::vector<Bound> bound;
+        bound.reserve(before.size() + statements.size()); // the requests keep references to them
+        std::vector<Request> requests;
+        for (const Statement& each : before) {
+            bound.emplace_back(each);
+            requests.push_back(plain(each) ? commandRequest(bound.back()) : request(bound.back(), Reuse::Prepared));
+        }
+        for (const Statement& each : statements) {
+            bound.emplace_back(each);
+            requests.push_back(plain(each) ? commandRequest(bound.back()) : request(bound.back(), reuse));
+        }
         return pipelined(requests);
     }
 
@@ -184,16 +191,13 @@ private:
         std::function<void(bool succeeded)> done;
     };
 
-    std::vector<Request> commandRequests(const QStringList& commands)
+    /// The request of a command without parameters, which is not worth preparing.
+    Request commandRequest(const Bound& bound)
     {
-        std::vector<Request> requests;
-        for (const QString& command : commands)
-            requests.push_back({[this, text = command.toUtf8()] {
-                                    return PQsendQueryParams(m_handle.get(), text, 0, nullptr, nullptr, nullptr,
-                                                             nullptr, 0);
-                                },
-                                {}});
-        return requests;
+        return {[session = m_handle.get(), &bound] {
+                    return PQsendQueryParams(session, bound.sql, 0, nullptr, nullptr, nullptr, nullptr, 0);
+                },
+                {}};
     }
 
     /// The request of a statement: prepared under a name of its own unless `reuse` says otherwise or too many are.
@@ -324,15 +328,22 @@ public:
 
     int execute(const Statement& statement) override { return std::atoi(PQcmdTuples(run(statement).get())); }
 
+    /// Within a transaction the write waits for the statement that follows; outside one it goes at once.
+    void executeLater(const Statement& statement, const Failure& failed) override
+    {
+        if (!m_inTransaction)
+            return Connection::executeLater(statement, failed);
+        m_heldBack.push_back({statement, failed, true});
+    }
+
     void read(const Statement& statement, const RowVisitor& visit) override { readCounting(statement, visit); }
 
     void readTogether(const std::vector<Statement>& statements, const std::vector<RowVisitor>& visits) override
     {
         const std::vector<Result> results =
-            runSending([&](const QStringList& before) { return m_session.sendTogether(statements, before); });
-        const std::size_t first = results.size() - statements.size(); // after the commands sent before them
+            runSending([&](const std::vector<Statement>& before) { return m_session.sendAll(statements, before); });
         for (std::size_t i = 0; i < statements.size(); ++i)
-            visitRows(statements[i], results[first + i], visits[i]);
+            visitRows(statements[i], results[i], visits[i]);
     }
 
     void stream(const Statement& statement, const RowVisitor& visit) override
@@ -414,15 +425,16 @@ public:
                 lockAgain(); // for the work that follows
             throw StoreError(StoreFault::ConnectionLost);
         }
-        if (std::exchange(m_beginHeldBack, false)) { // nothing was asked of the server
+        if (m_beginHeldBack && !holdsWrites()) { // nothing was asked of the server
+            m_beginHeldBack = false;
             m_heldBack.clear();
             endTransaction();
             return;
         }
         // The commit lets go of every savepoint; the rest of what is held back goes with the next statement.
-        m_heldBack.removeIf([](const QString& command) { return command.startsWith("RELEASE "); });
+        std::erase_if(m_heldBack, [](const Held& held) { return held.statement.sql.startsWith("RELEASE "); });
         // A failed transaction or a dead connection shows here, while the outcome is still certain.
-        if (!m_heldBack.isEmpty() || PQtransactionStatus(m_session.handle()) != PQTRANS_INTRANS ||
+        if (!m_heldBack.empty() || PQtransactionStatus(m_session.handle()) != PQTRANS_INTRANS ||
             !m_session.surelyAlive())
             run({"SELECT 1"});
         try {
@@ -444,18 +456,27 @@ public:
     }
 
     /// Savepoints wait for the statement that follows them, and go with it; one that nothing followed is dropped.
-    void savepoint(const QString& name) override { m_heldBack << "SAVEPOINT " + name; }
+    /// Writes held back go before a savepoint is made or let go of, so that their failure is that of the work within
+    /// it; a rollback drops them, as they all followed the last savepoint.
+    void savepoint(const QString& name) override { hold("SAVEPOINT " + name); }
 
+    /// A failure that a deeper level caught, as one of a write held back thrown as the next savepoint began, leaves
+    /// the transaction failed: the savepoint is not let go of as if its work had been done.
     void releaseSavepoint(const QString& name) override
     {
+        if (!holdsWrites() && PQtransactionStatus(m_session.handle()) == PQTRANS_INERROR)
+            throw m_failure.value_or(StoreError(StoreFault::Other));
         if (!dropEmptySavepoint(name))
-            m_heldBack << "RELEASE SAVEPOINT " + name;
+            hold("RELEASE SAVEPOINT " + name);
     }
 
     void rollbackToSavepoint(const QString& name) override
     {
-        if (!dropEmptySavepoint(name))
-            m_heldBack << "ROLLBACK TO SAVEPOINT " + name << "RELEASE SAVEPOINT " + name;
+        std::erase_if(m_heldBack, [](const Held& held) { return held.write; });
+        if (!dropEmptySavepoint(name)) {
+            hold("ROLLBACK TO SAVEPOINT " + name);
+            hold("RELEASE SAVEPOINT " + name);
+        }
     }
 
     Id drawIds(const Table& table, int count) override { return moveCounter(table, count, 0) - count + 1; }
@@ -583,17 +604,33 @@ public:
 private:
     bool isConnected() const { return m_session.isConnected(); }
     QString lastError() const { return m_session.lastError(); }
-    Result send(const Statement& statement, Reuse reuse = Reuse::Prepared)
+    /// Sends a statement whose outcome nobody asks, as of a cursor closed; what is held back waits for the next one.
+    Result send(const Statement& statement, Reuse reuse = Reuse::Prepared) { return m_session.send(statement, reuse); }
+
+    /// What waits for the next statement of the transaction under way: a savepoint command, or a write.
+    struct Held {
+        Statement statement;
+        Failure failed;
+        bool write = false;
+    };
+
+    bool holdsWrites() const { return std::ranges::any_of(m_heldBack, &Held::write); }
+
+    /// Holds a savepoint command back, or sends it at once with the writes held before it.
+    void hold(const QString& command)
     {
-        return m_session.send(statement, reuse, std::exchange(m_heldBack, {}));
+        if (holdsWrites())
+            run({command});
+        else
+            m_heldBack.push_back({{command}, {}, false});
     }
 
     /// Forgets the savepoint where no statement has followed it yet. Returns whether it did.
     bool dropEmptySavepoint(const QString& name)
     {
-        if (m_heldBack.isEmpty() || m_heldBack.back() != "SAVEPOINT " + name)
+        if (m_heldBack.empty() || m_heldBack.back().statement.sql != "SAVEPOINT " + name)
             return false;
-        m_heldBack.removeLast();
+        m_heldBack.pop_back();
         return true;
     }
 
@@ -640,16 +677,14 @@ private:
     /// is the first of one, and savepoints.
     Result run(const Statement& statement, Reuse reuse = Reuse::Prepared)
     {
-        return std::move(runSending([&](const QStringList& before) {
-                             std::vector<Result> results;
-                             results.push_back(m_session.send(statement, reuse, before));
-                             return results;
+        return std::move(runSending([&](const std::vector<Statement>& before) {
+                             return m_session.sendAll({statement}, before, reuse);
                          }).front());
     }
 
-    /// Sends on the working session what `send` sends after the commands that it is given to send first, and
-    /// throws the first failure among the results.
-    std::vector<Result> runSending(const std::function<std::vector<Result>(const QStringList& before)>& send)
+    /// Sends on the working session what `send` sends after the statements that it is given to send first, which
+    /// it answers first, and throws the first failure among the results; returns the results of its own.
+    std::vector<Result> runSending(const std::function<std::vector<Result>(const std::vector<Statement>& before)>& send)
     {
         const bool idle = !begunOnServer();
         if (idle) {
@@ -658,18 +693,48 @@ private:
             if (m_locksLost)
                 lockAgain();
         }
-        const QStringList heldBack = std::exchange(m_heldBack, {});
-        const auto sent = [&] { return send(m_beginHeldBack ? beginning() + heldBack : heldBack); };
+        const std::vector<Held> heldBack = std::exchange(m_heldBack, {});
+        std::vector<Statement> before;
+        if (m_beginHeldBack)
+            for (const QString& command : beginning())
+                before.push_back({command});
+        const std::size_t begun = before.size();
+        for (const Held& held : heldBack)
+            before.push_back(held.statement);
+        const auto sent = [&] { return send(before); };
         std::vector<Result> results = sent();
         if (!isConnected() && idle) { // the server restarted while the workstation was idle
             reconnect();
             results = sent();
         }
-        if (std::exchange(m_beginHeldBack, false) && refusedAsOutsider(results.front()))
+        const auto firstFailed = std::ranges::find_if(results, [](const Result& result) { return !succeeded(result); });
+        if (std::exchange(m_beginHeldBack, false) && firstFailed != results.end() && refusedAsOutsider(*firstFailed))
             throw StoreError(StoreFault::ReadOnly, outsideGroup(m_ownersRole));
-        for (Result& result : results)
-            result = checked(m_session, std::move(result));
+        for (std::size_t i = 0; i < results.size(); ++i) {
+            const Held* held = i >= begun && i < before.size() ? &heldBack[i - begun] : nullptr;
+            try {
+                results[i] = checked(m_session, std::move(results[i]));
+            } catch (const StoreError& error) {
+                throwFailure(error, held ? held->failed : Failure());
+            }
+        }
+        results.erase(results.begin(), results.begin() + std::ptrdiff_t(before.size()));
         return results;
+    }
+
+    /// Throws the failure of a statement, in the words of `failed` where it has its own, and keeps it for a release
+    /// of a savepoint that a deeper level's catching lets follow.
+    [[noreturn]] void throwFailure(const StoreError& error, const Failure& failed)
+    {
+        m_failure = error;
+        try {
+            if (failed)
+                failed(error);
+        } catch (const StoreError& worded) {
+            m_failure = worded;
+            throw;
+        }
+        throw error;
     }
 
     bool begunOnServer() const { return m_inTransaction && !m_beginHeldBack; }
@@ -850,7 +915,8 @@ private:
     QString m_ownersRole; ///< the group whose role the session took
     QString m_outsiderOf; ///< the group that owns the database, where this login is not its member
     int m_cursors = 0;
-    QStringList m_heldBack; ///< savepoints and their ends, for the next statement of the transaction under way
+    std::vector<Held> m_heldBack;        ///< for the next statement of the transaction under way
+    std::optional<StoreError> m_failure; ///< the last that a statement of the working session threw
     /// by table, number of records and the column of a link drawn with them, its insert that draws their ids
     std::map<std::tuple<QString, int, int>, QString> m_insertsDrawingIds;
 };

@@ -535,6 +535,123 @@ TEST_F(Shop, NewRowsWrittenTogetherAreWhatOneInsertForEachWrites)
     EXPECT_GT(db.lastId(Item::table()), 1000);
 }
 
+// Writes whose answer nobody waits for may go to a server with the statement that follows them: what they store, which
+// levels of savepoints commit and what is read between them is what writes answered at once give. Drawn rounds nest
+// savepoints that commit, are abandoned or catch a failure and go on; now and then a write fails, as a record of an
+// id already stored or a total too large, its failure thrown later, by the statement or the savepoint that follows.
+TEST_F(Shop, WritesAnsweredLaterDoWhatWritesAnsweredAtOnceDo)
+{
+    struct Step {
+        enum Kind { Insert, Add, Read, Level } kind;
+        Id id = 0; // of the customer inserted, or of the order added to
+        Decimal amount;
+        bool commits = true; // a level
+        std::vector<Step> inner;
+    };
+    std::mt19937 draw(6565);
+    const auto pick = [&](int count) { return static_cast<int>(draw() % count); };
+    Id nextCustomer = 100;
+    const std::function<std::vector<Step>(int)> steps = [&](int depth) {
+        std::vector<Step> drawn(1 + pick(5));
+        for (Step& step : drawn) {
+            step.kind = Step::Kind(pick(depth < 3 ? 4 : 3));
+            if (step.kind == Step::Insert)
+                step.id = pick(12) == 0 ? 1 : ++nextCustomer; // the first customer is there already
+            if (step.kind == Step::Add) {
+                step.id = 1 + pick(3);
+                step.amount = pick(10) == 0 ? Decimal(4'000'000'000'000'000LL) : Decimal(pick(10'000)) / 100;
+            }
+            if (step.kind == Step::Level) {
+                step.commits = pick(5) != 0;
+                step.inner = steps(depth + 1);
+            }
+        }
+        return drawn;
+    };
+    struct Outcome {
+        std::vector<std::pair<QString, Decimal>> read;
+        QStringList committed; // the levels
+        int failed = 0;
+    };
+    // Each round is a transaction that commits unless a failure reaches it.
+    const auto play = [&](Database& database, const std::vector<std::vector<Step>>& rounds, bool later) {
+        Outcome outcome;
+        const std::function<void(const std::vector<Step>&, const QString&)> run = [&](const std::vector<Step>& steps,
+                                                                                      const QString& at) {
+            for (std::size_t i = 0; i < steps.size(); ++i) {
+                const Step& step = steps[i];
+                const QString place = at + '.' + QString::number(i);
+                Record customer = Record(Customer::table()).set(idColumn, step.id).set(Customer::name, place);
+                const Query order = Query(Order::table()).where(idColumn == step.id);
+                const std::vector<Assignment> added{{Order::total, Order::total + step.amount}};
+                switch (step.kind) {
+                case Step::Insert:
+                    later ? database.insertLater(customer) : void(database.insert(customer));
+                    break;
+                case Step::Add:
+                    later ? database.updateLater(order, added) : void(database.update(order, added));
+                    break;
+                case Step::Read:
+                    outcome.read.push_back(
+                        {place, database.sum(Order::total, Query(Order::table())) + database.count(Customer::table())});
+                    break;
+                case Step::Level:
+                    try {
+                        Transaction level(database);
+                        run(step.inner, place);
+                        if (step.commits) {
+                            level.commit();
+                            outcome.committed << place;
+                        }
+                    } catch (const StoreError&) {
+                        ++outcome.failed;
+                    }
+                }
+            }
+        };
+        for (std::size_t round = 0; round < rounds.size(); ++round)
+            run({{Step::Level, 0, {}, true, rounds[round]}}, QString::number(round));
+        return outcome;
+    };
+
+    ScratchDatabase plainScratch;
+    Database plain{plainScratch.location(), tables, Opening::New};
+    for (Database* each : {&db, &plain}) {
+        each->insert(Record(Customer::table()).set(idColumn, 1));
+        for (int i = 0; i < 3; ++i)
+            each->insert(Record(Order::table()).set(Order::total, 1));
+    }
+    std::vector<std::vector<Step>> rounds;
+    for (int round = 0; round < 80; ++round)
+        rounds.push_back(steps(0));
+    const Outcome answeredLater = play(db, rounds, true), answeredAtOnce = play(plain, rounds, false);
+    EXPECT_EQ(answeredLater.read, answeredAtOnce.read);
+    EXPECT_EQ(answeredLater.committed, answeredAtOnce.committed);
+    EXPECT_GT(answeredAtOnce.failed, 20);
+    EXPECT_GT(answeredAtOnce.committed.size(), 100);
+    const Query everyCustomer = Query(Customer::table()).orderBy(idColumn);
+    EXPECT_EQ(db.select(everyCustomer), plain.select(everyCustomer));
+    EXPECT_EQ(db.select(Query(Order::table()).orderBy(idColumn)),
+              plain.select(Query(Order::table()).orderBy(idColumn)));
+
+    // A total too large is told as the field that the database computed, whichever way it was written.
+    const auto tooLarge = [&](bool later) {
+        try {
+            Transaction transaction(db);
+            const Query order = Query(Order::table()).where(idColumn == 1);
+            const std::vector<Assignment> added{{Order::total, Order::total + Decimal(9'000'000'000'000'000LL)}};
+            for (int i = 0; i < 3; ++i)
+                later ? db.updateLater(order, added) : void(db.update(order, added));
+            db.count(Customer::table());
+        } catch (const StoreError& error) {
+            return error.text() + '\n' + error.details();
+        }
+        return QString();
+    };
+    EXPECT_EQ(tooLarge(true), tooLarge(false));
+    EXPECT_TRUE(tooLarge(true).contains("„Celkem“"));
+}
+
 // Readings sent together give what each reading gives alone: inside a transaction and out of it, right after writes
 // and savepoints that the server is given with them. One that fails throws its failure and hands nothing over.
 TEST_F(Shop, ReadingsTogetherGiveWhatEachGivesAlone)

@@ -94,7 +94,7 @@ void writeLines(Database& db, const Records& stored, JournalDocument& document)
 
 void insertWithLines(Database& db, JournalDocument& document)
 {
-    db.insert(document.head);
+    db.insertLater(document.head);
     writeLines(db, {}, document);
 }
 

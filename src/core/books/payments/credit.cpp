@@ -107,8 +107,8 @@ void moveCredit(Company& company, const std::optional<Record>& before, const std
     count(after, -1);
     for (const auto& [key, amount] : returned)
         if (!amount.isZero())
-            company.db.update(Query(Cisico::table()).where(creditedCard(key.first, key.second, partner)),
-                              {{Cisico::kredityp, Cisico::kredityp + amount}});
+            company.db.updateLater(Query(Cisico::table()).where(creditedCard(key.first, key.second, partner)),
+                                   {{Cisico::kredityp, Cisico::kredityp + amount}});
 }
 
 } // namespace kolt
