@@ -71,6 +71,11 @@ QStringList sys_cut_string(const QString& text, int width)
     return lines;
 }
 
+QString characters(qsizetype count)
+{
+    return QString::number(count) + (count == 1 ? " znak" : count >= 2 && count <= 4 ? " znaky" : " znaků");
+}
+
 QString shortened(const QString& text, qsizetype most)
 {
     if (text.size() <= most)

@@ -27,6 +27,9 @@ QString dej_correct_filename(const QString& text);
 /// The text broken between words into lines of at most `width` characters.
 QStringList sys_cut_string(const QString& text, int width);
 
+/// "10 znaků", "3 znaky", "1 znak".
+QString characters(qsizetype count);
+
 /// A text from outside as a message shows it: a long one by its start and end around an ellipsis.
 QString shortened(const QString& text, qsizetype most = 60);
 

@@ -33,6 +33,11 @@ Record& Record::setValue(const AnyColumn& column, const Value& value)
     return *this;
 }
 
+Record& Record::setCut(const Column<QString>& column, const QString& text)
+{
+    return setValue(column, m_table->info(column).shape.cut(text));
+}
+
 QString Record::shown(const AnyColumn& column) const
 {
     return value(column).toCzech(m_table->info(column).shape.scale);

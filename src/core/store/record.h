@@ -28,12 +28,16 @@ public:
         return value(column).template as<T>();
     }
 
-    /// Cuts a text to the field's width and rounds a number to its scale; refuses a number that is too wide.
+    /// Rounds a number to the field's scale; refuses a number or a text that is too wide, and a text with a NUL.
     template <class T>
     Record& set(const Column<T>& column, const typename Column<T>::Held& value)
     {
         return setValue(column, Value(value));
     }
+
+    /// Keeps what fits of a text that the program composes itself, where only its start matters; the caller says
+    /// why in a comment. Text read from outside or typed goes through `set`, which refuses what does not fit.
+    Record& setCut(const Column<QString>& column, const QString& text);
 
     Record& add(const Column<Decimal>& column, const Decimal& amount) { return set(column, (*this)[column] + amount); }
 

@@ -10,13 +10,19 @@ namespace kolt {
 
 namespace {
 
-QString fitText(QString text, int width)
+/// A text that a field cannot keep whole is refused, as a number is: cut, it would be another name or number, and a
+/// dropped NUL would join what a file kept apart.
+QString fitText(QString text, int width, const QString& caption)
 {
+    text = withoutTrailingBlanks(std::move(text));
+    const auto shown = [&text] { return readableText(shortened(text, 40), 1); };
     if (text.contains(QChar::Null))
-        text.remove(QChar::Null);
+        throw Refusal(QString("Text „%1“ pro údaj „%2“ obsahuje znak NUL.").arg(shown(), caption));
     if (width > 0 && text.size() > width)
-        text.truncate(text.at(width - 1).isHighSurrogate() ? width - 1 : width);
-    return withoutTrailingBlanks(std::move(text));
+        throw Refusal(QString("Text „%1“ se do údaje „%2“ nevejde: má %3, údaj jich pojme nejvýše %4.")
+                          .arg(shown(), caption, characters(text.size()))
+                          .arg(width));
+    return text;
 }
 
 bool holdsRounded(const Decimal& number, const Shape& shape)
@@ -36,7 +42,15 @@ Value Shape::fit(const Value& value, const QString& caption) const
     }
     if (value.type() != type)
         programmingError("a value of another type is assigned to " + caption);
-    return type == Type::Text ? fitText(value.text(), width) : value;
+    return type == Type::Text ? fitText(value.text(), width, caption) : value;
+}
+
+QString Shape::cut(QString text) const
+{
+    text.remove(QChar::Null);
+    if (width > 0 && text.size() > width)
+        text.truncate(text.at(width - 1).isHighSurrogate() ? width - 1 : width);
+    return withoutTrailingBlanks(std::move(text));
 }
 
 bool Shape::holds(const Decimal& number) const

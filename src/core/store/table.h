@@ -65,9 +65,11 @@ struct Shape {
     bool czechOrder = false;             ///< a name sorts as in a dictionary, a code by character
     AnyColumn::TableOf parent = nullptr; ///< the header that a row hangs on and is deleted with
 
-    /// The value as a field keeps it: a text cut to the width, a number rounded to the scale.
-    /// A number that is too wide is a Refusal that names the field by `caption`.
+    /// The value as a field keeps it: a text without trailing blanks, a number rounded to the scale.
+    /// A number or a text that is too wide, or a text with a NUL, is a Refusal that names the field by `caption`.
     Value fit(const Value& value, const QString& caption) const;
+    /// The start of a text that fits the width, never half of a surrogate pair, without NULs and trailing blanks.
+    QString cut(QString text) const;
     /// Whether a number, rounded to the scale, has no more digits before the point than the field keeps.
     bool holds(const Decimal& number) const;
 

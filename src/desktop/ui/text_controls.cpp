@@ -4,6 +4,7 @@
 #include "ui/theme.h"
 
 #include "base/error.h"
+#include "base/text.h"
 
 #include <QAction>
 #include <QKeyEvent>
@@ -19,12 +20,6 @@ constexpr int framePixels = 12;
 constexpr int buttonPixels = 22;
 constexpr int narrowestGrowing = 16; // characters
 constexpr int growsFrom = 25;
-
-/// "10 znaků", "3 znaky", "1 znak".
-QString characters(int count)
-{
-    return QString::number(count) + (count == 1 ? " znak" : count >= 2 && count <= 4 ? " znaky" : " znaků");
-}
 
 /// A closed field stays readable and can be copied from, but looks like the window and is passed over by Tab, as is
 /// an open one that its field says Tab passes over.

@@ -554,7 +554,7 @@ TEST_F(HomeBanking, WritesCreditTransfersInCrownsAndEuros)
 
 TEST_F(HomeBanking, ANoteCannotBreakTheDomesticFileAndEveryOrderIsInIt)
 {
-    for (const QString note : {"A\r\n3 +\r\n5 +", "B\r\n2 000000-2501129872 00000000100000 120326", "C\x01\x1b\t"}) {
+    for (const QString note : {"A\r\n3 +\r\n5 +", "B\r\n2 000000-2501129872 00000000100000", "C\x01\x1b\t"}) {
         SCOPED_TRACE(note.toStdString());
         HomeBankingBatch orders = batch();
         orders.orders[0].set(Banprik::poznamka, note);

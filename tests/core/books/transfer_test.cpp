@@ -924,7 +924,7 @@ TEST(TransferKeys, ThePresentRecordsOfSomeKeysAreThoseThatTheWholeRegisterHasUnd
     for (int number = 0; number < 150; ++number) {
         company.db.insert(Record(Poh1::table()).set(Poh1::doklad, QString("FV%1").arg(number % 140)));
         company.db.insert(Record(Banka::table())
-                              .set(Banka::uct, number % 2 ? "01" : "")
+                              .set(Banka::uct, number % 2 ? "0" : "")
                               .set(Banka::doklad, QString::number(number % 140))
                               .set(Banka::zaplaceno, Date(2026, 1, 1 + number % 28))
                               .set(Banka::kcs, Decimal::fromScaled(number % 3 * 50, 2)));

@@ -10,9 +10,42 @@
 
 namespace kolt {
 
-TEST(Record, FieldsCutRoundAndRefuse)
+// A text is kept whole or refused, as a number is; only a caller that says so keeps what fits of it.
+TEST(Record, FieldsRoundAndRefuseWhatTheyCannotKeep)
 {
-    EXPECT_EQ(Record(Customer::table()).set(Customer::code, " AB  CDEF")[Customer::code], " AB");
+    const QString pair = u"𝄞"_qs; // two UTF-16 units
+    struct Case {
+        QString text;
+        const char* kept; // null: refused
+        const char* cut;
+    };
+    const std::vector<Case> cases{
+        {" AB  ", " AB", " AB"},
+        {"ABCDE", "ABCDE", "ABCDE"},
+        {"ABCDE   ", "ABCDE", "ABCDE"},
+        {"ABCDEF", nullptr, "ABCDE"},
+        {QString("AB") + QChar::Null + "CD", nullptr, "ABCD"},
+        {"ABC" + pair, "ABC𝄞", "ABC𝄞"},
+        {"ABCD" + pair, nullptr, "ABCD"},
+    };
+    for (const Case& c : cases) {
+        Record customer(Customer::table());
+        customer.set(Customer::code, "X");
+        if (c.kept)
+            EXPECT_EQ(customer.set(Customer::code, c.text)[Customer::code], QString(c.kept));
+        else {
+            EXPECT_THROW(customer.set(Customer::code, c.text), Refusal) << c.text.toStdString();
+            EXPECT_EQ(customer[Customer::code], "X");
+        }
+        EXPECT_EQ(customer.setCut(Customer::code, c.text)[Customer::code], QString(c.cut));
+    }
+    // The message names the field and shows the start and the end of a long text.
+    EXPECT_EQ(errorOf([] { Record(Customer::table()).set(Customer::name, QString(300, 'W') + "konec"); }),
+              "Text „WWWWWWWWWWWWWWWWWWWW…WWWWWWWWWWWWWWkonec“ se do údaje „Název“ nevejde: má 305 znaků, údaj jich "
+              "pojme nejvýše 20.");
+    EXPECT_EQ(errorOf([] { Record(Customer::table()).set(Customer::name, QString("Alfa") + QChar::Null + "Beta"); }),
+              "Text „Alfa Beta“ pro údaj „Název“ obsahuje znak NUL.");
+
     Record item(Item::table());
     EXPECT_EQ(item.set(Item::amount, -1.005_d)[Item::amount], -1.01_d);
     EXPECT_THROW(item.set(Item::amount, 9999999999999.995_d), Refusal);
@@ -77,7 +110,7 @@ TEST_F(Shop, KeepsEveryValueExactly)
 TEST_F(Shop, SortsNamesInCzechAndCodesByCharacter)
 {
     for (const char* name : {"Chalupa", "Hora", "čáp", "Čáp", "Cibule"})
-        addCustomer(name, name);
+        addCustomer(name, QString(name).left(5)); // a code of five characters
     const Query all(Customer::table());
     EXPECT_EQ(names(all.orderBy(Customer::name)), QStringList({"Cibule", "čáp", "Čáp", "Hora", "Chalupa"}));
     EXPECT_EQ(names(all.orderBy(Customer::code)), QStringList({"Chalupa", "Cibule", "Hora", "Čáp", "čáp"}));

@@ -109,8 +109,9 @@ public:
     bool append(const QString& document, const std::function<OutsideInvoice()>& make, bool takesAddress = false)
     {
         std::optional<Id> added;
+        // The label only names the document in the summary; the invoice itself refuses a number that does not fit.
         const bool goesOn =
-            m_batch.save(Record(Poh1::table()).set(Poh1::doklad, document), [&](const Notices& notices) {
+            m_batch.save(Record(Poh1::table()).setCut(Poh1::doklad, document), [&](const Notices& notices) {
                 OutsideInvoice invoice = make();
                 const QString number = invoice.header[Poh1::doklad];
                 const std::optional<Record> customer = invoice.customer;

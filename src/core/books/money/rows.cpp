@@ -50,7 +50,8 @@ void SectiRadky(MoneyDocument document)
 void ZHlavyRadek(MoneyDocument document, const QString& purpose)
 {
     if (document.rows.empty())
-        document.rows.push_back(emptyRow(document).set(field::poznamka, purpose));
+        // The purpose names a paid document by its number and subject, and its start is enough where that is long.
+        document.rows.push_back(emptyRow(document).setCut(field::poznamka, purpose));
     if (document.rows.size() > 1)
         return;
     copyHeader(document, document.rows.front());
@@ -85,7 +86,8 @@ bool porovnej_hlavicku_polozky(MoneyDocument document, const QString& purpose)
     const bool hadOne = std::erase_if(document.rows, isBalancing) > 0;
 
     // It belongs to no paid document: a rounding must not be paid onto the invoice that the header names.
-    Record item = emptyRow(document).set(idColumn, id).set(field::poznamka, purpose).set(field::dorovn, true);
+    // The purpose is composed as for the first row, and cut as there.
+    Record item = emptyRow(document).set(idColumn, id).setCut(field::poznamka, purpose).set(field::dorovn, true);
     copyHeader(document, item);
     item.clear({field::variabil, field::sparovano, field::sparevid, field::spardoklad, field::id_evid, field::danzal,
                 field::dokladdz, field::id_danzal});

@@ -264,7 +264,7 @@ void takeIntoHeader(MoneyDocument document, const Nalezy& paid, Found found)
     Record& header = document.header;
     header.set(field::variabil, paid.variabil).set(field::stred, paid.stred);
     if (found == Found::BySymbol && document.book.purpose) {
-        header.set(*document.book.purpose, dejpoznamku(paid));
+        header.setCut(*document.book.purpose, dejpoznamku(paid)); // the paid document's subject may be long
         if (!paid.aktivita.isEmpty())
             header.set(field::aktivita, paid.aktivita);
     }
@@ -296,7 +296,8 @@ void takeIntoRow(MoneyDocument document, Record& row, const Nalezy& paid, Found 
     offerPayingKind(document, paid);
     takeRowPartner(document, row, paid, found);
     takeRowCostObjects(document, row, paid, found);
-    row.set(field::variabil, paid.variabil).set(field::poznamka, dejpoznamku(paid));
+    // The purpose names the paid document by its number and subject; where the subject is long, its start does.
+    row.set(field::variabil, paid.variabil).setCut(field::poznamka, dejpoznamku(paid));
     row.clear({field::sloupec}); // it is posted by the document that it pays
     takeAmounts(document, row, paid, found);
     if (inHomeCurrency.base.isIn(row.table()))
