@@ -11,6 +11,8 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QTextCursor>
+#include <QTextDocument>
 
 namespace kolt {
 
@@ -20,6 +22,24 @@ constexpr int framePixels = 12;
 constexpr int buttonPixels = 22;
 constexpr int narrowestGrowing = 16; // characters
 constexpr int growsFrom = 25;
+
+/// Tells the user that what did not fit of a typed or pasted text was not written. Once for a burst of keys: the
+/// message comes after the key that overflowed has been handled.
+void tellTooLong(QWidget* edit, const Binding& binding, bool& telling)
+{
+    if (telling)
+        return;
+    telling = true;
+    QMetaObject::invokeMethod(
+        edit,
+        [&binding, &telling] {
+            const QString text = QString("Pole „%1“ pojme nejvýše %2; co se nevešlo, zapsáno nebylo.")
+                                     .arg(binding.plainCaption(), characters(binding.shape().width));
+            binding.editor().guarded([&text] { throw Refusal(text); });
+            telling = false;
+        },
+        Qt::QueuedConnection);
+}
 
 /// A closed field stays readable and can be copied from, but looks like the window and is passed over by Tab, as is
 /// an open one that its field says Tab passes over.
@@ -209,22 +229,7 @@ private:
     }
 
     /// The line edit keeps what fits of a longer text, typed or pasted; the user is told that the rest is not there.
-    /// Once for a burst of keys: the message comes after the key that overflowed has been handled.
-    void tellTooLong()
-    {
-        if (m_tellingTooLong)
-            return;
-        m_tellingTooLong = true;
-        QMetaObject::invokeMethod(
-            m_edit,
-            [this] {
-                const QString text = QString("Pole „%1“ pojme nejvýše %2; co se nevešlo, zapsáno nebylo.")
-                                         .arg(binding().plainCaption(), characters(binding().shape().width));
-                binding().editor().guarded([&text] { throw Refusal(text); });
-                m_tellingTooLong = false;
-            },
-            Qt::QueuedConnection);
-    }
+    void tellTooLong() { kolt::tellTooLong(m_edit, binding(), m_tellingTooLong); }
 
     QLineEdit* m_edit = nullptr;
     QAction* m_button = nullptr;
@@ -247,7 +252,29 @@ private:
         m_edit->setSizePolicy(QSizePolicy::Expanding, growsTall() ? QSizePolicy::Ignored : QSizePolicy::Fixed);
         if (!growsTall())
             m_edit->setFixedHeight(height);
+        connect(m_edit->document(), &QTextDocument::contentsChange, this, &MemoControl::keepWithinWidth);
         connect(m_edit, &QPlainTextEdit::textChanged, this, [this] { edited(); });
+    }
+
+    /// As a line edit does, a note of a limited width keeps what fits of what was typed or pasted, and the user is
+    /// told that the rest is not there.
+    void keepWithinWidth(int position, int /*removed*/, int added)
+    {
+        const int width = binding().shape().width;
+        const int length = m_edit->document()->characterCount() - 1; // without the closing paragraph mark
+        if (width == 0 || length <= width || added == 0)
+            return;
+        const QString text = m_edit->toPlainText();
+        const int end = position + added;
+        int start = std::max(position, end - (length - width));
+        if (start > position && text.at(start).isLowSurrogate())
+            --start; // never half of a pair
+        QTextCursor cursor(m_edit->document());
+        cursor.setPosition(start);
+        cursor.setPosition(end, QTextCursor::KeepAnchor);
+        cursor.removeSelectedText();
+        if (!binding().field().stopsSilently)
+            tellTooLong(m_edit, binding(), m_tellingTooLong);
     }
 
     /// Enter begins a new line, except in an empty note, which one only passes through.
@@ -268,6 +295,7 @@ private:
     void setOpen(bool open) override { setClosedLook(*m_edit, open); }
 
     QPlainTextEdit* m_edit = nullptr;
+    bool m_tellingTooLong = false;
 };
 
 } // namespace
