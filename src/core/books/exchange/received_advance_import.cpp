@@ -88,7 +88,8 @@ Record advanceOf(Company& company, const ReceivedDocument& read, const ReceivedA
     header.set(Zav3::vystavena, document.issued).set(Zav3::splatnost, due);
     header.set(Zav3::ucet, payment.bankCode.isEmpty() ? payment.account : payment.account + "/" + payment.bankCode);
     header.set(Zav3::iban, payment.iban);
-    header.set(Zav3::predmet, document.note.isEmpty() ? document.subject : document.note);
+    // The subject shows the start of the file's note, or of the count of its items; the note itself is not kept.
+    header.setCut(Zav3::predmet, document.note.isEmpty() ? document.subject : document.note);
     header.set(Zav3::cisobjed, document.order.number).set(Zav3::dodlist, document.deliveryNote.number);
     if (!read.originalNumber.isEmpty()) {
         QString note = "Původní doklad č." + read.originalNumber;
@@ -97,7 +98,7 @@ Record advanceOf(Company& company, const ReceivedDocument& read, const ReceivedA
         header.set(Zav3::poznamka, note);
     }
     header.set(Zav3::icodod, document.supplier.ico).set(Zav3::nazdod, document.supplier.name);
-    header.set(Zav3::prijemce, read.suppliersPlace);
+    header.setCut(Zav3::prijemce, read.suppliersPlace); // a place's name, of which the field keeps the start
 
     takeBreakdown(company, header, read.home.breakdown, inHomeCurrency);
     header.set(Zav3::kcs, read.home.payable);

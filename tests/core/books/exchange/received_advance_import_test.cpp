@@ -1,3 +1,4 @@
+#include "base/text.h"
 #include "books/exchange/received_advance_import.h"
 #include "schema/kinds.h"
 #include "schema/partners.h"
@@ -165,6 +166,50 @@ TEST_F(ReceivedAdvanceImport, ARefusedFileOfAnotherTypeTellsItsTypeBeforeWhyItWa
     EXPECT_EQ(refused.messages[1].kind, Message::Kind::Warning);
     EXPECT_EQ(refused.messages[1].title, "Převod XML do tvaru faktury");
     EXPECT_EQ(refused.refused, QStringList{refused.messages[1].text});
+}
+
+// A value that its field cannot hold whole refuses the file, naming the field, and nothing is stored; only the
+// subject, which shows the start of the file's note, is cut.
+TEST_F(ReceivedAdvanceImport, AValueWiderThanItsFieldRefusesTheFile)
+{
+    const QString name(101, 'n');
+    const struct {
+        QByteArray from, to;
+        QString reason;
+    } cases[] = {
+        {"<ID>123456789<", "<ID>123456789012345678901234567890123456<",
+         "Text „12345678901234567890…34567890123456/0800“ se do údaje „Bankovní účet“ nevejde: má 41 znaků, údaj "
+         "jich pojme nejvýše 40."},
+        {"<IBAN>CZ6508000000000123456789<", "<IBAN>CZ650800000000012345678901234567890<",
+         "Text „CZ650800000000012345678901234567890“ se do údaje „IBAN“ nevejde: má 35 znaků, údaj jich pojme "
+         "nejvýše 34."},
+        {"<SalesOrderID>OBJ-1<", "<SalesOrderID>OBJ-1234567890123456789<",
+         "Faktura ZF-77, údaj OrderReferences/OrderReference/SalesOrderID: text „OBJ-1234567890123456789“ má 23 "
+         "znaků, pole jich pojme 20."},
+        {"<ConstantSymbol>0308<", "<ConstantSymbol>03081<",
+         "Faktura ZF-77, údaj PaymentMeans/Payment/Details/ConstantSymbol: text „03081“ má 5 znaků, pole jich pojme "
+         "4."},
+        {"<Name>Beta a.s.<", "<Name>" + name.toUtf8() + "<",
+         "Faktura ZF-77, údaj AccountingSupplierParty/Party/PartyName/Name: text „" + shortened(name, 40) +
+             "“ má 101 znaků, pole jich pojme 100."},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.to.toStdString());
+        QString reason;
+        try {
+            reason = import(QByteArray(advanceFile()).replace(each.from, each.to)).refused.join(" | ");
+        } catch (const Refusal& refused) {
+            reason = refused.text();
+        }
+        EXPECT_EQ(reason, each.reason);
+        EXPECT_TRUE(db.select(Zav3::table()).empty());
+    }
+
+    const QString note = "Záloha na dodávku lešení a bednění na stavbu v Brně";
+    const ImportedDocument imported =
+        import(QByteArray(advanceFile()).replace("<Note>Záloha na dodávku<", "<Note>" + note.toUtf8() + "<"));
+    ASSERT_EQ(imported.refused, QStringList());
+    EXPECT_EQ(stored(imported)[Zav3::predmet], note.left(30).trimmed());
 }
 
 } // namespace
