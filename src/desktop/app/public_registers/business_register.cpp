@@ -73,7 +73,7 @@ std::optional<AresSubject> askRegister(Company& company, const QString& ico, Are
     } catch (const Error& error) {
         if (source == AresSource::Summary)
             throw;
-        line.set(AresAnswer::firmname, "Chyba: " + error.text());
+        line.setCut(AresAnswer::firmname, "Chyba: " + error.text()); // the line shows the error's start
         return std::nullopt;
     }
 }

@@ -70,7 +70,8 @@ void frmCisIco::chooseLabels()
             appendRow(labels).set(Stitky::id_stitek, choice[LabelChoice::id_stitek]);
             names << choice[LabelChoice::nazev];
         }
-    header.set(Cisico::stitky, names.join(separator));
+    // The text only shows the labels in the list; they are kept whole as the rows of their own table.
+    header.setCut(Cisico::stitky, names.join(separator));
     readLabelColors();
     if (ownEdit)
         uloz();

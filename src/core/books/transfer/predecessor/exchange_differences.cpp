@@ -20,8 +20,10 @@ void takePostings(Run& run, const SourceTable& table)
     const SourceRecord& first = records.front();
     for (const QString posting : cases)
         for (const QString part : {"Dr", "Md", "D"})
-            if (const QString field = posting + part; table.has(field, Type::Text))
-                run.company.oFConfig.setValue(*findSetting("cVrk" + field), Value(first.text(field)));
+            if (const QString field = posting + part; table.has(field, Type::Text)) {
+                const SettingInfo& setting = *findSetting("cVrk" + field);
+                run.company.oFConfig.setValue(setting, Value(first.textFor(field, setting.shape.width)));
+            }
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "books/transfer/predecessor/importers.h"
 
 #include "base/error.h"
+#include "base/reading.h"
 #include "company/settings.h"
 
 namespace kolt::predecessor {
@@ -581,8 +582,11 @@ HandedOn mapSettings(const Importer& importer, const MappingSource& source, Sett
         if (!read || (!rule.field.isEmpty() && !read->table().has(rule.field)))
             continue;
         if (const auto value = rule.rule(source, rule.field))
-            if (const auto held = fitted(*value, *setting))
+            if (const auto held = fitted(*value, *setting)) {
+                if (held->type() == Type::Text) // a longer text refuses the take-over, naming its field
+                    readText(held->text(), setting->shape.width, read->place(rule.field));
                 settings.setValue(*setting, *held);
+            }
     }
     // The VAT date of received invoices was the predecessor's choice from 9.17; before, it was their entry date.
     return {.vatDateChoice = importer.version >= 917 ? source.config.number("dphleas").toInt() : 0,

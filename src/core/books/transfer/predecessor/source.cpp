@@ -34,12 +34,24 @@ QString SourceRecord::text(const QString& field) const
     return text;
 }
 
+QString SourceRecord::textFor(const QString& field, int width) const
+{
+    const QString kept = text(field);
+    readText(kept, width, place(field));
+    return kept;
+}
+
+ReadPlace SourceRecord::place(const QString& field) const
+{
+    return {QString("%1, záznam %2").arg(m_table->name()).arg(m_number), field};
+}
+
 Decimal SourceRecord::number(const QString& field) const
 {
     const Value value = (*this)[field];
     // A number kept as a text is read as every outside number is, or refused: "1a" is no journal entry 1.
     if (value.type() == Type::Text)
-        return readNumber(value.text(), {QString("%1, záznam %2").arg(m_table->name()).arg(m_number), field}, {});
+        return readNumber(value.text(), place(field), {});
     return value.type() == Type::Number || value.type() == Type::Integer ? value.number() : Decimal();
 }
 

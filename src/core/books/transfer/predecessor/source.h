@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/reading.h"
 #include "platform/dbf/reader.h"
 #include "store/table.h"
 
@@ -31,6 +32,10 @@ public:
     QString stored(const QString& field) const;
     /// Trimmed of its trailing blanks, as the program keeps texts.
     QString text(const QString& field) const;
+    /// The same for a field or a setting of `width` characters; a longer text is refused, naming where it stands.
+    QString textFor(const QString& field, int width) const;
+    /// Where the field stands, as a refusal names it: the table, the record and the field.
+    ReadPlace place(const QString& field) const;
     Decimal number(const QString& field) const;
     Date date(const QString& field) const;
     bool flag(const QString& field) const;

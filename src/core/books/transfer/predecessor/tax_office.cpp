@@ -49,8 +49,8 @@ void loadTaxOffice(Run& run)
             const SettingInfo& setting = *findSetting(each.setting);
             const Type type = setting.shape.type;
             if (taxOffice->has(each.field, type == Type::Date ? Type::Date : Type::Text))
-                settings.setValue(setting,
-                                  type == Type::Date ? Value(record.date(each.field)) : Value(record.text(each.field)));
+                settings.setValue(setting, type == Type::Date ? Value(record.date(each.field))
+                                                              : Value(record.textFor(each.field, setting.shape.width)));
             else if (each.emptiedWhereMissing)
                 settings.setValue(setting, Value::empty(type));
         }
