@@ -124,6 +124,31 @@ TEST_F(Money, TheOnlyRowKeepsThePartnerOfWhatItPays)
     EXPECT_EQ(rows.at(0)[Bankar::organ], "Alfa s.r.o.");
 }
 
+// A money document keeps fewer characters of the partner's name than an invoice does: paying it keeps their start.
+TEST_F(Money, APaymentKeepsTheStartOfAPartnersNameLongerThanItsField)
+{
+    const QString name = "Stavební společnost Alfa a synové, spol. s r.o., provozovna Brno-Královo Pole";
+    Record invoice = newInvoice("25063677").set(Poh1::variabil, "88").set(Poh1::nazodb, name);
+    saveInvoice(invoice, {invoiceRow(300, "0")});
+    for (const MoneyRegister* in : {&cashBook(), &bankStatements(), &generalDocuments()})
+        for (const bool byRow : {false, true}) {
+            SCOPED_TRACE(in->title.toStdString() + (byRow ? ", row" : ", header"));
+            begin(*in, in->pairingRules.payingKinds ? "" : "X");
+            if (byRow)
+                takeIntoRow(document(), addRow(), open(invoice), Found::BySymbol);
+            else
+                takeIntoHeader(document(), open(invoice), Found::BySymbol);
+            bringInStep(document());
+            const int width = header.table().info(in->partnerName).shape.width;
+            if (!byRow) { // a row of a statement keeps a partner of its own
+                EXPECT_EQ(header[in->partnerName], name.left(width).trimmed());
+            }
+            const int rowWidth = rows.at(0).table().info(in->partnerName).shape.width;
+            EXPECT_EQ(rows.at(0)[in->partnerName], name.left(std::min(width, rowWidth)).trimmed());
+            EXPECT_EQ(rows.at(0)[field::ico], "25063677");
+        }
+}
+
 TEST_F(Money, ARunAnswersTheQuestionsOfTakingADocumentOverWithoutAWindow)
 {
     const Record invoice = invoiceOf(300);

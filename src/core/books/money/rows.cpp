@@ -13,11 +13,20 @@ Record emptyRow(MoneyDocument document)
     return Record(*document.book.rows).set(field::id_hlava, document.header.id());
 }
 
+/// The partner's name of the header in the row, which may keep fewer characters of it: their start, as it always has.
+void copyPartnerName(MoneyDocument document, Record& row)
+{
+    row.setCut(document.book.partnerName, document.header[document.book.partnerName]);
+}
+
 /// Gives the row every field that it shares with the header, but for those that are the row's own.
 void copyHeader(MoneyDocument document, Record& row)
 {
     const Record own = row;
-    row.copyMatching(document.header).copy(own, {field::poznamka, field::id_plat});
+    Record shared = document.header;
+    shared.clear({document.book.partnerName});
+    row.copyMatching(shared).copy(own, {field::poznamka, field::id_plat});
+    copyPartnerName(document, row);
     // A header without a partner leaves the row the one that its pairing found.
     if (document.header[field::ico].isEmpty() && document.header[document.book.partnerName].isEmpty())
         row.copy(own, {field::ico, document.book.partnerName});
@@ -72,7 +81,8 @@ void sharePartner(MoneyDocument document)
     for (Record& row : document.rows) {
         if (document.book.pairingRules.partners != PartnerRule::Header && !row[field::ico].isEmpty())
             continue;
-        row.copy(document.header, {field::ico, document.book.partnerName});
+        row.copy(document.header, {field::ico});
+        copyPartnerName(document, row);
         if (row.has(field::ucet))
             row.copy(document.header, {field::ucet});
     }

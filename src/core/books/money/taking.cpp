@@ -76,7 +76,8 @@ void takeAmounts(MoneyDocument document, Record& paying, const Nalezy& paid, Fou
 
 void takePartner(MoneyDocument document, Record& record, const Nalezy& paid)
 {
-    record.set(field::ico, paid.ico).set(document.book.partnerName, paid.organ);
+    // A money document keeps fewer characters of the name than an invoice: the start of it, as it always has.
+    record.set(field::ico, paid.ico).setCut(document.book.partnerName, paid.organ);
     // What the register knows of him comes along, as when he is typed in: his VAT number and whether he pays VAT.
     const Query partner = Query(Cisico::table()).where(Cisico::ico == paid.ico);
     if (record.has(field::dic))

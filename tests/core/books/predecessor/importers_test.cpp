@@ -2,7 +2,9 @@
 #include "books/transfer/predecessor/run.h"
 #include "books/transfer/predecessor/texts.h"
 #include "company/company.h"
+#include "company/keys/identity.h"
 #include "company/settings.h"
+#include "platform/dbf/writer.h"
 #include "schema/references.h"
 #include "support/predecessor_files.h"
 #include "support/test_company.h"
@@ -420,6 +422,24 @@ TEST(PredecessorImporters, ConversionsOfTheSettings)
         EXPECT_EQ(mapped(office.company, each.product, {each.field}, {each.value}, each.clean, each.setting),
                   each.expected)
             << each.field.toStdString() << "=" << each.value.toStdString();
+}
+
+// A configuration whose field is wider than the setting that takes it: a longer text refuses the take-over, naming
+// where it stands, and the setting is left as it was.
+TEST(PredecessorImporters, ASettingTooLongForItsFieldRefusesTheTakeOver)
+{
+    TestCompany office;
+    QTemporaryDir folder;
+    const QString path = folder.filePath("CONFIG.DBF");
+    DbfWriter writer({{"misto", Type::Text, 80}});
+    writer.append({Value(QString(61, 'm'))});
+    writer.save(path, Date(2026, 3, 10));
+    const SourceTable config("CONFIG", path);
+    Settings settings = office.company.oFConfig;
+    EXPECT_EQ(errorOf([&] { mapSettings(*findImporter(Product::Pelmar, 924), {*config.record(1)}, settings); }),
+              "CONFIG, záznam 1, údaj Misto: text „mmmmmmmmmmmmmmmmmmmm…mmmmmmmmmmmmmmmmmmm“ má 61 znaků, pole jich "
+              "pojme 60.");
+    EXPECT_EQ(settings[cVrkMisto], office.company.oFConfig[cVrkMisto]);
 }
 
 } // namespace
