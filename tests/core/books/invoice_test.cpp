@@ -8,9 +8,11 @@
 #include "company/keys/defaults.h"
 #include "company/keys/edition.h"
 #include "company/keys/invoicing.h"
+#include "company/keys/posting.h"
 #include "company/keys/sales_registration.h"
 #include "schema/advances.h"
 #include "schema/kinds.h"
+#include "schema/ledger.h"
 #include "schema/partners.h"
 #include "schema/stock.h"
 #include "store/locks.h"
@@ -335,6 +337,31 @@ TEST_F(InvoiceSave, DrawsOnADeductedTaxAdvanceAndRefusesToOverdrawIt)
     deductions = {};
     save();
     EXPECT_EQ(stored(advance)[Danzal::cerpkcs], 0);
+}
+
+// The journal keeps fewer characters of a note than the issue note that an invoice's note goes to: their start.
+TEST_F(InvoiceSave, AnIssueNotePostedWithALongNoteKeepsItsStartInTheJournal)
+{
+    company.oFConfig.set(lVrkOdpDleFak, true).set(lVrkAutoSklVyd, true);
+    Record card(Sklkarta::table());
+    card.set(Sklkarta::sklad, "1").set(Sklkarta::typ, TypKarty::Zbozi).set(Sklkarta::oznaceni, "SROUB");
+    db.insert(card.set(Sklkarta::stavpj, 1000).set(Sklkarta::cenapj0, 4));
+    const QString note = QString("Dodávka šroubů na stavbu, předáno na místě stavbyvedoucímu. ").repeated(3).trimmed();
+    header.set(Poh1::typfa, TypFa::Skladova).set(Poh1::sklad, "1").set(Poh1::poznamka, note);
+    rows = {invoiceRow(1200)
+                .set(Poh1r::typ, TypKarty::Zbozi)
+                .set(Poh1r::material, "SROUB")
+                .set(Poh1r::sklad, "1")
+                .set(Poh1r::idkarta, card.id())
+                .set(Poh1r::pocet, 120)
+                .set(Poh1r::cena, 10)};
+    save();
+
+    const Record issued = db.first(Sklpoh::cisfak == header[Poh1::doklad]).value();
+    EXPECT_EQ(issued[Sklpoh::poznamka], note);
+    const Record journal =
+        db.first(Uct2::doklad == issued[Sklpoh::doklad] && Uct2::druh == issued[Sklpoh::druh]).value();
+    EXPECT_EQ(journal[Uct2::poznamka], note.left(100).trimmed());
 }
 
 TEST_F(InvoiceSave, AStockInvoiceIssuesItsGoodsWithoutAWindow)

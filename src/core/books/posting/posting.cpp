@@ -66,7 +66,8 @@ Record journalHead(const Company& company, const PostingRequest& request, const 
     head.set(Uct2::datum, request.datum).set(Uct2::datpripad, request.pripad);
     head.set(Uct2::obdobi, postingPeriod(company, request)).set(Uct2::schvaleno, company[lVrkAutoSchvaleno]);
     head.set(Uct2::zdroj, journalTitle(company, *request.source)).set(Uct2::obsah, kind[Cisdokl::nazev]);
-    head.set(Uct2::firma, request.firma).set(Uct2::poznamka, request.poznamka);
+    // The journal keeps the start of a document's note, which may be longer than its field, as an issue note's is.
+    head.set(Uct2::firma, request.firma).setCut(Uct2::poznamka, request.poznamka);
     head.set(Uct2::variabil, request.objects.variabil);
     head.set(Uct2::stara, request.stara).set(Uct2::archiv, request.archiv);
     setIfKept(head, Uct9::stred, request.objects.stred);

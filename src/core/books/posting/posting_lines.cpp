@@ -71,7 +71,8 @@ QString textOf(const PostingItem& item, const PostingRequest& request, const Rec
 Record lineOf(const PostingItem& item, const QString& text, const Table& lines)
 {
     Record line(lines);
-    line.set(field::kcs, item.amount).set(Uct2r::text, text).set(field::variabil, item.objects.variabil);
+    // A line's text is its row's or the document's note, of which the journal keeps the start.
+    line.set(field::kcs, item.amount).setCut(Uct2r::text, text).set(field::variabil, item.objects.variabil);
     line.set(field::stred, item.objects.stred).set(field::zakazka, item.objects.zakazka);
     return line.set(field::aktivita, item.objects.aktivita).set(field::sklad, item.objects.sklad);
 }
