@@ -71,6 +71,16 @@ QString newPartnersPriceGroup(Company& company)
 
 /// Makes a document of a register of issued documents of what a file gives: an issued invoice, or an issued advance
 /// invoice, which takes less of it.
+/// Sets a field of a card to what the file gives of it, where it gives anything. The field holds it whole, or the
+/// invoice named by `invoice` is refused.
+void takeGiven(Record& card, const Column<QString>& column, const QString& value, const QString& invoice)
+{
+    if (value.isEmpty())
+        return;
+    const Table& table = *column.table();
+    card.set(column, readText(value, widthOf(column), {invoice, table.caption() + " – " + table.info(column).caption}));
+}
+
 class InvoiceMapper {
 public:
     InvoiceMapper(Company& company, const ReceivedDocument& read, const InvoiceImportOptions& options,
@@ -270,17 +280,23 @@ public:
         const TradeDocument::Party& customer = m_document.customer;
         if (customer.ico.isEmpty() || !m_read.completesPartners)
             return std::nullopt;
+        // The card keeps fewer characters than the invoice: a longer value refuses the invoice, naming it.
+        const QString invoice = "faktura " + m_document.number;
         Record card(Cisico::table());
-        card.set(Cisico::ico, customer.ico).set(Cisico::nazev, customer.name);
+        card.set(Cisico::ico, customer.ico);
+        takeGiven(card, Cisico::nazev, customer.name, invoice);
         if (m_isAdvance)
             return card;
-        card.set(Cisico::ulice, customer.address.line);
-        card.set(Cisico::psc, postalCodeOf(customer.address.postalCode)).set(Cisico::misto, customer.address.town);
+        takeGiven(card, Cisico::ulice, customer.address.line, invoice);
+        takeGiven(card, Cisico::psc, postalCodeOf(customer.address.postalCode), invoice);
+        takeGiven(card, Cisico::misto, customer.address.town, invoice);
         card.set(Cisico::stat, customer.countryName).set(Cisico::kod2, customer.countryCode);
         const TradeDocument::Address& seat = m_document.customersSeat;
         if (seat.line != customer.address.line || seat.town != customer.address.town) {
-            card.set(Cisico::druulice, seat.line).set(Cisico::drumisto, seat.town);
-            card.set(Cisico::drupsc, postalCodeOf(seat.postalCode)).set(Cisico::drutelefon, seat.phone);
+            takeGiven(card, Cisico::druulice, seat.line, invoice);
+            takeGiven(card, Cisico::drumisto, seat.town, invoice);
+            takeGiven(card, Cisico::drupsc, postalCodeOf(seat.postalCode), invoice);
+            takeGiven(card, Cisico::drutelefon, seat.phone, invoice);
         }
         return card;
     }
@@ -545,16 +561,6 @@ void keepFilesRounding(Company& company, const InvoiceProfile& profile, const Re
     keep(inHomeCurrency, roundingRow[Poh1r::kcrad]);
     keep(inDocumentCurrency, roundingRow[Poh1r::kcs]);
     company.db.update(header);
-}
-
-/// Sets a field of a card to what the file gives of it, where it gives anything. The field holds it whole, or the
-/// invoice named by `invoice` is refused.
-void takeGiven(Record& card, const Column<QString>& column, const QString& value, const QString& invoice)
-{
-    if (value.isEmpty())
-        return;
-    const Table& table = *column.table();
-    card.set(column, readText(value, widthOf(column), {invoice, table.caption() + " – " + table.info(column).caption}));
 }
 
 /// The partner's first contact takes what the file gives of a contact; a partner without one gets it as his contact.

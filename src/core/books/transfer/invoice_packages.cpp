@@ -64,16 +64,30 @@ void findCards(Company& company, Package& package, const Table& rows)
     }
 }
 
-/// A customer who would be added with an IČO that his card refuses keeps the package out.
+/// Why a card cannot take the name that an invoice gives its customer, which the invoice may keep longer.
+std::optional<QString> nameFault(const QString& name)
+{
+    try {
+        Record(Cisico::table()).set(Cisico::nazev, name);
+        return std::nullopt;
+    } catch (const Refusal& refusal) {
+        return refusal.text();
+    }
+}
+
+/// A customer who would be added with an IČO or a name that his card refuses keeps the package out.
 void refuseFaultyNewCustomers(Company& company, const Transfer& transfer, const Package& package)
 {
     const PayableRegister& payable = *payableRegisterOf(transfer.table);
     RefusedDocuments refused(transfer, package.documentsBefore());
     for (const Record& invoice : package[transfer.table]) {
         const QString ico = invoice[payable.ico];
-        const bool isNew = !ico.isEmpty() && !company.db.exists(Cisico::ico == ico);
-        const std::optional<QString> fault = isNew ? icoFault(ico) : std::nullopt;
-        refused.add(invoice, fault ? QStringList{*fault + " Kartu firmy s ním nelze založit."} : QStringList());
+        QStringList faults;
+        if (!ico.isEmpty() && !company.db.exists(Cisico::ico == ico))
+            for (const auto& fault : {icoFault(ico), nameFault(invoice[payable.partner])})
+                if (fault)
+                    faults << *fault + " Kartu firmy s ním nelze založit.";
+        refused.add(invoice, faults);
     }
     refused.refuseAny();
 }
