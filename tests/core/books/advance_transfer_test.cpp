@@ -122,6 +122,24 @@ TEST_F(AdvanceTransfers, ACustomerWithAFaultyIcoKeepsThePackageOut)
     EXPECT_EQ(receiver.paid(), "Z9 0");
 }
 
+// The card of a new customer keeps fewer characters of his name than the document: it cannot be made with the name
+// cut, so the package stays out, naming the field.
+TEST_F(AdvanceTransfers, ACustomerWhoseNameHisCardCannotKeepKeepsThePackageOut)
+{
+    sender.issue("Z3", "45274649", 100);
+    save();
+    Package package = read();
+    for (Record& advance : package[Poh3::table()])
+        if (advance[Poh3::doklad] == "Z3")
+            advance.set(Poh3::nazodb, "Velkoobchod se stavebninami, zahradní technikou a nářadím Morava");
+    const QString error = errorOf([&] { importPackage(receiver.company, advances, package, {}); });
+    EXPECT_TRUE(error.contains("Č.faktury Z3: Text „Velkoobchod se stave…ou a nářadím Morava“ se do údaje „Název“ "
+                               "nevejde: má 64 znaků, údaj jich pojme nejvýše 50. Kartu firmy s ním nelze založit."))
+        << error.toStdString();
+    EXPECT_FALSE(receiver.db.exists(Cisico::ico == "45274649"));
+    EXPECT_EQ(receiver.paid(), "Z9 0");
+}
+
 TEST_F(AdvanceTransfers, TravelWithRowsPaymentsAndSourcesOfTheListedCustomersOnly)
 {
     save(Poh3::icoodb == "45274649");

@@ -951,6 +951,36 @@ TEST_F(IsdocImport, AnInvoiceDrawsTheCreditOfItsCustomersCardAsTheCardStandsThen
     EXPECT_EQ(violatedInvariants(company).join('\n').toStdString(), "");
 }
 
+// A customer whom the invoicing service adds gets a card that holds the file's values whole: a longer one refuses the
+// invoice, naming it and the field, and neither the invoice nor the card is stored.
+TEST_F(IsdocImport, ANewCustomersValueThatHisCardCannotHoldWholeRefusesTheInvoice)
+{
+    const QString name = "Velkoobchod se stavebninami, zahradní technikou a nářadím";
+    const struct {
+        QString from, to, reason;
+    } cases[] = {
+        {"<typ:company>Alfa s.r.o.<", "<typ:company>" + name + "<",
+         "Faktura FV26231, údaj Číselník organizací – Název: text „Velkoobchod se stave…technikou a nářadím“ má 57 "
+         "znaků, pole jich pojme 50."},
+        {"<typ:city>Praha<", "<typ:city>Praha 1 – Nové Město, Staré Město, Josefov a Malá Strana<",
+         "Faktura FV26231, údaj Číselník organizací – Místo: text „Praha 1 – Nové Město…sefov a Malá Strana“ má 56 "
+         "znaků, pole jich pojme 40."},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.to.toStdString());
+        const QString item = packItem("FV26231", packRow("high", "1", "100"))
+                                 .replace("25063677", "45274649")
+                                 .replace(each.from, each.to);
+        ImportedDocument imported;
+        readDataPackFile(packOf(item, "FAKTUROID"), [&](ReceivedDocument&& read, qsizetype) {
+            imported = importIssuedInvoice(company, read, options, "B.XML");
+        });
+        EXPECT_EQ(imported.refused, QStringList(each.reason));
+        EXPECT_FALSE(db.first(Poh1::doklad == "FV26231"));
+        EXPECT_FALSE(db.first(Cisico::ico == "45274649"));
+    }
+}
+
 // The invoicing service's place of delivery is the contact of a customer whom it adds, and of a known one where the
 // settings let a file change him; a contact that its card cannot hold whole refuses the invoice.
 TEST_F(IsdocImport, ThePlaceOfDeliveryOfTheInvoicingServiceIsItsCustomersContactHeldWhole)
