@@ -193,16 +193,27 @@ private:
 };
 
 using EachOfPack = std::function<void(ReceivedDocument&& invoice, const QString& place)>;
+using RefusedOfPack = std::function<void(const Refusal& why)>;
 
 /// Reads the invoices of the pack's items in their order, each with how a person finds it in the pack; gives the root
-/// without them.
-XmlElement readPackItems(const QByteArray& content, bool fromInvoicingService, const EachOfPack& each)
+/// without them. An invoice whose value cannot be taken goes to `refused` where it is given, or refuses the pack.
+XmlElement readPackItems(const QByteArray& content, bool fromInvoicingService, const EachOfPack& each,
+                         const RefusedOfPack& refused)
 {
     qsizetype read = 0;
     const XmlStream items{"dataPackItem", [&](XmlElement&& item) {
                               for (const XmlElement* invoice : item.all("invoice")) {
                                   const QString place = QString("faktura na %1. místě balíčku").arg(++read);
-                                  each(DataPackItemReader(fromInvoicingService).read(*invoice, place), place);
+                                  std::optional<ReceivedDocument> taken;
+                                  try {
+                                      taken = DataPackItemReader(fromInvoicingService).read(*invoice, place);
+                                  } catch (const Refusal& why) {
+                                      if (!refused)
+                                          throw;
+                                      refused(why);
+                                      continue;
+                                  }
+                                  each(std::move(*taken), place);
                               }
                           }};
     return readInvoiceXml(content, items);
@@ -211,24 +222,29 @@ XmlElement readPackItems(const QByteArray& content, bool fromInvoicingService, c
 } // namespace
 
 void readDataPackFile(const QByteArray& content,
-                      const std::function<void(ReceivedDocument&& invoice, qsizetype count)>& each)
+                      const std::function<void(ReceivedDocument&& invoice, qsizetype count)>& each,
+                      const std::function<void(const Refusal& why, qsizetype count)>& refused)
 {
     // Each invoice is imported on its own, so an invoice that the pack holds twice would be refused as one that the
     // register holds.
     std::set<QString> numbers;
     qsizetype count = 0;
-    const XmlElement root = readPackItems(content, false, [&](ReceivedDocument&& invoice, const QString& place) {
+    const auto counted = [&](ReceivedDocument&& invoice, const QString& place) {
         ++count;
         if (const QString& number = invoice.document.number; !number.isEmpty() && !numbers.insert(number).second)
             throw Refusal(QString("Balíček obsahuje fakturu číslo %1 dvakrát, podruhé jako %2.")
                               .arg(number, place.mid(place.indexOf(' ') + 1)),
                           readingTitle);
-    });
+    };
+    const XmlElement root = readPackItems(content, false, counted,
+                                          refused ? RefusedOfPack([&](const Refusal&) { ++count; }) : RefusedOfPack());
     if (count == 0)
         return;
     const bool fromInvoicingService = root.attribute("application").trimmed().toUpper() == "FAKTUROID";
-    readPackItems(content, fromInvoicingService,
-                  [&](ReceivedDocument&& invoice, const QString&) { each(std::move(invoice), count); });
+    readPackItems(
+        content, fromInvoicingService,
+        [&](ReceivedDocument&& invoice, const QString&) { each(std::move(invoice), count); },
+        refused ? RefusedOfPack([&](const Refusal& why) { refused(why, count); }) : RefusedOfPack());
 }
 
 } // namespace kolt

@@ -307,11 +307,26 @@ std::optional<ImportedFile> importPack(Company& company, const Table& documents,
             outcome.reasons << takenBefore;
             return outcome;
         }
-        readDataPackFile(content, [&](ReceivedDocument&& invoice, qsizetype count) {
+        const auto begin = [&](qsizetype count) {
             if (!batch)
                 batch.emplace(company.db, Columns{}, count, watch, BatchWrites::InGroups);
-            importInvoice(std::move(invoice));
-        });
+        };
+        // An invoice whose value cannot be taken is refused alone, and the next ones of the pack go on.
+        const auto refuseInvoice = [&](const Refusal& why, qsizetype count) {
+            begin(count);
+            ++place;
+            if (!batch->save(Record(documents), [] { return false; }, {}))
+                throw Cancelled();
+            outcome.messages.push_back(warningOf(why));
+            refused << refusalOf({}, place, {why.text()});
+        };
+        readDataPackFile(
+            content,
+            [&](ReceivedDocument&& invoice, qsizetype count) {
+                begin(count);
+                importInvoice(std::move(invoice));
+            },
+            refuseInvoice);
     } catch (const Cancelled&) {
         batch->summary();
         run.files.pop_back();

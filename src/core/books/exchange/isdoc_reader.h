@@ -148,12 +148,15 @@ ReceivedDocument readIsdocFile(const QByteArray& content, const IsdocSchemas& sc
 ReceivedDocument readEdiFile(const QByteArray& content);
 
 /// Reads a data pack of invoices, each of its items a document; the format gives no totals, which follow from the
-/// rows. The pack is read whole first and kept no further than the numbers of its invoices: a value that cannot be
-/// taken or an invoice that it holds twice refuses it before any is handed over. Then it is read again, and `each` is
-/// given one invoice after another with the number of the pack's invoices; it may stop the reading by throwing. A pack
-/// is known by its items, whatever its root is named: a file of none gives no invoice.
+/// rows. The pack is read whole first and kept no further than the numbers of its invoices: an invoice that it holds
+/// twice refuses it before any is handed over, and so does a value that cannot be taken, unless `refused` is given.
+/// Then it is read again, and `each` is given one invoice after another with the number of the pack's invoices; it may
+/// stop the reading by throwing. With `refused`, an invoice whose value cannot be taken is given to it in its turn,
+/// with why, and the next goes on. A pack is known by its items, whatever its root is named: a file of none gives no
+/// invoice.
 void readDataPackFile(const QByteArray& content,
-                      const std::function<void(ReceivedDocument&& invoice, qsizetype count)>& each);
+                      const std::function<void(ReceivedDocument&& invoice, qsizetype count)>& each,
+                      const std::function<void(const Refusal& why, qsizetype count)>& refused = {});
 
 /// The XML of an invoice file, read with the limits of outside input; a Refusal in the words of the import where it
 /// cannot be, or what the stream threw. The elements of `streamed` go to it one at a time and not into the tree.

@@ -1174,6 +1174,27 @@ TEST_F(IsdocFolderImport, AGroupOfInvoicesWritesTheTurnoversOfTheInvoicesThatItK
     EXPECT_GT(db.sum(Uct1::mdkon, Query(Uct1::table())), 0) << "the invoices were posted";
 }
 
+// An invoice of a pack whose value its field cannot hold is refused alone, naming it and the field; the invoices
+// before and after it are imported.
+TEST_F(IsdocFolderImport, AnInvoiceOfAPackThatCannotBeTakenIsRefusedAloneAndTheNextGoOn)
+{
+    format = ImportFormat::DataPack;
+    const QString wide = QString("Montáž sádrokartonových příček ").repeated(4);
+    QString refusedRow = packRow("high", "1", "100");
+    refusedRow.replace("<inv:text>Zboží<", "<inv:text>" + wide + "<");
+    put("BALIK.XML", packOf(packItem("FV264001", packRow("high", "1", "100")) + packItem("FV264002", refusedRow) +
+                            packItem("FV264003", packRow("high", "2", "100"))));
+    const ImportRun run = this->run();
+    QStringList numbers;
+    for (const Record& invoice : db.select(Query(Poh1::table()).orderBy(Poh1::doklad)))
+        numbers << invoice[Poh1::doklad];
+    EXPECT_EQ(numbers, QStringList({"FV264001", "FV264003"}));
+    const QStringList told = toldOf(run);
+    ASSERT_EQ(told.size(), 1) << told.join('\n').toStdString();
+    EXPECT_TRUE(told[0].contains("FV264002")) << told[0].toStdString();
+    EXPECT_TRUE(told[0].contains("invoiceItem/text")) << told[0].toStdString();
+}
+
 // A group of invoices adds each line's turnover to the record of the accounts file that the group found for its
 // account and centre first, without looking it up again; a record that an invoice made is forgotten with the invoice
 // when it fails. Over drawn invoices of drawn centres, into a file that lacks one of their accounts and keeps another
