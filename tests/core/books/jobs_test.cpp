@@ -374,6 +374,29 @@ TEST_F(JobSources, EvaluationCountsARealisedRowByItsMonthsAlone)
     EXPECT_EQ(lines[1].income(), 0);
 }
 
+// A stock document's number, a partner's name and an item's code and name longer than the realisation's fields: the
+// record keeps their start, as it always has, and the month opens.
+TEST_F(JobSources, RealisationKeepsTheStartOfNamesLongerThanItsFields)
+{
+    const RealisedRow row{.evidence = "VM",
+                          .document = 7,
+                          .row = 8,
+                          .date = thisYear,
+                          .doklad = QString(20, '1'),
+                          .zdroj = "Výdejky",
+                          .firma = QString(60, 'F'),
+                          .oznaceni = QString(30, 'O'),
+                          .nazev = QString(100, 'N'),
+                          .amount = 500};
+    const Records history = splitRealisation(db, job("Z1").id(), row, thisYear);
+    ASSERT_EQ(history.size(), 1u);
+    EXPECT_EQ(history[0][Zak1n::evidoklad], QString(10, '1'));
+    EXPECT_EQ(history[0][Zak1n::firma], QString(40, 'F'));
+    EXPECT_EQ(history[0][Zak1n::oznaceni], QString(22, 'O'));
+    EXPECT_EQ(history[0][Zak1n::nazev], QString(40, 'N'));
+    EXPECT_EQ(db.count(Query(Zak1n::table())), 1);
+}
+
 QByteArray jobFile(const QString& items, const QString& type = "3")
 {
     return QString("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<KOLTDATA AGENDA=\"Evidence zakázek\">"

@@ -1,4 +1,6 @@
+#include "office/mail/fill.h"
 #include "office/mail/invoice_check.h"
+#include "schema/invoices.h"
 #include "schema/office.h"
 #include "schema/payables.h"
 #include "support/test_company.h"
@@ -61,6 +63,22 @@ TEST(MailCheck, PairsByArrivalSupplierSymbolDateCurrencyAndValue)
         EXPECT_EQ(pairMailWithInvoices(books.db).size(), c.pairs ? 1u : 0u)
             << c.cena << " " << c.mena.toStdString() << " / " << c.invoiceCurrency.toStdString();
     }
+}
+
+// A partner's name of an invoice longer than the mail book's: the book keeps its start, as it always has.
+TEST(MailFill, KeepsTheStartOfAnInvoicesLongerPartnerName)
+{
+    TestCompany books;
+    books.db.insert(invoice(1000, 1000, "CZK").set(Zav1::nazdod, QString(100, 'D')));
+    books.db.insert(Record(Poh1::table())
+                        .set(Poh1::doklad, "FV-7")
+                        .set(Poh1::datum, arrived)
+                        .set(Poh1::icoodb, "25063677")
+                        .set(Poh1::nazodb, QString(100, 'O')));
+    EXPECT_EQ(Posta1_1(books.db, arrived, arrived, {}), 1);
+    EXPECT_EQ(Posta2_1(books.db, arrived, arrived, {}), 1);
+    EXPECT_EQ((*books.db.first(Query(Posta1::table())))[Posta1::nazev], QString(50, 'D'));
+    EXPECT_EQ((*books.db.first(Query(Posta2::table())))[Posta2::nazev], QString(50, 'O'));
 }
 
 TEST(MailCheck, FillsTheHandlingOfUnhandledMailFromItsDocument)

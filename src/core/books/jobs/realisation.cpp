@@ -90,17 +90,19 @@ Records splitRealisation(Database& db, Id job, const RealisedRow& row, Date work
     const bool opens =
         history.empty() || (monthKey(history.back()[Zak1n::datump]) < monthKey(workingDate) && !remaining.isZero());
     if (opens) {
+        // The realisation names the document, its partner and its item by what fits of them, as it always has; the
+        // links find them whole.
         Record record(Zak1n::table());
         record.set(Zak1n::id_hlava, job)
             .set(Zak1n::id_evid, row.document)
             .set(Zak1n::id_evidr, row.row)
             .set(Zak1n::datum, row.date)
             .set(Zak1n::evidence, row.evidence)
-            .set(Zak1n::evidoklad, row.doklad)
+            .setCut(Zak1n::evidoklad, row.doklad)
             .set(Zak1n::zdroj, row.zdroj)
-            .set(Zak1n::firma, row.firma)
-            .set(Zak1n::oznaceni, row.oznaceni)
-            .set(Zak1n::nazev, row.nazev)
+            .setCut(Zak1n::firma, row.firma)
+            .setCut(Zak1n::oznaceni, row.oznaceni)
+            .setCut(Zak1n::nazev, row.nazev)
             .set(Zak1n::celkem, row.amount)
             .set(Zak1n::kcs, remaining)
             .set(Zak1n::datump, workingDate);

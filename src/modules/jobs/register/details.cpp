@@ -30,9 +30,9 @@ Records frmZak1::readDetail(JobSource source)
     for (const JobSourceRow& row : rows) {
         Record record(Zakview::table());
         record.set(idColumn, ++id)
-            .set(Zakview::doklad, row.doklad)
+            .setCut(Zakview::doklad, row.doklad) // a stock document's number may be longer than the column
             .set(Zakview::datum, row.date)
-            .set(Zakview::kdo, row.partner)
+            .setCut(Zakview::kdo, row.partner) // the page shows the start of a longer name
             .set(Zakview::nazev, row.text)
             .set(Zakview::pocet, row.quantity)
             .set(Zakview::kcs, row.amount)

@@ -39,7 +39,7 @@ int Posta1_1(Database& db, Date from, Date to, const QString& last)
                 Record(Posta1::table())
                     .set(Posta1::datum, invoice[Zav1::dosla])
                     .set(Posta1::ico, invoice[Zav1::icodod])
-                    .set(Posta1::nazev, invoice[Zav1::nazdod])
+                    .setCut(Posta1::nazev, invoice[Zav1::nazdod]) // the mail book keeps the name's start
                     .set(Posta1::doklad, invoice[Zav1::variabil])
                     .set(Posta1::termin, invoice[Zav1::uskut])
                     .set(Posta1::obsah, "PF č. " + invoice[Zav1::doklad])
@@ -57,7 +57,7 @@ int Posta2_1(Database& db, Date from, Date to, const QString& last)
             consignments.push_back(Record(Posta2::table())
                                        .set(Posta2::datum, invoice[Poh1::datum])
                                        .set(Posta2::ico, invoice[Poh1::icoodb])
-                                       .set(Posta2::nazev, invoice[Poh1::nazodb])
+                                       .setCut(Posta2::nazev, invoice[Poh1::nazodb]) // the name's start, as above
                                        .set(Posta2::doklad, invoice[Poh1::variabil])
                                        .set(Posta2::obsah, "Faktura č. " + invoice[Poh1::doklad]));
     return addMail(db, consignments, last);
