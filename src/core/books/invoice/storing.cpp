@@ -138,7 +138,8 @@ void completeInvoice(InvoiceDocument document)
 {
     Record& header = document.header;
     if (document.company[lVrkFakPredmet] && header[field::predmet].isEmpty() && !document.rows.empty())
-        header.set(field::predmet, document.rows.front()[field::nazev]);
+        // A received invoice keeps fewer characters of its subject than of a row's name: their start, as it always has.
+        header.setCut(field::predmet, document.rows.front()[field::nazev]);
     stampDeductions(document);
 }
 

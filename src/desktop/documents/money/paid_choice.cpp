@@ -28,9 +28,12 @@ std::optional<Nalezy> chooseAmong(Aplikace& oApp, const std::vector<Nalezy>& fou
     Rows lines(Nalez::table());
     for (const Nalezy& paid : found) {
         Record& line = lines.records.emplace_back(Nalez::table());
-        line.set(Nalez::sparevid, codeOf(paid.sparevid)).set(Nalez::doklad, paid.doklad).set(Nalez::organ, paid.organ);
+        // The list shows the start of a partner's name and a subject longer than its columns.
+        line.set(Nalez::sparevid, codeOf(paid.sparevid))
+            .set(Nalez::doklad, paid.doklad)
+            .setCut(Nalez::organ, paid.organ);
         line.set(Nalez::variabil, paid.variabil);
-        line.set(Nalez::predmet, paid.predmet).set(Nalez::splatnost, paid.splatnost);
+        line.setCut(Nalez::predmet, paid.predmet).set(Nalez::splatnost, paid.splatnost);
         line.set(Nalez::zaplatit, paid.zaplatit).set(Nalez::mena, paid.mena);
     }
     Dialog dialog(oApp, title.isEmpty() ? "Doklady s variabilním symbolem " + found.front().variabil : title);

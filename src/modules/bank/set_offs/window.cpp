@@ -19,14 +19,15 @@ const Options directions{{"P", "P - Příjem"}, {"V", "V - Výdej"}};
 Field partnerNumber(frmZap1& editor)
 {
     CodeSource source = partners();
+    // The set-off keeps fewer characters of the partner's name than the card: their start, as it always has.
     source.chosen = [&editor](Editor&, const Record& partner) {
-        editor.header.set(Zapoc1::organ, partner[Cisico::nazev]);
+        editor.header.setCut(Zapoc1::organ, partner[Cisico::nazev]);
     };
     return checkedLookup(field("IČO", field::ico), source).onChange([&editor] {
         const QString ico = editor.header[field::ico];
         if (editor.header[Zapoc1::organ].isEmpty() && !ico.isEmpty())
             if (const auto partner = editor.db.first(Cisico::ico == ico))
-                editor.header.set(Zapoc1::organ, (*partner)[Cisico::nazev]);
+                editor.header.setCut(Zapoc1::organ, (*partner)[Cisico::nazev]);
     });
 }
 
@@ -40,7 +41,7 @@ Field partnerName(frmZap1& editor)
             if (editor.header[field::ico].isEmpty())
                 editor.header.set(field::ico, (*partner)[Cisico::ico]);
         } else if (const auto picked = pickPartner(editor.oApp, {.cDejNazev = name})) {
-            editor.header.set(field::ico, (*picked)[Cisico::ico]).set(Zapoc1::organ, (*picked)[Cisico::nazev]);
+            editor.header.set(field::ico, (*picked)[Cisico::ico]).setCut(Zapoc1::organ, (*picked)[Cisico::nazev]);
         }
     });
 }

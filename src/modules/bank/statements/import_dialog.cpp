@@ -153,7 +153,8 @@ private:
         Record& line = m_lines.records[index];
         line.set(ImportLine::zaplaceno, header[Banka::zaplaceno]).set(ImportLine::pv, header[field::pv]);
         line.set(ImportLine::castka, header[Banka::castka]).set(ImportLine::variabil, header[field::variabil]);
-        line.set(ImportLine::organ, header[Banka::organ]).set(ImportLine::sparevid, header[field::sparevid]);
+        // The list shows the start of a partner's name longer than its column.
+        line.setCut(ImportLine::organ, header[Banka::organ]).set(ImportLine::sparevid, header[field::sparevid]);
         line.set(ImportLine::spardoklad, header[field::spardoklad]);
         line.set(ImportLine::nalezeno, static_cast<int>(m_import.entries[index].candidates.size()));
         line.set(ImportLine::ucet, header[Banka::ucet]).set(ImportLine::druh, header[field::druh]);

@@ -39,7 +39,7 @@ Record goodsRowOf(MoneyDocument document, const Record& receipt, const Record& r
         .set(Pokladrr::typ, receiptRow[NR::typ] == TypKarty::Text ? 0 : 1)
         .set(Pokladrr::sklad, receiptRow[NR::sklad])
         .set(Pokladrr::oznaceni, receiptRow[NR::oznaceni])
-        .set(Pokladrr::nazev, receiptRow[NR::nazevz])
+        .setCut(Pokladrr::nazev, receiptRow[NR::nazevz]) // the cash row keeps the start of the item's name
         .set(Pokladrr::mjn, receiptRow[NR::mjp])
         .set(Pokladrr::pocetnj, quantity)
         .set(Pokladrr::cenanj, quantity.isZero() ? amount : amount / quantity)
@@ -96,7 +96,7 @@ void frmPoklad::loadGoodsReceipt()
     item.set(Pokladr::pmena, header[field::mena]).set(Pokladr::pcastka, item[Pokladr::castka]);
     item.set(Pokladr::prijemka, receipt[N::doklad])
         .set(field::ico, receipt[N::ico])
-        .set(Pokladr::kdo, receipt[N::firma]);
+        .setCut(Pokladr::kdo, receipt[N::firma]); // the item keeps the start of the supplier's name
     if (header[field::ico].isEmpty() && !receipt[N::ico].isEmpty()) {
         header.set(field::ico, receipt[N::ico]);
         if (const std::optional<Record> partner = db.first(Cisico::ico == receipt[N::ico]))

@@ -150,8 +150,9 @@ bool frmObj1::numberLeft()
 
 void frmObj1::pickCustomer()
 {
+    // The order keeps fewer characters of the customer's name than the card: their start, as it always has.
     if (const auto partner = pickPartner(oApp, {.cDejIco = header[Obj1::icoodb], .cDejNazev = header[Obj1::nazodb]}))
-        header.set(Obj1::icoodb, (*partner)[Cisico::ico]).set(Obj1::nazodb, (*partner)[Cisico::nazev]);
+        header.set(Obj1::icoodb, (*partner)[Cisico::ico]).setCut(Obj1::nazodb, (*partner)[Cisico::nazev]);
 }
 
 /// A known number fills an empty name; a typed name stays.
@@ -163,7 +164,7 @@ void frmObj1::customerNumberLeft()
     if (!partner)
         return pickCustomer();
     if (header[Obj1::nazodb].isEmpty())
-        header.set(Obj1::nazodb, (*partner)[Cisico::nazev]);
+        header.setCut(Obj1::nazodb, (*partner)[Cisico::nazev]); // the start of the card's name, as on picking
 }
 
 void frmObj1::customerNameLeft()

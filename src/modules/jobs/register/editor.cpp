@@ -197,8 +197,9 @@ void frmZak1::takeEmployee(std::optional<Record> employee)
         employee = pickRecord(oApp, employees(), header[Zak1::oscislo]);
         if (!employee)
             return;
+        // The job keeps fewer characters of the surname than the employee's card: their start, as it always has.
         header.set(Zak1::oscislo, (*employee)[Perzon::oscislo])
-            .set(Zak1::prijmeni, (*employee)[Perzon::prijmeni])
+            .setCut(Zak1::prijmeni, (*employee)[Perzon::prijmeni])
             .set(Zak1::jmeno, (*employee)[Perzon::jmeno])
             .set(Zak1::titul, (*employee)[Perzon::titul])
             .set(Zak1::podil, (*employee)[Perzon::podil]);
@@ -206,7 +207,7 @@ void frmZak1::takeEmployee(std::optional<Record> employee)
         if (header[Zak1::oscislo].isEmpty())
             header.set(Zak1::oscislo, (*employee)[Perzon::oscislo]);
         if (header[Zak1::prijmeni].isEmpty())
-            header.set(Zak1::prijmeni, (*employee)[Perzon::prijmeni]);
+            header.setCut(Zak1::prijmeni, (*employee)[Perzon::prijmeni]); // its start, as above
         if (header[Zak1::jmeno].isEmpty())
             header.set(Zak1::jmeno, (*employee)[Perzon::jmeno]);
         if (header[Zak1::titul].isEmpty())

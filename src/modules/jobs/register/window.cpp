@@ -108,8 +108,9 @@ Item sheetPage(frmZak1& editor)
                 field("Pracovník", Zak1::oscislo).onLeave(&frmZak1::employeeLeft)
                     .picker("Vyhledání pracovníka v Osobní evidenci.", [&editor] {
                         if (const auto employee = pickRecord(editor.oApp, employees(), editor.header[Zak1::oscislo]))
+                            // The start of a surname longer than the job's field, as the editor's own picking.
                             editor.header.set(Zak1::oscislo, (*employee)[Perzon::oscislo])
-                                .set(Zak1::prijmeni, (*employee)[Perzon::prijmeni])
+                                .setCut(Zak1::prijmeni, (*employee)[Perzon::prijmeni])
                                 .set(Zak1::jmeno, (*employee)[Perzon::jmeno])
                                 .set(Zak1::titul, (*employee)[Perzon::titul])
                                 .set(Zak1::podil, (*employee)[Perzon::podil]);

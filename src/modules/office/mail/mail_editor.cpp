@@ -54,9 +54,10 @@ void MailEditor::employeeNumberLeft()
     const QString number = header[Posta1::oscislo];
     if (number.isEmpty())
         return;
+    // The mail book keeps fewer characters of the surname than the employee's card: their start, as it always has.
     if (const auto employee = db.first(Perzon::oscislo == number))
         header.set(Posta1::jmeno, (*employee)[Perzon::jmeno])
-            .set(Posta1::prijmeni, (*employee)[Perzon::prijmeni])
+            .setCut(Posta1::prijmeni, (*employee)[Perzon::prijmeni])
             .set(Posta1::titul, (*employee)[Perzon::titul]);
     else
         pickEmployee();
@@ -69,7 +70,7 @@ void MailEditor::pickEmployee()
     bySurname.key = Perzon::prijmeni;
     if (const auto employee = pickRecord(oApp, bySurname, header[Posta1::prijmeni]))
         header.set(Posta1::jmeno, (*employee)[Perzon::jmeno])
-            .set(Posta1::prijmeni, (*employee)[Perzon::prijmeni])
+            .setCut(Posta1::prijmeni, (*employee)[Perzon::prijmeni]) // its start, as above
             .set(Posta1::titul, (*employee)[Perzon::titul])
             .set(Posta1::oscislo, (*employee)[Perzon::oscislo]);
 }

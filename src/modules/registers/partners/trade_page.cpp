@@ -120,8 +120,9 @@ bool frmCisIco::salespersonNumberLeft()
 {
     if (header[Cisico::oscislo].isEmpty())
         return true;
+    // The card keeps the start of a salesperson's surname longer than its field, as it always has.
     if (const auto person = db.first(Perzon::oscislo == header[Cisico::oscislo]))
-        header.set(Cisico::prijmeni, (*person)[Perzon::prijmeni]);
+        header.setCut(Cisico::prijmeni, (*person)[Perzon::prijmeni]);
     else
         pickSalesperson();
     return true;
@@ -141,7 +142,7 @@ bool frmCisIco::salespersonNameLeft()
 void frmCisIco::pickSalesperson()
 {
     if (const auto person = pickRecord(oApp, employees(), header[Cisico::oscislo]))
-        header.set(Cisico::oscislo, (*person)[Perzon::oscislo]).set(Cisico::prijmeni, (*person)[Perzon::prijmeni]);
+        header.set(Cisico::oscislo, (*person)[Perzon::oscislo]).setCut(Cisico::prijmeni, (*person)[Perzon::prijmeni]);
 }
 
 // clang-format off

@@ -423,7 +423,7 @@ void claim(Run& run, const Record& entry)
             .set(Mzd6::datzaver, entry[Uct2::datum]);
     } else {
         claimed.set(Uct5::pv, QString("N"))
-            .set(Uct5::kdo, entry[Uct2::firma])
+            .setCut(Uct5::kdo, entry[Uct2::firma]) // the claim keeps the start of the journal's partner name
             .set(Uct5::zaklad0, entry[Uct2::kcs])
             .set(Uct5::uskut, entry[Uct2::datpripad]);
     }
