@@ -322,6 +322,16 @@ TEST_F(Registers, TheJournalsEntriesOfTheseRegistersAreLabelledByThemAndBecomeNo
     EXPECT_EQ(lines(Uct5::table(), {Uct5::doklad}), QStringList{"I1"});
 }
 
+// A general document keeps fewer characters of the content and the partner than its journal entry: their start.
+TEST_F(Registers, AnEntryBecomesAGeneralDocumentWithTheStartOfItsLongerTexts)
+{
+    write("Uct2", {"Datum", "Druh", "Doklad", "Md", "D", "Kcs", "Obsah", "Firma"},
+          {{"7.12.2025", "INT", "I1", "518000", "379000", "300", QString(60, 'O'), QString(80, 'F')}});
+    takeOver();
+    EXPECT_EQ(lines(Uct2::table(), {Uct2::obsah}), QStringList{QString(60, 'O')});
+    EXPECT_EQ(lines(Uct5::table(), {Uct5::obsah, Uct5::kdo}), QStringList{QString(40, 'O') + " " + QString(50, 'F')});
+}
+
 TEST_F(Registers, AForeignCashDocumentIsAPlainTaxDocumentWhereItNamesNone)
 {
     write("Kurzy", {"Klic", "Nazev", "Mnozstvi", "Devizy", "Prijem", "Stav", "PrijemKc", "StavKc"},

@@ -413,9 +413,7 @@ void claim(Run& run, const Record& entry)
     const QString number = entry[Uct2::doklad];
     const bool closing = isPayrollClosing(number);
     Record claimed(closing ? Mzd6::table() : Uct5::table());
-    for (const ColumnInfo& info : claimed.table().columns())
-        if (entry.table().has(info.column) && info.name != "id")
-            claimed.setValue(info.column, entry.value(info.column));
+    takeShared(claimed, entry);
     claimed.set(field::id_denik, entry.id());
     if (closing) {
         claimed.set(Mzd6::mesic, number.trimmed().mid(2, 2))

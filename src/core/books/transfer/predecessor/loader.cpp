@@ -287,12 +287,21 @@ private:
 
 } // namespace
 
+void takeShared(Record& record, const Record& from)
+{
+    for (const ColumnInfo& info : record.table().columns()) {
+        if (!from.table().has(info.column) || info.name == "id")
+            continue;
+        const Value value = from.value(info.column);
+        const bool isText = info.shape.type == Type::Text && value.type() == Type::Text;
+        record.setValue(info.column, isText ? Value(info.shape.cut(value.text())) : value);
+    }
+}
+
 Record rowOf(const SourceRecord& source, const Table& rows, const Record& header, QStringList& reasons)
 {
     Record row(rows);
-    for (const ColumnInfo& info : row.table().columns())
-        if (header.table().has(info.column) && info.column.name() != "id")
-            row.setValue(info.column, header.value(info.column));
+    takeShared(row, header); // the record's own values, which come whole or are refused, follow
     copyByName(source, row, {}, reasons);
     row.setValue(idColumn, Value(Id(0)));
     return row;

@@ -175,6 +175,10 @@ Loader about(const QString& subject, Loader loader, const QString& loading = {})
 /// Loads the register as its description says, within the run's transaction.
 void load(Run& run, const Loader& loader);
 
+/// Gives the record every field, but its id, that it shares by name with `from`, whose record the program made
+/// already: a text by what fits of it, as the record always kept a longer one.
+void takeShared(Record& record, const Record& from);
+
 /// A row of a document: what its header holds where the row's own record lacks the field, then that record.
 Record rowOf(const SourceRecord& source, const Table& rows, const Record& header, QStringList& reasons);
 

@@ -788,9 +788,7 @@ Record ownRow(Run& run, const Table& rows, const SourceRecord& source, const Rec
 {
     Record row(rows);
     copyByName(source, row, {}, run.reasons);
-    for (const ColumnInfo& info : rows.columns())
-        if (document.table().has(info.column) && info.name != "id")
-            row.setValue(info.column, document.value(info.column));
+    takeShared(row, document);
     return row.set(field::id_hlava, document.id()).setValue(idColumn, Value(Id(0)));
 }
 
