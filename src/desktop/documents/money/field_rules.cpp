@@ -152,7 +152,8 @@ void MoneyEditor::dropCompletedJobs()
 void MoneyEditor::takePartner(On on, const Record& partner)
 {
     Record& record = recordOn(on);
-    record.set(field::ico, partner[Cisico::ico]).set(book.partnerName, partner[Cisico::nazev]);
+    // A foreign document and a row keep fewer characters of the name than the card: their start, as they always have.
+    record.set(field::ico, partner[Cisico::ico]).setCut(book.partnerName, partner[Cisico::nazev]);
     setIfKept(record, field::dic, partner[Cisico::dic]);
     setIfKept(record, Poklad::platcedph, partner[Cisico::platcedph]);
 }
