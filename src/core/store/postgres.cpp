@@ -118,12 +118,13 @@ public:
 
     /// Sends the statements after those `before` them, all in one round trip, and returns the result of each of
     /// those before and then of each statement. Once one has failed, the server skips the rest, which fail too.
-    /// Where none has parameters, they go as one text, whose failure is told as that of the last.
+    /// Where none has parameters and none is a read, they go as one text, whose failure is told as that of the last. A
+    /// read is prepared even without parameters, as the same few are asked for again and again.
     std::vector<Result> sendAll(const std::vector<Statement>& statements, const std::vector<Statement>& before = {},
                                 Reuse reuse = Reuse::Prepared)
     {
         m_sentAt = std::chrono::steady_clock::now();
-        const auto plain = [](const Statement& each) { return each.parameters.empty(); };
+        const auto plain = [](const Statement& each) { return each.parameters.empty() && each.results.empty(); };
         if (statements.size() == 1 && plain(statements.front()) && std::ranges::all_of(before, plain)) {
             QByteArray text;
             for (const Statement& command : before)
@@ -353,7 +354,7 @@ public:
             Reuse::Once); // each cursor has a name of its own
         const auto close = qScopeGuard([&] { send({"CLOSE " + cursor}); });
         const Statement fetch{QString("FETCH %1 FROM %2").arg(streamBatch).arg(cursor), {}, statement.results};
-        while (readCounting(fetch, visit) == streamBatch) {
+        while (readCounting(fetch, visit, Reuse::Once) == streamBatch) { // of a cursor of its own
         }
     }
 
@@ -375,8 +376,9 @@ public:
         std::vector<Values> groups;
         const QString grouped = keys.isEmpty() ? "SELECT coalesce(sum(amount), 0) FROM lines"
                                                : "SELECT " + keys + ", sum(amount) FROM lines GROUP BY " + keys;
-        read({withLines(lines) + grouped, lines.parameters, lines.results},
-             [&](Values& row) { groups.push_back(std::move(row)); });
+        readCounting(
+            {withLines(lines) + grouped, lines.parameters, lines.results},
+            [&](Values& row) { groups.push_back(std::move(row)); }, planning(lines));
         return groups;
     }
 
@@ -393,8 +395,9 @@ public:
         std::vector<Shape> shapes = amounts.results;
         shapes.push_back({Type::Integer});
         Values totals;
-        read({withLines(amounts) + "SELECT " + sums.join(", ") + ", count(*) FROM lines", amounts.parameters, shapes},
-             [&](Values& row) { totals = std::move(row); });
+        readCounting(
+            {withLines(amounts) + "SELECT " + sums.join(", ") + ", count(*) FROM lines", amounts.parameters, shapes},
+            [&](Values& row) { totals = std::move(row); }, planning(amounts));
         return totals;
     }
 
@@ -876,9 +879,13 @@ private:
         m_locksLapsed = false;
     }
 
-    int readCounting(const Statement& statement, const RowVisitor& visit)
+    /// A sum is planned each time, as sumsBy() tells why: one without values would be planned only once, were it
+    /// prepared.
+    static Reuse planning(const Statement& sum) { return sum.parameters.empty() ? Reuse::Once : Reuse::Prepared; }
+
+    int readCounting(const Statement& statement, const RowVisitor& visit, Reuse reuse = Reuse::Prepared)
     {
-        return visitRows(statement, run(statement), visit);
+        return visitRows(statement, run(statement, reuse), visit);
     }
 
     static int visitRows(const Statement& statement, const Result& result, const RowVisitor& visit)

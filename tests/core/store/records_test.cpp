@@ -277,6 +277,34 @@ TEST(Sums, ArePlannedForTheirValuesEachTime)
     EXPECT_EQ(kept, 0);
 }
 
+// The same few reads without values, as of a code list, are read for each document of a run: they are parsed once.
+// A sum without values is still planned afresh each time.
+TEST(Reads, WithoutValuesArePreparedOnceButSumsAreNot)
+{
+    if (!onPostgres())
+        return; // a file keeps no plans
+    const ScratchDatabase scratch;
+    const auto server = openPostgres(std::get<DatabaseServer>(scratch.location()), Opening::New);
+    const Statement read{"SELECT 'a' AS code", {}, {{Type::Text}}};
+    const Statement lines{"SELECT 'a', 1.5", {}, {{Type::Text}, {Type::Number}}};
+    for (int run = 0; run < 3; ++run) {
+        QString code;
+        server->read(read, [&](Values& row) { code = row[0].text(); });
+        EXPECT_EQ(code, "a");
+        EXPECT_EQ(server->sumsBy(lines), (std::vector<Values>{{"a", 1.5_d}}));
+    }
+    const auto prepared = [&](const QString& pattern) {
+        int count = -1;
+        server->read({"SELECT count(*)::int FROM pg_prepared_statements WHERE statement LIKE $1::text",
+                      {{pattern}},
+                      {{Type::Integer}}},
+                     [&](Values& row) { count = static_cast<int>(row[0].integer()); });
+        return count;
+    };
+    EXPECT_EQ(prepared("SELECT 'a' AS code"), 1);
+    EXPECT_EQ(prepared("WITH lines%"), 0);
+}
+
 TEST_F(Shop, TotalsSumEachColumnAndCountTheRecordsInOnePass)
 {
     addOrder("a", {2026, 1, 5}, 0.1_d);
