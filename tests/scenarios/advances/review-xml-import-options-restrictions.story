@@ -31,6 +31,8 @@ type "Sklad" 2
 expect window "Vyhledejte sklad:"
 press "Storno"
 press "OK"
-expect message "Sklad"
+expect message "Ze skladu 2 nemáte právo vydávat!"
 expect window "Import vydaných zálohových faktur z XML"
+expect focus "Sklad"
+press "Storno"
 expect table poh3 doklad

@@ -27,7 +27,7 @@ expect list "Sklad"
   1
 press "OK"
 
-# Typed beyond them, the kind and the warehouse are refused, each by its field.
+# Typed beyond them, the kind and the warehouse are refused, each by its field, in the words of the invoice.
 type "Druh dokladu" FVO
 expect window "Vyhledejte druh dokladu:"
 press "Storno"
@@ -35,11 +35,11 @@ type "Sklad" 2
 expect window "Vyhledejte sklad:"
 press "Storno"
 press "OK"
-expect message "Druh dokladu"
+expect message "Chybné zadání druhu dokladu!"
 expect window "Import faktur z XML"
 type "Druh dokladu" FV
 press "OK"
-expect message "Sklad"
+expect message "Ze skladu 2 nemáte právo vydávat!"
 expect window "Import faktur z XML"
 type "Sklad" 1
 press "OK"
