@@ -21,3 +21,4 @@ expect table poh3 doklad sklad
   ZV260671 2
 press "Nová faktura"
 expect "Sklad" 2
+press "Storno"

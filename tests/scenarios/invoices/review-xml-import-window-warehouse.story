@@ -20,3 +20,4 @@ expect table poh1 doklad sklad
   FV260641 2
 press "Nová faktura"
 expect "Sklad" 2
+press "Storno"

@@ -194,6 +194,8 @@ std::optional<FileImporter> frmPoh1::chooseImportOptions(bool fromEshop)
     const std::optional<InvoiceImportOptions> chosen = Xml_poh1(oApp, invoice, proposed);
     if (!chosen)
         return std::nullopt;
+    // The warehouse chosen becomes the window's: the next new invoice proposes it.
+    m_newInvoices.preferWarehouse(chosen->cSklad);
     const auto options = std::make_shared<InvoiceImportOptions>(*chosen);
     m_importOptions = options;
     if (!isInvoiceRegister())
