@@ -1,7 +1,9 @@
 # The options of the XML import of received advance invoices propose the kind of the advance invoice saved last in
-# the window, also where that was a correction of an older one.
+# the window, also where that was a correction of an older one; the own bank account shown beside it is that
+# advance invoice's too.
+given banucty uct=2 nazev="Druhý účet" ucet=2600123456/2010 mena=CZK
 given cisico ico=45274649 nazev="Beta a.s."
-given zav3 doklad=FZ2600007 druh=FZP variabil=77 uct=1 icodod=45274649 nazdod="Beta a.s." datum=1.3.2026 vystavena=1.3.2026 splatnost=15.3.2026 dosla=1.3.2026 ex=D1 narok=1 foruhr="Převodní příkaz" mena=CZK kurz=1 kcs=100 castka=100 zakladkcs=100 zakladcast=100 zakladosv=100 zakladosvc=100
+given zav3 doklad=FZ2600007 druh=FZP variabil=77 uct=2 icodod=45274649 nazdod="Beta a.s." datum=1.3.2026 vystavena=1.3.2026 splatnost=15.3.2026 dosla=1.3.2026 ex=D1 narok=1 foruhr="Převodní příkaz" mena=CZK kurz=1 kcs=100 castka=100 zakladkcs=100 zakladcast=100 zakladosv=100 zakladosvc=100
 given zav3 doklad=FP2600008 druh=FP variabil=78 uct=1 icodod=45274649 nazdod="Beta a.s." datum=2.3.2026 vystavena=1.3.2026 splatnost=15.3.2026 dosla=1.3.2026 ex=D1 narok=1 foruhr="Převodní příkaz" mena=CZK kurz=1 kcs=100 castka=100 zakladkcs=100 zakladcast=100 zakladosv=100 zakladosvc=100
 setting cVrkZav3Imp "$TMP/zalohy"
 given file "$TMP/zalohy/ZF92.ISDOC"
@@ -14,6 +16,7 @@ open Zav3
 press "Načtení faktury z XML tvaru."
 press "OK"
 expect "Druh dokladu" FP
+expect "Bankovní účet" 1
 press "Storno"
 row 1
 press "Oprava faktury"
@@ -26,3 +29,5 @@ page "Přehled"
 press "Načtení faktury z XML tvaru."
 press "OK"
 expect "Druh dokladu" FZP
+expect "Bankovní účet" 2
+press "Storno"
