@@ -17,5 +17,6 @@ type "Druh dokladu" FZP
 expect "Typ daňového dokladu" ""
 press "OK"
 expect message "Hotovo, import souborů byl dokončen."
+expect progress-window "Import zálohových faktur z XML" 1 Přerušit
 expect table zav3 doklad variabil ex
   FZ2600001 ZF-91 DZ

@@ -15,8 +15,11 @@ press "Načtení faktury z XML souboru."
 press "OK"
 type "Druh dokladu" FZV
 type "Sklad" 2
+screenshot xml-import-advances-progress at "Probíhá převod XML souboru. Čekejte..."
 press "OK"
 expect message "Hotovo, import souborů byl dokončen."
+# The run's window bears the import's own title, and its bar tells how far the import has got.
+expect progress-window "Import vydaných zálohových faktur z XML" 1 Přerušit
 expect table poh3 doklad sklad
   ZV260671 2
 press "Nová faktura"

@@ -31,6 +31,12 @@ namespace {
 
 constexpr auto optionsTitle = "Načtení XML souboru";
 
+/// Of the options of the XML import and of its run.
+QString xmlImportTitle(const InvoiceProfile& profile)
+{
+    return &profile == &issuedInvoiceProfile() ? "Import faktur z XML" : "Import vydaných zálohových faktur z XML";
+}
+
 /// The kinds that the user may issue, as a new invoice offers them. A kind that he may not use is refused in the words
 /// of the invoice's save, and so is an empty one; one that the register lacks as every code field refuses it.
 Field kindField(const Invoice& invoice, QString& kind)
@@ -108,7 +114,7 @@ std::optional<InvoiceImportOptions> Xml_poh1(Aplikace& oApp, const Invoice& invo
     };
     if (!takesSupplyCode())
         chosen.cKodPln.clear();
-    Dialog dialog(oApp, isInvoice() ? "Import faktur z XML" : "Import vydaných zálohových faktur z XML");
+    Dialog dialog(oApp, xmlImportTitle(invoice.profile));
     if (!dialog.run(content))
         return std::nullopt;
     return chosen;
@@ -214,8 +220,9 @@ void frmPoh1::xmltofakt()
 {
     requireEditRight();
     XmlImportWindows windows(oApp, [&] { return chooseImportOptions(false); });
-    const ImportRun run = importInvoiceFilesShown(
-        oApp, company, isInvoiceRegister() ? issuedInvoicesImport() : issuedAdvancesImport(), windows);
+    const ImportRun run =
+        importInvoiceFilesShown(oApp, company, isInvoiceRegister() ? issuedInvoicesImport() : issuedAdvancesImport(),
+                                windows, xmlImportTitle(invoice.profile));
     reload();
     // The window shows the document of the last file where that file was imported; else it stays where it was. A file
     // imported before adds nothing.

@@ -32,8 +32,9 @@ bool refuseEmptyKind(const QString& kind);
 void tellFilesOf(Aplikace& oApp, const ImportRun& run);
 
 /// Imports the files from a register's window: tells what each file has to tell once the run has ended, then that
-/// the import is done, unless the user chose one file; and keeps the run's log in the journal of events.
+/// the import is done, unless the user chose one file; and keeps the run's log in the journal of events. `title` is
+/// that of the import's options, which its progress window and its entry in the journal bear too.
 ImportRun importInvoiceFilesShown(Aplikace& oApp, Company& company, const ImportedRegister& target,
-                                  XmlImportWindows& windows);
+                                  XmlImportWindows& windows, const QString& title);
 
 } // namespace kolt

@@ -13,6 +13,9 @@
 namespace kolt {
 namespace {
 
+/// Of the options of the XML import and of its run.
+constexpr auto xmlImportTitle = "Import zálohových faktur z XML";
+
 /// The options window of the import of received advance invoices.
 std::optional<ReceivedAdvanceOptions> Xml_zav1(Aplikace& oApp, const ReceivedAdvanceOptions& proposed)
 {
@@ -27,7 +30,7 @@ std::optional<ReceivedAdvanceOptions> Xml_zav1(Aplikace& oApp, const ReceivedAdv
         field("Typ daňového do&kladu", chosen.cEx, types::Code(2)).options(vatTypesOrNone).width(vatTypeWidth),
         field("Bankovní účet", chosen.cZUctu, types::Code(3)).readOnly(),
     };
-    Dialog dialog(oApp, "Import zálohových faktur z XML");
+    Dialog dialog(oApp, xmlImportTitle);
     dialog.onOk = [&] { return refuseEmptyKind(chosen.cDruh); };
     if (!dialog.run(content))
         return std::nullopt;
@@ -55,7 +58,7 @@ void frmZav3::xmltofakt()
             return importReceivedAdvance(company, read, options);
         };
     });
-    importInvoiceFilesShown(oApp, company, receivedAdvancesImport(), windows);
+    importInvoiceFilesShown(oApp, company, receivedAdvancesImport(), windows, xmlImportTitle);
     reload();
 }
 
