@@ -18,5 +18,8 @@ expect "Typ daňového dokladu" ""
 press "OK"
 expect message "Hotovo, import souborů byl dokončen."
 expect progress-window "Import zálohových faktur z XML" 1 Přerušit
+expect progress
+  "Probíhá převod XML souboru. Čekejte..."
+  "Import. 100%"
 expect table zav3 doklad variabil ex
   FZ2600001 ZF-91 DZ

@@ -20,6 +20,9 @@ press "OK"
 expect message "Hotovo, import souborů byl dokončen."
 # The run's window bears the import's own title, and its bar tells how far the import has got.
 expect progress-window "Import vydaných zálohových faktur z XML" 1 Přerušit
+expect progress
+  "Probíhá převod XML souboru. Čekejte..."
+  "Import. 100%"
 expect table poh3 doklad sklad
   ZV260671 2
 press "Nová faktura"

@@ -74,7 +74,7 @@ ImportRun importInvoiceFilesShown(Aplikace& oApp, Company& company, const Import
     // The schemas lie beside the program, where an office may add those that may not be shipped with it.
     const QString schemata = QDir(QCoreApplication::applicationDirPath()).filePath("schemata");
     // It comes once the files and options are chosen, and stands while the files are read.
-    LaterBatchWindow window(oApp, title, "Probíhá převod XML souboru. Čekejte...");
+    LaterBatchWindow window(oApp, title, "Probíhá převod XML souboru. Čekejte...", "Import. %p%");
     const ImportRun run = importInvoiceFiles(company, target, windows, schemata, window.watch());
     if (run.noFile)
         oApp.oMsg.Info(noFileNotice, readingTitle);
