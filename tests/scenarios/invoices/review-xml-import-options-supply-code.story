@@ -15,6 +15,9 @@ press "OK"
 type "Druh dokladu" FV
 choose "Typ daňového dokladu" U1
 choose "Kód plnění" 0
+# The field is wide enough for the longest code.
+expect whole "Kód plnění"
+screenshot xml-import-options-supply-code
 choose "Typ daňového dokladu" D1
 expect disabled "Kód plnění"
 expect "Kód plnění" nevyplněn
