@@ -13,13 +13,21 @@ given file "$TMP/zalohy/ZF91.ISDOC"
 open Zav3
 press "Načtení faktury z XML tvaru."
 press "OK"
+# Without a kind OK refuses, and leaves the cursor in the kind.
+type "Druh dokladu" ""
+press "OK"
+expect message "Druh dokladu nemůže být prázdný!"
+expect focus "Druh dokladu"
 type "Druh dokladu" FZP
 expect "Typ daňového dokladu" ""
+# The own account of the last advance invoice is shown for orientation; an imported one names none.
+expect disabled "Bankovní účet"
+screenshot received-xml-import-options-kind-type
 press "OK"
 expect message "Hotovo, import souborů byl dokončen."
 expect progress-window "Import zálohových faktur z XML" 1 Přerušit
 expect progress
   "Probíhá převod XML souboru. Čekejte..."
   "Import. 100%"
-expect table zav3 doklad variabil ex
-  FZ2600001 ZF-91 DZ
+expect table zav3 doklad variabil ex uct
+  FZ2600001 ZF-91 DZ ""

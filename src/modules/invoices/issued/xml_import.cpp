@@ -42,13 +42,12 @@ QString xmlImportTitle(const InvoiceProfile& profile)
 Field kindField(const Invoice& invoice, QString& kind)
 {
     Field looked = lookup(field("&Druh dokladu", kind, types::Code(3)).named("druh"), invoiceKinds(invoice));
-    return looked.checkOnSave([&invoice, known = looked.saveCheck](Editor& editor, const Value& code) {
-        refuseEmptyKind(code.text());
+    return requiredKind(looked.checkOnSave([&invoice, known = looked.saveCheck](Editor& editor, const Value& code) {
         const bool isListed = invoice.db.exists(Cisdokl::druh == code && Cisdokl::skupina == invoice.profile.kindGroup);
         if (isListed && !allowedKinds(invoice.company, invoice.editor.cPristup).allows(code.text()))
             throw Refusal(forbiddenKind, optionsTitle);
         known.call(editor, code);
-    });
+    }));
 }
 
 /// The warehouses from which the user may issue goods, as the rows of an invoice allow them.

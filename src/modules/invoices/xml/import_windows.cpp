@@ -44,11 +44,14 @@ bool XmlImportWindows::replaceArchived(const QString& path)
                              "XML Import");
 }
 
-bool refuseEmptyKind(const QString& kind)
+Field requiredKind(Field kind)
 {
-    if (kind.trimmed().isEmpty())
-        throw Refusal("Druh dokladu nemůže být prázdný!", "Načtení XML souboru");
-    return true;
+    return kind.checkOnSave([known = kind.saveCheck](Editor& editor, const Value& code) {
+        if (code.text().trimmed().isEmpty())
+            throw Refusal("Druh dokladu nemůže být prázdný!", "Načtení XML souboru");
+        if (known)
+            known.call(editor, code);
+    });
 }
 
 void tellFilesOf(Aplikace& oApp, const ImportRun& run)

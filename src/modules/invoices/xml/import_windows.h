@@ -1,6 +1,7 @@
 #pragma once
 
 #include "books/exchange/import_run.h"
+#include "ui/field.h"
 
 namespace kolt {
 
@@ -25,8 +26,9 @@ private:
     ImportFormat m_format = ImportFormat::Isdoc;
 };
 
-/// The options windows take no run without the kind of its documents, which every file would lack.
-bool refuseEmptyKind(const QString& kind);
+/// The kind of the documents among an import's options, which every file would lack: OK refuses it empty, before it
+/// checks the fields after it, and leaves the cursor in it.
+Field requiredKind(Field kind);
 
 /// Shows what each file of a run has to tell, each as its own message, in the order of the files.
 void tellFilesOf(Aplikace& oApp, const ImportRun& run);
