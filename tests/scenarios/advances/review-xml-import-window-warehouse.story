@@ -15,6 +15,7 @@ press "Načtení faktury z XML souboru."
 press "OK"
 type "Druh dokladu" FZV
 type "Sklad" 2
+screenshot xml-import-advances-options
 screenshot xml-import-advances-progress at "Probíhá převod XML souboru. Čekejte..."
 press "OK"
 expect message "Hotovo, import souborů byl dokončen."

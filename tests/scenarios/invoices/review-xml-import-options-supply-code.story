@@ -21,6 +21,7 @@ screenshot xml-import-options-supply-code
 choose "Typ daňového dokladu" D1
 expect disabled "Kód plnění"
 expect "Kód plnění" nevyplněn
+screenshot xml-import-options-supply-code-closed
 press "OK"
 expect message "Hotovo, import souborů byl dokončen."
 expect table poh1 doklad ex kodpln
