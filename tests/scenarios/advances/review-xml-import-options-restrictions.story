@@ -36,3 +36,11 @@ expect window "Import vydaných zálohových faktur z XML"
 expect focus "Sklad"
 press "Storno"
 expect table poh3 doklad
+
+# A warehouse that the user may not use is not proposed either.
+setting cVrkSkladyV 2
+open Fak3
+press "Načtení faktury z XML souboru."
+press "OK"
+expect "Sklad" ""
+press "Storno"

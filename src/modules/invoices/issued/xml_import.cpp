@@ -194,6 +194,11 @@ std::optional<FileImporter> frmPoh1::chooseImportOptions(bool fromEshop)
         const QString lastKind = m_newInvoices.lastKind();
         proposed.cDruh = lastKind.isEmpty() ? header[Poh1::druh] : lastKind;
     }
+    // As for a new invoice, a kind or a warehouse that the user may not use is not proposed.
+    if (!allowedKinds(company, cPristup).allows(proposed.cDruh))
+        proposed.cDruh.clear();
+    if (!allowedWarehouses(company).allows(proposed.cSklad))
+        proposed.cSklad.clear();
     proposed.fromReceivables = invoice.cVolanoZ == OpenedFrom::Receivables;
     proposed.fromEshop = fromEshop;
     const std::optional<InvoiceImportOptions> chosen = Xml_poh1(oApp, invoice, proposed);
