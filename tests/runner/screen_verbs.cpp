@@ -17,6 +17,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyleOptionComboBox>
 #include <QTabBar>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -48,6 +49,21 @@ void expectField(World& world, const Step& step)
     const bool isCodeOfOption = list && list->currentData() == step.words.value(1);
     if (plain(shownText(field)) != plain(step.words.value(1)) && !isCodeOfOption)
         fail(step.words.value(1), shownText(field));
+}
+
+/// "expect whole FIELD": the field has room for the whole of what it shows, which its edge does not cut off.
+void expectWhole(World& world, const Step& step)
+{
+    const QWidget& field = Screen(world).field(step.words.value(0));
+    const QString text = shownText(field);
+    int room = field.contentsRect().width();
+    if (const auto* list = qobject_cast<const QComboBox*>(&field)) {
+        QStyleOptionComboBox option;
+        option.initFrom(list);
+        room = list->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, list).width();
+    }
+    if (const int needed = field.fontMetrics().horizontalAdvance(text); needed > room)
+        fail(QString("room for %1 pixels of \"%2\"").arg(needed).arg(text), QString("%1 pixels").arg(room));
 }
 
 /// "enabled", "disabled" or "hidden", of a field, a button or a page.
@@ -460,6 +476,7 @@ void addScreenVerbs(Verbs& verbs)
     for (const QString state : {"enabled", "disabled", "hidden"})
         verbs["expect " + state] = std::bind_front(expectState, state);
     verbs["expect focus"] = expectFocus;
+    verbs["expect whole"] = expectWhole;
     verbs["expect window"] = expectWindow;
     verbs["expect windows"] = expectWindows;
     verbs["expect centred"] = expectCentred;

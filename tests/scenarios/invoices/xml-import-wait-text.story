@@ -15,5 +15,6 @@ press "OK"
 expect message "Hotovo, import souborů byl dokončen."
 expect progress
   "Probíhá převod XML souboru. Čekejte..."
+  "Import. 100%"
 expect table poh1 doklad kcs
   FV260251 1210.00

@@ -2,6 +2,7 @@
 
 #include "books/debt/debt_checks.h"
 #include "books/debt/instalments.h"
+#include "books/fields.h"
 
 #include "books/document/document_records.h"
 #include "books/numbering/numbering.h"
@@ -9,6 +10,7 @@
 #include "books/payments/payments.h"
 #include "books/vat/vat_types.h"
 #include "company/company.h"
+#include "schema/kinds.h"
 
 namespace kolt {
 
@@ -57,6 +59,15 @@ void requireAccepted(DebtDocument document, const DebtWriting& writing, bool isN
 }
 
 } // namespace
+
+void takeDebtKindDefaults(Record& header, const Record& kind)
+{
+    // A kind without VAT defaults keeps those of the document.
+    if (const QString ex = kind[Cisdokl::ex2]; !ex.isEmpty())
+        setIfKept(header, field::ex, ex);
+    if (const QString narok = kind[Cisdokl::narok2]; !narok.isEmpty())
+        setIfKept(header, field::narok, narok);
+}
 
 PostingResult writeDebtDocument(DebtDocument document, DebtWriting writing)
 {

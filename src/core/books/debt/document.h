@@ -63,6 +63,9 @@ struct DebtWriting {
     std::optional<DocumentUser> user = {};
 };
 
+/// The kind's VAT document type and claim, where it has them, for a new document of the kind.
+void takeDebtKindDefaults(Record& header, const Record& kind);
+
 /// Writes the final number, the header, the payments, the partner's credit and the posting, all or nothing, within
 /// the caller's transaction if there is one. A new document of a numbered register gets the next number of its kind's
 /// series, except in the archive. When this throws, the header and the payments are as they were.

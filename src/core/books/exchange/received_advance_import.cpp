@@ -3,6 +3,7 @@
 #include "base/error.h"
 #include "books/currency.h"
 #include "books/debt/debt_checks.h"
+#include "books/debt/document.h"
 #include "books/numbering/numbering.h"
 #include "books/vat/vat_document_type.h"
 #include "books/vat/vat_slots.h"
@@ -10,6 +11,7 @@
 #include "company/keys/currency.h"
 #include "company/keys/defaults.h"
 #include "company/keys/vat.h"
+#include "schema/kinds.h"
 #include "schema/payables.h"
 #include "store/database.h"
 
@@ -71,10 +73,14 @@ Record advanceOf(Company& company, const ReceivedDocument& read, const ReceivedA
     Record header(Zav3::table());
     header.set(Zav3::datum, today).set(Zav3::dosla, today).set(Zav3::druh, options.cDruh);
     header.set(Zav3::stred, options.cStred);
-    const VatDocumentType usual = VatDocumentType::usual(company[lVrkPlatceDph]);
-    header.set(Zav3::ex, options.cEx.isEmpty() ? usual.code() : options.cEx);
-    // As on a typed advance: a VAT payer may deduct the VAT of what he pays.
+    // As on a typed advance: the usual type, where a VAT payer may deduct the VAT of what he pays, then what the kind
+    // gives; a type among the options stands over both.
+    header.set(Zav3::ex, VatDocumentType::usual(company[lVrkPlatceDph]).code());
     header.set(Zav3::narok, company[lVrkPlatceDph] ? "1" : "0");
+    if (const auto kind = company.db.first(Cisdokl::druh == options.cDruh && Cisdokl::skupina == "FP"))
+        takeDebtKindDefaults(header, *kind);
+    if (!options.cEx.isEmpty())
+        header.set(Zav3::ex, options.cEx);
     header.set(Zav3::foruhr, company[cVrkZakForUhr]).set(Zav3::konstsym, company[cVrkZakKonSym]);
 
     const TradeDocument::Payment& payment = document.payment;

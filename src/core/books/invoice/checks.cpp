@@ -212,17 +212,19 @@ QStringList refusedSupplyCode(const Record& header)
             return {"Pro typ dokladu EU, EQ a ES musí být vyplněna i země registrace!"};
         return {};
     }
-    if (!header.has(field::kodpln))
-        return {};
-    const QString code = header[field::kodpln];
-    const bool isMissing =
-        code.isEmpty() || (type == VatDocumentType::summaryOnly() && !QStringList{"1", "2", "3"}.contains(code));
-    if (type.takesSupplyCode() && isMissing)
-        return {"K tomuto Typu daňového dokladu je nutno vyplnit i Kód plnění!"};
+    if (header.has(field::kodpln) && lacksSupplyCode(type, header[field::kodpln]))
+        return {missingSupplyCode};
     return {};
 }
 
 } // namespace
+
+bool lacksSupplyCode(const VatDocumentType& type, const QString& code)
+{
+    const bool isMissing =
+        code.isEmpty() || (type == VatDocumentType::summaryOnly() && !QStringList{"1", "2", "3"}.contains(code));
+    return type.takesSupplyCode() && isMissing;
+}
 
 VatRates admittedRates(InvoiceDocument document)
 {
@@ -460,7 +462,7 @@ void checkKind(Checking& c)
     const QStringList refused = refusedKind(c.document, c.context.spared);
     c.verdict.failEach(refused);
     if (refused.isEmpty() && c.context.mayUseKind) // a copy brings the kind of its original along
-        c.verdict.failIf(!c.context.mayUseKind(), "Chybné zadání druhu dokladu!");
+        c.verdict.failIf(!c.context.mayUseKind(), forbiddenKind);
 }
 
 void checkNumber(Checking& c)

@@ -15,6 +15,8 @@
 
 namespace kolt {
 
+class VatDocumentType;
+
 /// What the checks know of an invoice beyond its records: the state of its edit.
 struct InvoiceCheckContext {
     bool isNew = true;
@@ -35,7 +37,7 @@ struct InvoiceCheckContext {
     SparedChecks spared;
     /// Titles what the rows' rates refuse: the window's caption; the register's title where empty.
     QString caption;
-    /// The user may issue invoices of the kind; none where no user chooses it.
+    /// The user may issue invoices of the kind; none where no user chooses it. Where not, `forbiddenKind`.
     std::function<bool()> mayUseKind;
     /// Shows the rows whose rates stop the save; none without a window.
     std::function<void()> showRefusedRows;
@@ -102,6 +104,12 @@ QStringList invoiceRecordRefusals(InvoiceDocument document, bool archive);
 VatRates admittedRates(InvoiceDocument document);
 /// Rows at a rate that the invoice does not admit.
 QStringList refusedRowRates(InvoiceDocument document, const VatRates& rates);
+
+inline constexpr auto forbiddenKind = "Chybné zadání druhu dokladu!";
+
+/// The type takes a supply code, and the code is none of those that it takes.
+bool lacksSupplyCode(const VatDocumentType& type, const QString& code);
+inline constexpr auto missingSupplyCode = "K tomuto Typu daňového dokladu je nutno vyplnit i Kód plnění!";
 
 inline constexpr auto grossPricesUnderReverseCharge = "Pro typ ceny s DPH nelze použít typ daňového dokladu \"ZZ\"!";
 

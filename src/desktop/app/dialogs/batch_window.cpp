@@ -102,6 +102,8 @@ BatchWindow& LaterBatchWindow::shown()
         m_window.emplace(m_app, m_caption);
         if (!m_action.isEmpty())
             m_window->setAction(m_action);
+        if (!m_bar.isEmpty())
+            m_window->nameBar(m_bar);
     }
     return *m_window;
 }

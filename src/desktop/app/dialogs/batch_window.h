@@ -27,6 +27,8 @@ public:
 
     /// Names what is being done.
     void setAction(const QString& text) { m_progress.ZapisAkci(text); }
+    /// What the bar shows beside its percentage, "%p" standing for it.
+    void nameBar(const QString& format) { m_progress.nameBar(format); }
     /// The progress, painted at most a few times a second, and whether the user has asked the run to stop.
     BatchWatch watch();
     /// For a run of several steps, which tells its progress itself: the whole run on the first bar, with its text,
@@ -51,9 +53,10 @@ private:
 /// the user choose its files: the window comes with the first document, and stays for the length of the scope.
 class LaterBatchWindow {
 public:
-    /// `action`: what the window names as being done, from its start.
-    LaterBatchWindow(Aplikace& oApp, QString caption, QString action = {})
-        : m_app(oApp), m_caption(std::move(caption)), m_action(std::move(action))
+    /// `action`: what the window names as being done, from its start; `bar`: what its bar shows, "%p" standing for
+    /// the percentage.
+    LaterBatchWindow(Aplikace& oApp, QString caption, QString action = {}, QString bar = {})
+        : m_app(oApp), m_caption(std::move(caption)), m_action(std::move(action)), m_bar(std::move(bar))
     {}
 
     BatchWatch watch();
@@ -64,6 +67,7 @@ private:
     Aplikace& m_app;
     QString m_caption;
     QString m_action;
+    QString m_bar;
     std::optional<BatchWindow> m_window;
 };
 

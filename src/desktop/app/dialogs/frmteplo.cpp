@@ -72,11 +72,23 @@ void frmteplo::ZapisAkci(const QString& text)
 void frmteplo::KresliTeplo(qint64 done, qint64 total)
 {
     // Only the painting waits: a value dropped here would stay on the bar until the next one.
+    const QString before = m_bar->text();
     m_bar->setValue(total > 0 ? static_cast<int>(done * 100 / total) : 0);
+    if (whenTold && m_barNamed && m_bar->text() != before)
+        whenTold(m_bar->text());
     if (whenDrawn)
         whenDrawn(m_action->text(), m_bar->value());
     if (m_sincePaint.hasExpired(paintEveryMs))
         paint();
+}
+
+void frmteplo::nameBar(const QString& format)
+{
+    m_barNamed = true;
+    m_bar->setFormat(format);
+    if (whenTold)
+        whenTold(m_bar->text());
+    paint();
 }
 
 void frmteplo::KresliTeplo2(const QString& text, int percent)

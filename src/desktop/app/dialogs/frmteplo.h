@@ -33,6 +33,8 @@ public:
     void ZapisAkci(const QString& text);
     /// Draws the bar.
     void KresliTeplo(qint64 done, qint64 total);
+    /// What the bar shows in place of its bare percentage, with "%p" for it: "Import. %p%".
+    void nameBar(const QString& format);
     /// The bar, for code that knows no windows.
     Progress progress();
     /// Draws a second bar beneath the first, with a text of its own, for a run of several steps: the first bar is then
@@ -64,6 +66,7 @@ private:
     std::unique_ptr<QDialog> m_window;
     QLabel* m_action;
     QProgressBar* m_bar;
+    bool m_barNamed = false;
     QLabel* m_stepAction = nullptr;
     QProgressBar* m_stepBar = nullptr;
     QElapsedTimer m_sincePaint;

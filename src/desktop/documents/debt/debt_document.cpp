@@ -93,11 +93,7 @@ void DebtDocumentEditor::kindChosen()
 
 void DebtDocumentEditor::takeKindDefaults(const Record& kind)
 {
-    // A kind without VAT defaults keeps those of the document.
-    if (const QString ex = kind[Cisdokl::ex2]; !ex.isEmpty())
-        setIfKept(header, field::ex, ex);
-    if (const QString narok = kind[Cisdokl::narok2]; !narok.isEmpty())
-        setIfKept(header, field::narok, narok);
+    takeDebtKindDefaults(header, kind);
 }
 
 void DebtDocumentEditor::partnerChosen()

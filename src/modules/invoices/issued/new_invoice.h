@@ -45,6 +45,8 @@ public:
     void remember(const Record& saved);
     /// The type that the dialog offers first.
     void prefer(TypFa type) { m_choice.nTypFa = type; }
+    /// The warehouse that the dialog offers first; an empty one leaves the main warehouse.
+    void preferWarehouse(const QString& warehouse) { m_choice.cSklad = warehouse; }
     /// What the user chose for the new invoice.
     const InvoiceChoice& choice() const { return m_choice; }
     /// The kind of the last invoice, which an import proposes.

@@ -7,6 +7,7 @@
 #include "app/public_registers/query.h"
 #include "app/vat_type_options.h"
 #include "books/exchange/outside_tables.h"
+#include "books/invoice/checks.h"
 #include "books/vat/vat_document_type.h"
 #include "company/keys/defaults.h"
 #include "company/keys/folders.h"
@@ -14,9 +15,13 @@
 #include "company/mailing.h"
 #include "documents/header/code_fields.h"
 #include "invoices/issued/editor.h"
+#include "invoices/issued/header/kind.h"
+#include "invoices/issued/rows/item_entry.h"
 #include "invoices/xml/import_windows.h"
 #include "platform/eshop.h"
+#include "schema/code_lists.h"
 #include "schema/invoices.h"
+#include "schema/kinds.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -24,31 +29,91 @@
 namespace kolt {
 namespace {
 
+constexpr auto optionsTitle = "Načtení XML souboru";
+
+/// Of the options of the XML import and of its run.
+QString xmlImportTitle(const InvoiceProfile& profile)
+{
+    return &profile == &issuedInvoiceProfile() ? "Import faktur z XML" : "Import vydaných zálohových faktur z XML";
+}
+
+/// The kinds that the user may issue, as a new invoice offers them. A kind that he may not use is refused in the words
+/// of the invoice's save, and so is an empty one; one that the register lacks as every code field refuses it.
+Field kindField(const Invoice& invoice, QString& kind)
+{
+    Field looked = lookup(field("&Druh dokladu", kind, types::Code(3)).named("druh"), invoiceKinds(invoice));
+    return requiredKind(looked.checkOnSave([&invoice, known = looked.saveCheck](Editor& editor, const Value& code) {
+        const bool isListed = invoice.db.exists(Cisdokl::druh == code && Cisdokl::skupina == invoice.profile.kindGroup);
+        if (isListed && !allowedKinds(invoice.company, invoice.editor.cPristup).allows(code.text()))
+            throw Refusal(forbiddenKind, optionsTitle);
+        known.call(editor, code);
+    }));
+}
+
+/// The warehouses from which the user may issue goods, as the rows of an invoice allow them.
+Field warehouseField(Company& company, QString& warehouse)
+{
+    const AllowedCodes allowed = allowedWarehouses(company);
+    Field looked =
+        lookup(field("&Sklad", warehouse, types::Code(3)).named("sklad"), warehouses(allowed.filter(Cisskl::sklad)));
+    return looked.checkOnSave([&company, known = looked.saveCheck](Editor& editor, const Value& code) {
+        if (company.db.exists(Cisskl::sklad == code))
+            refuseForbiddenWarehouse(company, code.text());
+        known.call(editor, code);
+    });
+}
+
+/// Wide enough for the longest supply code that any VAT document type offers.
+int supplyCodeWidth()
+{
+    qsizetype longest = 0;
+    for (const VatDocumentType& type : {VatDocumentType::domestic(), VatDocumentType::summaryOnly()})
+        for (const Option& option : supplyCodeOptions(type))
+            longest = std::max(longest, option.label.size());
+    return static_cast<int>(longest) + 2;
+}
+
 /// The options window of the import of issued invoices, and of issued advance invoices, which take neither the
-/// references to delivery notes nor a supply code.
-std::optional<InvoiceImportOptions> Xml_poh1(Aplikace& oApp, const InvoiceProfile& profile,
+/// references to delivery notes nor a supply code. OK refuses by the fields in their order, and leaves the cursor in
+/// the field that it refuses.
+std::optional<InvoiceImportOptions> Xml_poh1(Aplikace& oApp, const Invoice& invoice,
                                              const InvoiceImportOptions& proposed)
 {
     InvoiceImportOptions chosen = proposed;
-    const auto isInvoice = [&profile] { return &profile == &issuedInvoiceProfile(); };
+    const auto isInvoice = [&invoice] { return &invoice.profile == &issuedInvoiceProfile(); };
+    // As on the invoice: only a type that takes a supply code keeps one.
+    const auto takesSupplyCode = [&chosen] { return VatDocumentType::parse(chosen.cEx).takesSupplyCode(); };
     Options vatTypesOrNone = vatTypeOptions("POH1");
     vatTypesOrNone.insert(vatTypesOrNone.begin(), {QString(), QString()});
     const Form content{
-        lookup(field("&Druh dokladu", chosen.cDruh, types::Code(3)),
-               documentKinds(oApp.company(), {.cDejSkupina = profile.kindGroup})),
-        lookup(field("&Sklad", chosen.cSklad, types::Code(3)), warehouses()),
+        kindField(invoice, chosen.cDruh),
+        warehouseField(oApp.company(), chosen.cSklad),
         field("&Přečíslovat podle řady druhu", chosen.lPrecisluj, types::Flag),
         field("&Nenačítat čísla výdejek", chosen.lBezCisVyd, types::Flag).visibleIf(isInvoice),
-        lookup(field("S&tředisko", chosen.cStred, types::Code(5)), centres()),
+        lookup(field("S&tředisko", chosen.cStred, types::Code(5)).named("stred"), centres()),
         // Empty: each invoice takes the type that its file or its kind gives.
-        field("Typ daňového do&kladu", chosen.cEx, types::Code(2)).options(vatTypesOrNone).width(vatTypeWidth),
-        field("Kód p&lnění", chosen.cKodPln, types::Code(2))
-            .options([&chosen] { return supplyCodeOptions(VatDocumentType::parse(chosen.cEx)); })
+        field("Typ daňového do&kladu", chosen.cEx, types::Code(2))
+            .named("ex")
+            .options(vatTypesOrNone)
             .width(vatTypeWidth)
-            .visibleIf(isInvoice),
+            .onChange([&chosen, takesSupplyCode] {
+                if (!takesSupplyCode())
+                    chosen.cKodPln.clear();
+            }),
+        field("Kód p&lnění", chosen.cKodPln, types::Code(2))
+            .named("kodpln")
+            .options([&chosen] { return supplyCodeOptions(VatDocumentType::parse(chosen.cEx)); })
+            .width(supplyCodeWidth())
+            .enabledIf(takesSupplyCode)
+            .visibleIf(isInvoice)
+            .checkOnSave([&chosen](const Value& code) {
+                if (lacksSupplyCode(VatDocumentType::parse(chosen.cEx), code.text()))
+                    throw Refusal(missingSupplyCode, optionsTitle);
+            }),
     };
-    Dialog dialog(oApp, isInvoice() ? "Import faktur z XML" : "Import vydaných zálohových faktur z XML");
-    dialog.onOk = [&] { return refuseEmptyKind(chosen.cDruh); };
+    if (!takesSupplyCode())
+        chosen.cKodPln.clear();
+    Dialog dialog(oApp, xmlImportTitle(invoice.profile));
     if (!dialog.run(content))
         return std::nullopt;
     return chosen;
@@ -129,11 +194,18 @@ std::optional<FileImporter> frmPoh1::chooseImportOptions(bool fromEshop)
         const QString lastKind = m_newInvoices.lastKind();
         proposed.cDruh = lastKind.isEmpty() ? header[Poh1::druh] : lastKind;
     }
+    // As for a new invoice, a kind or a warehouse that the user may not use is not proposed.
+    if (!allowedKinds(company, cPristup).allows(proposed.cDruh))
+        proposed.cDruh.clear();
+    if (!allowedWarehouses(company).allows(proposed.cSklad))
+        proposed.cSklad.clear();
     proposed.fromReceivables = invoice.cVolanoZ == OpenedFrom::Receivables;
     proposed.fromEshop = fromEshop;
-    const std::optional<InvoiceImportOptions> chosen = Xml_poh1(oApp, invoice.profile, proposed);
+    const std::optional<InvoiceImportOptions> chosen = Xml_poh1(oApp, invoice, proposed);
     if (!chosen)
         return std::nullopt;
+    // The warehouse chosen becomes the window's: the next new invoice proposes it.
+    m_newInvoices.preferWarehouse(chosen->cSklad);
     const auto options = std::make_shared<InvoiceImportOptions>(*chosen);
     m_importOptions = options;
     if (!isInvoiceRegister())
@@ -152,8 +224,9 @@ void frmPoh1::xmltofakt()
 {
     requireEditRight();
     XmlImportWindows windows(oApp, [&] { return chooseImportOptions(false); });
-    const ImportRun run = importInvoiceFilesShown(
-        oApp, company, isInvoiceRegister() ? issuedInvoicesImport() : issuedAdvancesImport(), windows);
+    const ImportRun run =
+        importInvoiceFilesShown(oApp, company, isInvoiceRegister() ? issuedInvoicesImport() : issuedAdvancesImport(),
+                                windows, xmlImportTitle(invoice.profile));
     reload();
     // The window shows the document of the last file where that file was imported; else it stays where it was. A file
     // imported before adds nothing.

@@ -44,11 +44,14 @@ bool XmlImportWindows::replaceArchived(const QString& path)
                              "XML Import");
 }
 
-bool refuseEmptyKind(const QString& kind)
+Field requiredKind(Field kind)
 {
-    if (kind.trimmed().isEmpty())
-        throw Refusal("Druh dokladu nemůže být prázdný!", "Načtení XML souboru");
-    return true;
+    return kind.checkOnSave([known = kind.saveCheck](Editor& editor, const Value& code) {
+        if (code.text().trimmed().isEmpty())
+            throw Refusal("Druh dokladu nemůže být prázdný!", "Načtení XML souboru");
+        if (known)
+            known.call(editor, code);
+    });
 }
 
 void tellFilesOf(Aplikace& oApp, const ImportRun& run)
@@ -69,18 +72,18 @@ void tellFilesOf(Aplikace& oApp, const ImportRun& run)
 }
 
 ImportRun importInvoiceFilesShown(Aplikace& oApp, Company& company, const ImportedRegister& target,
-                                  XmlImportWindows& windows)
+                                  XmlImportWindows& windows, const QString& title)
 {
     // The schemas lie beside the program, where an office may add those that may not be shipped with it.
     const QString schemata = QDir(QCoreApplication::applicationDirPath()).filePath("schemata");
     // It comes once the files and options are chosen, and stands while the files are read.
-    LaterBatchWindow window(oApp, "Import faktur z XML", "Probíhá převod XML souboru. Čekejte...");
+    LaterBatchWindow window(oApp, title, "Probíhá převod XML souboru. Čekejte...", "Import. %p%");
     const ImportRun run = importInvoiceFiles(company, target, windows, schemata, window.watch());
     if (run.noFile)
         oApp.oMsg.Info(noFileNotice, readingTitle);
     if (!run.started)
         return run;
-    company.oZurnal.udalost("Import faktur z XML:\n" + run.log());
+    company.oZurnal.udalost(title + ":\n" + run.log());
     tellFilesOf(oApp, run);
     if (!company[target.oneFile])
         oApp.oMsg.Info("Hotovo, import souborů byl dokončen.", "Načtení XML souboru");

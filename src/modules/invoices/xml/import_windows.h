@@ -1,6 +1,7 @@
 #pragma once
 
 #include "books/exchange/import_run.h"
+#include "ui/field.h"
 
 namespace kolt {
 
@@ -25,15 +26,17 @@ private:
     ImportFormat m_format = ImportFormat::Isdoc;
 };
 
-/// The options windows take no run without the kind of its documents, which every file would lack.
-bool refuseEmptyKind(const QString& kind);
+/// The kind of the documents among an import's options, which every file would lack: OK refuses it empty, before it
+/// checks the fields after it, and leaves the cursor in it.
+Field requiredKind(Field kind);
 
 /// Shows what each file of a run has to tell, each as its own message, in the order of the files.
 void tellFilesOf(Aplikace& oApp, const ImportRun& run);
 
 /// Imports the files from a register's window: tells what each file has to tell once the run has ended, then that
-/// the import is done, unless the user chose one file; and keeps the run's log in the journal of events.
+/// the import is done, unless the user chose one file; and keeps the run's log in the journal of events. `title` is
+/// that of the import's options, which its progress window and its entry in the journal bear too.
 ImportRun importInvoiceFilesShown(Aplikace& oApp, Company& company, const ImportedRegister& target,
-                                  XmlImportWindows& windows);
+                                  XmlImportWindows& windows, const QString& title);
 
 } // namespace kolt

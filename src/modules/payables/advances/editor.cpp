@@ -133,7 +133,10 @@ void frmZav3::faze6_inet(const Record& before)
 {
     DebtDocumentEditor::faze6_inet(before);
     if (before.id() == 0)
-        last.remember(header);
+        return last.remember(header);
+    // A correction names the kind and the own account that come next too, though not the currency.
+    last.set(Zav3::druh, header[Zav3::druh]);
+    last.set(Zav3::uct, header[Zav3::uct]);
 }
 
 // The rules of the fields

@@ -13,6 +13,9 @@
 namespace kolt {
 namespace {
 
+/// Of the options of the XML import and of its run.
+constexpr auto xmlImportTitle = "Import zálohových faktur z XML";
+
 /// The options window of the import of received advance invoices.
 std::optional<ReceivedAdvanceOptions> Xml_zav1(Aplikace& oApp, const ReceivedAdvanceOptions& proposed)
 {
@@ -20,15 +23,17 @@ std::optional<ReceivedAdvanceOptions> Xml_zav1(Aplikace& oApp, const ReceivedAdv
     Options vatTypesOrNone = vatTypeOptions("ZAV1");
     vatTypesOrNone.insert(vatTypesOrNone.begin(), {QString(), QString()});
     const Form content{
-        lookup(field("&Druh dokladu", chosen.cDruh, types::Code(3)),
-               documentKinds(oApp.company(), {.cDejSkupina = "FP"})),
-        lookup(field("S&tředisko", chosen.cStred, types::Code(5)), centres()),
+        requiredKind(lookup(field("&Druh dokladu", chosen.cDruh, types::Code(3)).named("druh"),
+                            documentKinds(oApp.company(), {.cDejSkupina = "FP"}))),
+        lookup(field("S&tředisko", chosen.cStred, types::Code(5)).named("stred"), centres()),
         // Empty: each advance invoice takes the usual type, as a VAT payer or not.
         field("Typ daňového do&kladu", chosen.cEx, types::Code(2)).options(vatTypesOrNone).width(vatTypeWidth),
-        field("Bankovní účet", chosen.cZUctu, types::Code(3)).readOnly(),
+        // For orientation only: an advance invoice that a supplier sends names none of the company's own accounts.
+        field("Bankovní účet", chosen.cZUctu, types::Code(3))
+            .readOnly()
+            .tooltip("Vlastní bankovní účet posledního dokladu. Importované zálohové faktury jej nepřebírají."),
     };
-    Dialog dialog(oApp, "Import zálohových faktur z XML");
-    dialog.onOk = [&] { return refuseEmptyKind(chosen.cDruh); };
+    Dialog dialog(oApp, xmlImportTitle);
     if (!dialog.run(content))
         return std::nullopt;
     return chosen;
@@ -55,7 +60,7 @@ void frmZav3::xmltofakt()
             return importReceivedAdvance(company, read, options);
         };
     });
-    importInvoiceFilesShown(oApp, company, receivedAdvancesImport(), windows);
+    importInvoiceFilesShown(oApp, company, receivedAdvancesImport(), windows, xmlImportTitle);
     reload();
 }
 

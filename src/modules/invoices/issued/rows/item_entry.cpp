@@ -111,7 +111,12 @@ void ItemEntry::TestSklad() const
         return;
     if (!m_invoice.db.exists(Cisskl::sklad == warehouse))
         throw Refusal(QString("Sklad %1 není v Seznamu skladů!").arg(warehouse));
-    if (!allowedWarehouses(m_invoice.company).allows(warehouse))
+    refuseForbiddenWarehouse(m_invoice.company, warehouse);
+}
+
+void refuseForbiddenWarehouse(const Company& company, const QString& warehouse)
+{
+    if (!allowedWarehouses(company).allows(warehouse))
         throw Refusal(QString("Ze skladu %1 nemáte právo vydávat!").arg(warehouse));
 }
 

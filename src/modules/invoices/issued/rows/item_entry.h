@@ -38,4 +38,7 @@ private:
     std::set<Id> m_awaiting;
 };
 
+/// Refuses a warehouse from which the user may not issue goods.
+void refuseForbiddenWarehouse(const Company& company, const QString& warehouse);
+
 } // namespace kolt
