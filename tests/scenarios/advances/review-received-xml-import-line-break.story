@@ -19,3 +19,21 @@ press "OK"
 expect message ZF-79 "řídicí znak"
 expect message "Hotovo, import souborů byl dokončen."
 expect table zav3 doklad
+
+# An issued advance invoice whose row holds a line break in its text is refused in the same words.
+setting cVrkPoh3Imp "$TMP/vydane"
+given file "$TMP/vydane/ZV1.ISDOC"
+  <Invoice xmlns='http://isdoc.cz/namespace/2013' version='6.0.1'>
+  <DocumentType>4</DocumentType><ID>ZV260018</ID><IssueDate>2026-03-09</IssueDate>
+  <AccountingCustomerParty><Party><PartyIdentification><ID>45274649</ID></PartyIdentification><PartyName><Name>Beta a.s.</Name></PartyName></Party></AccountingCustomerParty>
+  <InvoiceLines><InvoiceLine><LineExtensionAmount>100</LineExtensionAmount><ClassifiedTaxCategory><Percent>21</Percent></ClassifiedTaxCategory><Item><Description>Záloha&#10;na montáž</Description></Item></InvoiceLine></InvoiceLines>
+  <LegalMonetaryTotal><PayableAmount>121</PayableAmount></LegalMonetaryTotal>
+  </Invoice>
+open Poh3
+press "Načtení faktury z XML souboru."
+press "OK"
+type "Druh dokladu" FZV
+press "OK"
+expect message ZV260018 "řídicí znak s kódem 10"
+expect message "Hotovo, import souborů byl dokončen."
+expect table poh3 doklad

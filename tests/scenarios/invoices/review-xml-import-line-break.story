@@ -20,3 +20,39 @@ expect message "Hotovo, import souborů byl dokončen."
 expect table poh1 doklad
 expect table cisico nazev
   "Alfa s.r.o."
+
+# An EDI file's row with a tab in its name and a data pack's customer with a carriage return in his name are refused
+# alike, and neither invoice is stored.
+setting cVrkPoh1Imp "$TMP/edi"
+given file "$TMP/edi/EDI1.XML"
+  <biztalk_1><body><xml_document>
+  <form_header><document_type>380</document_type><userdocid>FV260974</userdocid><date_of_issue>2026-03-09</date_of_issue><date_of_tax>2026-03-09</date_of_tax>
+  <buyer><company_id>25063677</company_id><business_name_1>Alfa s.r.o.</business_name_1></buyer></form_header>
+  <line_items><item><article_name>Šroub&#9;M8</article_name><quantity>10</quantity><gross_price>10</gross_price><total_price>100</total_price><vat_rate>21</vat_rate></item></line_items>
+  <summary><number_of_items>1</number_of_items><total_quantity>10</total_quantity><monetary_amounts><remains_unsettled>121</remains_unsettled></monetary_amounts></summary>
+  </xml_document></body></biztalk_1>
+press "Načtení faktury z XML tvaru."
+choose "EDI INVOIC XML"
+press "OK"
+press "OK"
+expect message FV260974 "řídicí znak s kódem 9"
+expect message "Hotovo, import souborů byl dokončen."
+setting cVrkPoh1Imp "$TMP/balik"
+given file "$TMP/balik/A.XML"
+  <?xml version='1.0' encoding='UTF-8'?>
+  <dat:dataPack xmlns:dat='urn:balik:data' xmlns:inv='urn:balik:invoice' xmlns:typ='urn:balik:type' application='Fakturoid' id='1' version='2.0'>
+  <dat:dataPackItem id='1'><inv:invoice><inv:invoiceHeader><inv:invoiceType>issuedInvoice</inv:invoiceType>
+  <inv:number><typ:numberRequested>FV260975</typ:numberRequested></inv:number><inv:date>2026-03-09</inv:date><inv:dateTax>2026-03-09</inv:dateTax><inv:dateDue>2026-03-23</inv:dateDue>
+  <inv:partnerIdentity><typ:address><typ:company>Delta&#13;s.r.o.</typ:company><typ:ico>27082440</typ:ico></typ:address></inv:partnerIdentity></inv:invoiceHeader>
+  <inv:invoiceDetail><inv:invoiceItem><inv:text>Montáž</inv:text><inv:quantity>1</inv:quantity><inv:rateVAT>high</inv:rateVAT><inv:homeCurrency><typ:unitPrice>1000</typ:unitPrice></inv:homeCurrency></inv:invoiceItem></inv:invoiceDetail></inv:invoice></dat:dataPackItem>
+  </dat:dataPack>
+press "Načtení faktury z XML tvaru."
+choose "Datový balíček XML"
+press "OK"
+press "OK"
+expect message FV260975 "řídicí znak s kódem 13"
+screenshot xml-import-control-character
+expect message "Hotovo, import souborů byl dokončen."
+expect table poh1 doklad
+expect table cisico nazev
+  "Alfa s.r.o."
