@@ -9,6 +9,13 @@
 
 namespace kolt {
 
+/// A field of a register that a text read from a file goes to: the characters that it keeps, and how a refusal names
+/// it, by its register's caption and its own ("Číselník organizací – Ulice").
+struct ReadField {
+    int width = 0;
+    QString caption;
+};
+
 /// Where a value read from an outside file stands: the record as a person finds it in the file ("faktura FV26001,
 /// řádek 3") and the field as the file names it ("InvoicedQuantity"). A refused value names both.
 struct ReadPlace {

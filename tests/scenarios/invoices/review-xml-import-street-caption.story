@@ -15,6 +15,7 @@ press "Načtení faktury z XML tvaru."
 press "OK"
 type "Druh dokladu" FV
 press "OK"
+screenshot xml-import-street-caption
 expect message FV260972 "Číselník organizací – Ulice"
 expect message "Hotovo, import souborů byl dokončen."
 expect table poh1 doklad
