@@ -16,6 +16,7 @@ press "Načtení faktury z XML tvaru."
 press "OK"
 type "Druh dokladu" FP
 press "OK"
+screenshot received-advance-import-line-break
 expect message ZF-79 "řídicí znak"
 expect message "Hotovo, import souborů byl dokončen."
 expect table zav3 doklad
@@ -34,6 +35,7 @@ press "Načtení faktury z XML souboru."
 press "OK"
 type "Druh dokladu" FZV
 press "OK"
+screenshot issued-advance-import-line-break
 expect message ZV260018 "řídicí znak s kódem 10"
 expect message "Hotovo, import souborů byl dokončen."
 expect table poh3 doklad

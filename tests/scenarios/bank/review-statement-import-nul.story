@@ -10,5 +10,7 @@ open Banka
 press "Import elektronického výpisu"
 write "Soubor výpisu" $TMP/vypis.gpc
 press "Další >"
-expect message "řádek 3"
+screenshot statement-import-control-character
+expect message "řádek 3" "řídicí znak s kódem 0"
+press "Storno"
 expect table banka doklad

@@ -15,6 +15,7 @@ press "Načtení faktury z XML tvaru."
 press "OK"
 type "Druh dokladu" FV
 press "OK"
+screenshot xml-import-line-break
 expect message FV260973 "řídicí znak"
 expect message "Hotovo, import souborů byl dokončen."
 expect table poh1 doklad
@@ -35,6 +36,7 @@ press "Načtení faktury z XML tvaru."
 choose "EDI INVOIC XML"
 press "OK"
 press "OK"
+screenshot xml-import-edi-control-character
 expect message FV260974 "řídicí znak s kódem 9"
 expect message "Hotovo, import souborů byl dokončen."
 setting cVrkPoh1Imp "$TMP/balik"
@@ -50,8 +52,8 @@ press "Načtení faktury z XML tvaru."
 choose "Datový balíček XML"
 press "OK"
 press "OK"
+screenshot xml-import-data-pack-control-character
 expect message FV260975 "řídicí znak s kódem 13"
-screenshot xml-import-control-character
 expect message "Hotovo, import souborů byl dokončen."
 expect table poh1 doklad
 expect table cisico nazev

@@ -8,6 +8,7 @@ open BanPrik
 press "Přihrání ze souboru"
 file $TMP/balik
 answer "Přejete si provést import souborů?" Ano
+screenshot transfer-control-character
 expect message banprik.DBF "záznamu 1" "řídicí znak"
 expect message "Import souborů nebyl úspěšný."
 expect table banprik firma
