@@ -5,6 +5,8 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
+
 namespace kolt {
 namespace {
 
@@ -81,6 +83,21 @@ Date readDate(const QString& text, const ReadPlace& place, DateForm form)
     return date;
 }
 
+std::optional<QChar> controlCharacterIn(const QString& text, bool isNote)
+{
+    const auto isControl = [isNote](QChar letter) {
+        return letter < ' ' && !(isNote && (letter == '\n' || letter == '\r' || letter == '\t'));
+    };
+    const auto found = std::ranges::find_if(text, isControl);
+    return found == text.end() ? std::nullopt : std::optional(*found);
+}
+
+void refuseControlCharacters(const QString& text, bool isNote, const ReadPlace& place)
+{
+    if (const auto control = controlCharacterIn(text, isNote))
+        refuseReadValue(place, QString("text obsahuje řídicí znak s kódem %1.").arg(control->unicode()));
+}
+
 QString readText(const QString& text, int width, const ReadPlace& place)
 {
     const QString trimmed = text.trimmed();
@@ -89,6 +106,7 @@ QString readText(const QString& text, int width, const ReadPlace& place)
         refuseReadValue(
             place,
             QString("text %1 má %2 znaků, pole jich pojme %3.").arg(quoted(trimmed)).arg(trimmed.size()).arg(most));
+    refuseControlCharacters(trimmed, width == 0, place);
     return trimmed;
 }
 

@@ -9,6 +9,13 @@
 
 namespace kolt {
 
+/// A field of a register that a text read from a file goes to: the characters that it keeps, and how a refusal names
+/// it, by its register's caption and its own ("Číselník organizací – Ulice").
+struct ReadField {
+    int width = 0;
+    QString caption;
+};
+
 /// Where a value read from an outside file stands: the record as a person finds it in the file ("faktura FV26001,
 /// řádek 3") and the field as the file names it ("InvoicedQuantity"). A refused value names both.
 struct ReadPlace {
@@ -45,7 +52,14 @@ enum class DateForm {
 /// (30 February) or lies beyond those years is refused.
 Date readDate(const QString& text, const ReadPlace& place, DateForm form = DateForm::Iso);
 
+/// The first control character of the text, which no name, code or other text of a person holds; a note keeps its
+/// line ends and tabs. Nothing for a text without one.
+std::optional<QChar> controlCharacterIn(const QString& text, bool isNote);
+/// Refuses a text that holds such a control character, naming its code.
+void refuseControlCharacters(const QString& text, bool isNote, const ReadPlace& place);
+
 /// A text of at most `width` characters, without its surrounding blanks; a width of 0 is a note's, longestReadNote.
+/// A control character inside it is refused, one that a note keeps aside.
 QString readText(const QString& text, int width, const ReadPlace& place);
 
 /// A code of a text of at most `width` characters that `known` holds; the empty code for a blank text.

@@ -1,6 +1,7 @@
 #include "platform/gpc.h"
 
 #include "base/error.h"
+#include "base/reading.h"
 #include "base/text.h"
 #include "platform/code_pages.h"
 
@@ -19,7 +20,16 @@ class LineReader {
 public:
     LineReader(QString text, int number) : m_text(std::move(text)), m_number(number) {}
 
-    QString text(int from, int to) const { return withoutControls(m_text.mid(from, to - from)).trimmed(); }
+    /// A control character has no place in a text of the bank's: the line is damaged.
+    QString text(int from, int to) const
+    {
+        const QString part = m_text.mid(from, to - from);
+        if (const auto control = controlCharacterIn(part, false))
+            fail(QString("obsahuje na pozici %1 řídicí znak s kódem %2")
+                     .arg(from + part.indexOf(*control) + 1)
+                     .arg(control->unicode()));
+        return part.trimmed();
+    }
 
     QString digits(int from, int to) const
     {

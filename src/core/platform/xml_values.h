@@ -30,6 +30,11 @@ public:
     }
     Date date(const QString& path) const { return readDate(textOf(path), place(path)); }
     QString text(const QString& path, int width) const { return readText(textOf(path), width, place(path)); }
+    /// A text for a field of a register, named by the field rather than by its path.
+    QString text(const QString& path, const ReadField& field) const
+    {
+        return readText(textOf(path), field.width, {m_record, field.caption});
+    }
     QString code(const QString& path, int width, const QStringList& known) const
     {
         return readCode(textOf(path), width, known, place(path));

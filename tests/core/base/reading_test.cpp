@@ -61,4 +61,30 @@ TEST(Reading, RefusesTextsLongerThanTheirFieldAndCodesThatTheListLacks)
     EXPECT_THAT(refusal([] { readCode("XQZ", 3, {"CZK", "EUR"}, place); }), HasSubstr("„XQZ“ číselník nezná."));
 }
 
+TEST(Reading, RefusesControlCharactersInTextsAndKeepsLineEndsAndTabsOfNotes)
+{
+    struct Case {
+        QString text;
+        int width;
+        std::optional<int> refusedCode;
+    };
+    const std::vector<Case> cases{{"Gama\ns.r.o.", 50, 10},
+                                  {"Gama\rs.r.o.", 50, 13},
+                                  {"Gama\ts.r.o.", 50, 9},
+                                  {QString("Gama\x1b a.s."), 50, 27},
+                                  {QString("Al") + QChar(0) + "fa", 50, 0},
+                                  {"\n Gama s.r.o.\n", 50, std::nullopt},
+                                  {"řádek\r\ndruhý\tsloupec", 0, std::nullopt},
+                                  {QString("pozn\x1b"), 0, 27}};
+    for (const Case& test : cases) {
+        if (!test.refusedCode) {
+            EXPECT_NO_THROW(readText(test.text, test.width, place)) << test.text.toStdString();
+            continue;
+        }
+        EXPECT_THAT(refusal([&] { readText(test.text, test.width, place); }),
+                    HasSubstr(QString("řídicí znak s kódem %1.").arg(*test.refusedCode).toStdString()))
+            << test.text.toStdString();
+    }
+}
+
 } // namespace kolt

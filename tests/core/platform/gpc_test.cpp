@@ -126,11 +126,18 @@ TEST(Gpc, ReadsUtf8WithOrWithoutItsMark)
         EXPECT_EQ(readGpc(file).at(0).movements.at(0).counterName, name);
 }
 
-TEST(Gpc, TextsLoseControlCharacters)
+TEST(Gpc, AControlCharacterInATextRefusesTheStatementNamingTheLine)
 {
-    QByteArray file = statement();
-    file.replace(file.indexOf("Tran 1"), 6, "Tr\x1bn\t1");
-    EXPECT_EQ(readGpc(file).at(0).movements.at(0).counterName, "Tr n 1");
+    for (const QByteArray& control : {QByteArray("\x1b"), QByteArray("\t"), QByteArray(1, '\0')}) {
+        QByteArray file = statement();
+        const qsizetype at = file.indexOf("Tran 1") + 2;
+        file.replace(at, 1, control);
+        const int line = file.left(at).count('\n') + 1;
+        EXPECT_EQ(errorOf(file), QString("Výpis nelze načíst: řádek %1 obsahuje na pozici %2 řídicí znak s kódem %3.")
+                                     .arg(line)
+                                     .arg(at - file.lastIndexOf('\n', at))
+                                     .arg(int(control[0])));
+    }
 }
 
 TEST(Gpc, ManyLinesOfAdviceAreReadInLinearTime)

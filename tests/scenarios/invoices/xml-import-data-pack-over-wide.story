@@ -39,7 +39,7 @@ type "Druh dokladu" FV
 press "OK"
 expect message FV260611 Název
 expect message FV260612 Ulice
-expect message FV260613 invoiceItem/text
+expect message FV260613 "Řádky vydaných faktur – Název"
 expect message "Hotovo, import souborů byl dokončen."
 expect table poh1 doklad kcs
   FV260614 1210.00

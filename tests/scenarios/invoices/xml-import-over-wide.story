@@ -43,8 +43,8 @@ press "OK"
 type "Druh dokladu" FV
 press "OK"
 expect message FV260971 Název
-expect message FV260972 StreetName
-expect message FV260973 Description
+expect message FV260972 "Číselník organizací – Ulice"
+expect message FV260973 "Řádky vydaných faktur – Název"
 expect message "Hotovo, import souborů byl dokončen."
 expect table poh1 doklad kcs
   FV260974 1210.00

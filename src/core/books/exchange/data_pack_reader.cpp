@@ -44,12 +44,12 @@ public:
         m_read.completesPartners = m_fromInvoicingService;
         TradeDocument& document = m_read.document;
         const XmlValues header(invoice.child("invoiceHeader"), place, "invoiceHeader/");
-        document.number = header.text("number/numberRequested", widthOf(Poh1::doklad));
+        document.number = header.text("number/numberRequested", fieldFor(Poh1::doklad));
         const XmlValues values(invoice, document.number.isEmpty() ? place : "faktura " + document.number);
         readHeader(header.named(values.record()));
         if (const XmlValues foreign = values.below("invoiceSummary/foreignCurrency");
             !foreign.element().children.empty()) {
-            document.currency = foreign.text("currency/ids", widthOf(Poh1::mena));
+            document.currency = foreign.text("currency/ids", fieldFor(Poh1::mena));
             document.isForeign = !document.currency.isEmpty() && document.currency != "CZK";
             document.linesAreForeign = document.isForeign;
             // The format writes its rate with a point alone.
@@ -83,7 +83,7 @@ private:
             if (name == "invoiceType")
                 isCredit = element.text == "issuedCorrectiveTax";
             else if (name == "symVar")
-                document.payment.variableSymbol = values.text(name, widthOf(Poh1::variabil));
+                document.payment.variableSymbol = values.text(name, fieldFor(Poh1::variabil));
             else if (name == "date")
                 document.issued = values.date(name);
             else if (name == "dateDue")
@@ -93,15 +93,15 @@ private:
             else if (name == "dateApplicationVAT" && isCredit)
                 document.supplied = m_read.creditNoteDelivered = values.date(name);
             else if (name == "numberOrder")
-                document.customersOrder = values.text(name, widthOf(Poh1::objednavka));
+                document.customersOrder = values.text(name, fieldFor(Poh1::objednavka));
             else if (name == "MOSS" && !element.children.empty()) {
                 // A sale under the one-stop shop is of that type alone, not the items after it.
                 m_read.vatType = "ES";
-                document.customer.countryCode = values.text("MOSS/ids", widthOf(Poh1::kodsazeu));
+                document.customer.countryCode = values.text("MOSS/ids", fieldFor(Poh1::kodsazeu));
             } else if (name == "partnerIdentity")
                 readPartner(values.below(name));
             else if (name == "paymentType") {
-                const QString form = values.text("paymentType/paymentType", widthOf(Poh1::foruhr));
+                const QString form = values.text("paymentType/paymentType", fieldFor(Poh1::foruhr));
                 document.payment.form = form.left(1).toUpper() + form.mid(1).toLower();
             }
         }
@@ -118,17 +118,17 @@ private:
         for (const XmlElement& field : address.element().children) {
             const QString& name = field.name;
             if (name == "name" || name == "company")
-                customer.name = recipient.name = address.text(name, widthOf(Poh1::nazodb));
+                customer.name = recipient.name = address.text(name, fieldFor(Poh1::nazodb));
             else if (name == "city")
-                customer.address.town = address.text(name, widthOf(Poh1::prijemce2));
+                customer.address.town = address.text(name, fieldFor(Poh1::prijemce2));
             else if (name == "street")
-                customer.address.line = customer.address.street = address.text(name, widthOf(Poh1::prijemce3));
+                customer.address.line = customer.address.street = address.text(name, fieldFor(Poh1::prijemce3));
             else if (name == "zip")
-                customer.address.postalCode = address.text(name, widthOf(Poh1::prijemce2));
+                customer.address.postalCode = address.text(name, fieldFor(Poh1::prijemce2));
             else if (name == "ico")
-                customer.ico = address.text(name, widthOf(Poh1::icoodb));
+                customer.ico = address.text(name, fieldFor(Poh1::icoodb));
             else if (name == "dic")
-                customer.dic = address.text(name, widthOf(Poh1::dic));
+                customer.dic = address.text(name, fieldFor(Poh1::dic));
         }
         recipient.address = customer.address;
         // The place of delivery is the customer's contact too.
@@ -137,14 +137,14 @@ private:
         for (const XmlElement& field : shipTo.element().children) {
             const QString& name = field.name;
             if (name == "name")
-                recipient.name = contact.name = shipTo.text(name, widthOf(Poh1::prijemce));
+                recipient.name = contact.name = shipTo.text(name, fieldFor(Poh1::prijemce));
             else if (name == "city")
-                recipient.address.town = contact.town = shipTo.text(name, widthOf(Poh1::prijemce2));
+                recipient.address.town = contact.town = shipTo.text(name, fieldFor(Poh1::prijemce2));
             else if (name == "street")
                 recipient.address.line = recipient.address.street = contact.street =
-                    shipTo.text(name, widthOf(Poh1::prijemce3));
+                    shipTo.text(name, fieldFor(Poh1::prijemce3));
             else if (name == "zip")
-                recipient.address.postalCode = contact.postalCode = shipTo.text(name, widthOf(Poh1::prijemce2));
+                recipient.address.postalCode = contact.postalCode = shipTo.text(name, fieldFor(Poh1::prijemce2));
         }
     }
 
@@ -154,9 +154,9 @@ private:
     {
         Line line;
         ReceivedDocument::LineExtra extra;
-        line.name = item.text("text", widthOf(Poh1r::nazev));
+        line.name = item.text("text", fieldFor(Poh1r::nazev));
         line.quantity = item.number("quantity", 0);
-        line.unit = item.text("unit", widthOf(Poh1r::mer_jed));
+        line.unit = item.text("unit", fieldFor(Poh1r::mer_jed));
         // The format gives the discount with the opposite sign.
         line.discountPercent = -item.number("discountPercentage", 0);
         extra.rateClass = slotOfClass(item);

@@ -1,5 +1,5 @@
 #include "books/exchange/isdoc_reader.h"
-#include "books/exchange/read_widths.h"
+#include "books/exchange/party_fields.h"
 #include "platform/xml_values.h"
 #include "schema/invoices.h"
 #include "schema/partners.h"
@@ -64,6 +64,10 @@ private:
     Decimal number(const XmlElement& element) const { return readNumber(element.text, place(element), 0); }
     Date date(const XmlElement& element) const { return readDate(element.text, place(element)); }
     QString text(const XmlElement& element, int width) const { return readText(element.text, width, place(element)); }
+    QString text(const XmlElement& element, const ReadField& field) const
+    {
+        return readText(element.text, field.width, {m_record, field.caption});
+    }
 
     void readHeader(const XmlElement& header)
     {
@@ -75,7 +79,7 @@ private:
             if (name == "document_type")
                 m_read.documentType = element.text.startsWith("380") ? "380" : element.text;
             else if (name == "userdocid") {
-                document.number = document.payment.variableSymbol = text(element, widthOf(Poh1::doklad));
+                document.number = document.payment.variableSymbol = text(element, fieldFor(Poh1::doklad));
                 m_record = "faktura " + document.number;
             } else if (name == "date_of_issue")
                 document.issued = date(element);
@@ -84,15 +88,15 @@ private:
             else if (name == "due_date")
                 document.payment.due = date(element);
             else if (name == "currancy_code")
-                document.currency = text(element, widthOf(Poh1::mena));
+                document.currency = text(element, fieldFor(Poh1::mena));
             else if (name == "payment_means")
                 document.payment.form = paymentFormOf(element.text);
             else if (name == "referencies")
                 readReferences(element);
             else if (name == "buyer")
-                readParty(element, document.customer, document.recipient.name);
+                readParty(element, customersFields(), document.customer, document.recipient.name);
             else if (name == "supplier")
-                readParty(element, document.supplier, m_read.suppliersPlace);
+                readParty(element, suppliersFields(), document.supplier, m_read.suppliersPlace);
         });
     }
 
@@ -111,44 +115,44 @@ private:
         TradeDocument& document = m_read.document;
         walk(references, [&](const XmlElement& element) {
             if (element.name == "contract_number")
-                document.order.number = text(element, widthOf(Poh1::cisobjed));
+                document.order.number = text(element, fieldFor(Poh1::cisobjed));
             else if (element.name == "order_number")
-                document.customersOrder = text(element, widthOf(Poh1::objednavka));
+                document.customersOrder = text(element, fieldFor(Poh1::objednavka));
             else if (element.name == "despatch_advice_number")
-                document.deliveryNote.number = text(element, widthOf(Poh1::dodlist));
+                document.deliveryNote.number = text(element, fieldFor(Poh1::dodlist));
         });
     }
 
     /// `place`: where the party's place of delivery goes.
-    void readParty(const XmlElement& element, TradeDocument::Party& party, QString& place)
+    void readParty(const XmlElement& element, const PartyFields& fields, TradeDocument::Party& party, QString& place)
     {
         TradeDocument& document = m_read.document;
         walk(element, [&](const XmlElement& field) {
             const QString& name = field.name;
             if (name == "company_id")
-                party.ico = text(field, widthOf(Poh1::icoodb));
+                party.ico = text(field, fields.ico);
             else if (name == "tax_id")
-                party.dic = text(field, widthOf(Poh1::dic));
+                party.dic = text(field, fields.dic);
             else if (name == "business_name_1")
-                party.name = text(field, widthOf(Poh1::nazodb));
+                party.name = text(field, fields.name);
             else if (name == "street_1")
-                party.address.line = party.address.street = text(field, widthOf(Cisico::ulice));
+                party.address.line = party.address.street = text(field, fieldFor(Cisico::ulice));
             else if (name == "place")
-                party.address.town = text(field, widthOf(Cisico::misto));
+                party.address.town = text(field, fieldFor(Cisico::misto));
             else if (name == "postcode")
-                party.address.postalCode = text(field, widthOf(Cisico::psc));
+                party.address.postalCode = text(field, fieldFor(Cisico::psc));
             else if (name == "place_of_delivery_name")
-                place = text(field, widthOf(Poh1::prijemce));
+                place = text(field, fieldFor(Poh1::prijemce));
             else if (name == "variable_symbol" && !field.text.isEmpty())
-                document.payment.variableSymbol = text(field, widthOf(Poh1::variabil));
+                document.payment.variableSymbol = text(field, fieldFor(Poh1::variabil));
             else if (name == "constant_symbol")
-                document.payment.constantSymbol = text(field, widthOf(Poh1::konstsym));
+                document.payment.constantSymbol = text(field, fieldFor(Poh1::konstsym));
             else if (name == "account_number")
                 document.payment.account = text(field, 0);
             else if (name == "bank_code")
                 document.payment.bankCode = text(field, 0);
             else if (name == "storehouse_name")
-                document.warehouse = text(field, widthOf(Poh1::sklad));
+                document.warehouse = text(field, fieldFor(Poh1::sklad));
         });
     }
 
@@ -178,13 +182,13 @@ private:
                 return;
             const QString& name = field.name;
             if (name == "article_number")
-                line.code = values.text(name, widthOf(Poh1r::material));
+                line.code = values.text(name, fieldFor(Poh1r::material));
             else if (name == "article_name")
-                line.name = values.text(name, widthOf(Poh1r::nazev));
+                line.name = values.text(name, fieldFor(Poh1r::nazev));
             else if (name == "specification")
-                line.note = values.text(name, widthOf(Poh1r::poznamka));
+                line.note = values.text(name, fieldFor(Poh1r::poznamka));
             else if (name == "unit")
-                line.unit = values.text(name, widthOf(Poh1r::mer_jed));
+                line.unit = values.text(name, fieldFor(Poh1r::mer_jed));
             else if (name == "vat_rate")
                 line.vat = field.text.compare("os", Qt::CaseInsensitive) == 0 ? VatCode::exempt()
                                                                               : VatCode(values.number(name, 0));
@@ -200,7 +204,7 @@ private:
             else if (name == "net_price")
                 line.price = values.number(name, 0);
             else if (name == "despatch_advice_number")
-                line.issueNote.number = values.text(name, widthOf(Poh1r::vydejka));
+                line.issueNote.number = values.text(name, fieldFor(Poh1r::vydejka));
         });
         return line;
     }

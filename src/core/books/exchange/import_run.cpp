@@ -269,12 +269,16 @@ std::optional<ImportedFile> importPack(Company& company, const Table& documents,
     QStringList notes;
     qsizetype place = 0;
     bool anyTaken = false;
+    // A pack is done with once its last invoice is taken; one whose last invoice is refused stays in the folder, and
+    // the next run passes over the invoices taken from it.
+    bool lastTaken = false;
     // An invoice that the register holds already counts as taken, and one that it holds since an earlier run that
     // was cut off is passed over.
     const auto importInvoice = [&](ReceivedDocument&& read) {
         ++place;
+        lastTaken = false;
         if (done.contains(place)) {
-            anyTaken = true;
+            anyTaken = lastTaken = true;
             if (!batch->save(Record(documents), [] { return false; }, {}))
                 throw Cancelled();
             return;
@@ -293,7 +297,8 @@ std::optional<ImportedFile> importPack(Company& company, const Table& documents,
             refused << refusalOf(number, place, imported.notes + imported.refused);
             return;
         }
-        anyTaken = anyTaken || imported.held || !imported.added.empty();
+        lastTaken = imported.held || !imported.added.empty();
+        anyTaken = anyTaken || lastTaken;
         notes << imported.notes;
         run.added.insert(run.added.end(), imported.added.begin(), imported.added.end());
     };
@@ -315,6 +320,7 @@ std::optional<ImportedFile> importPack(Company& company, const Table& documents,
         const auto refuseInvoice = [&](const Refusal& why, qsizetype count) {
             begin(count);
             ++place;
+            lastTaken = false;
             if (!batch->save(Record(documents), [] { return false; }, {}))
                 throw Cancelled();
             outcome.messages.push_back(warningOf(why));
@@ -340,7 +346,7 @@ std::optional<ImportedFile> importPack(Company& company, const Table& documents,
         return outcome;
     }
     batch->summary();
-    outcome.imported = anyTaken;
+    outcome.imported = lastTaken;
     if (anyTaken)
         outcome.reasons << refused << notes;
     else

@@ -77,8 +77,7 @@ void takeGiven(Record& card, const Column<QString>& column, const QString& value
 {
     if (value.isEmpty())
         return;
-    const Table& table = *column.table();
-    card.set(column, readText(value, widthOf(column), {invoice, table.caption() + " – " + table.info(column).caption}));
+    card.set(column, readText(value, widthOf(column), {invoice, fieldFor(column).caption}));
 }
 
 class InvoiceMapper {
@@ -309,7 +308,7 @@ private:
     /// would be another one.
     QString whole(const QString& number, const Column<QString>& column) const
     {
-        return readText(number, widthOf(column), {"faktura " + number, column.table()->info(column).caption});
+        return readText(number, widthOf(column), {"faktura " + number, fieldFor(column).caption});
     }
 
     /// The file's payment form whole: one whose name the invoice cannot hold is the form of the code list that stands

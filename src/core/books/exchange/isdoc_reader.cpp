@@ -1,7 +1,7 @@
 #include "books/exchange/isdoc_reader.h"
 
 #include "base/error.h"
-#include "books/exchange/read_widths.h"
+#include "books/exchange/party_fields.h"
 #include "books/vat/vat_document_type.h"
 #include "platform/xml_values.h"
 #include "schema/invoices.h"
@@ -65,28 +65,29 @@ bool validate(const QByteArray& content, const XmlElement& root, const IsdocSche
 
 /// A party by the widths of the invoice's fields and of the partner's card that its values go to; the address of
 /// the recipient goes to the invoice alone, which keeps as much as the card.
-Party partyOf(const XmlValues& role)
+Party partyOf(const XmlValues& role, const PartyFields& fields)
 {
     const XmlValues party = role.below("Party");
-    Party read{.ico = party.text("PartyIdentification/ID", widthOf(Poh1::icoodb)),
-               .name = party.text("PartyName/Name", widthOf(Poh1::nazodb)),
-               .address = {.street = party.text("PostalAddress/StreetName", widthOf(Cisico::ulice)),
-                           .buildingNumber = party.text("PostalAddress/BuildingNumber", widthOf(Cisico::ulice)),
-                           .town = party.text("PostalAddress/CityName", widthOf(Cisico::misto)),
-                           .postalCode = party.text("PostalAddress/PostalZone", widthOf(Cisico::psc)),
-                           .phone = party.text("Contact/Telephone", widthOf(Cisico::telefon))},
-               .countryCode = party.text("PostalAddress/Country/IdentificationCode", widthOf(Poh1::kodsazeu)),
-               .countryName = party.text("PostalAddress/Country/Name", widthOf(Cisico::stat)),
-               .email = party.text("Contact/ElectronicMail", widthOf(Cisico::email))};
+    Party read{.ico = party.text("PartyIdentification/ID", fields.ico),
+               .name = party.text("PartyName/Name", fields.name),
+               .address = {.street = party.text("PostalAddress/StreetName", fieldFor(Cisico::ulice)),
+                           .buildingNumber = party.text("PostalAddress/BuildingNumber", fieldFor(Cisico::ulice)),
+                           .town = party.text("PostalAddress/CityName", fieldFor(Cisico::misto)),
+                           .postalCode = party.text("PostalAddress/PostalZone", fieldFor(Cisico::psc)),
+                           .phone = party.text("Contact/Telephone", fieldFor(Cisico::telefon))},
+               .countryCode = party.text("PostalAddress/Country/IdentificationCode", fieldFor(Poh1::kodsazeu)),
+               .countryName = party.text("PostalAddress/Country/Name", fieldFor(Cisico::stat)),
+               .email = party.text("Contact/ElectronicMail", fieldFor(Cisico::email))};
     read.address.line = QStringList{read.address.street, read.address.buildingNumber}.join(' ').trimmed();
     if (read.address.line.size() > widthOf(Cisico::ulice))
-        refuseReadValue(party.place("PostalAddress"), QString("ulice s číslem domu má %1 znaků, pole jich pojme %2.")
-                                                          .arg(read.address.line.size())
-                                                          .arg(widthOf(Cisico::ulice)));
+        refuseReadValue({party.record(), fieldFor(Cisico::ulice).caption},
+                        QString("ulice s číslem domu má %1 znaků, pole jich pojme %2.")
+                            .arg(read.address.line.size())
+                            .arg(widthOf(Cisico::ulice)));
     // The first of several VAT numbers is the partner's.
     if (const auto schemes = party.element().all("PartyTaxScheme/CompanyID"); !schemes.empty())
-        read.dic = readText(schemes.front()->text, widthOf(Poh1::dic), party.place("PartyTaxScheme/CompanyID"));
-    read.name2 = party.text("Contact/Name", widthOf(Cisicok::kontakt));
+        read.dic = readText(schemes.front()->text, fields.dic.width, {party.record(), fields.dic.caption});
+    read.name2 = party.text("Contact/Name", fieldFor(Cisicok::kontakt));
     return read;
 }
 
@@ -104,12 +105,14 @@ struct References {
     QString customersOrder;
 };
 
-References referencesOf(const XmlValues& root, const QString& list, const QString& entry, const QString& number)
+/// `into`: the header's field that the number of each goes to.
+References referencesOf(const XmlValues& root, const QString& list, const QString& entry, const QString& number,
+                        const ReadField& into)
 {
     References references;
     for (const XmlElement* reference : root.element().all(list + "/" + entry)) {
         const XmlValues values(*reference, root.record(), list + "/" + entry + "/");
-        const TradeDocument::Reference read{values.text(number, widthOf(Poh1::dodlist)), values.date("IssueDate")};
+        const TradeDocument::Reference read{values.text(number, into), values.date("IssueDate")};
         const QString id = reference->attribute("id");
         if (!id.isEmpty()) {
             references.listed[id] = read;
@@ -117,7 +120,7 @@ References referencesOf(const XmlValues& root, const QString& list, const QStrin
         }
         if (!read.number.isEmpty())
             references.own = read;
-        if (const QString external = values.text("ExternalOrderID", widthOf(Poh1::objednavka)); !external.isEmpty())
+        if (const QString external = values.text("ExternalOrderID", fieldFor(Poh1::objednavka)); !external.isEmpty())
             references.customersOrder = external;
     }
     return references;
@@ -136,17 +139,17 @@ public:
         Line line;
         line.quantity = values.number("InvoicedQuantity", 1);
         line.unit = readText(element.child("InvoicedQuantity").attribute("unitCode"), widthOf(Poh1r::mer_jed),
-                             values.place("InvoicedQuantity/@unitCode"));
+                             {values.record(), fieldFor(Poh1r::mer_jed).caption});
         const Decimal home = values.number("LineExtensionAmount", 0);
         line.amount = m_isForeign ? values.number("LineExtensionAmountCurr", 0) : home;
         line.price = values.number("UnitPrice", 0);
         line.listPrice = line.price;
         line.vat = VatCode(values.number("ClassifiedTaxCategory/Percent", 0));
         line.reverseChargeCode =
-            values.text("ClassifiedTaxCategory/LocalReverseCharge/LocalReverseChargeCode", widthOf(Poh1r::predapo));
-        line.note = values.text("Note", widthOf(Poh1r::poznamka));
-        line.name = values.text("Item/Description", widthOf(Poh1r::nazev));
-        line.code = values.text("Item/SellersItemIdentification/ID", widthOf(Poh1r::material));
+            values.text("ClassifiedTaxCategory/LocalReverseCharge/LocalReverseChargeCode", fieldFor(Poh1r::predapo));
+        line.note = values.text("Note", fieldFor(Poh1r::poznamka));
+        line.name = values.text("Item/Description", fieldFor(Poh1r::nazev));
+        line.code = values.text("Item/SellersItemIdentification/ID", fieldFor(Poh1r::material));
         line.article.catalogueEan = values.text("Item/CatalogueItemIdentification/ID", 0);
         // A later batch of a kind replaces an earlier one.
         for (const XmlElement* batch : element.all("Item/StoreBatches/StoreBatch")) {
@@ -154,21 +157,22 @@ public:
                                         values.place("Item/StoreBatches/StoreBatch").field + "/");
             const bool isSerial = batch->textOf("BatchOrSerialNumber") == "S";
             QString& into = isSerial ? line.serialNumber : line.batch;
-            const QString name = batchValues.text("Name", isSerial ? widthOf(Poh1r::sn) : widthOf(Poh1r::sarze));
+            const QString name = batchValues.text("Name", isSerial ? fieldFor(Poh1r::sn) : fieldFor(Poh1r::sarze));
             if (!name.isEmpty())
                 into = name;
             if (const Date expiry = batchValues.date("ExpirationDate"); !expiry.isEmpty())
                 line.expiry = expiry;
         }
-        line.order = reference(values.below("OrderReference"), m_orders, "SalesOrderID");
-        line.customersOrder = values.text("OrderReference/ExternalOrderID", widthOf(Poh1r::objodber));
-        line.issueNote = reference(values.below("DeliveryNoteReference"), m_notes, "ID");
+        line.order = reference(values.below("OrderReference"), m_orders, "SalesOrderID", fieldFor(Poh1r::objednavka));
+        line.customersOrder = values.text("OrderReference/ExternalOrderID", fieldFor(Poh1r::objodber));
+        line.issueNote = reference(values.below("DeliveryNoteReference"), m_notes, "ID", fieldFor(Poh1r::vydejka));
         return {line, {home}};
     }
 
 private:
-    /// A line names its order by a reference to the header's list, or gives it in full.
-    static TradeDocument::Reference reference(const XmlValues& values, const References& listed, const QString& number)
+    /// A line names its order by a reference to the header's list, or gives it in full, for the row's field `into`.
+    static TradeDocument::Reference reference(const XmlValues& values, const References& listed, const QString& number,
+                                              const ReadField& into)
     {
         const XmlElement& element = values.element();
         if (element.isNull())
@@ -177,7 +181,7 @@ private:
             const auto found = listed.listed.find(ref);
             return found == listed.listed.end() ? TradeDocument::Reference() : found->second;
         }
-        return {values.text(number, widthOf(Poh1r::vydejka)), values.date("IssueDate")};
+        return {values.text(number, into), values.date("IssueDate")};
     }
 
     const References& m_orders;
@@ -238,7 +242,7 @@ TradeDocument::Payment paymentIn(const XmlValues& payment)
                                                   {"42", "Převodní příkaz"},       {"48", "Bankovní karta"},
                                                   {"49", "Direct debit"},          {"50", "Platba dobírkou"},
                                                   {"97", "Clearing mezi partnery"}};
-    const QString code = payment.text("PaymentMeansCode", widthOf(Poh1::foruhr));
+    const QString code = payment.text("PaymentMeansCode", fieldFor(Poh1::foruhr));
     const auto form = forms.find(code);
     const XmlValues details = payment.below("Details");
     return {.form = form == forms.end() ? code : form->second,
@@ -248,8 +252,8 @@ TradeDocument::Payment paymentIn(const XmlValues& payment)
             .bankName = details.text("Name", 0),
             .iban = details.text("IBAN", 0),
             .bic = details.text("BIC", 0),
-            .variableSymbol = details.text("VariableSymbol", widthOf(Poh1::variabil)),
-            .constantSymbol = details.text("ConstantSymbol", widthOf(Poh1::konstsym))};
+            .variableSymbol = details.text("VariableSymbol", fieldFor(Poh1::variabil)),
+            .constantSymbol = details.text("ConstantSymbol", fieldFor(Poh1::konstsym))};
 }
 
 const char notXmlText[] = "Načtení XML souboru se nezdařilo. Daný soubor zřejmě vůbec není XML.";
@@ -372,7 +376,7 @@ ReceivedDocument readIsdocFile(const QByteArray& content, const IsdocSchemas& sc
     TradeDocument& document = read.document;
     // The number goes whole to the evidence number of the tax document, and to the invoice's own where it is not
     // renumbered, which its import checks.
-    document.number = XmlValues(root, "faktura").text("ID", widthOf(Poh1::ecdd));
+    document.number = XmlValues(root, "faktura").text("ID", fieldFor(Poh1::ecdd));
     const XmlValues values(root, "faktura " + document.number);
     read.documentType = values.code("DocumentType", 2, documentTypes);
     document.kind = read.documentType == "2" ? TradeDocument::Kind::CreditNote : TradeDocument::Kind::Invoice;
@@ -384,13 +388,15 @@ ReceivedDocument readIsdocFile(const QByteArray& content, const IsdocSchemas& sc
     document.supplied = values.date("TaxPointDate");
     if (document.supplied.isEmpty())
         document.supplied = document.issued;
-    document.note = values.text("Note", widthOf(Poh1::poznamka));
+    document.note = values.text("Note", fieldFor(Poh1::poznamka));
     document.vatApplies = root.textOf("VATApplicable") != "false";
-    read.originalNumber = values.text("OriginalDocumentReference/ID", widthOf(Poh1::zalohafa));
+    read.originalNumber = values.text("OriginalDocumentReference/ID", fieldFor(Poh1::zalohafa));
     read.originalIssued = values.date("OriginalDocumentReference/IssueDate");
 
-    const References orders = referencesOf(values, "OrderReferences", "OrderReference", "SalesOrderID");
-    const References notes = referencesOf(values, "DeliveryNoteReferences", "DeliveryNoteReference", "ID");
+    const References orders =
+        referencesOf(values, "OrderReferences", "OrderReference", "SalesOrderID", fieldFor(Poh1::cisobjed));
+    const References notes =
+        referencesOf(values, "DeliveryNoteReferences", "DeliveryNoteReference", "ID", fieldFor(Poh1::dodlist));
     document.order = orders.own;
     document.customersOrder = orders.customersOrder;
     document.deliveryNote = notes.own;
@@ -398,27 +404,27 @@ ReceivedDocument readIsdocFile(const QByteArray& content, const IsdocSchemas& sc
         if (const QString number = note->textOf("ID"); !number.isEmpty())
             read.lastDeliveryNote = number;
 
-    document.currency = values.text("ForeignCurrencyCode", widthOf(Poh1::mena));
+    document.currency = values.text("ForeignCurrencyCode", fieldFor(Poh1::mena));
     if (document.currency.isEmpty())
-        document.currency = values.text("LocalCurrencyCode", widthOf(Poh1::mena));
+        document.currency = values.text("LocalCurrencyCode", fieldFor(Poh1::mena));
     document.isForeign = !document.currency.isEmpty() && document.currency != "CZK";
     document.linesAreForeign = document.isForeign;
     document.exchange.rate = values.number("CurrRate", 0);
     if (const Decimal units = values.number("RefCurrRate", 0); !units.isZero())
         document.exchange.units = units;
 
-    document.supplier = partyOf(values.below("AccountingSupplierParty"));
+    document.supplier = partyOf(values.below("AccountingSupplierParty"), suppliersFields());
     if (document.supplier.ico.isEmpty()) {
         // The seller stands for the supplier who does not name himself as the accounting party.
-        const Party seller = partyOf(values.below("SellerSupplierParty"));
+        const Party seller = partyOf(values.below("SellerSupplierParty"), suppliersFields());
         document.supplier.ico = seller.ico;
         if (document.supplier.name.isEmpty())
             document.supplier.name = seller.name;
     }
-    document.customer = partyOf(values.below("AccountingCustomerParty"));
+    document.customer = partyOf(values.below("AccountingCustomerParty"), customersFields());
     read.contact = contactOf(document.customer);
     if (const XmlElement& buyer = root.child("BuyerCustomerParty"); !buyer.isNull()) {
-        const Party party = partyOf(values.below("BuyerCustomerParty"));
+        const Party party = partyOf(values.below("BuyerCustomerParty"), customersFields());
         document.customersSeat = party.address;
         read.buyersContact = contactOf(party);
         // The buyer names the customer where the accounting party leaves it out.
@@ -430,13 +436,14 @@ ReceivedDocument readIsdocFile(const QByteArray& content, const IsdocSchemas& sc
             document.customer.name = party.name;
     }
     if (const XmlElement& delivery = root.child("Delivery"); !delivery.isNull())
-        document.recipient = partyOf(values.below("Delivery"));
+        document.recipient =
+            partyOf(values.below("Delivery"), {fieldFor(Poh1::icoodb), fieldFor(Poh1::prijemce), fieldFor(Poh1::dic)});
 
     readRows(content, LineReader(orders, notes, document.isForeign), rows, read);
     for (const XmlElement* deposit : root.all("TaxedDeposits/TaxedDeposit")) {
         const XmlValues taken(*deposit, values.record(), "TaxedDeposits/TaxedDeposit/");
-        ReceivedDocument::Deposit advance{.number = taken.text("ID", widthOf(Poh1dz::dokladdz)),
-                                          .variableSymbol = taken.text("VariableSymbol", widthOf(Poh1dz::variabil)),
+        ReceivedDocument::Deposit advance{.number = taken.text("ID", fieldFor(Poh1dz::dokladdz)),
+                                          .variableSymbol = taken.text("VariableSymbol", fieldFor(Poh1dz::variabil)),
                                           .percent = taken.number("ClassifiedTaxCategory/Percent", 0),
                                           .base = taken.number("TaxableDepositAmount", 0),
                                           .baseInCurrency = taken.number("TaxableDepositAmountCurr", 0),

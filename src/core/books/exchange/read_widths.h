@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/reading.h"
 #include "store/table.h"
 
 namespace kolt {
@@ -10,6 +11,14 @@ template <class T>
 int widthOf(const Column<T>& column)
 {
     return column.table()->info(column).shape.width;
+}
+
+/// The field as a refusal of what a file gives for it names it.
+template <class T>
+ReadField fieldFor(const Column<T>& column)
+{
+    const Table& table = *column.table();
+    return {widthOf(column), table.caption() + " – " + table.info(column).caption};
 }
 
 } // namespace kolt

@@ -1,5 +1,6 @@
 #include "books/transfer/folder.h"
 
+#include "base/reading.h"
 #include "base/text.h"
 #include "books/fields.h"
 #include "books/transfer/keys.h"
@@ -83,6 +84,23 @@ void requireFits(const Value& value, const ColumnInfo& info)
 /// Which field of a file fills which column.
 using Mapping = std::vector<std::pair<int, AnyColumn>>;
 
+/// A text of the package with a control character is refused as one with a NUL is: no name or code of a person holds
+/// one, and a note only its line ends and tabs.
+void refuseControlCharacters(const DbfReader& file, int number, const Values& values, const Table& table,
+                             const Mapping& mapping)
+{
+    for (const auto& [position, column] : mapping) {
+        const Value& value = values[position];
+        if (value.type() != Type::Text)
+            continue;
+        if (const auto control = controlCharacterIn(value.text(), table.info(column).shape.width == 0))
+            throw Error(QString("Soubor %1 nelze načíst: text pole %2 v záznamu %3 obsahuje řídicí znak s kódem %4.")
+                            .arg(file.fileName(), file.fields()[position].name)
+                            .arg(number)
+                            .arg(control->unicode()));
+    }
+}
+
 /// Without `package`, a number too wide or a text too long for its field refuses the file; with it, the package notes
 /// it and the import names it among the records that cannot be stored.
 Record readRecord(const DbfReader& file, int number, const Table& table, const Mapping& mapping,
@@ -90,6 +108,7 @@ Record readRecord(const DbfReader& file, int number, const Table& table, const M
 {
     const ColumnInfo* link = table.parentLink();
     const Values values = file.record(number);
+    refuseControlCharacters(file, number, values, table, mapping);
     Record record(table);
     const QString place = QString("Soubor %1, záznam %2").arg(file.fileName()).arg(number);
     QStringList tooLarge;

@@ -108,11 +108,12 @@ TEST_F(IsdocValues, AValueThatCannotBeTakenAsWrittenRefusesTheFileNamingItsPlace
         {"TaxPointDate", "9.3.2026", "„9.3.2026“ není datum v zápisu rok-měsíc-den."},
         {"PaymentDueDate", "2026-02-30", "údaj PaymentMeans/Payment/Details/PaymentDueDate: „2026-02-30“ není"},
         {"PaymentDueDate", "9999-12-31", "„9999-12-31“ leží mimo roky 1900 až 2099."},
-        {"ID", longNumber, "Faktura, údaj ID: text „FV26009919999999"},
+        {"ID", longNumber, "Faktura, údaj Evidence vydaných faktur – Ev. číslo daň. dokladu: text „FV26009919999999"},
         {"ID", longNumber, "má 309 znaků, pole jich pojme 60."},
         {"ID", "FV26009919X",
-         "Faktura FV26009919X, údaj Č.faktury: text „FV26009919X“ má 11 znaků, pole jich pojme 10."},
-        {"Note", QString(70'000, 'n'), "údaj Note: text „nnnnn"},
+         "Faktura FV26009919X, údaj Evidence vydaných faktur – Č.faktury: text „FV26009919X“ má 11 znaků, pole jich "
+         "pojme 10."},
+        {"Note", QString(70'000, 'n'), "údaj Evidence vydaných faktur – Poznámka: text „nnnnn"},
         {"DocumentType", "99", "Faktura FV26001, údaj DocumentType: „99“ číselník nezná."},
     };
     for (const auto& each : cases) {
@@ -121,8 +122,7 @@ TEST_F(IsdocValues, AValueThatCannotBeTakenAsWrittenRefusesTheFileNamingItsPlace
     }
     // A number of 300 digits would have been cut into a partner of ten.
     const QByteArray longIco = QByteArray(file).replace("<ID>25063677</ID>", "<ID>" + QByteArray(300, '1') + "</ID>");
-    EXPECT_THAT(outcomeOf(longIco).toStdString(),
-                HasSubstr("údaj AccountingCustomerParty/Party/PartyIdentification/ID: text"));
+    EXPECT_THAT(outcomeOf(longIco).toStdString(), HasSubstr("údaj Evidence vydaných faktur – IČO: text"));
     EXPECT_TRUE(db.select(Poh1::table()).empty());
     EXPECT_EQ(db.select(Cisico::table()).size(), 1u);
 }
@@ -132,7 +132,9 @@ TEST_F(IsdocValues, AHugeNoteOrMoreRowsThanTheRegisterHoldsAreRefusedWithinBound
     const QByteArray file = exported();
     const QByteArray hugeNote =
         QByteArray(file).replace("</IssueDate>", "</IssueDate><Note>" + QByteArray(60 * megabyte, 'n') + "</Note>");
-    EXPECT_BOUNDED(320 * megabyte, 4, [&] { return refusalOf(hugeNote).contains("údaj Note: text „nnnn"); });
+    EXPECT_BOUNDED(320 * megabyte, 4, [&] {
+        return refusalOf(hugeNote).contains("údaj Evidence vydaných faktur – Poznámka: text „nnnn");
+    });
 
     const QByteArray tooMany = withRows(file, 100'000);
     EXPECT_BOUNDED(256 * megabyte, 10, [&] {
@@ -263,7 +265,7 @@ TEST_F(IsdocValues, EveryItemOfADataPackIsCheckedAsAnIsdocInvoiceIs)
          "údaj invoiceHeader/dateTax: „2026-02-30“ není skutečný den."},
         {"number longer than its field",
          {.number = QString(208, '7')},
-         "Faktura na 1. místě balíčku, údaj invoiceHeader/number/numberRequested: text"},
+         "Faktura na 1. místě balíčku, údaj Evidence vydaných faktur – Č.faktury: text"},
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(each.name);
@@ -307,7 +309,7 @@ TEST_F(IsdocValues, AnEdiFileIsReadAsWrittenNotAsFarAsItsNumbersGo)
     // The number stands in the envelope too, which the reader passes over.
     const QByteArray longNumber =
         QByteArray(file).replace("<userdocid>FV26001<", "<userdocid>" + QByteArray(208, '2') + "<");
-    EXPECT_THAT(outcome(longNumber), HasSubstr("Faktura, údaj userdocid: text"));
+    EXPECT_THAT(outcome(longNumber), HasSubstr("Faktura, údaj Evidence vydaných faktur – Č.faktury: text"));
     EXPECT_TRUE(db.select(Poh1::table()).empty());
 }
 

@@ -1192,7 +1192,7 @@ TEST_F(IsdocFolderImport, AnInvoiceOfAPackThatCannotBeTakenIsRefusedAloneAndTheN
     const QStringList told = toldOf(run);
     ASSERT_EQ(told.size(), 1) << told.join('\n').toStdString();
     EXPECT_TRUE(told[0].contains("FV264002")) << told[0].toStdString();
-    EXPECT_TRUE(told[0].contains("invoiceItem/text")) << told[0].toStdString();
+    EXPECT_TRUE(told[0].contains("Řádky vydaných faktur – Název")) << told[0].toStdString();
 }
 
 // A group of invoices adds each line's turnover to the record of the accounts file that the group found for its

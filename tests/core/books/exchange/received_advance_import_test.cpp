@@ -184,13 +184,12 @@ TEST_F(ReceivedAdvanceImport, AValueWiderThanItsFieldRefusesTheFile)
          "Text „CZ650800000000012345678901234567890“ se do údaje „IBAN“ nevejde: má 35 znaků, údaj jich pojme "
          "nejvýše 34."},
         {"<SalesOrderID>OBJ-1<", "<SalesOrderID>OBJ-1234567890123456789<",
-         "Faktura ZF-77, údaj OrderReferences/OrderReference/SalesOrderID: text „OBJ-1234567890123456789“ má 23 "
-         "znaků, pole jich pojme 20."},
+         "Faktura ZF-77, údaj Evidence vydaných faktur – Objednávka: text „OBJ-1234567890123456789“ má 23 znaků, "
+         "pole jich pojme 20."},
         {"<ConstantSymbol>0308<", "<ConstantSymbol>03081<",
-         "Faktura ZF-77, údaj PaymentMeans/Payment/Details/ConstantSymbol: text „03081“ má 5 znaků, pole jich pojme "
-         "4."},
+         "Faktura ZF-77, údaj Evidence vydaných faktur – Kon.symbol: text „03081“ má 5 znaků, pole jich pojme 4."},
         {"<Name>Beta a.s.<", "<Name>" + name.toUtf8() + "<",
-         "Faktura ZF-77, údaj AccountingSupplierParty/Party/PartyName/Name: text „" + shortened(name, 40) +
+         "Faktura ZF-77, údaj Evidence přijatých zálohových faktur – Dodavatel: text „" + shortened(name, 40) +
              "“ má 101 znaků, pole jich pojme 100."},
     };
     for (const auto& each : cases) {

@@ -17,16 +17,6 @@ namespace kolt::predecessor {
 
 namespace {
 
-/// A control character has no place in a text; a note keeps its line ends and tabs.
-void refuseControls(const QString& text, const Shape& shape, const ReadPlace& place)
-{
-    const auto isControl = [note = shape.width == 0](QChar letter) {
-        return letter < ' ' && !(note && (letter == '\n' || letter == '\r' || letter == '\t'));
-    };
-    if (const auto found = std::ranges::find_if(text, isControl); found != text.end())
-        refuseReadValue(place, QString("text obsahuje řídicí znak s kódem %1.").arg(found->unicode()));
-}
-
 /// A text of the source as a number or a day, by the reading that every reader of outside files uses; as any other
 /// kind where it is one, such as a code of a choice that a conversion reads apart.
 std::optional<Value> readAs(const QString& text, const Shape& shape, const ReadPlace& place)
@@ -68,7 +58,8 @@ void assign(Record& record, const ColumnInfo& info, const Value& value, const Re
         const Value& taken = *held;
         if (info.shape.type == Type::Text) {
             readText(taken.text(), info.shape.width, place);
-            refuseControls(taken.text(), info.shape, place);
+            // The text is stored as it stands, blanks about it and all.
+            refuseControlCharacters(taken.text(), info.shape.width == 0, place);
         }
         if (info.shape.type == Type::Number)
             refuseRounding(taken, info.shape, place);
