@@ -131,9 +131,8 @@ TEST_F(IsdocImport, TheSamplesAreImportedOrRefusedWithTheirReason)
         {"6.0.1-invalid-no-namespace.isdoc", "XML soubor obsahuje chyby."},
         {"6.0.1-invalid-no-vat-flag.isdoc", "XML soubor obsahuje chyby."},
         // Its batch is longer than the register's, which would cut it into another one.
-        {"6.0.1-standard-example.isdoc", "Faktura FV-111999/2011, řádek 1, údaj "
-                                         "InvoiceLine/Item/StoreBatches/StoreBatch/Name: text „Šarže 3A5/2011“ má 14 "
-                                         "znaků, pole jich pojme 10."},
+        {"6.0.1-standard-example.isdoc", "Faktura FV-111999/2011, řádek 1, údaj Řádky vydaných faktur – Šarže: text "
+                                         "„Šarže 3A5/2011“ má 14 znaků, pole jich pojme 10."},
         // The customer's IČO fails its check digit, as a typed one would.
         {"6.0.2-minimal.isdoc", "IČO 87654321 je formálně chybné. Kartu firmy s ním nelze založit."},
     };
