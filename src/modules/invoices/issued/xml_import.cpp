@@ -213,8 +213,15 @@ std::optional<FileImporter> frmPoh1::chooseImportOptions(bool fromEshop)
             return importIssuedAdvance(company, std::move(read), *options, sourceName);
         };
     // What a file's extension block chooses stands for the files read after it and presets the next run, also where
-    // its own invoice is refused.
+    // its own invoice is refused. A block that names a kind which the user may not use is refused with its file, in
+    // the words of the invoice's save, and chooses nothing.
     return [this, options](ReceivedDocument&& read, const QString& sourceName) {
+        if (const QString& kind = read.extension.kind;
+            !kind.isEmpty() && !allowedKinds(company, cPristup).allows(kind)) {
+            ImportedDocument refused;
+            refused.refuse(Refusal(forbiddenKind));
+            return refused;
+        }
         options->take(read.extension);
         return importIssuedInvoice(company, std::move(read), *options, sourceName);
     };
