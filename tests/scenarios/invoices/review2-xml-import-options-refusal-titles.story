@@ -1,6 +1,5 @@
-# Every refusal at OK of the XML import's options bears the title of the options window in which the user stays,
-# whichever field it is of: today the kind's and the supply code's bear another title than the warehouse's and the
-# cost centre's.
+# Every refusal at OK of the XML import's options bears one title, that of the import's own refusals, whichever field
+# it is of: the warehouse's and the cost centre's as the kind's and the supply code's.
 include company.steps
 given cisskl sklad=2 nazev="Sklad Brno"
 setting cVrkPoh1Imp "$TMP/prijem"
@@ -20,22 +19,28 @@ press "Načtení faktury z XML tvaru."
 press "OK"
 type "Druh dokladu" ""
 press "OK"
-expect window "Import faktur z XML"
+expect window "Načtení XML souboru"
 expect message "Druh dokladu nemůže být prázdný!"
 type "Druh dokladu" FVO
 press "Storno"
 press "OK"
-expect window "Import faktur z XML"
+expect window "Načtení XML souboru"
 expect message "Chybné zadání druhu dokladu!"
 type "Druh dokladu" FV
 type "Sklad" 2
 press "Storno"
 press "OK"
-expect window "Import faktur z XML"
+expect window "Načtení XML souboru"
 expect message "Ze skladu 2 nemáte právo vydávat!"
 type "Sklad" 1
+type "Středisko" ZZZ
+press "Storno"
+press "OK"
+expect window "Načtení XML souboru"
+expect message "Středisko: kód ZZZ nebyl nalezen."
+type "Středisko" ""
 choose "Typ daňového dokladu" U1
 press "OK"
-expect window "Import faktur z XML"
+expect window "Načtení XML souboru"
 expect message "K tomuto Typu daňového dokladu je nutno vyplnit i Kód plnění!"
 press "Storno"
