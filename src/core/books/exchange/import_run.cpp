@@ -417,8 +417,12 @@ ImportRun importInvoiceFiles(Company& company, const ImportedRegister& target, X
     // through its invoices as a batch of its own.
     const bool isPack = *chosen == ImportFormat::DataPack;
     std::optional<Batch> batch;
-    if (!isPack)
-        batch.emplace(company.db, Columns{}, std::ssize(files), watch);
+    if (!isPack) {
+        // A file takes long enough for its share to be told each time, however soon the one before it ended.
+        BatchWatch eachFile = watch;
+        eachFile.interval = {};
+        batch.emplace(company.db, Columns{}, std::ssize(files), std::move(eachFile));
+    }
     for (const QString& file : files) {
         const FileOfRun one{.name = QFileInfo(file).fileName(),
                             .sourceName = target.stampsArchive ? archivedName(file, stamp) : QFileInfo(file).fileName(),

@@ -146,7 +146,14 @@ public:
         if (const QString vatType = firstOf(m_read.vatType, firstOf(extension.vatType, m_options.cEx));
             !vatType.isEmpty())
             header.set(Poh1::ex, vatType);
-        header.set(Poh1::kodpln, firstOf(extension.supplyCode, m_options.cKodPln));
+        // A supply code that the file's block or the options name stands, and so does the options' empty one beside
+        // the type that they name. Else the kind's stands, as on a new invoice of the kind, unless the file's type
+        // takes none.
+        if (const QString supplyCode = firstOf(extension.supplyCode, m_options.cKodPln);
+            !supplyCode.isEmpty() || !m_options.cEx.isEmpty())
+            header.set(Poh1::kodpln, supplyCode);
+        else if (!VatDocumentType::parse(header[Poh1::ex]).takesSupplyCode())
+            header.set(Poh1::kodpln, QString());
         header.set(Poh1::stred, firstOf(extension.centre, m_options.cStred));
         header.set(Poh1::zakazka, extension.job).set(Poh1::aktivita, extension.activity);
         header.set(Poh1::predmet, firstOf(extension.subject, subjectOf(document.lines)));

@@ -71,14 +71,16 @@ void frmteplo::ZapisAkci(const QString& text)
 
 void frmteplo::KresliTeplo(qint64 done, qint64 total)
 {
-    // Only the painting waits: a value dropped here would stay on the bar until the next one.
-    const QString before = m_bar->text();
-    m_bar->setValue(total > 0 ? static_cast<int>(done * 100 / total) : 0);
-    if (whenTold && m_barNamed && m_bar->text() != before)
+    // The share rounded, as a run tells it. Only the painting of the same value waits: a new one is painted at once,
+    // which happens at most a hundred times a run, so that a long step after it does not leave the bar behind.
+    const int before = m_bar->value();
+    m_bar->setValue(total > 0 ? wholePercent(done, total) : 0);
+    const bool newValue = m_bar->value() != before;
+    if (whenTold && m_barNamed && newValue)
         whenTold(m_bar->text());
     if (whenDrawn)
         whenDrawn(m_action->text(), m_bar->value());
-    if (m_sincePaint.hasExpired(paintEveryMs))
+    if (newValue || m_sincePaint.hasExpired(paintEveryMs))
         paint();
 }
 

@@ -29,8 +29,6 @@
 namespace kolt {
 namespace {
 
-constexpr auto optionsTitle = "Načtení XML souboru";
-
 /// Of the options of the XML import and of its run.
 QString xmlImportTitle(const InvoiceProfile& profile)
 {
@@ -45,7 +43,7 @@ Field kindField(const Invoice& invoice, QString& kind)
     return requiredKind(looked.checkOnSave([&invoice, known = looked.saveCheck](Editor& editor, const Value& code) {
         const bool isListed = invoice.db.exists(Cisdokl::druh == code && Cisdokl::skupina == invoice.profile.kindGroup);
         if (isListed && !allowedKinds(invoice.company, invoice.editor.cPristup).allows(code.text()))
-            throw Refusal(forbiddenKind, optionsTitle);
+            throw Refusal(forbiddenKind, readingTitle);
         known.call(editor, code);
     }));
 }
@@ -56,11 +54,11 @@ Field warehouseField(Company& company, QString& warehouse)
     const AllowedCodes allowed = allowedWarehouses(company);
     Field looked =
         lookup(field("&Sklad", warehouse, types::Code(3)).named("sklad"), warehouses(allowed.filter(Cisskl::sklad)));
-    return looked.checkOnSave([&company, known = looked.saveCheck](Editor& editor, const Value& code) {
+    return titledAsReading(looked.checkOnSave([&company, known = looked.saveCheck](Editor& editor, const Value& code) {
         if (company.db.exists(Cisskl::sklad == code))
             refuseForbiddenWarehouse(company, code.text());
         known.call(editor, code);
-    });
+    }));
 }
 
 /// Wide enough for the longest supply code that any VAT document type offers.
@@ -90,7 +88,7 @@ std::optional<InvoiceImportOptions> Xml_poh1(Aplikace& oApp, const Invoice& invo
         warehouseField(oApp.company(), chosen.cSklad),
         field("&Přečíslovat podle řady druhu", chosen.lPrecisluj, types::Flag),
         field("&Nenačítat čísla výdejek", chosen.lBezCisVyd, types::Flag).visibleIf(isInvoice),
-        lookup(field("S&tředisko", chosen.cStred, types::Code(5)).named("stred"), centres()),
+        titledAsReading(lookup(field("S&tředisko", chosen.cStred, types::Code(5)).named("stred"), centres())),
         // Empty: each invoice takes the type that its file or its kind gives.
         field("Typ daňového do&kladu", chosen.cEx, types::Code(2))
             .named("ex")
@@ -108,7 +106,7 @@ std::optional<InvoiceImportOptions> Xml_poh1(Aplikace& oApp, const Invoice& invo
             .visibleIf(isInvoice)
             .checkOnSave([&chosen](const Value& code) {
                 if (lacksSupplyCode(VatDocumentType::parse(chosen.cEx), code.text()))
-                    throw Refusal(missingSupplyCode, optionsTitle);
+                    throw Refusal(missingSupplyCode, readingTitle);
             }),
     };
     if (!takesSupplyCode())
@@ -213,8 +211,15 @@ std::optional<FileImporter> frmPoh1::chooseImportOptions(bool fromEshop)
             return importIssuedAdvance(company, std::move(read), *options, sourceName);
         };
     // What a file's extension block chooses stands for the files read after it and presets the next run, also where
-    // its own invoice is refused.
+    // its own invoice is refused. A block that names a kind which the user may not use is refused with its file, in
+    // the words of the invoice's save, and chooses nothing.
     return [this, options](ReceivedDocument&& read, const QString& sourceName) {
+        if (const QString& kind = read.extension.kind;
+            !kind.isEmpty() && !allowedKinds(company, cPristup).allows(kind)) {
+            ImportedDocument refused;
+            refused.refuse(Refusal(forbiddenKind));
+            return refused;
+        }
         options->take(read.extension);
         return importIssuedInvoice(company, std::move(read), *options, sourceName);
     };

@@ -22,7 +22,7 @@ std::optional<ImportFormat> XmlImportWindows::Xml_form(int offered)
                                           .options(kolt::Options(formats.begin(), formats.begin() + offered))
                                           .radio(),
                                   }};
-    if (!Dialog(m_app, "Načtení XML souboru").run(content))
+    if (!Dialog(m_app, readingTitle).run(content))
         return std::nullopt;
     return m_format;
 }
@@ -44,14 +44,29 @@ bool XmlImportWindows::replaceArchived(const QString& path)
                              "XML Import");
 }
 
+Field titledAsReading(Field option)
+{
+    if (!option.saveCheck)
+        return option;
+    return option.checkOnSave([check = option.saveCheck](Editor& editor, const Value& value) {
+        try {
+            check.call(editor, value);
+        } catch (const Refusal& refusal) {
+            if (!refusal.title().isEmpty())
+                throw;
+            throw Refusal(refusal.text(), readingTitle);
+        }
+    });
+}
+
 Field requiredKind(Field kind)
 {
-    return kind.checkOnSave([known = kind.saveCheck](Editor& editor, const Value& code) {
+    return titledAsReading(kind.checkOnSave([known = kind.saveCheck](Editor& editor, const Value& code) {
         if (code.text().trimmed().isEmpty())
-            throw Refusal("Druh dokladu nemůže být prázdný!", "Načtení XML souboru");
+            throw Refusal("Druh dokladu nemůže být prázdný!", readingTitle);
         if (known)
             known.call(editor, code);
-    });
+    }));
 }
 
 void tellFilesOf(Aplikace& oApp, const ImportRun& run)
@@ -86,7 +101,7 @@ ImportRun importInvoiceFilesShown(Aplikace& oApp, Company& company, const Import
     company.oZurnal.udalost(title + ":\n" + run.log());
     tellFilesOf(oApp, run);
     if (!company[target.oneFile])
-        oApp.oMsg.Info("Hotovo, import souborů byl dokončen.", "Načtení XML souboru");
+        oApp.oMsg.Info("Hotovo, import souborů byl dokončen.", readingTitle);
     return run;
 }
 

@@ -26,6 +26,10 @@ private:
     ImportFormat m_format = ImportFormat::Isdoc;
 };
 
+/// A field among an import's options: what OK refuses of it bears the title of the import's own refusals, as the
+/// refusals of the other options do, where it has no title of its own.
+Field titledAsReading(Field option);
+
 /// The kind of the documents among an import's options, which every file would lack: OK refuses it empty, before it
 /// checks the fields after it, and leaves the cursor in it.
 Field requiredKind(Field kind);

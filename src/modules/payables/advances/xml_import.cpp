@@ -25,8 +25,8 @@ std::optional<ReceivedAdvanceOptions> Xml_zav1(Aplikace& oApp, const ReceivedAdv
     const Form content{
         requiredKind(lookup(field("&Druh dokladu", chosen.cDruh, types::Code(3)).named("druh"),
                             documentKinds(oApp.company(), {.cDejSkupina = "FP"}))),
-        lookup(field("S&tředisko", chosen.cStred, types::Code(5)).named("stred"), centres()),
-        // Empty: each advance invoice takes the usual type, as a VAT payer or not.
+        titledAsReading(lookup(field("S&tředisko", chosen.cStred, types::Code(5)).named("stred"), centres())),
+        // Empty: each advance invoice takes the type that its kind gives, or the usual one, as a typed one does.
         field("Typ daňového do&kladu", chosen.cEx, types::Code(2)).options(vatTypesOrNone).width(vatTypeWidth),
         // For orientation only: an advance invoice that a supplier sends names none of the company's own accounts.
         field("Bankovní účet", chosen.cZUctu, types::Code(3))
