@@ -623,7 +623,7 @@ void OtherRoads::receivedAdvanceImport(int n)
 </Invoice>)")
             .arg(symbol, m_company.workingDate().toIso(), subject(n, "advance import"), base.toString())
             .toUtf8();
-    const ReceivedDocument read = readIsdocFile(file, IsdocSchemas(QString()));
+    const ReceivedDocument read = readIsdocFile(file, IsdocSchemas(QString()), receivedAdvanceFields());
     say("saving receivedAdvanceImport");
     const ImportedDocument imported = importReceivedAdvance(m_company, read, {.cDruh = "FZP"});
     if (!imported.refused.isEmpty())

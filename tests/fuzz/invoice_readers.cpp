@@ -27,9 +27,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     try {
 #if defined(KOLT_FUZZ_ISDOC)
         static const IsdocSchemas schemas(QString::fromLocal8Bit(std::getenv("KOLT_SCHEMAS")));
-        readIsdocFile(content, schemas);
+        readIsdocFile(content, schemas, issuedInvoiceFields());
 #elif defined(KOLT_FUZZ_EDI)
-        readEdiFile(content);
+        readEdiFile(content, issuedInvoiceFields());
 #elif defined(KOLT_FUZZ_DATA_PACK)
         readDataPackFile(content, [](ReceivedDocument&&, qsizetype) {});
 #endif

@@ -22,6 +22,11 @@ public:
     const XmlElement& element() const { return m_element; }
     const QString& record() const { return m_record; }
     ReadPlace place(const QString& path) const { return {m_record, fieldOf(path)}; }
+    /// The place of a value for the field: named by the field's caption, or by its path where it has none.
+    ReadPlace place(const QString& path, const ReadField& field) const
+    {
+        return field.caption.isEmpty() ? place(path) : ReadPlace{m_record, field.caption};
+    }
 
     std::optional<Decimal> number(const QString& path) const { return readNumber(textOf(path), place(path)); }
     Decimal number(const QString& path, const Decimal& missing) const
@@ -33,7 +38,7 @@ public:
     /// A text for a field of a register, named by the field rather than by its path.
     QString text(const QString& path, const ReadField& field) const
     {
-        return readText(textOf(path), field.width, {m_record, field.caption});
+        return readText(textOf(path), field.width, place(path, field));
     }
     QString code(const QString& path, int width, const QStringList& known) const
     {

@@ -1,8 +1,5 @@
 #include "books/exchange/isdoc_reader.h"
-#include "books/exchange/party_fields.h"
 #include "platform/xml_values.h"
-#include "schema/invoices.h"
-#include "schema/partners.h"
 
 namespace kolt {
 namespace {
@@ -27,6 +24,8 @@ bool hasText(const XmlElement& element)
 /// and not as far as it goes, a day that can be, a text that fits its field.
 class EdiReader {
 public:
+    explicit EdiReader(const DocumentFields& fields) : m_fields(fields) {}
+
     ReceivedDocument read(const XmlElement& root)
     {
         m_read.version = "EDI";
@@ -66,7 +65,8 @@ private:
     QString text(const XmlElement& element, int width) const { return readText(element.text, width, place(element)); }
     QString text(const XmlElement& element, const ReadField& field) const
     {
-        return readText(element.text, field.width, {m_record, field.caption});
+        return readText(element.text, field.width,
+                        field.caption.isEmpty() ? place(element) : ReadPlace{m_record, field.caption});
     }
 
     void readHeader(const XmlElement& header)
@@ -79,7 +79,7 @@ private:
             if (name == "document_type")
                 m_read.documentType = element.text.startsWith("380") ? "380" : element.text;
             else if (name == "userdocid") {
-                document.number = document.payment.variableSymbol = text(element, fieldFor(Poh1::doklad));
+                document.number = document.payment.variableSymbol = text(element, m_fields.ownNumber);
                 m_record = "faktura " + document.number;
             } else if (name == "date_of_issue")
                 document.issued = date(element);
@@ -88,15 +88,15 @@ private:
             else if (name == "due_date")
                 document.payment.due = date(element);
             else if (name == "currancy_code")
-                document.currency = text(element, fieldFor(Poh1::mena));
+                document.currency = text(element, m_fields.currency);
             else if (name == "payment_means")
                 document.payment.form = paymentFormOf(element.text);
             else if (name == "referencies")
                 readReferences(element);
             else if (name == "buyer")
-                readParty(element, customersFields(), document.customer, document.recipient.name);
+                readParty(element, m_fields.customer, document.customer, document.recipient.name);
             else if (name == "supplier")
-                readParty(element, suppliersFields(), document.supplier, m_read.suppliersPlace);
+                readParty(element, m_fields.supplier, document.supplier, m_read.suppliersPlace);
         });
     }
 
@@ -115,11 +115,11 @@ private:
         TradeDocument& document = m_read.document;
         walk(references, [&](const XmlElement& element) {
             if (element.name == "contract_number")
-                document.order.number = text(element, fieldFor(Poh1::cisobjed));
+                document.order.number = text(element, m_fields.order);
             else if (element.name == "order_number")
-                document.customersOrder = text(element, fieldFor(Poh1::objednavka));
+                document.customersOrder = text(element, m_fields.customersOrder);
             else if (element.name == "despatch_advice_number")
-                document.deliveryNote.number = text(element, fieldFor(Poh1::dodlist));
+                document.deliveryNote.number = text(element, m_fields.deliveryNote);
         });
     }
 
@@ -142,17 +142,17 @@ private:
             else if (name == "postcode")
                 party.address.postalCode = text(field, fieldFor(Cisico::psc));
             else if (name == "place_of_delivery_name")
-                place = text(field, fieldFor(Poh1::prijemce));
+                place = text(field, m_fields.recipient);
             else if (name == "variable_symbol" && !field.text.isEmpty())
-                document.payment.variableSymbol = text(field, fieldFor(Poh1::variabil));
+                document.payment.variableSymbol = text(field, m_fields.variableSymbol);
             else if (name == "constant_symbol")
-                document.payment.constantSymbol = text(field, fieldFor(Poh1::konstsym));
+                document.payment.constantSymbol = text(field, m_fields.constantSymbol);
             else if (name == "account_number")
-                document.payment.account = text(field, 0);
+                document.payment.account = text(field, m_fields.account);
             else if (name == "bank_code")
-                document.payment.bankCode = text(field, 0);
+                document.payment.bankCode = text(field, m_fields.bankCode);
             else if (name == "storehouse_name")
-                document.warehouse = text(field, fieldFor(Poh1::sklad));
+                document.warehouse = text(field, m_fields.warehouse);
         });
     }
 
@@ -182,13 +182,13 @@ private:
                 return;
             const QString& name = field.name;
             if (name == "article_number")
-                line.code = values.text(name, fieldFor(Poh1r::material));
+                line.code = values.text(name, m_fields.rows.code);
             else if (name == "article_name")
-                line.name = values.text(name, fieldFor(Poh1r::nazev));
+                line.name = values.text(name, m_fields.rows.name);
             else if (name == "specification")
-                line.note = values.text(name, fieldFor(Poh1r::poznamka));
+                line.note = values.text(name, m_fields.rows.note);
             else if (name == "unit")
-                line.unit = values.text(name, fieldFor(Poh1r::mer_jed));
+                line.unit = values.text(name, m_fields.rows.unit);
             else if (name == "vat_rate")
                 line.vat = field.text.compare("os", Qt::CaseInsensitive) == 0 ? VatCode::exempt()
                                                                               : VatCode(values.number(name, 0));
@@ -204,7 +204,7 @@ private:
             else if (name == "net_price")
                 line.price = values.number(name, 0);
             else if (name == "despatch_advice_number")
-                line.issueNote.number = values.text(name, fieldFor(Poh1r::vydejka));
+                line.issueNote.number = values.text(name, m_fields.rows.issueNote);
         });
         return line;
     }
@@ -277,6 +277,7 @@ private:
                 sums.breakdown.push_back(slots[slot]);
     }
 
+    const DocumentFields& m_fields;
     ReceivedDocument m_read;
     QString m_record = "faktura";
     int m_lines = 0;
@@ -287,9 +288,9 @@ private:
 
 } // namespace
 
-ReceivedDocument readEdiFile(const QByteArray& content)
+ReceivedDocument readEdiFile(const QByteArray& content, const DocumentFields& fields)
 {
-    return EdiReader().read(readInvoiceXml(content));
+    return EdiReader(fields).read(readInvoiceXml(content));
 }
 
 } // namespace kolt

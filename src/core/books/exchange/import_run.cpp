@@ -123,9 +123,21 @@ void archive(ImportedFile& outcome, const QString& file, const QString& folder, 
     failed("Soubor se nepodařilo přesunout do archivní složky " + folder + ".");
 }
 
-ReceivedDocument readDocument(ImportFormat format, const QByteArray& content, const IsdocSchemas& schemas)
+/// The fields of the register whose documents are read, which name a value too wide for them.
+const DocumentFields& fieldsOf(const Table& documents)
 {
-    return format == ImportFormat::Isdoc ? readIsdocFile(content, schemas) : readEdiFile(content);
+    if (&documents == &Poh3::table())
+        return issuedAdvanceFields();
+    if (&documents == &Zav3::table())
+        return receivedAdvanceFields();
+    return issuedInvoiceFields();
+}
+
+ReceivedDocument readDocument(ImportFormat format, const QByteArray& content, const IsdocSchemas& schemas,
+                              const Table& documents)
+{
+    const DocumentFields& fields = fieldsOf(documents);
+    return format == ImportFormat::Isdoc ? readIsdocFile(content, schemas, fields) : readEdiFile(content, fields);
 }
 
 /// A file of a run, by its name and its content, which is read when its turn comes.
@@ -213,7 +225,7 @@ std::optional<ImportedFile> importFile(Company& company, Batch& batch, const Tab
             fingerprint = fingerprintOf(content);
             before = !importedBefore(company.db, documents, fingerprint).empty();
             if (!before)
-                read = readDocument(format, content, schemas);
+                read = readDocument(format, content, schemas, documents);
         });
         return !before;
     };

@@ -65,7 +65,7 @@ bool validate(const QByteArray& content, const XmlElement& root, const IsdocSche
 
 /// A party by the widths of the invoice's fields and of the partner's card that its values go to; the address of
 /// the recipient goes to the invoice alone, which keeps as much as the card.
-Party partyOf(const XmlValues& role, const PartyFields& fields)
+Party partyOf(const XmlValues& role, const PartyFields& fields, const ReadField& countryCode)
 {
     const XmlValues party = role.below("Party");
     Party read{.ico = party.text("PartyIdentification/ID", fields.ico),
@@ -75,7 +75,7 @@ Party partyOf(const XmlValues& role, const PartyFields& fields)
                            .town = party.text("PostalAddress/CityName", fieldFor(Cisico::misto)),
                            .postalCode = party.text("PostalAddress/PostalZone", fieldFor(Cisico::psc)),
                            .phone = party.text("Contact/Telephone", fieldFor(Cisico::telefon))},
-               .countryCode = party.text("PostalAddress/Country/IdentificationCode", fieldFor(Poh1::kodsazeu)),
+               .countryCode = party.text("PostalAddress/Country/IdentificationCode", countryCode),
                .countryName = party.text("PostalAddress/Country/Name", fieldFor(Cisico::stat)),
                .email = party.text("Contact/ElectronicMail", fieldFor(Cisico::email))};
     read.address.line = QStringList{read.address.street, read.address.buildingNumber}.join(' ').trimmed();
@@ -86,7 +86,8 @@ Party partyOf(const XmlValues& role, const PartyFields& fields)
                             .arg(widthOf(Cisico::ulice)));
     // The first of several VAT numbers is the partner's.
     if (const auto schemes = party.element().all("PartyTaxScheme/CompanyID"); !schemes.empty())
-        read.dic = readText(schemes.front()->text, fields.dic.width, {party.record(), fields.dic.caption});
+        read.dic =
+            readText(schemes.front()->text, fields.dic.width, party.place("PartyTaxScheme/CompanyID", fields.dic));
     read.name2 = party.text("Contact/Name", fieldFor(Cisicok::kontakt));
     return read;
 }
@@ -107,7 +108,7 @@ struct References {
 
 /// `into`: the header's field that the number of each goes to.
 References referencesOf(const XmlValues& root, const QString& list, const QString& entry, const QString& number,
-                        const ReadField& into)
+                        const ReadField& into, const ReadField& customersOrder)
 {
     References references;
     for (const XmlElement* reference : root.element().all(list + "/" + entry)) {
@@ -120,7 +121,7 @@ References referencesOf(const XmlValues& root, const QString& list, const QStrin
         }
         if (!read.number.isEmpty())
             references.own = read;
-        if (const QString external = values.text("ExternalOrderID", fieldFor(Poh1::objednavka)); !external.isEmpty())
+        if (const QString external = values.text("ExternalOrderID", customersOrder); !external.isEmpty())
             references.customersOrder = external;
     }
     return references;
@@ -128,8 +129,8 @@ References referencesOf(const XmlValues& root, const QString& list, const QStrin
 
 class LineReader {
 public:
-    LineReader(const References& orders, const References& notes, bool isForeign)
-        : m_orders(orders), m_notes(notes), m_isForeign(isForeign)
+    LineReader(const References& orders, const References& notes, bool isForeign, const DocumentFields::Rows& fields)
+        : m_orders(orders), m_notes(notes), m_isForeign(isForeign), m_fields(fields)
     {}
 
     /// A line without its quantity is of one piece; every other value missing is nought or empty.
@@ -138,34 +139,34 @@ public:
         const XmlElement& element = values.element();
         Line line;
         line.quantity = values.number("InvoicedQuantity", 1);
-        line.unit = readText(element.child("InvoicedQuantity").attribute("unitCode"), widthOf(Poh1r::mer_jed),
-                             {values.record(), fieldFor(Poh1r::mer_jed).caption});
+        line.unit = readText(element.child("InvoicedQuantity").attribute("unitCode"), m_fields.unit.width,
+                             values.place("InvoicedQuantity/unitCode", m_fields.unit));
         const Decimal home = values.number("LineExtensionAmount", 0);
         line.amount = m_isForeign ? values.number("LineExtensionAmountCurr", 0) : home;
         line.price = values.number("UnitPrice", 0);
         line.listPrice = line.price;
         line.vat = VatCode(values.number("ClassifiedTaxCategory/Percent", 0));
         line.reverseChargeCode =
-            values.text("ClassifiedTaxCategory/LocalReverseCharge/LocalReverseChargeCode", fieldFor(Poh1r::predapo));
-        line.note = values.text("Note", fieldFor(Poh1r::poznamka));
-        line.name = values.text("Item/Description", fieldFor(Poh1r::nazev));
-        line.code = values.text("Item/SellersItemIdentification/ID", fieldFor(Poh1r::material));
-        line.article.catalogueEan = values.text("Item/CatalogueItemIdentification/ID", 0);
+            values.text("ClassifiedTaxCategory/LocalReverseCharge/LocalReverseChargeCode", m_fields.reverseChargeCode);
+        line.note = values.text("Note", m_fields.note);
+        line.name = values.text("Item/Description", m_fields.name);
+        line.code = values.text("Item/SellersItemIdentification/ID", m_fields.code);
+        line.article.catalogueEan = values.text("Item/CatalogueItemIdentification/ID", m_fields.catalogueEan);
         // A later batch of a kind replaces an earlier one.
         for (const XmlElement* batch : element.all("Item/StoreBatches/StoreBatch")) {
             const XmlValues batchValues(*batch, values.record(),
                                         values.place("Item/StoreBatches/StoreBatch").field + "/");
             const bool isSerial = batch->textOf("BatchOrSerialNumber") == "S";
             QString& into = isSerial ? line.serialNumber : line.batch;
-            const QString name = batchValues.text("Name", isSerial ? fieldFor(Poh1r::sn) : fieldFor(Poh1r::sarze));
+            const QString name = batchValues.text("Name", isSerial ? m_fields.serialNumber : m_fields.batch);
             if (!name.isEmpty())
                 into = name;
             if (const Date expiry = batchValues.date("ExpirationDate"); !expiry.isEmpty())
                 line.expiry = expiry;
         }
-        line.order = reference(values.below("OrderReference"), m_orders, "SalesOrderID", fieldFor(Poh1r::objednavka));
-        line.customersOrder = values.text("OrderReference/ExternalOrderID", fieldFor(Poh1r::objodber));
-        line.issueNote = reference(values.below("DeliveryNoteReference"), m_notes, "ID", fieldFor(Poh1r::vydejka));
+        line.order = reference(values.below("OrderReference"), m_orders, "SalesOrderID", m_fields.order);
+        line.customersOrder = values.text("OrderReference/ExternalOrderID", m_fields.customersOrder);
+        line.issueNote = reference(values.below("DeliveryNoteReference"), m_notes, "ID", m_fields.issueNote);
         return {line, {home}};
     }
 
@@ -187,6 +188,7 @@ private:
     const References& m_orders;
     const References& m_notes;
     bool m_isForeign;
+    const DocumentFields::Rows& m_fields;
 };
 
 void readSums(const XmlValues& root, const QString& suffix, Sums& sums)
@@ -236,24 +238,24 @@ ReceivedDocument::Extension extensionOf(const XmlElement& root)
 }
 
 /// What one "Payment" of the payment means gives; a value that it lacks stays empty.
-TradeDocument::Payment paymentIn(const XmlValues& payment)
+TradeDocument::Payment paymentIn(const XmlValues& payment, const DocumentFields& fields)
 {
     static const std::map<QString, QString> forms{{"10", "V hotovosti"},           {"20", "Šek"},
                                                   {"42", "Převodní příkaz"},       {"48", "Bankovní karta"},
                                                   {"49", "Direct debit"},          {"50", "Platba dobírkou"},
                                                   {"97", "Clearing mezi partnery"}};
-    const QString code = payment.text("PaymentMeansCode", fieldFor(Poh1::foruhr));
+    const QString code = payment.text("PaymentMeansCode", fields.paymentForm);
     const auto form = forms.find(code);
     const XmlValues details = payment.below("Details");
     return {.form = form == forms.end() ? code : form->second,
             .due = details.date("PaymentDueDate"),
-            .account = details.text("ID", 0),
-            .bankCode = details.text("BankCode", 0),
-            .bankName = details.text("Name", 0),
-            .iban = details.text("IBAN", 0),
-            .bic = details.text("BIC", 0),
-            .variableSymbol = details.text("VariableSymbol", fieldFor(Poh1::variabil)),
-            .constantSymbol = details.text("ConstantSymbol", fieldFor(Poh1::konstsym))};
+            .account = details.text("ID", fields.account),
+            .bankCode = details.text("BankCode", fields.bankCode),
+            .bankName = details.text("Name", fields.bankName),
+            .iban = details.text("IBAN", fields.iban),
+            .bic = details.text("BIC", fields.bic),
+            .variableSymbol = details.text("VariableSymbol", fields.variableSymbol),
+            .constantSymbol = details.text("ConstantSymbol", fields.constantSymbol)};
 }
 
 const char notXmlText[] = "Načtení XML souboru se nezdařilo. Daný soubor zřejmě vůbec není XML.";
@@ -290,7 +292,7 @@ void readRows(const QByteArray& content, const LineReader& lines, qsizetype rows
 
 /// The payment terms of every "Payment" in the file's order: each value that a payment gives replaces that of the
 /// payments before it, so that a cash payment listed first leaves the due date and the symbols of a transfer after it.
-TradeDocument::Payment paymentOf(const XmlValues& root)
+TradeDocument::Payment paymentOf(const XmlValues& root, const DocumentFields& fields)
 {
     TradeDocument::Payment terms;
     const auto take = [](auto& kept, const auto& given) {
@@ -298,7 +300,8 @@ TradeDocument::Payment paymentOf(const XmlValues& root)
             kept = given;
     };
     for (const XmlElement* element : root.element().all("PaymentMeans/Payment")) {
-        const TradeDocument::Payment payment = paymentIn(XmlValues(*element, root.record(), "PaymentMeans/Payment/"));
+        const TradeDocument::Payment payment =
+            paymentIn(XmlValues(*element, root.record(), "PaymentMeans/Payment/"), fields);
         take(terms.form, payment.form);
         take(terms.due, payment.due);
         take(terms.account, payment.account);
@@ -357,7 +360,7 @@ XmlElement readInvoiceXml(const QByteArray& content, const XmlStream& streamed)
     return root;
 }
 
-ReceivedDocument readIsdocFile(const QByteArray& content, const IsdocSchemas& schemas)
+ReceivedDocument readIsdocFile(const QByteArray& content, const IsdocSchemas& schemas, const DocumentFields& fields)
 {
     // Each row costs its elements; a file of more than the register holds is refused before they are read.
     if (countXmlElements(content, "InvoiceLine", mostRows) > mostRows)
@@ -374,13 +377,13 @@ ReceivedDocument readIsdocFile(const QByteArray& content, const IsdocSchemas& sc
     read.extension = extensionOf(root);
 
     TradeDocument& document = read.document;
-    // The number goes whole to the evidence number of the tax document, and to the invoice's own where it is not
+    // The number goes whole to the register's field that keeps it, and to the document's own where it is not
     // renumbered, which its import checks.
-    document.number = XmlValues(root, "faktura").text("ID", fieldFor(Poh1::ecdd));
+    document.number = XmlValues(root, "faktura").text("ID", fields.number);
     const XmlValues values(root, "faktura " + document.number);
     read.documentType = values.code("DocumentType", 2, documentTypes);
     document.kind = read.documentType == "2" ? TradeDocument::Kind::CreditNote : TradeDocument::Kind::Invoice;
-    document.uuid = values.text("UUID", 0);
+    document.uuid = values.text("UUID", fields.uuid);
     document.issued = values.date("IssueDate");
     if (document.issued.isEmpty())
         refuseReadValue(values.place("IssueDate"), "faktura nemá datum vystavení.");
@@ -388,15 +391,15 @@ ReceivedDocument readIsdocFile(const QByteArray& content, const IsdocSchemas& sc
     document.supplied = values.date("TaxPointDate");
     if (document.supplied.isEmpty())
         document.supplied = document.issued;
-    document.note = values.text("Note", fieldFor(Poh1::poznamka));
+    document.note = values.text("Note", fields.note);
     document.vatApplies = root.textOf("VATApplicable") != "false";
-    read.originalNumber = values.text("OriginalDocumentReference/ID", fieldFor(Poh1::zalohafa));
+    read.originalNumber = values.text("OriginalDocumentReference/ID", fields.original);
     read.originalIssued = values.date("OriginalDocumentReference/IssueDate");
 
     const References orders =
-        referencesOf(values, "OrderReferences", "OrderReference", "SalesOrderID", fieldFor(Poh1::cisobjed));
-    const References notes =
-        referencesOf(values, "DeliveryNoteReferences", "DeliveryNoteReference", "ID", fieldFor(Poh1::dodlist));
+        referencesOf(values, "OrderReferences", "OrderReference", "SalesOrderID", fields.order, fields.customersOrder);
+    const References notes = referencesOf(values, "DeliveryNoteReferences", "DeliveryNoteReference", "ID",
+                                          fields.deliveryNote, fields.customersOrder);
     document.order = orders.own;
     document.customersOrder = orders.customersOrder;
     document.deliveryNote = notes.own;
@@ -404,27 +407,27 @@ ReceivedDocument readIsdocFile(const QByteArray& content, const IsdocSchemas& sc
         if (const QString number = note->textOf("ID"); !number.isEmpty())
             read.lastDeliveryNote = number;
 
-    document.currency = values.text("ForeignCurrencyCode", fieldFor(Poh1::mena));
+    document.currency = values.text("ForeignCurrencyCode", fields.currency);
     if (document.currency.isEmpty())
-        document.currency = values.text("LocalCurrencyCode", fieldFor(Poh1::mena));
+        document.currency = values.text("LocalCurrencyCode", fields.currency);
     document.isForeign = !document.currency.isEmpty() && document.currency != "CZK";
     document.linesAreForeign = document.isForeign;
     document.exchange.rate = values.number("CurrRate", 0);
     if (const Decimal units = values.number("RefCurrRate", 0); !units.isZero())
         document.exchange.units = units;
 
-    document.supplier = partyOf(values.below("AccountingSupplierParty"), suppliersFields());
+    document.supplier = partyOf(values.below("AccountingSupplierParty"), fields.supplier, fields.countryCode);
     if (document.supplier.ico.isEmpty()) {
         // The seller stands for the supplier who does not name himself as the accounting party.
-        const Party seller = partyOf(values.below("SellerSupplierParty"), suppliersFields());
+        const Party seller = partyOf(values.below("SellerSupplierParty"), fields.supplier, fields.countryCode);
         document.supplier.ico = seller.ico;
         if (document.supplier.name.isEmpty())
             document.supplier.name = seller.name;
     }
-    document.customer = partyOf(values.below("AccountingCustomerParty"), customersFields());
+    document.customer = partyOf(values.below("AccountingCustomerParty"), fields.customer, fields.countryCode);
     read.contact = contactOf(document.customer);
     if (const XmlElement& buyer = root.child("BuyerCustomerParty"); !buyer.isNull()) {
-        const Party party = partyOf(values.below("BuyerCustomerParty"), customersFields());
+        const Party party = partyOf(values.below("BuyerCustomerParty"), fields.customer, fields.countryCode);
         document.customersSeat = party.address;
         read.buyersContact = contactOf(party);
         // The buyer names the customer where the accounting party leaves it out.
@@ -436,10 +439,10 @@ ReceivedDocument readIsdocFile(const QByteArray& content, const IsdocSchemas& sc
             document.customer.name = party.name;
     }
     if (const XmlElement& delivery = root.child("Delivery"); !delivery.isNull())
-        document.recipient =
-            partyOf(values.below("Delivery"), {fieldFor(Poh1::icoodb), fieldFor(Poh1::prijemce), fieldFor(Poh1::dic)});
+        document.recipient = partyOf(values.below("Delivery"),
+                                     {fields.customer.ico, fields.recipient, fields.customer.dic}, fields.countryCode);
 
-    readRows(content, LineReader(orders, notes, document.isForeign), rows, read);
+    readRows(content, LineReader(orders, notes, document.isForeign, fields.rows), rows, read);
     for (const XmlElement* deposit : root.all("TaxedDeposits/TaxedDeposit")) {
         const XmlValues taken(*deposit, values.record(), "TaxedDeposits/TaxedDeposit/");
         ReceivedDocument::Deposit advance{.number = taken.text("ID", fieldFor(Poh1dz::dokladdz)),
@@ -459,7 +462,7 @@ ReceivedDocument readIsdocFile(const QByteArray& content, const IsdocSchemas& sc
         readSums(values, "Curr", read.foreign);
     if (isReverseCharge(root))
         read.vatType = VatDocumentType::reverseCharge().code();
-    document.payment = paymentOf(values);
+    document.payment = paymentOf(values, fields);
     return read;
 }
 

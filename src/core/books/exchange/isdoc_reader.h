@@ -1,6 +1,7 @@
 #pragma once
 
 #include "books/exchange/document.h"
+#include "books/exchange/document_fields.h"
 #include "company/messages.h"
 #include "platform/xml.h"
 
@@ -140,12 +141,12 @@ inline constexpr qsizetype largestInvoiceFile = 64 * 1024 * 1024;
 
 /// Reads an ISDOC invoice of version 5.1, 5.2, 5.3.1 or 6.0.1. A file that is not XML, is in no ISDOC namespace or
 /// that the schema of its version refuses is a Refusal in the words of the import; a 5.x file whose schema is absent
-/// is read unvalidated.
-ReceivedDocument readIsdocFile(const QByteArray& content, const IsdocSchemas& schemas);
+/// is read unvalidated. A value too wide for the field of `fields` that it goes to is refused, named by that field.
+ReceivedDocument readIsdocFile(const QByteArray& content, const IsdocSchemas& schemas, const DocumentFields& fields);
 
 /// Reads an EDI INVOIC file of the layout that the converter of EDI messages takes, which needs no schema. A file
-/// that is not XML, or whose root has no children, is a Refusal.
-ReceivedDocument readEdiFile(const QByteArray& content);
+/// that is not XML, or whose root has no children, is a Refusal; so is a value too wide for its field of `fields`.
+ReceivedDocument readEdiFile(const QByteArray& content, const DocumentFields& fields);
 
 /// Reads a data pack of invoices, each of its items a document; the format gives no totals, which follow from the
 /// rows. The pack is read whole first and kept no further than the numbers of its invoices: an invoice that it holds

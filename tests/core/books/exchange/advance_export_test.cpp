@@ -219,9 +219,16 @@ TEST_F(AdvanceRoundTrip, TheCustomerReceivesTheSameTotalsFromTheSupplier)
     SKIP_WITHOUT_SAMPLES();
     const IsdocSchemas schemas(samplePath("isdoc/xsd"));
     const std::vector<std::pair<QString, std::function<ReceivedDocument(const TradeDocument&)>>> formats{
-        {"6.0.1", [&](const TradeDocument& d) { return readIsdocFile(writeIsdoc(d), schemas); }},
-        {"5.2", [&](const TradeDocument& d) { return readIsdocFile(writeIsdoc(d, IsdocVersion::V5_2), schemas); }},
-        {"EDI", [&](const TradeDocument& d) { return readEdiFile(writeEdi(d, proposedEnvelope(company, d))); }},
+        {"6.0.1",
+         [&](const TradeDocument& d) { return readIsdocFile(writeIsdoc(d), schemas, receivedAdvanceFields()); }},
+        {"5.2",
+         [&](const TradeDocument& d) {
+             return readIsdocFile(writeIsdoc(d, IsdocVersion::V5_2), schemas, receivedAdvanceFields());
+         }},
+        {"EDI",
+         [&](const TradeDocument& d) {
+             return readEdiFile(writeEdi(d, proposedEnvelope(company, d)), receivedAdvanceFields());
+         }},
     };
     int number = 0;
     for (const auto& [format, roundTrip] : formats) {

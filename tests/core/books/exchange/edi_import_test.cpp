@@ -29,7 +29,7 @@ protected:
 
     ImportedDocument import(const QByteArray& content)
     {
-        return importIssuedInvoice(company, readEdiFile(content), options, "FA.XML");
+        return importIssuedInvoice(company, readEdiFile(content, issuedInvoiceFields()), options, "FA.XML");
     }
 
     Record stored(const ImportedDocument& imported) { return db.find(Poh1::table(), imported.added.at(0)).value(); }
@@ -120,7 +120,9 @@ TEST_F(EdiImport, AnAdvanceInvoiceInEurosTakesTheRateOfItsDayOfIssueAndComesOnce
                   .set(Kurzyr::datum, Date(2026, 3, 1))
                   .set(Kurzyr::devizy, 24));
     options.cDruh = "FZV";
-    const auto importAdvance = [&] { return importIssuedAdvance(company, readEdiFile(file), options, "ZF.XML"); };
+    const auto importAdvance = [&] {
+        return importIssuedAdvance(company, readEdiFile(file, issuedAdvanceFields()), options, "ZF.XML");
+    };
 
     const ImportedDocument imported = importAdvance();
     ASSERT_EQ(imported.refused, QStringList());
@@ -149,7 +151,8 @@ TEST_F(EdiImport, RatesReadBeforeTheBasesDecideTheirSlots)
         return readEdiFile(QString("<biztalk_1><body><xml_document><summary><tax_details>%1</tax_details></summary>"
                                    "</xml_document></body></biztalk_1>")
                                .arg(details)
-                               .toUtf8())
+                               .toUtf8(),
+                           issuedInvoiceFields())
             .home.breakdown;
     };
     const auto slots = [](const std::vector<ReceivedDocument::SubTotal>& breakdown) {

@@ -65,8 +65,8 @@ protected:
     QString outcomeOf(const QByteArray& file, const QString& schemas = {})
     {
         try {
-            const ImportedDocument imported =
-                importIssuedInvoice(company, readIsdocFile(file, IsdocSchemas(schemas)), options, "FA.ISDOC");
+            const ImportedDocument imported = importIssuedInvoice(
+                company, readIsdocFile(file, IsdocSchemas(schemas), issuedInvoiceFields()), options, "FA.ISDOC");
             if (!imported.refused.isEmpty())
                 return imported.refused.join(" | ");
             return db.find(Poh1::table(), imported.added.at(0)).value()[Poh1::kcs].toString(2);
@@ -78,7 +78,7 @@ protected:
     /// The refusal of reading the file, or nothing.
     static QString refusalOf(const QByteArray& file)
     {
-        return errorOf([&] { readIsdocFile(file, IsdocSchemas(QString())); });
+        return errorOf([&] { readIsdocFile(file, IsdocSchemas(QString()), issuedInvoiceFields()); });
     }
 
     InvoiceImportOptions options;
@@ -125,6 +125,43 @@ TEST_F(IsdocValues, AValueThatCannotBeTakenAsWrittenRefusesTheFileNamingItsPlace
     EXPECT_THAT(outcomeOf(longIco).toStdString(), HasSubstr("údaj Evidence vydaných faktur – IČO: text"));
     EXPECT_TRUE(db.select(Poh1::table()).empty());
     EXPECT_EQ(db.select(Cisico::table()).size(), 1u);
+}
+
+TEST_F(IsdocValues, EachRegisterNamesAValueByItsOwnFieldAndReadsBankDetailsAsCodes)
+{
+    // The company gives no BIC or constant symbol, which a supplier's file may.
+    const QByteArray file = QByteArray(exported())
+                                .replace("<BIC/>", "<BIC>GIBACZPX</BIC>")
+                                .replace("<ConstantSymbol/>", "<ConstantSymbol>0308</ConstantSymbol>");
+    const auto refusal = [](const QByteArray& changed, const DocumentFields& fields) {
+        return errorOf([&] { readIsdocFile(changed, IsdocSchemas(QString()), fields); }).toStdString();
+    };
+    const struct {
+        const char* element;
+        QString text;
+        const DocumentFields& fields;
+        std::string refusal;
+    } cases[] = {
+        {"ConstantSymbol", "030800", receivedAdvanceFields(),
+         "údaj Evidence přijatých zálohových faktur – Kon.symbol: text „030800“ má 6 znaků, pole jich pojme 4."},
+        {"ConstantSymbol", "030800", issuedAdvanceFields(), "údaj Evidence vydaných zálohových faktur – Kon.symbol"},
+        {"Description", QString(101, 'n'), issuedAdvanceFields(),
+         "řádek 1, údaj Řádky vydaných zálohových faktur – Název"},
+        // A received advance keeps no rows: its row's value is named by its place in the file.
+        {"Description", QString(101, 'n'), receivedAdvanceFields(), "řádek 1, údaj InvoiceLine/Item/Description"},
+        {"IBAN", "CZ6508000000\n192000145399", issuedInvoiceFields(),
+         "údaj Evidence vydaných faktur – IBAN: text obsahuje řídicí znak s kódem 10"},
+        {"IBAN", "CZ65080000001920001453990000000000000", receivedAdvanceFields(),
+         "údaj Evidence přijatých zálohových faktur – IBAN"},
+        {"BIC", "GIBACZPX\tX", issuedInvoiceFields(), "údaj Evidence vydaných faktur – BIC: text obsahuje řídicí znak"},
+        {"BankCode", "08\r00", receivedAdvanceFields(), "Evidence přijatých zálohových faktur – Bankovní účet"},
+        {"UUID", "6F2E4A1B-0000-4000-8000-000000000001-X", issuedInvoiceFields(), "údaj UUID: text"},
+        {"UUID", "6F2E4A1B\n0000", issuedInvoiceFields(), "údaj UUID: text obsahuje řídicí znak s kódem 10"},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.element + (" " + each.text.left(20)).toStdString());
+        EXPECT_THAT(refusal(withText(file, each.element, each.text), each.fields), HasSubstr(each.refusal));
+    }
 }
 
 TEST_F(IsdocValues, AHugeNoteOrMoreRowsThanTheRegisterHoldsAreRefusedWithinBounds)
@@ -285,7 +322,8 @@ TEST_F(IsdocValues, AnEdiFileIsReadAsWrittenNotAsFarAsItsNumbersGo)
     db.remove(Poh1::table(), kept.id());
     const auto outcome = [&](const QByteArray& changed) {
         try {
-            const ImportedDocument imported = importIssuedInvoice(company, readEdiFile(changed), options, "FA.XML");
+            const ImportedDocument imported =
+                importIssuedInvoice(company, readEdiFile(changed, issuedInvoiceFields()), options, "FA.XML");
             return imported.refused.join(" | ").toStdString();
         } catch (const Refusal& refusal) {
             return refusal.text().toStdString();

@@ -50,7 +50,8 @@ protected:
 
     ImportedDocument import(const QByteArray& content)
     {
-        return importIssuedInvoice(company, readIsdocFile(content, schemas()), options, "FA_20260310_120000.ISDOC");
+        return importIssuedInvoice(company, readIsdocFile(content, schemas(), issuedInvoiceFields()), options,
+                                   "FA_20260310_120000.ISDOC");
     }
 
     /// The file of an invoice that was stored and exported, and then deleted, as another company would send it.
@@ -228,8 +229,8 @@ TEST_F(IsdocImport, OurOwnAdvanceExportsComeBackAsAdvancesWithTheirTotalsPartner
         db.remove(Query(Poh3r::id_hlava == kept.id()));
         db.remove(Poh3::table(), kept.id());
 
-        const ImportedDocument imported =
-            importIssuedAdvance(company, readIsdocFile(file, schemas()), options, "ZF_20260310_120000.ISDOC");
+        const ImportedDocument imported = importIssuedAdvance(
+            company, readIsdocFile(file, schemas(), issuedAdvanceFields()), options, "ZF_20260310_120000.ISDOC");
         ASSERT_EQ(imported.refused, QStringList());
         EXPECT_EQ(imported.notes, QStringList());
         const Record back = db.find(Poh3::table(), imported.added.at(0)).value();
@@ -287,7 +288,8 @@ TEST_F(IsdocImport, ANewCustomerGetsTheFilesAddressAndContactAndAKnownOneOnlyWhe
             .toUtf8();
     };
     const auto importUnchecked = [&](const QByteArray& content) {
-        return importIssuedInvoice(company, readIsdocFile(content, IsdocSchemas(QString())), options, "F.ISDOC");
+        return importIssuedInvoice(company, readIsdocFile(content, IsdocSchemas(QString()), issuedInvoiceFields()),
+                                   options, "F.ISDOC");
     };
     company.oFConfig.set(nvrkcs_default, 3);
     ASSERT_EQ(importUnchecked(file("FV26201", "45274649", "Lidická")).refused, QStringList());
@@ -327,7 +329,8 @@ TEST_F(IsdocImport, TheBuyerOfAKnownCustomerIsHisSecondAddressAndContactOnlyWher
             .toUtf8();
     };
     const auto importUnchecked = [&](const QByteArray& content) {
-        return importIssuedInvoice(company, readIsdocFile(content, IsdocSchemas(QString())), options, "F.ISDOC");
+        return importIssuedInvoice(company, readIsdocFile(content, IsdocSchemas(QString()), issuedInvoiceFields()),
+                                   options, "F.ISDOC");
     };
     const Id known = db.first(Cisico::ico == "25063677").value().id();
     const auto seatAndContacts = [&] {
@@ -360,7 +363,8 @@ TEST_F(IsdocImport, APaymentFormLongerThanTheFieldIsTheCodeListsFormOfTheSameMea
 <PaymentMeans><Payment><PaymentMeansCode>97</PaymentMeansCode></Payment></PaymentMeans></Invoice>)")
                                     .arg(number)
                                     .toUtf8();
-        return importIssuedInvoice(company, readIsdocFile(file, IsdocSchemas(QString())), options, "F.ISDOC");
+        return importIssuedInvoice(company, readIsdocFile(file, IsdocSchemas(QString()), issuedInvoiceFields()),
+                                   options, "F.ISDOC");
     };
     EXPECT_EQ(import("FV26231").refused,
               QStringList("Faktura FV26231 se hradí formou „Clearing mezi partnery“, jejíž název faktura nepojme celý "
@@ -383,8 +387,8 @@ TEST(InvoiceXml, AFileOfPlainTextIsNoXmlAndABrokenOneSaysWhy)
          "Načtení XML souboru se nezdařilo. Daný soubor zřejmě vůbec není XML.\nDokument není platné XML (řádek 1: "
          "dokument končí uprostřed prvku)."}};
     const std::vector<std::function<void(const QByteArray&)>> readers{
-        [](const QByteArray& file) { readIsdocFile(file, IsdocSchemas(QString())); },
-        [](const QByteArray& file) { readEdiFile(file); },
+        [](const QByteArray& file) { readIsdocFile(file, IsdocSchemas(QString()), issuedInvoiceFields()); },
+        [](const QByteArray& file) { readEdiFile(file, issuedInvoiceFields()); },
         [](const QByteArray& file) { readDataPackFile(file, [](ReceivedDocument&&, qsizetype) {}); }};
     for (const auto& [file, told] : files)
         for (const auto& read : readers) {
@@ -415,7 +419,8 @@ TEST_F(IsdocImport, TheRoundingOfTheTotalJoinsARealZeroRateBase)
             .toUtf8();
     };
     const auto importUnchecked = [&](const QByteArray& content) {
-        return importIssuedInvoice(company, readIsdocFile(content, IsdocSchemas(QString())), options, "F.ISDOC");
+        return importIssuedInvoice(company, readIsdocFile(content, IsdocSchemas(QString()), issuedInvoiceFields()),
+                                   options, "F.ISDOC");
     };
     const auto rowsOf = [&](const Record& invoice) {
         return db.select(Query(Poh1r::id_hlava == invoice.id()).orderBy(Poh1r::pc));
@@ -468,7 +473,8 @@ TEST_F(IsdocImport, TheTaxAdvancesThatAnInvoiceDeductsAreDrawnWithItOrNotAtAll)
             .toUtf8();
     };
     const auto importUnchecked = [&](const QByteArray& content) {
-        return importIssuedInvoice(company, readIsdocFile(content, IsdocSchemas(QString())), options, "F.ISDOC");
+        return importIssuedInvoice(company, readIsdocFile(content, IsdocSchemas(QString()), issuedInvoiceFields()),
+                                   options, "F.ISDOC");
     };
     const Id advance = db.insert(Record(Danzal::table())
                                      .set(Danzal::doklad, "DZ26001")

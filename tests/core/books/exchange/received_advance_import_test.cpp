@@ -54,7 +54,8 @@ protected:
     ImportedDocument import(const QByteArray& file)
     {
         // Without schemas at hand the file is only read, which is what these cases look at.
-        return importReceivedAdvance(company, readIsdocFile(file, IsdocSchemas(QString())), options);
+        return importReceivedAdvance(company, readIsdocFile(file, IsdocSchemas(QString()), receivedAdvanceFields()),
+                                     options);
     }
 
     Record stored(const ImportedDocument& imported) { return db.find(Zav3::table(), imported.added.at(0)).value(); }
@@ -124,7 +125,8 @@ TEST_F(ReceivedAdvanceImport, AnEdiFileGivesTheSupplierItsAccountAndTheBreakdown
 <summary><number_of_items>2</number_of_items><monetary_amounts><remains_unsettled>1322</remains_unsettled>
 </monetary_amounts><tax_details><basis_of_vat_1>100</basis_of_vat_1><vat_1>12</vat_1>
 <basis_of_vat_2>1000</basis_of_vat_2><vat_2>210</vat_2></tax_details></summary></xml_document></body></biztalk_1>)";
-    const ImportedDocument imported = importReceivedAdvance(company, readEdiFile(file), options);
+    const ImportedDocument imported =
+        importReceivedAdvance(company, readEdiFile(file, receivedAdvanceFields()), options);
     ASSERT_EQ(imported.refused, QStringList());
     const Record advance = stored(imported);
     EXPECT_EQ(advance[Zav3::variabil], "ZF-78");
@@ -181,13 +183,14 @@ TEST_F(ReceivedAdvanceImport, AValueWiderThanItsFieldRefusesTheFile)
          "Text „12345678901234567890…34567890123456/0800“ se do údaje „Bankovní účet“ nevejde: má 41 znaků, údaj "
          "jich pojme nejvýše 40."},
         {"<IBAN>CZ6508000000000123456789<", "<IBAN>CZ650800000000012345678901234567890<",
-         "Text „CZ650800000000012345678901234567890“ se do údaje „IBAN“ nevejde: má 35 znaků, údaj jich pojme "
-         "nejvýše 34."},
+         "Faktura ZF-77, údaj Evidence přijatých zálohových faktur – IBAN: text „CZ650800000000012345678901234567890“ "
+         "má 35 znaků, pole jich pojme 34."},
         {"<SalesOrderID>OBJ-1<", "<SalesOrderID>OBJ-1234567890123456789<",
-         "Faktura ZF-77, údaj Evidence vydaných faktur – Objednávka: text „OBJ-1234567890123456789“ má 23 znaků, "
-         "pole jich pojme 20."},
+         "Faktura ZF-77, údaj Evidence přijatých zálohových faktur – Objednávka: text „OBJ-1234567890123456789“ má 23 "
+         "znaků, pole jich pojme 20."},
         {"<ConstantSymbol>0308<", "<ConstantSymbol>03081<",
-         "Faktura ZF-77, údaj Evidence vydaných faktur – Kon.symbol: text „03081“ má 5 znaků, pole jich pojme 4."},
+         "Faktura ZF-77, údaj Evidence přijatých zálohových faktur – Kon.symbol: text „03081“ má 5 znaků, pole jich "
+         "pojme 4."},
         {"<Name>Beta a.s.<", "<Name>" + name.toUtf8() + "<",
          "Faktura ZF-77, údaj Evidence přijatých zálohových faktur – Dodavatel: text „" + shortened(name, 40) +
              "“ má 101 znaků, pole jich pojme 100."},
