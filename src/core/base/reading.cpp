@@ -86,7 +86,8 @@ Date readDate(const QString& text, const ReadPlace& place, DateForm form)
 std::optional<QChar> controlCharacterIn(const QString& text, bool isNote)
 {
     const auto isControl = [isNote](QChar letter) {
-        return letter < ' ' && !(isNote && (letter == '\n' || letter == '\r' || letter == '\t'));
+        const bool control = letter < ' ' || (letter >= QChar(0x7F) && letter <= QChar(0x9F)); // DEL and the C1 set
+        return control && !(isNote && (letter == '\n' || letter == '\r' || letter == '\t'));
     };
     const auto found = std::ranges::find_if(text, isControl);
     return found == text.end() ? std::nullopt : std::optional(*found);

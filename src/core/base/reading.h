@@ -52,8 +52,8 @@ enum class DateForm {
 /// (30 February) or lies beyond those years is refused.
 Date readDate(const QString& text, const ReadPlace& place, DateForm form = DateForm::Iso);
 
-/// The first control character of the text, which no name, code or other text of a person holds; a note keeps its
-/// line ends and tabs. Nothing for a text without one.
+/// The first control character of the text (below the blank, DEL, or of the upper set U+0080 to U+009F), which no
+/// name, code or other text of a person holds; a note keeps its line ends and tabs. Nothing for a text without one.
 std::optional<QChar> controlCharacterIn(const QString& text, bool isNote);
 /// Refuses a text that holds such a control character, naming its code.
 void refuseControlCharacters(const QString& text, bool isNote, const ReadPlace& place);

@@ -75,7 +75,13 @@ TEST(Reading, RefusesControlCharactersInTextsAndKeepsLineEndsAndTabsOfNotes)
                                   {QString("Al") + QChar(0) + "fa", 50, 0},
                                   {"\n Gama s.r.o.\n", 50, std::nullopt},
                                   {"řádek\r\ndruhý\tsloupec", 0, std::nullopt},
-                                  {QString("pozn\x1b"), 0, 27}};
+                                  {QString("pozn\x1b"), 0, 27},
+                                  {QString("Gama") + QChar(0x7F) + "s.r.o.", 50, 127},
+                                  {QString("M") + QChar(0x80) + "ller", 50, 128},
+                                  {QString("Gama") + QChar(0x85) + "s.r.o.", 50, 133},
+                                  {QString("M") + QChar(0x9F) + "ller", 50, 159},
+                                  {QString("řádek") + QChar(0x85) + "druhý", 0, 133},
+                                  {QString("Gama") + QChar(0xA0) + "s.r.o. Müller", 50, std::nullopt}};
     for (const Case& test : cases) {
         if (!test.refusedCode) {
             EXPECT_NO_THROW(readText(test.text, test.width, place)) << test.text.toStdString();

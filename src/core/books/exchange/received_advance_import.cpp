@@ -94,8 +94,9 @@ Record advanceOf(Company& company, const ReceivedDocument& read, const ReceivedA
     header.set(Zav3::vystavena, document.issued).set(Zav3::splatnost, due);
     header.set(Zav3::ucet, payment.bankCode.isEmpty() ? payment.account : payment.account + "/" + payment.bankCode);
     header.set(Zav3::iban, payment.iban);
-    // The subject shows the start of the file's note, or of the count of its items; the note itself is not kept.
-    header.setCut(Zav3::predmet, document.note.isEmpty() ? document.subject : document.note);
+    // The subject shows the start of the file's note, or of the count of its items, on its one line: each run of the
+    // note's line breaks, tabs and blanks is one blank. The note itself is not kept.
+    header.setCut(Zav3::predmet, (document.note.isEmpty() ? document.subject : document.note).simplified());
     header.set(Zav3::cisobjed, document.order.number).set(Zav3::dodlist, document.deliveryNote.number);
     if (!read.originalNumber.isEmpty()) {
         QString note = "Původní doklad č." + read.originalNumber;

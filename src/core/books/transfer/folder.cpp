@@ -94,8 +94,8 @@ void refuseControlCharacters(const DbfReader& file, int number, const Values& va
         if (value.type() != Type::Text)
             continue;
         if (const auto control = controlCharacterIn(value.text(), table.info(column).shape.width == 0))
-            throw Error(QString("Soubor %1 nelze načíst: text pole %2 v záznamu %3 obsahuje řídicí znak s kódem %4.")
-                            .arg(file.fileName(), file.fields()[position].name)
+            throw Error(QString("Soubor %1 nelze načíst: text pole „%2“ v záznamu %3 obsahuje řídicí znak s kódem %4.")
+                            .arg(file.fileName(), table.info(column).captionOrName())
                             .arg(number)
                             .arg(control->unicode()));
     }
