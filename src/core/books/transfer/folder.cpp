@@ -275,9 +275,14 @@ struct PackageReader::File {
     std::vector<std::pair<Id, std::size_t>> byHeader;
 
     /// The places of the records that belong to the owner.
-    auto belongingTo(Id owner) const
+    std::span<const std::pair<Id, std::size_t>> belongingTo(Id owner) const
     {
-        return std::ranges::equal_range(byHeader, owner, {}, &std::pair<Id, std::size_t>::first);
+        const auto byOwner = [](const std::pair<Id, std::size_t>& one, const std::pair<Id, std::size_t>& other) {
+            return one.first < other.first;
+        };
+        const auto [first, last] =
+            std::equal_range(byHeader.begin(), byHeader.end(), std::pair{owner, std::size_t()}, byOwner);
+        return {first, last};
     }
 };
 
