@@ -88,16 +88,6 @@ protected:
         return lines;
     }
 
-    std::vector<RefusedRecord> takeOverRefused()
-    {
-        const TakeOverRequest request{.importer = findImporter(Product::Pelmar, 924),
-                                      .dataFolder = m_folder.path(),
-                                      .mapSettings = [](Company&) { return HandedOn{}; }};
-        TakeOverResult result = predecessor::takeOver(office.company, request);
-        EXPECT_EQ(result.outcome, TakeOverResult::Outcome::Refused);
-        return std::move(result.refused);
-    }
-
     /// The values of the columns, a line to a record in the order of their ids.
     QStringList lines(const Table& table, const std::vector<AnyColumn>& columns)
     {
@@ -216,13 +206,26 @@ TEST_F(Registers, AStockCardOpensWithItsStocktakingAndBringsItsStockAsOneBatch)
               (QStringList{QString("%1 002 HR01 Převod 12 2026-03-10 ").arg(cards[0].id()),
                            QString("%1 002 LA01 Převod -2 2026-03-10 ").arg(cards[2].id())}));
 
-    // A count whose value its field cannot hold refuses the card; a folder without cards leaves none, nor batches.
-    write("Mat1", {"Material", "Pocet_inv", "Cena_inv"}, {{"HR01", "1000000", "99999999"}});
-    const std::vector<RefusedRecord> refused = takeOverRefused();
-    ASSERT_EQ(refused.size(), 1U);
-    EXPECT_EQ(refused[0].key, "karta HR01");
-    EXPECT_TRUE(refused[0].reason.contains("do údaje „Inventura v Kč“ nevejde")) << refused[0].line().toStdString();
+    // A count whose value its field cannot hold leaves the card out, with its batch; a movement of its goods comes
+    // without a card, and that is told.
+    write("Mat1", {"Material", "Pocet_inv", "Pocet_sk", "Cena_inv"},
+          {{"HR01", "1000000", "12", "99999999"}, {"PR01", "0", "0", "25"}});
+    write("Mat3", {"Doklad", "Datum", "Material", "Pocet", "Kcs"}, {{"V1", "3.12.2025", "HR01", "4", "240"}});
+    const TakeOverResult leavingOut = takeOver();
+    ASSERT_EQ(leavingOut.leftOut.size(), 1U);
+    EXPECT_EQ(leavingOut.leftOut[0].key, "karta HR01");
+    EXPECT_TRUE(leavingOut.leftOut[0].reason.contains("do údaje „Inventura v Kč“ nevejde"))
+        << leavingOut.leftOut[0].line().toStdString();
+    EXPECT_EQ(lines(Sklkarta::table(), {Sklkarta::oznaceni}), QStringList{"PR01"});
+    EXPECT_FALSE(office.db.exists(Query(Skl1r::table())));
+    EXPECT_EQ(lines(Sklpohr::table(), {Sklpohr::oznaceni, Sklpohr::idkarta}), QStringList{"HR01 0"});
+    EXPECT_TRUE(leavingOut.differences.contains(
+        "Skladové doklady, doklad V1: skladová karta zboží HR01 nebyla převzata, proto je jeho řádek bez karty."))
+        << leavingOut.differences.join('\n').toStdString();
+
+    // A folder without cards leaves none, nor batches.
     remove("Mat1");
+    remove("Mat3");
     takeOver();
     EXPECT_FALSE(office.db.exists(Query(Sklkarta::table())));
     EXPECT_FALSE(office.db.exists(Query(Skl1r::table())));
@@ -536,12 +539,13 @@ TEST_F(Registers, PriceGroupsMergeIntoTheCompanysOwnWhereOnlyTheirFlagsFollowThe
     EXPECT_EQ(lines(Ciscsk::table(), group), own);
 
     const QStringList fields{"Klic", "Nazev", "ZpetDan", "ZamezSlevy", "Used"};
-    // A group that the source names twice refuses the second; one that the company lacks is added.
+    // A group that the source names twice keeps the first and leaves the second out; one that the company lacks is
+    // added.
     write("CenSkup", fields,
           {{"1", "Velkoobchod", "ano", "ano", "ne"},
            {"8", "Export", "ne", "ne", "ano"},
            {"8", "Export EU", "ano", "ne", "ano"}});
-    const std::vector<RefusedRecord> twice = takeOverRefused();
+    const std::vector<RefusedRecord> twice = takeOver().leftOut;
     ASSERT_EQ(twice.size(), 1U);
     EXPECT_EQ(twice[0].line(), "Cenové skupiny, kód 8: Tento kód je v souboru vícekrát!");
     write("CenSkup", fields, {{"1", "Velkoobchod", "ano", "ano", "ne"}, {"8", "Export", "ne", "ne", "ano"}});
