@@ -819,6 +819,23 @@ TEST_F(Registers, AnInvoiceDrawsTheTaxAdvanceThatAgreesWithItOrNoneWhereTheyDisa
     EXPECT_EQ(lines(Poh1dz::table(), {Poh1dz::mena}), (QStringList{"", ""}));
 }
 
+TEST_F(Registers, AnInvoiceDeductingATaxAdvanceLeftOutKeepsItsDeductionLinkedToNone)
+{
+    write("Dz1", {"Doklad", "PV", "Datum", "ZaloKc", "CerpDokl", "CerpKc"},
+          {{"Z1", "P", "20251345", "1000", "", "0"}, {"Z2", "P", "2.10.2025", "500", "", "0"}});
+    write("Poh1", {"Doklad", "Datum", "Kcs", "ZaloKc", "ZaloZak22", "ZaloDan22", "DokladDz"},
+          {{"F1", "1.11.2025", "2420", "1000", "826.45", "173.55", "Z1"},
+           {"F2", "2.11.2025", "1210", "500", "413.22", "86.78", "Z2"}});
+    const TakeOverResult taken = takeOver();
+    ASSERT_EQ(taken.leftOut.size(), 1U);
+    EXPECT_EQ(taken.leftOut[0].key, "doklad Z1");
+    EXPECT_EQ(lines(Poh1dz::table(), {Poh1dz::dokladfa, Poh1dz::dokladdz, Poh1dz::kc}),
+              (QStringList{"F1  1000", "F2 Z2 500"}));
+    EXPECT_TRUE(taken.differences.contains("Evidence vydaných faktur, doklad F1: odečítá daňovou zálohu Z1, která "
+                                           "nebyla převzata; odpočet je převzat bez ní."))
+        << taken.differences.join('\n').toStdString();
+}
+
 TEST_F(Registers, AReceivedInvoiceDrawsOnlyTheTaxAdvancesOfItsDirection)
 {
     write("Dz1", {"Doklad", "PV", "Datum", "ZaloKc", "CerpDokl", "CerpKc", "Variabil"},

@@ -508,7 +508,7 @@ void mergeRows(Run& run, const ForeignRegister& described, const std::map<QStrin
             return run.insert(row.set(field::id_hlava, document->second.id()));
         leftOut.emplace(document->first, document->second.id());
         run.leftOut.push_back({described.foreign.caption(), "doklad " + document->first, run.reasons.front()});
-        run.leftOutDocuments.insert(document->first);
+        run.leftOutKeys[&described.main].insert(document->first);
     });
     run.folder.release(rowsOf.source);
     Database& db = run.company.db;

@@ -6,7 +6,6 @@
 #include "books/fields.h"
 #include "books/ledger/journal.h"
 #include "books/money/checks.h"
-#include "books/payments/payable_registers.h"
 #include "books/transfer/predecessor/run.h"
 #include "books/vat/vat_document_type.h"
 #include "company/company.h"
@@ -277,9 +276,9 @@ private:
     void leaveOut(const SourceRecord& source, const Record& record)
     {
         m_run.leftOut.push_back({m_loader.target->caption(), keyOf(m_loader, source), m_run.reasons.front()});
-        // A money document may name a receivable or payable left out as what it paid.
-        if (payableRegisterOf(*m_loader.target) && !record[field::doklad].isEmpty())
-            m_run.leftOutDocuments.insert(record[field::doklad]);
+        if (const QString key = source.table().has(m_loader.keyField) ? source.text(m_loader.keyField) : QString();
+            !key.isEmpty())
+            m_run.leftOutKeys[m_loader.target].insert(key);
         // Its posting stays in the journal, as the predecessor's accounts hold it.
         if (record.table().has(field::id_denik) && record[field::id_denik] != 0 && postsToTakenJournal(m_run, record))
             m_run.differences << RefusedRecord{m_loader.target->caption(), keyOf(m_loader, source),

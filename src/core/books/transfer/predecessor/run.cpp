@@ -164,11 +164,15 @@ std::vector<std::pair<Id, QString>> unpairNumbers(Database& db, const Table& tab
 /// number: it comes unpaired, and is told.
 void unpairFromLeftOut(Run& run)
 {
-    if (run.leftOutDocuments.isEmpty())
+    QStringList numbers;
+    for (const PayableRegister& payable : payableRegisters())
+        for (const QString& number : run.leftOutKeys.value(&payable.documents))
+            numbers << number;
+    if (numbers.isEmpty())
         return;
-    Database& db = run.company.db;
-    QStringList numbers(run.leftOutDocuments.begin(), run.leftOutDocuments.end());
+    numbers.removeDuplicates();
     numbers.sort();
+    Database& db = run.company.db;
     for (const PayingRegister& paying : payingRegisters()) {
         auto paid = unpairNumbers(db, paying.documents, numbers, idColumn);
         if (paying.rows)

@@ -76,8 +76,9 @@ struct Run {
     QHash<std::pair<QString, QString>, std::pair<Id, QString>> stockCards;
     /// The records left out, in the order of the run.
     std::vector<RefusedRecord> leftOut;
-    /// The numbers of the receivables and payables left out, which a money document may name as what it paid.
-    QSet<QString> leftOutDocuments;
+    /// The keys of the records left out, by their registers: a money document may name a receivable left out as what
+    /// it paid, an invoice a tax advance left out as what it deducts.
+    QHash<const Table*, QSet<QString>> leftOutKeys;
     /// The predecessor's journal records left out, by their record numbers: a document that names one comes unposted.
     QSet<int> leftOutEntries;
     /// The journal documents of the predecessor's records left out, by their kind and number.
