@@ -214,20 +214,6 @@ TEST_F(TakeOver, AValueThatAConversionCannotHoldLeavesItsRecordOutWithItsPayment
     EXPECT_EQ(column(Poh1p::table(), Poh1p::zaplkcs), QStringList{});
 }
 
-TEST_F(TakeOver, WhatACompletionCannotStoreLeavesOutAllThatItsRecordWrote)
-{
-    // The partner is written before his bank account, whose number holds a control character.
-    write("Ico", {"Klic", "Nazev", "Ucet"},
-          {{"45274649", "Beta a.s.", "2000145399/0800"}, {"27082440", "Gama s.r.o.", "1234\x1b/0100"}});
-    const TakeOverResult taken = run();
-    ASSERT_EQ(taken.leftOut.size(), 1U);
-    EXPECT_EQ(taken.leftOut.front().key, "IČO 27082440");
-    EXPECT_THAT(taken.leftOut.front().reason.toStdString(), ::testing::HasSubstr("řídicí znak s kódem 27"));
-    EXPECT_EQ(column(Cisico::table(), Cisico::ico), QStringList{"45274649"});
-    EXPECT_EQ(column(Cisicobu::table(), Cisicobu::ucet), QStringList{"2000145399/0800"});
-    EXPECT_EQ(violatedInvariants(office.company), QStringList());
-}
-
 TEST_F(TakeOver, ATextLongerThanItsFieldLeavesItsRecordOutWithTheFieldAndItsWidth)
 {
     const QString sixty = QString("Beta a.s., obchod se dřevem a stavebním materiálem, Praha").leftJustified(60, '.');
@@ -245,18 +231,21 @@ TEST_F(TakeOver, AJournalRecordLeftOutLeavesItsWholeDocumentOutAndWhatItPostedCo
 {
     write("Poh1", {"Doklad", "Druh", "Datum", "Kcs", "Denik"},
           {{"25100001", "FV1", "15.11.2025", "1210", "1"}, {"25100002", "FV1", "16.11.2025", "121", "3"}});
+    // The lines' accounts are stored after their entries: what they cannot hold takes back the entry written.
     write("Uct2", {"Datum", "Druh", "Doklad", "Md", "D", "Kcs"},
           {{"15.11.2025", "FV1", "25100001", "311000", "604000", "1000"},
-           {"15.11.2025", "FV1", "25100001*", "311000", "343000", "10000000000000"},
-           {"16.11.2025", "FV1", "25100002", "311000", "604000", "121"}});
+           {"15.11.2025", "FV1", "25100001*", "311000", "34\x1b" "3000", "210"},
+           {"16.11.2025", "FV1", "25100002", "311000", "604000", "121"},
+           {"31.12.2025", "INT", "12", "5\x1b" "18000", "379000", "300"}});
     const TakeOverResult taken = run();
     ASSERT_EQ(taken.outcome, TakeOverResult::Outcome::Done);
     QStringList leftOut;
     for (const RefusedRecord& record : taken.leftOut)
         leftOut << record.line();
-    ASSERT_EQ(leftOut.size(), 2) << leftOut.join('\n').toStdString();
-    EXPECT_THAT(leftOut[0].toStdString(), ::testing::HasSubstr("Účetní deník, doklad 25100001*: Číslo"));
-    EXPECT_EQ(leftOut[1], "Účetní deník, doklad 25100001: Jiný zápis téhož dokladu nelze uložit tak, jak přišel, "
+    ASSERT_EQ(leftOut.size(), 3) << leftOut.join('\n').toStdString();
+    EXPECT_THAT(leftOut[0].toStdString(), ::testing::HasSubstr("Účetní deník, doklad 25100001*: Uct2, údaj d"));
+    EXPECT_THAT(leftOut[1].toStdString(), ::testing::HasSubstr("Účetní deník, doklad 12: Uct2, údaj md"));
+    EXPECT_EQ(leftOut[2], "Účetní deník, doklad 25100001: Jiný zápis téhož dokladu nelze uložit tak, jak přišel, "
                           "proto nebyl převzat ani tento.");
     // The books keep no half of the invoice's posting: it comes unposted, to be posted again whole.
     EXPECT_EQ(column(Uct2::table(), Uct2::doklad), QStringList{"25100002"});
