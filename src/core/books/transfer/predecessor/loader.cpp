@@ -118,6 +118,18 @@ QString keyOf(const Loader& loader, const SourceRecord& source)
     return loader.keyWord + " " + (value.isEmpty() ? QString("(záznam %1)").arg(source.number()) : value);
 }
 
+/// Notes what the run stores while it lasts.
+class Writing {
+public:
+    Writing(Run& run, std::vector<std::pair<const Table*, Id>>& written) : m_run(run) { run.written = &written; }
+    ~Writing() { m_run.written = nullptr; }
+    Writing(const Writing&) = delete;
+    Writing& operator=(const Writing&) = delete;
+
+private:
+    Run& m_run;
+};
+
 class Loading {
 public:
     Loading(Run& run, const Loader& loader) : m_run(run), m_loader(loader) {}
@@ -220,15 +232,16 @@ private:
         if (m_loader.mergedInto && m_loader.mergedInto(m_run, source, record))
             return tell(source);
         std::vector<std::pair<const Table*, Id>> written;
-        m_run.written = &written;
-        m_run.insert(record);
-        for (Record& row : rows) {
-            row.set(field::id_hlava, record.id());
-            m_run.insert(row);
+        {
+            const Writing writing(m_run, written);
+            m_run.insert(record);
+            for (Record& row : rows) {
+                row.set(field::id_hlava, record.id());
+                m_run.insert(row);
+            }
+            if (m_loader.complete)
+                m_loader.complete(m_run, source, record, static_cast<int>(rows.size()));
         }
-        if (m_loader.complete)
-            m_loader.complete(m_run, source, record, static_cast<int>(rows.size()));
-        m_run.written = nullptr;
         // What its payment or its lines cannot hold leaves out the record written already, and all that it wrote.
         if (!reasons.isEmpty()) {
             takeBack(source, record, written);
