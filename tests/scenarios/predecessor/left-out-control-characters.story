@@ -1,4 +1,4 @@
-# A partner whose name holds a control character, such as a line break, cannot be stored as it came: the card would
+# A partner whose name holds a control character, a line break or a NUL, cannot be stored as it came: the card would
 # show another name than the predecessor kept, and a blank in its place would be a name that nobody wrote. It is left
 # out and named with the character, and the other partners come over as they were.
 include pelmar-company.steps
@@ -8,6 +8,9 @@ given predecessor-file $TMP/PEL/DATA/ICO.DBF Ico
   27082440 "Gama\ns.r.o." CZ27082440
   12345679 "Delta\rs.r.o." ""
   26543210 "Epsilon s.r.o." ""
+  25596641 "Zeta s.r.o." ""
+# A NUL in place of the blank after "Zeta".
+spoil file $TMP/PEL/DATA/ICO.DBF at 2071 00
 
 open prevod
 type "Zadejte cestu ke zdrojovým datům:" $TMP/PEL/CONFIG.DBF
@@ -15,7 +18,7 @@ choose "PELMAR 9.24"
 untick "vyčistit soubory jako při roční závěrce"
 press OK
 answer "Opravdu si přejete zahájit načítání dat ze systému PELMAR 9.24 ?" Ano
-expect message "Po načtení dat zůstaly tyto nesrovnalosti:\nTyto záznamy nebyly převzaty, protože je nelze uložit tak, jak přišly:\nČíselník organizací, IČO 27082440: Ico, údaj nazev: text obsahuje řídicí znak s kódem 10.\nČíselník organizací, IČO 12345679: Ico, údaj nazev: text obsahuje řídicí znak s kódem 13.\n"
+expect message "Po načtení dat zůstaly tyto nesrovnalosti:\nTyto záznamy nebyly převzaty, protože je nelze uložit tak, jak přišly:\nČíselník organizací, IČO 27082440: Ico, údaj nazev: text obsahuje řídicí znak s kódem 10.\nČíselník organizací, IČO 12345679: Ico, údaj nazev: text obsahuje řídicí znak s kódem 13.\nČíselník organizací, IČO 25596641: " "řídicí znak s kódem 0"
 expect message "Načítání dat bylo ukončeno."
 expect message "Nezapomeňte nyní provést Import skladů PELMAR/LANTRA."
 expect setting cVrkPelmarLantra PELMARS
