@@ -595,7 +595,11 @@ void writeLeftOutInvoices(TableWriter& invoices, TableWriter& rows, TableWriter&
         rows.set("Doklad", number).set("Nazev", QString("Položka")).set("Pocet", Decimal(1)).set("Cena", amount);
         rows.set("Kcs", amount).set("Dan", Decimal(21)).append();
         journal.set("Datum", day).set("Druh", QString("FV1")).set("Doklad", number);
-        journal.set("Md", largeRow ? QString("311000") : QString("3110\x1b" "0")).set("D", QString("604000"));
+        journal
+            .set("Md", largeRow ? QString("311000")
+                                : QString("3110\x1b"
+                                          "0"))
+            .set("D", QString("604000"));
         journal.set("Kcs", Decimal(121)).set("Obsah", QString("Prodej")).append();
     }
 }

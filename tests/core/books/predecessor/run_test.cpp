@@ -234,9 +234,15 @@ TEST_F(TakeOver, AJournalRecordLeftOutLeavesItsWholeDocumentOutAndWhatItPostedCo
     // The lines' accounts are stored after their entries: what they cannot hold takes back the entry written.
     write("Uct2", {"Datum", "Druh", "Doklad", "Md", "D", "Kcs"},
           {{"15.11.2025", "FV1", "25100001", "311000", "604000", "1000"},
-           {"15.11.2025", "FV1", "25100001*", "311000", "34\x1b" "3000", "210"},
+           {"15.11.2025", "FV1", "25100001*", "311000",
+            "34\x1b"
+            "3000",
+            "210"},
            {"16.11.2025", "FV1", "25100002", "311000", "604000", "121"},
-           {"31.12.2025", "INT", "12", "5\x1b" "18000", "379000", "300"}});
+           {"31.12.2025", "INT", "12",
+            "5\x1b"
+            "18000",
+            "379000", "300"}});
     const TakeOverResult taken = run();
     ASSERT_EQ(taken.outcome, TakeOverResult::Outcome::Done);
     QStringList leftOut;
