@@ -393,6 +393,22 @@ TEST_F(Registers, OlderInvoicesDeductTheirAdvancesInBothCurrenciesAndTheForeignO
     EXPECT_EQ(office.db.count(Poh1_z::table()), 0);
 }
 
+TEST_F(Registers, AnOlderForeignInvoiceWhoseRowCannotBeStoredIsLeftOutWhole)
+{
+    write("Poh1", {"Doklad", "Datum", "Kcs"}, {{"1", "1.11.2025", "1210"}}, {"Mena"});
+    write("Poh1_z", {"Doklad", "Datum", "Mena", "Kurz", "Castka", "Kcs", "ZaplKcs"},
+          {{"2", "2.11.2025", "EUR", "25", "40", "1000", "500"}, {"3", "3.11.2025", "EUR", "25", "30", "750", "0"}});
+    write("Faktur_z", {"Doklad", "Text", "Kcs"},
+          {{"2", "Fošny", "990"}, {"2", "Hranoly\x1b", "10"}, {"3", "Latě", "750"}});
+    const TakeOverResult taken = takeOver();
+    ASSERT_EQ(taken.leftOut.size(), 1U);
+    EXPECT_EQ(taken.leftOut[0].key, "doklad 2");
+    EXPECT_TRUE(taken.leftOut[0].reason.contains("řídicí znak s kódem 27")) << taken.leftOut[0].line().toStdString();
+    EXPECT_EQ(lines(Poh1::table(), {Poh1::doklad}), (QStringList{"1", "3"}));
+    EXPECT_EQ(lines(Poh1r::table(), {Poh1r::nazev}), QStringList{"Latě"});
+    EXPECT_EQ(office.db.count(Poh1p::table()), 0);
+}
+
 TEST_F(Registers, AForeignReceivedInvoiceBooksItsBaseAtZeroRateWithoutARightToDeduct)
 {
     write("Zav1", {"Doklad", "Datum", "Kcs", "Dan23"}, {{"1", "1.11.2025", "1210", "210"}}, {"Mena"});
