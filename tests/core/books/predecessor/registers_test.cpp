@@ -393,6 +393,17 @@ TEST_F(Registers, OlderInvoicesDeductTheirAdvancesInBothCurrenciesAndTheForeignO
     EXPECT_EQ(office.db.count(Poh1_z::table()), 0);
 }
 
+TEST_F(Registers, ACleaningKeepsThePaidDocumentsOfAJobLeftOutAsThoseOfAnOpenOne)
+{
+    write("Mont1", {"Zakazka", "Datum", "Splneno"}, {{"Z1", "20251345", ""}, {"Z2", "1.9.2025", "30.10.2025"}});
+    write("Poh1", {"Doklad", "Datum", "Zakazka", "Kcs", "ZaplKcs"},
+          {{"F1", "1.11.2025", "Z1", "1210", "1210"}, {"F2", "2.11.2025", "Z2", "121", "121"}});
+    const TakeOverResult taken = takeOver(true);
+    ASSERT_EQ(taken.leftOut.size(), 1U);
+    EXPECT_EQ(taken.leftOut[0].key, "zakázka Z1");
+    EXPECT_EQ(lines(Poh1::table(), {Poh1::doklad}), QStringList{"F1"});
+}
+
 TEST_F(Registers, AnOlderForeignInvoiceWhoseRowCannotBeStoredIsLeftOutWhole)
 {
     write("Poh1", {"Doklad", "Datum", "Kcs"}, {{"1", "1.11.2025", "1210"}}, {"Mena"});

@@ -12,6 +12,7 @@
 #include "company/keys/currency.h"
 #include "company/keys/vat.h"
 #include "schema/bank.h"
+#include "schema/jobs.h"
 
 namespace kolt::predecessor {
 
@@ -378,7 +379,7 @@ bool postsToTakenJournal(const Run& run, const Record& document)
 
 Id postingOf(Run& run, const SourceRecord& source, const Record& document)
 {
-    if (postsToTakenJournal(run, document) && run.leftOutEntries.contains(source.number("Denik").toInt()))
+    if (run.leftOutEntries.contains(source.number("Denik").toInt()) && postsToTakenJournal(run, document))
         run.changes << "jeho zápis v účetním deníku nebyl převzat, proto je převzat nezaúčtovaný. Zaúčtujte jej znovu.";
     return journalDocument(run, source);
 }
@@ -495,7 +496,8 @@ bool unpaidByMoreThanOne(const SourceRecord& source, const QString& amount, cons
 bool ofOpenJob(const Run& run, const SourceRecord& source)
 {
     const QString job = source.text("Zakazka");
-    return !job.isEmpty() && run.openJobs.contains(job);
+    // A job left out may be open: a cleaning keeps its documents rather than lose them.
+    return !job.isEmpty() && (run.openJobs.contains(job) || run.leftOutKeys.value(&Zak1::table()).contains(job));
 }
 
 bool atHomeRate(const Company& company, const Record& document)

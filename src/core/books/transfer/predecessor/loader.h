@@ -207,7 +207,7 @@ bool postsToTakenJournal(const Run& run, const Record& document);
 
 /// The predecessor's document is unpaid by more than a crown, in crowns or, given the fields, in its currency.
 bool unpaidByMoreThanOne(const SourceRecord& source, const QString& amount = "Kcs", const QString& paid = "ZaplKcs");
-/// The document belongs to a job that is still open.
+/// The document belongs to a job that is still open, or to one left out.
 bool ofOpenJob(const Run& run, const SourceRecord& source);
 /// The document is in the home currency at the rate 1: its figures in its currency are those in crowns.
 bool atHomeRate(const Company& company, const Record& document);
