@@ -1,6 +1,6 @@
-# A set-off whose date is no date is left out. The invoice that it paid is taken paid, as the predecessor kept it, but
-# its payment names a set-off that is not there, and nothing says so: a user who writes the set-off again, or pairs
-# another payment with the invoice, meets an invoice paid by nothing in the books. The closing list names the invoice.
+# A set-off whose date is no date is left out. The invoice that it paid does not come paid by a set-off that is not
+# there, which a user who writes the set-off again would pay twice: it comes with that payment undone, and the closing
+# list names it, as it names a money document that paid a document left out.
 include pelmar-company.steps
 given predecessor-file $TMP/PEL/DATA/DOKLADY.DBF Doklady
   Klic Skupina Nazev DanMd DanD
@@ -27,10 +27,9 @@ untick "vyčistit soubory jako při roční závěrce"
 press OK
 answer "Opravdu si přejete zahájit načítání dat ze systému PELMAR 9.24 ?" Ano
 screenshot review-left-out-set-off
-expect message "Tyto záznamy nebyly převzaty, protože je nelze uložit tak, jak přišly:\nProvedené zápočty, doklad ZAP1: Datum 20251245 není datum." "Evidence vydaných faktur, doklad 25100001:"
+expect message "Tyto záznamy nebyly převzaty, protože je nelze uložit tak, jak přišly:\nProvedené zápočty, doklad ZAP1: Datum 20251245 není datum." "Evidence vydaných faktur, doklad 25100001: platil jej doklad ZAP1, který nebyl převzat; jeho platba 1 210,00 byla zrušena."
 expect message "Načítání dat bylo ukončeno."
 expect message "Nezapomeňte nyní provést Import skladů PELMAR/LANTRA."
-expect table poh1 doklad kcs zaplkcs
-  25100001 1210.00 1210.00
+expect table poh1 doklad kcs zaplkcs zaplaceno
+  25100001 1210.00 0.00 ne
 expect table poh1p zapldoklad zaplkcs
-  ZAP1 1210.00

@@ -1,5 +1,6 @@
-# An invoice number that comes twice: the first invoice is taken, the second left out. The cash document that paid
-# the first one, which was taken, stays paired with it, and the closing list does not say it paid a document left out.
+# An invoice number that comes twice: the first invoice is taken, the second left out and named by its place in the
+# table. The cash document that paid the first one, which was taken, stays paired with it, and the closing list does
+# not say it paid a document left out.
 include pelmar-company.steps
 given predecessor-file $TMP/PEL/DATA/POH1.DBF Poh1
   Doklad Druh Datum Splatnost Icoodb Nazodb Variabil Predmet Zakazka Kcs ZaplKcs Zaplaceno ZaplDok Zaklad23 Dan23 CelkZak22 CelkDan22 Zaklad0 Ex Denik
@@ -13,7 +14,7 @@ untick "vyčistit soubory jako při roční závěrce"
 press OK
 answer "Opravdu si přejete zahájit načítání dat ze systému PELMAR 9.24 ?" Ano
 screenshot review-repeated-invoice
-expect message "Po načtení dat zůstaly tyto nesrovnalosti:\nTyto záznamy nebyly převzaty, protože je nelze uložit tak, jak přišly:\nEvidence vydaných faktur, doklad 25100001: " "vícekrát"
+expect message "Po načtení dat zůstaly tyto nesrovnalosti:\nTyto záznamy nebyly převzaty, protože je nelze uložit tak, jak přišly:\nEvidence vydaných faktur, doklad 25100001 (záznam 2): " "vícekrát"
 expect message "Načítání dat bylo ukončeno."
 expect message "Nezapomeňte nyní provést Import skladů PELMAR/LANTRA."
 expect table poh1 doklad kcs zaplkcs

@@ -1,6 +1,7 @@
 # An invoice number that comes twice, the second twin with a row of its own: the first invoice is taken, the second
-# left out, and the row of the twin left out does not come as a row of the invoice taken, whose rows would then add
-# up to 1 100 under a total of 1 000 + VAT without a word.
+# left out. The rows name their invoice by its number alone, so that those of the twins cannot be told apart: they all
+# come under the invoice taken, as the predecessor links them, and the closing list says so, rather than let its rows
+# add up to 1 100 under a total of 1 000 + VAT without a word.
 include pelmar-company.steps
 given predecessor-file $TMP/PEL/DATA/POH1.DBF Poh1
   Doklad Druh Datum Splatnost Icoodb Nazodb Variabil Predmet Zakazka Kcs ZaplKcs Zaplaceno ZaplDok Zaklad23 Dan23 CelkZak22 CelkDan22 Zaklad0 Ex Denik
@@ -19,7 +20,7 @@ untick "vyčistit soubory jako při roční závěrce"
 press OK
 answer "Opravdu si přejete zahájit načítání dat ze systému PELMAR 9.24 ?" Ano
 
-expect message "Po načtení dat zůstaly tyto nesrovnalosti:\nTyto záznamy nebyly převzaty, protože je nelze uložit tak, jak přišly:\nEvidence vydaných faktur, doklad 25100001: " "vícekrát"
+expect message "Po načtení dat zůstaly tyto nesrovnalosti:\nTyto záznamy nebyly převzaty, protože je nelze uložit tak, jak přišly:\nEvidence vydaných faktur, doklad 25100001 (záznam 2): " "vícekrát" "\nEvidence vydaných faktur, doklad 25100001: doklad s tímto číslem je v souboru vícekrát; řádky dokladů tohoto čísla byly převzaty k prvnímu z nich; zkontrolujte je."
 expect message "Načítání dat bylo ukončeno."
 expect message "Nezapomeňte nyní provést Import skladů PELMAR/LANTRA."
 expect table poh1 doklad kcs zaplkcs
@@ -27,3 +28,4 @@ expect table poh1 doklad kcs zaplkcs
 expect table poh1r nazev kcs
   "Prkna smrková" 600.00
   Hranoly 400.00
+  Latě 100.00
