@@ -3,6 +3,9 @@
 #include "platform/xml_values.h"
 #include "schema/invoices.h"
 
+#include <QCryptographicHash>
+#include <QtEndian>
+
 #include <set>
 
 namespace kolt {
@@ -192,13 +195,48 @@ private:
     Decimal m_rowsTax;
 };
 
+/// Adds the element to the hash as it was read: its names, attributes, text and children, each led by its length or
+/// count, so that no two elements give the same bytes; the file's encoding, prefixes and layout between the elements
+/// do not count.
+void addToHash(QCryptographicHash& hash, const XmlElement& element)
+{
+    const auto addCount = [&](qsizetype count) {
+        const quint64 bytes = qToLittleEndian(quint64(count));
+        hash.addData(QByteArrayView(reinterpret_cast<const char*>(&bytes), sizeof bytes));
+    };
+    const auto add = [&](const QString& text) {
+        const QByteArray bytes = text.toUtf8();
+        addCount(bytes.size());
+        hash.addData(bytes);
+    };
+    add(element.name);
+    add(element.namespaceUri);
+    addCount(element.attributes.size());
+    for (const auto& [name, value] : element.attributes.asKeyValueRange()) {
+        add(name);
+        add(value);
+    }
+    add(element.text);
+    addCount(std::ssize(element.children));
+    for (const XmlElement& child : element.children)
+        addToHash(hash, child);
+}
+
+QString fingerprintOf(const XmlElement& invoice)
+{
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    addToHash(hash, invoice);
+    return QString::fromLatin1(hash.result().toHex());
+}
+
 using EachOfPack = std::function<void(ReceivedDocument&& invoice, const QString& place)>;
 using RefusedOfPack = std::function<void(const Refusal& why)>;
 
-/// Reads the invoices of the pack's items in their order, each with how a person finds it in the pack; gives the root
-/// without them. An invoice whose value cannot be taken goes to `refused` where it is given, or refuses the pack.
-XmlElement readPackItems(const QByteArray& content, bool fromInvoicingService, const EachOfPack& each,
-                         const RefusedOfPack& refused)
+/// Reads the invoices of the pack's items in their order, each with how a person finds it in the pack, and
+/// `fingerprinted` with the fingerprint of its item; gives the root without them. An invoice whose value cannot be
+/// taken goes to `refused` where it is given, or refuses the pack.
+XmlElement readPackItems(const QByteArray& content, bool fromInvoicingService, bool fingerprinted,
+                         const EachOfPack& each, const RefusedOfPack& refused)
 {
     qsizetype read = 0;
     const XmlStream items{"dataPackItem", [&](XmlElement&& item) {
@@ -213,6 +251,8 @@ XmlElement readPackItems(const QByteArray& content, bool fromInvoicingService, c
                                       refused(why);
                                       continue;
                                   }
+                                  if (fingerprinted)
+                                      taken->fingerprint = fingerprintOf(*invoice);
                                   each(std::move(*taken), place);
                               }
                           }};
@@ -236,13 +276,13 @@ void readDataPackFile(const QByteArray& content,
                               .arg(number, place.mid(place.indexOf(' ') + 1)),
                           readingTitle);
     };
-    const XmlElement root = readPackItems(content, false, counted,
+    const XmlElement root = readPackItems(content, false, false, counted,
                                           refused ? RefusedOfPack([&](const Refusal&) { ++count; }) : RefusedOfPack());
     if (count == 0)
         return;
     const bool fromInvoicingService = root.attribute("application").trimmed().toUpper() == "FAKTUROID";
     readPackItems(
-        content, fromInvoicingService,
+        content, fromInvoicingService, true,
         [&](ReceivedDocument&& invoice, const QString&) { each(std::move(invoice), count); },
         refused ? RefusedOfPack([&](const Refusal& why) { refused(why, count); }) : RefusedOfPack());
 }
