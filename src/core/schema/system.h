@@ -65,7 +65,7 @@ KOLT_TABLE(Teplarna, teplarna, TEPLARNA, "Seznam provedených operací")
     F(id_hlava, Link)                       /* the (first) document that it added */                 \
     F(cas,      Moment,    "Načteno")       /* when */                                               \
     F(poradi,   Integer(6))                 /* of a file of many: the document's place, from 1 */    \
-    F(otisk_pol, Code(64))                  /* of a file of many: SHA-256 of the document's item */
+    F(otisk_pol, Code(32))                  /* of a file of many: a hash of the document's item, 128 bits */
 KOLT_TABLE(Impsoub, impsoub, IMPSOUB, "Načtené soubory", Index{tabulka, otisk}, Index{tabulka, otisk_pol})
 
 /// A file attached to a record of any table.

@@ -173,15 +173,28 @@ Records importedBefore(Database& db, const Table& documents, const QString& fing
     return records;
 }
 
-/// How many documents that the register still holds came from items of this fingerprint, in any file.
-qsizetype takenOfItem(Database& db, const Table& documents, const QString& fingerprint)
+/// Of the items of these fingerprints, how many documents that the register still holds came from each, in any file.
+std::map<QString, qsizetype> takenOfItems(Database& db, const Table& documents, QStringList items)
 {
-    qsizetype taken = 0;
-    for (const Values& file : db.rows(
-             Query(Impsoub::table()).where(Impsoub::tabulka == documents.name() && Impsoub::otisk_pol == fingerprint),
-             {Impsoub::id_hlava}))
-        if (db.exists(Query(documents).where(idColumn == file[0].as<Id>())))
-            ++taken;
+    items.removeAll(QString()); // as the records written before items were known have it
+    std::vector<std::pair<QString, Id>> records;
+    for (const Values& file :
+         db.rows(Query(Impsoub::table())
+                     .where(Impsoub::tabulka == documents.name() && oneOfTexts(Impsoub::otisk_pol, items)),
+                 {Impsoub::otisk_pol, Impsoub::id_hlava}))
+        records.emplace_back(file[0].text(), file[1].as<Id>());
+    std::map<QString, qsizetype> taken;
+    if (records.empty())
+        return taken;
+    Ids named;
+    for (const auto& [item, document] : records)
+        named.push_back(document);
+    std::set<Id> held;
+    for (const Values& document : db.rows(Query(documents).where(oneOfIds(idColumn, named)), {idColumn}))
+        held.insert(document[0].as<Id>());
+    for (const auto& [item, document] : records)
+        if (held.contains(document))
+            ++taken[item];
     return taken;
 }
 
@@ -292,8 +305,9 @@ std::optional<ImportedFile> importPack(Company& company, const Table& documents,
     ImportedFile& outcome = run.files.emplace_back(ImportedFile{.name = file.name});
     // The places that the records of this very content hold which were written before items were known by their own.
     std::set<qsizetype> done;
-    // How many times each item came in the pack so far: the same item twice is two invoices, and the second is passed
-    // over only where the register holds two of it.
+    // Of the pack's items whose documents the register holds, how many; and how many times each item came in the pack
+    // so far: the same item twice is two invoices, and the second is passed over only where the register holds two.
+    std::map<QString, qsizetype> taken;
     std::map<QString, qsizetype> met;
     qsizetype passed = 0;
     QString fingerprint;
@@ -312,12 +326,14 @@ std::optional<ImportedFile> importPack(Company& company, const Table& documents,
         lastTaken = false;
         const QString item = read.fingerprint;
         const qsizetype occurrence = ++met[item];
-        bool before = false;
-        const auto prepare = [&] {
-            before =
-                done.contains(place) || (!item.isEmpty() && takenOfItem(company.db, documents, item) >= occurrence);
-            return !before;
-        };
+        if (const auto found = taken.find(item);
+            done.contains(place) || (found != taken.end() && found->second >= occurrence)) {
+            anyTaken = lastTaken = true;
+            ++passed;
+            if (!batch->save(Record(documents), [] { return false; }, {}))
+                throw Cancelled();
+            return;
+        }
         const QString number = read.document.number;
         ImportedDocument imported;
         const auto write = [&](const Notices&) {
@@ -325,13 +341,8 @@ std::optional<ImportedFile> importPack(Company& company, const Table& documents,
             if (!imported.added.empty())
                 recordImport(company, documents, file, fingerprint, imported.added.front(), place, item);
         };
-        if (!batch->save(Record(documents), prepare, write))
+        if (!batch->save(Record(documents), write))
             throw Cancelled();
-        if (before) {
-            anyTaken = lastTaken = true;
-            ++passed;
-            return;
-        }
         std::ranges::copy(imported.messages, std::back_inserter(outcome.messages));
         if (!imported.refused.isEmpty()) { // what the file said of itself, such as its type, stands before
             refused << refusalOf(number, place, imported.notes + imported.refused);
@@ -373,7 +384,7 @@ std::optional<ImportedFile> importPack(Company& company, const Table& documents,
                 begin(count);
                 importInvoice(std::move(invoice));
             },
-            refuseInvoice);
+            refuseInvoice, [&](const QStringList& items) { taken = takenOfItems(company.db, documents, items); });
     } catch (const Cancelled&) {
         batch->summary();
         run.files.pop_back();

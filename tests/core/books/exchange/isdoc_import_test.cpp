@@ -1293,7 +1293,7 @@ TEST(DataPack, AnInvoiceIsKnownByItsItemAsRead)
         return fingerprint;
     };
     const QString plain = fingerprintOf(packOf(item));
-    ASSERT_EQ(plain.size(), 64);
+    ASSERT_EQ(plain.size(), 32);
     QStringEncoder toUtf16(QStringEncoder::Utf16LE, QStringEncoder::Flag::WriteBom);
     const struct {
         const char* what;
