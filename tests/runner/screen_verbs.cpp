@@ -17,6 +17,9 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStyleOptionComboBox>
 #include <QTabBar>
 #include <QTableView>
@@ -51,7 +54,8 @@ void expectField(World& world, const Step& step)
         fail(step.words.value(1), shownText(field));
 }
 
-/// "expect whole FIELD": the field has room for the whole of what it shows, which its edge does not cut off.
+/// "expect whole FIELD": the field has room for the whole of what it shows, which its edge does not cut off, and its
+/// page the room for the field: one wider than its window would leave a part of it behind the scroll bar.
 void expectWhole(World& world, const Step& step)
 {
     const QWidget& field = Screen(world).field(step.words.value(0));
@@ -64,6 +68,14 @@ void expectWhole(World& world, const Step& step)
     }
     if (const int needed = field.fontMetrics().horizontalAdvance(text); needed > room)
         fail(QString("room for %1 pixels of \"%2\"").arg(needed).arg(text), QString("%1 pixels").arg(room));
+    for (const QWidget* outer = field.parentWidget(); outer; outer = outer->parentWidget())
+        if (const auto* page = qobject_cast<const QScrollArea*>(outer);
+            page && page->horizontalScrollBar()->isVisible())
+            fail(QString("a page within its window of %1 pixels").arg(page->viewport()->width()),
+                 QString("%1 pixels").arg(page->widget()->width()));
+    if (const QWidget* window = field.window(); window->width() > window->screen()->size().width())
+        fail(QString("a window within the screen of %1 pixels").arg(window->screen()->size().width()),
+             QString("%1 pixels").arg(window->width()));
 }
 
 /// "enabled", "disabled" or "hidden", of a field, a button or a page.

@@ -99,6 +99,22 @@ void refuseControlCharacters(const QString& text, bool isNote, const ReadPlace& 
         refuseReadValue(place, QString("text obsahuje řídicí znak s kódem %1.").arg(control->unicode()));
 }
 
+std::optional<QChar> directionMarkIn(const QString& text)
+{
+    const auto turns = [](QChar letter) {
+        return (letter >= QChar(0x202A) && letter <= QChar(0x202E)) ||
+               (letter >= QChar(0x2066) && letter <= QChar(0x2069));
+    };
+    const auto found = std::ranges::find_if(text, turns);
+    return found == text.end() ? std::nullopt : std::optional(*found);
+}
+
+void refuseDirectionMarks(const QString& text, const ReadPlace& place)
+{
+    if (const auto mark = directionMarkIn(text))
+        refuseReadValue(place, QString("text obsahuje znak s kódem %1, který mění směr písma.").arg(mark->unicode()));
+}
+
 QString readText(const QString& text, int width, const ReadPlace& place)
 {
     const QString trimmed = text.trimmed();

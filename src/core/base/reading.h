@@ -58,6 +58,12 @@ std::optional<QChar> controlCharacterIn(const QString& text, bool isNote);
 /// Refuses a text that holds such a control character, naming its code.
 void refuseControlCharacters(const QString& text, bool isNote, const ReadPlace& place);
 
+/// The first mark of the text that turns the direction of writing (U+202A to U+202E, U+2066 to U+2069), by which a
+/// name would read otherwise than it is stored. Nothing for a text without one.
+std::optional<QChar> directionMarkIn(const QString& text);
+/// Refuses a text that holds such a mark, naming its code.
+void refuseDirectionMarks(const QString& text, const ReadPlace& place);
+
 /// A text of at most `width` characters, without its surrounding blanks; a width of 0 is a note's, longestReadNote.
 /// A control character inside it is refused, one that a note keeps aside.
 QString readText(const QString& text, int width, const ReadPlace& place);

@@ -1,5 +1,6 @@
 #include "platform/answers.h"
 
+#include "base/reading.h"
 #include "base/text.h"
 
 #include <QJsonDocument>
@@ -46,6 +47,22 @@ QString jsonText(const QJsonValue& value)
     if (!value.isString())
         unreadableAnswer();
     return value.toString();
+}
+
+QString keptJsonText(const QJsonValue& owner, const QString& member, const QString& service, bool inLines)
+{
+    QStringList lines = inLines ? jsonText(owner[member]).split('\n') : QStringList{jsonText(owner[member])};
+    try {
+        const ReadPlace place{"Dotaz se nezdařil: odpověď " + service, member};
+        for (QString& line : lines) {
+            line = line.trimmed();
+            refuseControlCharacters(line, false, place);
+            refuseDirectionMarks(line, place);
+        }
+    } catch (const Refusal& refusal) {
+        throw Error(refusal.text());
+    }
+    return lines.join('\n').trimmed();
 }
 
 XmlElement soapContentOf(const HttpAnswer& answer, const QString& expected)

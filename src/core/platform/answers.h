@@ -14,6 +14,11 @@ namespace kolt {
 QJsonObject jsonOf(const HttpAnswer& answer);
 /// A text of a JSON answer, empty when it is missing; a value of another type fails the query.
 QString jsonText(const QJsonValue& value);
+/// A text of a JSON answer that the program keeps, without the blanks around it, empty when it is missing; a value of
+/// another type fails the query. So does a text with a control character or a mark that overrides the direction of
+/// writing, naming the member: it would be kept otherwise than it reads. With `inLines`, line ends part the text's
+/// lines, which lose the blanks around them. The service is named in the genitive, "registru ARES".
+QString keptJsonText(const QJsonValue& owner, const QString& member, const QString& service, bool inLines = false);
 
 /// Fails a query whose answer is about another subject than the one asked about. The service is named in the
 /// genitive, "registru ARES".

@@ -150,24 +150,40 @@ private:
         if (indexOf(m_options, value) < 0 && !value.isEmpty())
             m_options.push_back({value, binding().format(value)});
         m_box->clear();
-        int widest = 0;
         for (const Option& option : m_options) {
-            const QString shown = m_codes ? option.value.toPlain() + ' ' + option.label : option.label;
             if (m_codes)
                 m_codes->append(option);
             else
                 m_box->addItem(option.label, option.value.toPlain());
-            widest = std::max(widest, m_box->fontMetrics().horizontalAdvance(shown));
         }
         m_box->setCurrentIndex(indexOf(m_options, value));
         if (m_codes)
             m_codes->fitColumns();
+        const int widest = widestOf(m_options);
         m_box->view()->setMinimumWidth(widest + listFramePixels);
-        const int wanted = binding().field().characters;
         if (!isCell())
-            m_box->setFixedWidth((wanted ? pixels(wanted) : std::clamp(widest, pixels(6), pixels(widestList))) +
-                                 listFramePixels);
+            m_box->setFixedWidth(fieldPixels(widest) + listFramePixels);
         m_shown = value;
+    }
+
+    /// The room that the longest of the options takes, closed.
+    int widestOf(const Options& options) const
+    {
+        int widest = 0;
+        for (const Option& option : options) {
+            const QString shown = m_codes ? option.value.toPlain() + ' ' + option.label : option.label;
+            widest = std::max(widest, m_box->fontMetrics().horizontalAdvance(shown));
+        }
+        return widest;
+    }
+
+    /// The room for the text of the closed field, where the longest of the options offered now takes `widest`.
+    int fieldPixels(int widest) const
+    {
+        const Field& field = binding().field();
+        const int wanted =
+            field.characters ? pixels(field.characters) : std::clamp(widest, pixels(6), pixels(widestList));
+        return field.fitsWhole ? std::max({wanted, widest, widestOf(field.otherOptions)}) : wanted;
     }
 
     Value read() const override

@@ -98,6 +98,12 @@ public:
 
     Field& tooltip(const QString& text) { return hint = text, *this; }
     Field& width(int count) { return characters = count, *this; }
+    /// In a form, on a line of its own under its label, and across the column of labels too: for a field too wide to
+    /// stand beside its label where the page has other columns beside the form.
+    Field& underLabel() { return standsUnderLabel = true, *this; }
+    /// A list wide enough for its longest option, and for the longest of those that it offers at other times: it cuts
+    /// none, whatever its width.
+    Field& fitsOptions(Options others = {}) { return fitsWhole = true, otherOptions = std::move(others), *this; }
     Field& lines(int count) { return lineCount = count, *this; }
     Field& decimals(int count) { return scale = count, *this; }
     /// "9" stands for a digit, and the other characters are stored with the text: "999 99".
@@ -153,6 +159,7 @@ public:
     QString pickerTooltip;
     Action jumpAction;
     Callback<Options> optionList;
+    Options otherOptions;
     Conditions enabled;
     Conditions visible;
     Condition passedOver;
@@ -168,6 +175,8 @@ public:
     bool storesDigits = false;
     bool opensEmpty = false;
     bool showsCodes = false;
+    bool fitsWhole = false;
+    bool standsUnderLabel = false;
     bool submitting = false;
     bool stopsSilently = false;
     bool keepsPlace = false;

@@ -55,6 +55,7 @@ Built buildField(Field field, const Surroundings& around)
 {
     const Conditions ownVisibility = field.visible;
     const bool keepsPlace = field.keepsPlace;
+    const bool underLabel = field.standsUnderLabel;
     if (!field.source && (field.column || field.computed))
         field.source = around.source;
     field.enabled.insert(field.enabled.end(), around.enabled.begin(), around.enabled.end());
@@ -71,6 +72,7 @@ Built buildField(Field field, const Surroundings& around)
         if (control.binding().field().captionText)
             around.binder.onRefresh([label, &control] { label->setText(control.binding().caption()); });
         built.label = label;
+        built.underLabel = underLabel;
     }
     if (keepsPlace)
         for (QWidget* widget : {built.widget, built.label})
@@ -105,10 +107,10 @@ Built buildForm(const Items& items, const Surroundings& around)
         const bool isTall = standsTall(item);
         if (item.label) {
             item.label->setContentsMargins(0, isTall ? 3 : 0, 0, 0);
-            grid->addWidget(item.label, line, 0, isTall ? Qt::AlignTop : Qt::AlignVCenter);
+            grid->addWidget(item.label, item.underLabel ? line++ : line, 0, isTall ? Qt::AlignTop : Qt::AlignVCenter);
         }
         // What has no label stands under the fields, unless it needs the whole width.
-        const bool spans = !item.label && (!anyLabel || isTall);
+        const bool spans = item.underLabel || (!item.label && (!anyLabel || isTall));
         grid->addWidget(item.widget, line, spans ? 0 : 1, 1, spans ? 2 : 1,
                         item.growsWide ? Qt::Alignment() : Qt::AlignLeft);
         grid->setRowStretch(line++, item.growsTall);

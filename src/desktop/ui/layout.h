@@ -27,6 +27,7 @@ struct Built {
     bool growsWide = false;
     bool growsTall = false;
     QGridLayout* labelColumns = nullptr; ///< a form's, whose first column the forms of one stack share
+    bool underLabel = false;             ///< a form puts it on the line under its label, across both columns
 };
 
 /// A part of a page. Pages are written as nested braces, in the shape that they have on the screen.

@@ -93,4 +93,16 @@ TEST(Reading, RefusesControlCharactersInTextsAndKeepsLineEndsAndTabsOfNotes)
     }
 }
 
+// Such a mark makes a name read otherwise than it is stored; the marks of a single letter's direction and the letters
+// of a script written from the right are text.
+TEST(Reading, RefusesMarksThatOverrideTheDirectionOfWriting)
+{
+    for (const char16_t mark : {u'\u202a', u'\u202e', u'\u2066', u'\u2069'})
+        EXPECT_EQ(errorOf([&] { refuseDirectionMarks(QString("Alfa") + QChar(mark) + "s.r.o.", place); }),
+                  QString("Faktura FV26001, řádek 2, údaj InvoicedQuantity: text obsahuje znak s kódem %1, který mění "
+                          "směr písma.")
+                      .arg(int(mark)));
+    EXPECT_NO_THROW(refuseDirectionMarks("Alfa\u200f \u05d0\u05d1 s.r.o.", place));
+}
+
 } // namespace kolt

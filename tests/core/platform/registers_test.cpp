@@ -93,9 +93,20 @@ TEST(Vies, TellsAnInvalidNumberFromAnUnavailableCountry)
     ReplayServer server;
     server.answer(R"({"isValid":true,"userError":"VALID","name":"Alfa","address":"Rue 9\n1320 Ville"})");
     EXPECT_EQ(askVies(server.address(), "BE0829071668").value().address, "Rue 9\n1320 Ville");
-    server.answer(R"({"isValid":true,"name":"\u202eAlfa\u0007","address":"Rue\t9\r\n1320 Ville"})");
+    // Line ends part the lines of the answer's texts, which the card keeps as they are given.
+    server.answer(R"({"isValid":true,"name":" Alfa\n s.r.o.","address":"Rue 9 \r\n1320 Ville\n"})");
     const ViesTrader trader = askVies(server.address(), "BE0829071668").value();
-    EXPECT_EQ(trader.name + '|' + trader.address, "Alfa|Rue 9\n1320 Ville");
+    EXPECT_EQ(trader.name + '|' + trader.address, "Alfa s.r.o.|Rue 9\n1320 Ville");
+    for (const auto& [answer, error] : {std::pair{R"({"isValid":true,"name":"Alfa\u0007","address":""})",
+                                                  "údaj name: text obsahuje řídicí znak s kódem 7."},
+                                        {R"({"isValid":true,"name":"Alfa","address":"Rue\t9"})",
+                                         "údaj address: text obsahuje řídicí znak s kódem 9."},
+                                        {R"({"isValid":true,"name":"\u202eAlfa","address":""})",
+                                         "údaj name: text obsahuje znak s kódem 8238, který mění směr písma."}}) {
+        server.answer(answer);
+        EXPECT_EQ(errorOf([&] { askVies(server.address(), "BE0829071668"); }),
+                  QString("Dotaz se nezdařil: odpověď služby VIES, ") + error);
+    }
     server.answer(R"({"isValid":true,"name":1e300,"address":""})");
     EXPECT_THROW(askVies(server.address(), "BE0829071668"), Error);
 
@@ -148,13 +159,13 @@ TEST(Registers, AnUnreadableAnswerIsAFailedQuery)
     }
 }
 
-TEST(Ares, AValueOfTheWrongTypeOrShapeIsAFailedQueryAndTextsLoseControls)
+TEST(Ares, AValueOfTheWrongTypeOrShapeIsAFailedQuery)
 {
     const auto answerWith = [](const QByteArray& name, const QByteArray& seat) {
         return R"({"ico":"25063677","obchodniJmeno":)" + name + R"(,"sidlo":{)" + seat + "}}";
     };
     ReplayServer server;
-    server.answer(answerWith(R"("‮SAD‬	s.r.o.")", R"("nazevObce":"Cítov","psc":27704,"cisloDomovni":35)"));
+    server.answer(answerWith(R"(" SAD s.r.o.\n")", R"("nazevObce":"Cítov","psc":27704,"cisloDomovni":35)"));
     const AresSubject subject = get_aresinfo(server.address(), "25063677").value();
     EXPECT_EQ(subject.lcJmenoFirmy, "SAD s.r.o.");
     EXPECT_EQ(subject.lcPsc, "277 04");
@@ -170,6 +181,34 @@ TEST(Ares, AValueOfTheWrongTypeOrShapeIsAFailedQueryAndTextsLoseControls)
                   "Dotaz se nezdařil: odpověď služby nelze přečíst.")
             << seat;
     }
+}
+
+// The card keeps the register's texts as they are given, so a text that it could not keep so fails the query; only
+// the blanks around a value are the answer's layout.
+TEST(Ares, ATextWithAControlCharacterOrADirectionMarkIsAFailedQueryNamingTheValue)
+{
+    const auto answerWith = [](const QByteArray& name, const QByteArray& seat) {
+        return R"({"ico":"25063677","obchodniJmeno":")" + name + R"(","sidlo":{"nazevObce":"Cítov",)" + seat + "}}";
+    };
+    const char* const control =
+        "Dotaz se nezdařil: odpověď registru ARES, údaj %1: text obsahuje řídicí znak s kódem %2.";
+    const std::tuple<QByteArray, QByteArray, QString> cases[] = {
+        {"SAD\ts.r.o.", R"("psc":27704)", QString(control).arg("obchodniJmeno").arg(9)},
+        {"SAD s.r.o.", R"("nazevUlice":"Hlavní\n12")", QString(control).arg("nazevUlice").arg(10)},
+        {"SAD s.r.o.", R"("pscTxt":"A-1\u00850")", QString(control).arg("pscTxt").arg(133)},
+        {"SAD s.r.o.", R"("textovaAdresa":"Cítov\u007f 35")", QString(control).arg("textovaAdresa").arg(127)},
+        {"\u202eSAD\u202c s.r.o.", R"("psc":27704)",
+         "Dotaz se nezdařil: odpověď registru ARES, údaj obchodniJmeno: text obsahuje znak s kódem 8238, který mění "
+         "směr písma."},
+    };
+    ReplayServer server;
+    for (const auto& [name, seat, error] : cases) {
+        server.answer(answerWith(name, seat));
+        EXPECT_EQ(errorOf([&] { get_aresinfo(server.address(), "25063677"); }), error) << seat.toStdString();
+    }
+    // The register's own words about a failure are only shown.
+    server.answer(R"({"kod":"CHYBA_VSTUPU","popis":"Chybný\tformát"})", 400);
+    EXPECT_EQ(errorOf([&] { get_aresinfo(server.address(), "25063677"); }), "ARES dotaz nevyřídil: Chybný formát");
 }
 
 TEST(Ares, PartsOfTheWrongTypeAreAFailedQuery)

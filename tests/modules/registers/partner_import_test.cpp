@@ -42,7 +42,7 @@ TEST_F(PartnerImport, PartnersThatTheCardWouldRefuseAreLeftOutAndNamed)
               partnerFile(partner("25063677", "Alfa") + partner("25063678", "Beta") + partner(longIco, "Gama") +
                           partner("\xe2\x80\xae"
                                   "00006947",
-                                  "Delta\tplus") +
+                                  "Delta") +
                           "<Polozka><ico>45274649</ico><nazev>Epsilon</nazev><censkupina>ZZ9</censkupina></Polozka>"
                           "<Polozka><ico>27680339</ico><nazev>Zeta</nazev><censkupina>3</censkupina></Polozka>"
                           "<Polozka><ico>68407700</ico><nazev>Eta</nazev>"
@@ -53,14 +53,15 @@ TEST_F(PartnerImport, PartnersThatTheCardWouldRefuseAreLeftOutAndNamed)
     EXPECT_TRUE(isStored("Alfa"));
     EXPECT_FALSE(isStored("Beta"));
     EXPECT_FALSE(isStored("Gama"));
-    EXPECT_TRUE(isStored("Delta plus")); // a text from outside loses its controls
-    EXPECT_TRUE(db.exists(Cisico::ico == "00006947"));
+    EXPECT_FALSE(isStored("Delta"));
     ASSERT_EQ(messages.size(), 1);
     EXPECT_EQ(messages[0], "Ze souboru partneri.xml nebyly načteny tyto záznamy:\n"
                            "2. Beta: IČO 25063678 je formálně chybné.\n"
                            "3. Gama: IČO " +
                                QString(10, '1') + "…" + QString(9, '1') +
                                " je delší než 10 znaků.\n"
+                               "4. Delta: Organizace 00006947, údaj ico: text obsahuje znak s kódem 8238, který mění "
+                               "směr písma.\n"
                                "5. Epsilon: Cenová skupina ZZ9 není v číselníku cenových skupin.\n"
                                "7. Eta: Účet 19-12000145399/0800 nemá tvar českého čísla účtu: předčíslí nejvýše "
                                "šest číslic, číslo nejvýše deset číslic a kód banky čtyři číslice.");
@@ -91,6 +92,42 @@ TEST_F(PartnerImport, APartnerWhoseTextsTheFieldsWouldCutOrWhosePostalCodeCannot
     // Abroad a postal code has the country's own form.
     EXPECT_TRUE(isStored("Gama"));
     EXPECT_EQ(db.count(Cisico::table()), 1);
+}
+
+// A text is stored as the file gives it. A control character in one would be stored in the card, so its partner is
+// left out, in the words of every reader; the blanks and line breaks around a value are the file's layout.
+TEST_F(PartnerImport, APartnerWithAControlCharacterInATextIsLeftOutAndNamed)
+{
+    writeFile(path, partnerFile("<Polozka><ico>25063677</ico><nazev>\n    Alfa s.r.o.\n  </nazev>"
+                                "<misto>\tPraha </misto></Polozka>"
+                                "<Polozka><ico>45274649</ico><nazev>Beta\ns.r.o.</nazev></Polozka>"
+                                "<Polozka><ico>27680339</ico><nazev>Gama</nazev><ulice>Dlouhá\t5</ulice></Polozka>"
+                                "<Polozka><ico>00006947</ico><nazev>Delta</nazev><Prijemce><kontakt>Sklad</kontakt>"
+                                "<poznamka>rampa&#13;vrata</poznamka></Prijemce></Polozka>"
+                                "<Polozka><ico>68407700</ico><nazev>Epsilon</nazev><Bucet><banka>KB\xc2\x85"
+                                "Praha</banka><ucet>19-2000145399/0800</ucet></Bucet></Polozka>"
+                                "<Polozka><ico>2506\t3677</ico><nazev>Zeta</nazev></Polozka>"
+                                "<Polozka><ico/><zakcislo>Z\x7f"
+                                "1</zakcislo><nazev>Eta</nazev></Polozka>"
+                                "<Polozka><ico>25596641</ico><nazev>Theta</nazev>"
+                                "<Prijemce><kontakt>Sklad</kontakt><misto>Brno</misto></Prijemce>"
+                                "<Bucet><ucet>19-2000145399/0800</ucet></Bucet></Polozka>"));
+    EXPECT_TRUE(import_xml(company, path).taken);
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_EQ(messages[0], "Ze souboru partneri.xml nebyly načteny tyto záznamy:\n"
+                           "2. Beta s.r.o.: Organizace 45274649, údaj nazev: text obsahuje řídicí znak s kódem 10.\n"
+                           "3. Gama: Organizace 27680339, údaj ulice: text obsahuje řídicí znak s kódem 9.\n"
+                           "4. Delta: Příjemce organizace 00006947, údaj poznamka: text obsahuje řídicí znak s kódem "
+                           "13.\n"
+                           "5. Epsilon: Účet organizace 68407700, údaj banka: text obsahuje řídicí znak s kódem 133.\n"
+                           "6. Zeta: Organizace 2506 3677, údaj ico: text obsahuje řídicí znak s kódem 9.\n"
+                           "7. Eta: Organizace Z 1, údaj zakcislo: text obsahuje řídicí znak s kódem 127.");
+    EXPECT_EQ(db.count(Cisico::table()), 2);
+    EXPECT_EQ(db.first(Cisico::ico == "25063677").value()[Cisico::nazev], "Alfa s.r.o.");
+    EXPECT_EQ(db.first(Cisico::ico == "25063677").value()[Cisico::misto], "Praha");
+    EXPECT_EQ(db.count(Cisicok::table()), 1);
+    EXPECT_EQ(db.count(Cisicobu::table()), 1);
+    EXPECT_TRUE(isStored("Theta"));
 }
 
 /// The address space that the process already has, in bytes.

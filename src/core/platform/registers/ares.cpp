@@ -26,9 +26,9 @@ QString resourceOf(AresSource source)
 }
 
 /// A text of the answer; a value of another type means that the answer is not the register's.
-QString textOf(const QJsonValue& value)
+QString textOf(const QJsonValue& owner, const QString& member)
 {
-    return withoutControls(jsonText(value)).trimmed();
+    return keptJsonText(owner, member, "registru ARES");
 }
 
 /// A code or a number of the answer, which the register gives as a whole number of at most `digits` digits.
@@ -43,10 +43,10 @@ QString numberOf(const QJsonValue& value, int digits)
 }
 
 /// A postcode written out, as for an address abroad; a longer text is no postcode.
-QString postcodeTextOf(const QJsonValue& value)
+QString postcodeTextOf(const QJsonValue& seat)
 {
     constexpr int longestPostcode = 10;
-    const QString text = textOf(value);
+    const QString text = textOf(seat, "pscTxt");
     if (text.size() > longestPostcode)
         unreadableAnswer();
     return text;
@@ -74,28 +74,28 @@ AresSubject toSubject(const QJsonObject& record)
 {
     const QJsonValue seat = objectOf(record["sidlo"]);
     const QJsonValue registrations = objectOf(record["seznamRegistraci"]);
-    const bool inGroup = !textOf(record["dicSkDph"]).isEmpty() || registrations["stavZdrojeSkDph"] == "AKTIVNI";
+    const bool inGroup = !textOf(record, "dicSkDph").isEmpty() || registrations["stavZdrojeSkDph"] == "AKTIVNI";
     // A Czech postcode has five digits, and none begins with a nought.
     QString postcode = numberOf(seat["psc"], 5);
     if (!postcode.isEmpty() && postcode.size() != 5)
         unreadableAnswer();
     if (postcode.size() == 5)
         postcode.insert(3, ' ');
-    return {.lcJmenoFirmy = textOf(record["obchodniJmeno"]),
-            .lcDIC = textOf(record["dic"]),
+    return {.lcJmenoFirmy = textOf(record, "obchodniJmeno"),
+            .lcDIC = textOf(record, "dic"),
             .llPlatceDph = inGroup || registrations["stavZdrojeDph"] == "AKTIVNI",
             .llskdic = inGroup,
-            .lcTextovaAdresa = textOf(seat["textovaAdresa"]),
-            .nu = textOf(seat["nazevUlice"]),
+            .lcTextovaAdresa = textOf(seat, "textovaAdresa"),
+            .nu = textOf(seat, "nazevUlice"),
             .cd = numberOf(seat["cisloDomovni"], 6),
-            .co = numberOf(seat["cisloOrientacni"], 6) + textOf(seat["cisloOrientacniPismeno"]),
-            .lcNazevObce = textOf(seat["nazevObce"]),
+            .co = numberOf(seat["cisloOrientacni"], 6) + textOf(seat, "cisloOrientacniPismeno"),
+            .lcNazevObce = textOf(seat, "nazevObce"),
             .lcKodObce = numberOf(seat["kodObce"], 6),
-            .lcNazevKraje = textOf(seat["nazevKraje"]),
-            .nco = textOf(seat["nazevCastiObce"]),
-            .lcPsc = postcode.isEmpty() ? postcodeTextOf(seat["pscTxt"]) : postcode,
-            .lcKodStatu = textOf(seat["kodStatu"]),
-            .lcNazevStatu = textOf(seat["nazevStatu"])};
+            .lcNazevKraje = textOf(seat, "nazevKraje"),
+            .nco = textOf(seat, "nazevCastiObce"),
+            .lcPsc = postcode.isEmpty() ? postcodeTextOf(seat) : postcode,
+            .lcKodStatu = textOf(seat, "kodStatu"),
+            .lcNazevStatu = textOf(seat, "nazevStatu")};
 }
 
 } // namespace
@@ -111,12 +111,12 @@ std::optional<AresSubject> get_aresinfo(const QString& address, const QString& i
     if (failure["kod"] == "NENALEZENO")
         return std::nullopt;
     if (failure["kod"].isString())
-        throw Error("ARES dotaz nevyřídil: " + readableText(textOf(failure["popis"]).replace('|', '\n')));
+        throw Error("ARES dotaz nevyřídil: " + readableText(jsonText(failure["popis"]).replace('|', '\n')));
 
     const QJsonObject json = jsonOf(answer);
     const QJsonObject record = json.contains("zaznamy") ? primaryRecord(json["zaznamy"].toArray()) : json;
     const QString asked = fullIco(ico);
-    if (const QString answered = textOf(record["ico"]); fullIco(answered) != asked)
+    if (const QString answered = textOf(record, "ico"); fullIco(answered) != asked)
         answerAboutAnother("registru ARES", "IČO " + asked, answered.isEmpty() ? QString() : "IČO " + answered);
     const AresSubject subject = toSubject(record);
     if (subject.lcJmenoFirmy.isEmpty())

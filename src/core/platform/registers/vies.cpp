@@ -9,10 +9,10 @@ namespace kolt {
 
 namespace {
 
-/// The address keeps its lines, which tell its parts.
-QString linesOf(const QJsonValue& value)
+/// A text of the answer in its lines, which tell the parts of an address and which a name may have too.
+QString linesOf(const QJsonObject& answer, const QString& member)
 {
-    return readableText(jsonText(value), 8, 255);
+    return keptJsonText(answer, member, "služby VIES", true);
 }
 
 /// Letters and digits only, in capitals.
@@ -51,8 +51,8 @@ std::optional<ViesTrader> askVies(const QString& address, const QString& vatNumb
         unreadableAnswer();
     requireAsked(answer, number);
     if (answer["isValid"].toBool())
-        return ViesTrader{readableText(jsonText(answer["name"]).replace('\n', ' '), 1, 255),
-                          linesOf(answer["address"])};
+        return ViesTrader{readableText(linesOf(answer, "name").replace('\n', ' '), 1, 255),
+                          readableText(linesOf(answer, "address"), 8, 255)};
 
     // The service also says "not valid" when it could not ask the member state.
     const QString reason = answer["userError"].toString("INVALID");

@@ -42,7 +42,7 @@ Field supplyCodeOpenFor(frmhlav& editor, bool (VatDocumentType::*takesOne)() con
 {
     return field("Kód plnění", field::kodpln)
         .options([&editor] { return supplyCodeOptions(vatTypeOf(editor.header)); })
-        .width(listWidth)
+        .fitsOptions(everySupplyCode())
         .enabledIf([&editor, takesOne] { return (vatTypeOf(editor.header).*takesOne)(); });
 }
 
@@ -59,6 +59,13 @@ Options supplyCodeOptions(const VatDocumentType& type)
             coded("1", "přemístění obch.maj.plátcem do jiného člen.státu(§13,odst.6)"),
             coded("2", "dodání zboží uvnitř ES formou třístran.obchodu(§17)"),
             coded("3", "poskytování služeb s místem plnění v EU (§9 odst.1)")};
+}
+
+Options everySupplyCode()
+{
+    Options every = supplyCodeOptions(VatDocumentType::domestic());
+    std::ranges::copy(supplyCodeOptions(VatDocumentType::summaryOnly()), std::back_inserter(every));
+    return every;
 }
 
 Field vatTypeField(const QString& registerCode, const QString& pv)

@@ -16,6 +16,8 @@ constexpr int vatTypeWidth = 40;
 Field vatTypeField(const QString& registerCode, const QString& pv = {});
 /// The supply codes that a document of this VAT type may take, "nevyplněn" first.
 Options supplyCodeOptions(const VatDocumentType& type);
+/// Those of every VAT type, for the room of a list that offers whichever the type takes.
+Options everySupplyCode();
 /// `kodpln` of an invoice, open for the VAT document types that take one.
 Field supplyCodeField(frmhlav& editor);
 /// `kodpln` of a money receipt, open for the fewer types whose receipts take one.

@@ -75,7 +75,7 @@ Item vatGroup(frmPoklad& editor)
             .tooltip("Typ daňového dokladu.").enabledIf(isTyped).onChange(&frmPoklad::vatTypeChanged),
         field("Nárok", Poklad::narok).options([&editor] { return deductionRights(editor); }).opensWhenEmpty()
             .tooltip("Nárok na odpočet DPH.").enabledIf(isTyped),
-        receiptSupplyCodeField(editor).visibleIf([&editor] { return editor.isReceipt(); }),
+        receiptSupplyCodeField(editor).underLabel().visibleIf([&editor] { return editor.isReceipt(); }),
         euCountryField(editor).onChange(&frmPoklad::euCountryChanged),
         Row{field("Samovyměření", Poklad::dph).visibleIf(isExpenditure).onChange(&frmPoklad::selfAssessmentTicked),
             field("Č.dokladu", Poklad::dph_odna).readOnly().visibleIf(isExpenditure)},

@@ -74,7 +74,7 @@ Item vatGroup(frmPoklad_z& editor)
             .options([&editor] { return vatTypeOptions("POKLAD_Z", editor.header[Poklad_z::pv]); })
             .width(vatTypeWidth).opensWhenEmpty().required("Typ daňového dokladu musí být vyplněn!", foreignCashTitle)
             .tooltip("Typ daňového dokladu.").onChange(&frmPoklad_z::vatTypeChanged),
-        field("&Kód plnění", Poklad_z::kodpln).options(supplyCodes)
+        field("&Kód plnění", Poklad_z::kodpln).options(supplyCodes).fitsOptions()
             .visibleIf([&editor] { return editor.isReceipt(); }).enabledIf(&frmPoklad_z::takesSupplyCode),
     }};
     // clang-format on

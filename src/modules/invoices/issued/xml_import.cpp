@@ -61,16 +61,6 @@ Field warehouseField(Company& company, QString& warehouse)
     }));
 }
 
-/// Wide enough for the longest supply code that any VAT document type offers.
-int supplyCodeWidth()
-{
-    qsizetype longest = 0;
-    for (const VatDocumentType& type : {VatDocumentType::domestic(), VatDocumentType::summaryOnly()})
-        for (const Option& option : supplyCodeOptions(type))
-            longest = std::max(longest, option.label.size());
-    return static_cast<int>(longest) + 2;
-}
-
 /// The options window of the import of issued invoices, and of issued advance invoices, which take neither the
 /// references to delivery notes nor a supply code. OK refuses by the fields in their order, and leaves the cursor in
 /// the field that it refuses.
@@ -101,7 +91,7 @@ std::optional<InvoiceImportOptions> Xml_poh1(Aplikace& oApp, const Invoice& invo
         field("Kód p&lnění", chosen.cKodPln, types::Code(2))
             .named("kodpln")
             .options([&chosen] { return supplyCodeOptions(VatDocumentType::parse(chosen.cEx)); })
-            .width(supplyCodeWidth())
+            .fitsOptions(everySupplyCode())
             .enabledIf(takesSupplyCode)
             .visibleIf(isInvoice)
             .checkOnSave([&chosen](const Value& code) {

@@ -95,13 +95,19 @@ Field list(const QString& caption, const AnyColumn& column, Callback<Options> op
     return field(caption, column).options(std::move(options)).width(listWidth).opensWhenEmpty();
 }
 
+/// The lists of a VAT group, one under another as wide as the longest supply code, which they show whole.
+Field vatList(const QString& caption, const AnyColumn& column, Callback<Options> options)
+{
+    return list(caption, column, std::move(options)).fitsOptions(supplyCodes());
+}
+
 // clang-format off
 Item automaticInvoicing(frmCisDokl& editor)
 {
     return Group{"Automatická fakturace", Form{
-        list("Typ dokladu", Cisdokl::ex, [] { return vatTypeOptions("POH1"); })
+        vatList("Typ dokladu", Cisdokl::ex, [] { return vatTypeOptions("POH1"); })
             .required("Typ daňového dokladu musí být vyplněn!", frmCisDokl::title),
-        list("Kód plnění", Cisdokl::kodpln, supplyCodes),
+        vatList("Kód plnění", Cisdokl::kodpln, supplyCodes),
     }}.visibleIf(groupIs(editor, {"FV", "JP", "SV", "DP"}));
 }
 
@@ -115,9 +121,10 @@ Item vatPrefill(frmCisDokl& editor)
             editor.header.clear({Cisdokl::kodpln2});
     };
     return Group{"Předplnění pro DPH", Form{
-        list("Typ dokladu", Cisdokl::ex2, [&editor] { return prefilledVatTypes(editor.group()); }).onLeave(typeLeft),
-        list("Kód plnění", Cisdokl::kodpln2, supplyCodes).enabledIf(hasSupplyCode).visibleIf(groupIs(editor, sales)),
-        list("Nárok", Cisdokl::narok2, [&editor] { return deductionRights(editor.group()); })
+        vatList("Typ dokladu", Cisdokl::ex2, [&editor] { return prefilledVatTypes(editor.group()); }).onLeave(typeLeft),
+        vatList("Kód plnění", Cisdokl::kodpln2, supplyCodes).enabledIf(hasSupplyCode)
+            .visibleIf(groupIs(editor, sales)),
+        vatList("Nárok", Cisdokl::narok2, [&editor] { return deductionRights(editor.group()); })
             .visibleIf(groupIs(editor, purchases)),
     }}.visibleIf(groupIs(editor, sales + purchases));
 }

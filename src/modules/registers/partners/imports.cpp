@@ -54,10 +54,11 @@ std::vector<const XmlElement*> childrenOf(const XmlElement& element, const QStri
     return found;
 }
 
+/// The text of the value as the file gives it, without the blanks around it.
 QString valueOf(const XmlElement& element, const QString& name)
 {
     const XmlElement* value = childOf(element, name);
-    return value ? withoutControls(value->text) : QString();
+    return value ? value->text : QString();
 }
 
 /// The partners of a file of the right form; nothing when it is not one.
@@ -187,37 +188,54 @@ Record writePartner(Database& db, Id id, const XmlElement& element, bool fromEsh
     return partner;
 }
 
-/// The first value of the element that its field would cut, in the words of the reading functions.
-std::optional<QString> cutValue(const XmlElement& element,
-                                const std::vector<std::pair<QString, Column<QString>>>& values, const QString& record)
+/// Why a text of the file cannot be stored as it is given: one that its field would cut, or that holds a control
+/// character or a mark turning the direction of writing, in the words of the reading functions.
+std::optional<QString> unreadableText(const QString& text, int width, const ReadPlace& place)
 {
     try {
-        for (const auto& [name, column] : values)
-            readText(valueOf(element, name), column.table()->info(column).shape.width, {record, name});
+        readText(text, width, place);
+        refuseDirectionMarks(text, place);
     } catch (const Refusal& refusal) {
         return refusal.text();
     }
     return std::nullopt;
 }
 
+/// The first value of the element that cannot be stored as it is given.
+std::optional<QString> unreadableValue(const XmlElement& element,
+                                       const std::vector<std::pair<QString, Column<QString>>>& values,
+                                       const QString& record)
+{
+    for (const auto& [name, column] : values)
+        if (auto fault =
+                unreadableText(valueOf(element, name), column.table()->info(column).shape.width, {record, name}))
+            return fault;
+    return std::nullopt;
+}
+
 /// Why the card would refuse the partner whom the file describes so; nothing when it would take him. An IČO too long
 /// for its field would become another one when cut, and so would a price group, which the card only chooses from the
-/// list, and any other text that does not fit its field. A Czech postal code has five digits.
+/// list, and any other text that does not fit its field. A text is stored as the file gives it, so one with a line
+/// break, a tab or another control character is refused with its partner. A Czech postal code has five digits.
 std::optional<QString> partnerFault(Database& db, const QString& ico, const XmlElement& element)
 {
     const int width = Cisico::table().info(Cisico::ico).shape.width;
     if (ico.size() > width)
         return QString("IČO %1 je delší než %2 znaků.").arg(shortened(ico, 2 * width)).arg(width);
+    const QString partner = "organizace " + withoutControls(ico);
+    if (const auto fault =
+            unreadableText(ico, width, {partner, valueOf(element, "ico").isEmpty() ? "zakcislo" : "ico"}))
+        return fault;
     if (const auto fault = priceGroupFault(db, valueOf(element, "censkupina")))
         return fault;
-    if (const auto cut = cutValue(element, partnerValues(), "organizace " + ico))
-        return cut;
+    if (const auto fault = unreadableValue(element, partnerValues(), partner))
+        return fault;
     for (const XmlElement* recipient : childrenOf(element, "Prijemce"))
-        if (const auto cut = cutValue(*recipient, contactValues(), "příjemce organizace " + ico))
-            return cut;
+        if (const auto fault = unreadableValue(*recipient, contactValues(), "příjemce " + partner))
+            return fault;
     for (const XmlElement* account : childrenOf(element, "Bucet")) {
-        if (const auto cut = cutValue(*account, accountValues(), "účet organizace " + ico))
-            return cut;
+        if (const auto fault = unreadableValue(*account, accountValues(), "účet " + partner))
+            return fault;
         // A payment order would pay the account as the file gives it.
         if (const QString number = valueOf(*account, "ucet"); !number.trimmed().isEmpty())
             if (const std::optional<QString> fault = bankAccountFault(number))
@@ -289,7 +307,7 @@ PartnerFileResult import_xml(Company& company, const QString& path, bool fromEsh
         if (ico.isEmpty())
             ico = zakcislo;
         if (const auto fault = partnerFault(db, ico, *element)) {
-            skipped << QString("%1. %2: %3").arg(position).arg(shortened(nazev.trimmed()), *fault);
+            skipped << QString("%1. %2: %3").arg(position).arg(shortened(withoutControls(nazev).trimmed()), *fault);
             continue;
         }
         const auto [found, added] = AppKody::seek_zakaznik(company, ico, zakcislo, nazev);

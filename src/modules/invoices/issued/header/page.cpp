@@ -234,7 +234,7 @@ Item HeaderPage::vat() const
     return Group{"DPH", Form{
         required(vatTypeField("POH1"), "Typ daňového dokladu musí být vyplněn!")
             .onLeave(on(checkVatType)).onChange(on(vatTypeChanged)).tooltip("Typ daňového dokladu."),
-        ifKept(Poh1::kodpln, supplyCodeField(editor)),
+        ifKept(Poh1::kodpln, supplyCodeField(editor).underLabel()),
         euCountryField(editor).onChange(on(euCountryChanged)).tooltip("Země registrace."),
         Row{field("Ceny včetně DPH", field::lsdph).readOnly().tooltip("Příznak \"ceny včetně DPH\"."),
             ifKept(Poh1::vicesazeb, field("Povolit staré sazby", Poh1::vicesazeb).onChange(recompute)
