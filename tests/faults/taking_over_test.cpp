@@ -32,8 +32,10 @@ int killsOfEachKind()
     return kills(8);
 }
 
-/// A small predecessor company: its invoices, each of two rows, paid by half and posted, among further journal lines.
-const PredecessorCompany predecessorCompany{.invoices = 120, .rowsEach = 2, .partners = 30, .journalLines = 300};
+/// A small predecessor company: its invoices, each of two rows, paid by half and posted, among further journal lines;
+/// and records that the run leaves out, two of which it writes and takes back.
+const PredecessorCompany predecessorCompany{
+    .invoices = 120, .rowsEach = 2, .partners = 30, .journalLines = 300, .leftOut = true};
 
 enum class Edition { FullBooks, TaxRecords };
 
@@ -197,7 +199,8 @@ public:
 private:
     static void expectTakenOver(Company& company)
     {
-        EXPECT_EQ(company.db.count(Poh1::table()), predecessorCompany.invoices);
+        // The invoice of a row too large is left out; that of an account which cannot be stored comes unposted.
+        EXPECT_EQ(company.db.count(Poh1::table()), predecessorCompany.invoices + 1);
         EXPECT_EQ(violatedInvariants(company).join('\n').toStdString(), "");
     }
 

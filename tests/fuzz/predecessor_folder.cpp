@@ -79,7 +79,7 @@ QStringList toldBalances(Company& company, const TakeOverResult& result)
     return told;
 }
 
-/// Whether the run took the company over; a refusal must list what it refused. Fills `told` with what the run told.
+/// Whether the run took the company over. Fills `told` with what the run told.
 bool takeOverFrom(Taking& taking, const QString& dataFolder, QStringList& told)
 {
     const SourceRecord configuration = *takingOver().config.table("CONFIG")->record(1);
@@ -88,8 +88,6 @@ bool takeOverFrom(Taking& taking, const QString& dataFolder, QStringList& told)
             return mapConfiguration(taking.importer, MappingSource{configuration}, company);
         }};
     const TakeOverResult result = takeOver(taking.books.company, request);
-    if (result.outcome == TakeOverResult::Outcome::Refused && result.refused.empty())
-        fault("refused without saying what: " + result.text());
     told = toldBalances(taking.books.company, result);
     return result.outcome == TakeOverResult::Outcome::Done;
 }

@@ -569,14 +569,39 @@ void writeMoneyPlaces(const QString& data)
     desks.save(data + "/POKLAD2.DBF");
 }
 
-void writePartners(const QString& data, int partners)
+void writePartners(const QString& data, const PredecessorCompany& company)
 {
     TableWriter table("Ico");
-    for (int partner = 1; partner <= partners; ++partner) {
+    for (int partner = 1; partner <= company.partners; ++partner) {
         table.set("Klic", validIco(partner)).set("Nazev", QString("Odběratel %1 s.r.o.").arg(partner));
         table.set("Misto", QString("Brno")).set("Dan", "CZ" + validIco(partner)).append();
     }
+    if (company.leftOut)
+        table.set("Klic", validIco(1)).set("Nazev", QString("Odběratel 1 podruhé")).append();
     table.save(data + "/ICO.DBF");
+}
+
+/// The invoices of `leftOut`: one of a row too large, one posted on an account that cannot be stored.
+void writeLeftOutInvoices(TableWriter& invoices, TableWriter& rows, TableWriter& journal, int entries)
+{
+    const Date day(2025, 11, 16);
+    for (const QString& number : {QString("2599999998"), QString("2599999999")}) {
+        const bool largeRow = number.endsWith('8');
+        invoices.set("Doklad", number).set("Druh", QString("FV1")).set("Datum", day).set("Icoodb", validIco(1));
+        invoices.set("Variabil", number).set("Kcs", Decimal(121)).set("Zaklad23", Decimal(100));
+        invoices.set("Dan23", Decimal(21)).set("CelkZak22", Decimal(100)).set("CelkDan22", Decimal(21));
+        invoices.set("Denik", Decimal(++entries)).append();
+        const Decimal amount = largeRow ? Decimal(10000000000000) : Decimal(100);
+        rows.set("Doklad", number).set("Nazev", QString("Položka")).set("Pocet", Decimal(1)).set("Cena", amount);
+        rows.set("Kcs", amount).set("Dan", Decimal(21)).append();
+        journal.set("Datum", day).set("Druh", QString("FV1")).set("Doklad", number);
+        journal
+            .set("Md", largeRow ? QString("311000")
+                                : QString("3110\x1b"
+                                          "0"))
+            .set("D", QString("604000"));
+        journal.set("Kcs", Decimal(121)).set("Obsah", QString("Prodej")).append();
+    }
 }
 
 /// The invoices, each of its rows at 21 %, paid by half and posted by its own journal line.
@@ -609,6 +634,8 @@ void writeInvoices(const QString& data, const PredecessorCompany& company)
         journal.set("Datum", day).set("Druh", QString("INT")).set("Doklad", QString("I%1").arg(line));
         journal.set("Md", QString("518000")).set("D", QString("321000")).set("Kcs", Decimal(10)).append();
     }
+    if (company.leftOut)
+        writeLeftOutInvoices(invoices, rows, journal, std::max(company.journalLines, company.invoices));
     invoices.save(data + "/POH1.DBF");
     rows.save(data + "/FAKTUR.DBF");
     journal.save(data + "/UCT2.DBF");
@@ -672,7 +699,7 @@ void writeLongMemoFile(const QString& data, int megabytes)
 QString PredecessorCompany::description() const
 {
     return QString("%1: faktur %2, řádků %3, organizací %4, řádků deníku %5, s druhy dokladů, zbývajícími částkami, "
-                   "účty, bankovním účtem a pokladnou; řádků výdejek %6, MB poznámek %7, dalších firem %8")
+                   "účty, bankovním účtem a pokladnou; řádků výdejek %6, MB poznámek %7, dalších firem %8%9")
         .arg(lantra ? "Lantra" : "Pelmar")
         .arg(invoices)
         .arg(rowsEach)
@@ -680,7 +707,8 @@ QString PredecessorCompany::description() const
         .arg(journalLines)
         .arg(stockIssueRows)
         .arg(memoMegabytes)
-        .arg(otherCompanies);
+        .arg(otherCompanies)
+        .arg(leftOut ? ", se záznamy, které nelze uložit" : "");
 }
 
 void writePredecessorCompany(const QString& folder, const PredecessorCompany& company)
@@ -709,7 +737,7 @@ void writePredecessorCompany(const QString& folder, const PredecessorCompany& co
     writeKinds(data);
     writeLedger(data, company);
     writeMoneyPlaces(data);
-    writePartners(data, company.partners);
+    writePartners(data, company);
     writeInvoices(data, company);
     if (company.stockIssueRows > 0)
         writeStockIssues(data, company);

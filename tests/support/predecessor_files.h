@@ -70,6 +70,10 @@ struct PredecessorCompany {
     int otherCompanies = 0;
     /// Kept by Lantra, whose configuration lacks what only Pelmar kept.
     bool lantra = false;
+    /// With records that cannot be stored as they came, which the run leaves out: the first partner again, an invoice
+    /// more whose row's amount its field cannot hold, and one more whose journal line names an account with a control
+    /// character, so that it comes unposted.
+    bool leftOut = false;
 
     /// Names the company in the folder, so that a folder of the same description is not written twice.
     QString description() const;

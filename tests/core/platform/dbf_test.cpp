@@ -322,6 +322,12 @@ TEST(DbfCodePages, ATableIsReadInTheCodePageThatItsHeaderMarks)
             EXPECT_EQ(DbfReader(path).record(1).front(), Value("Alfa"));
         else
             EXPECT_EQ(refusal(), "Soubor adresy.DBF nelze načíst: text pole nazev v záznamu 1 " + refused + ".");
+        // Read with its unreadable values noted, a record whose text holds a NUL is refused alone.
+        if (name.contains('\0') && !refused.isEmpty()) {
+            std::vector<int> unreadable;
+            EXPECT_EQ(DbfReader(path).record(1, unreadable).front(), Value(QString()));
+            EXPECT_EQ(unreadable, std::vector<int>{0});
+        }
     }
 
     // A memo's text is held to its code page the same way.

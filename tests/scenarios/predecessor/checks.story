@@ -1,6 +1,7 @@
-# What cannot be stored as it came is refused, and the company stays as it was: a record without its key, a key that
-# comes twice, a value that cannot be read as its type and one that does not fit its field. The message names each
-# such record by its register and by the key a person reads, or by its place in the table where it has no key.
+# The take-over is never refused whole for one record. A record that cannot be stored as it came is left out, and
+# everything else comes over: a record without its key, a key that comes again (the first record of it is taken), a
+# value that cannot be read as its type and one that does not fit its field. The closing list names each record left
+# out first, by its register and by the key a person reads, or by its place in the table where it has no key.
 include ../cash/invoice.steps
 setting cVrkFirma "Původní firma s.r.o."
 include pelmar-company.steps
@@ -26,16 +27,19 @@ untick "vyčistit soubory jako při roční závěrce"
 press OK
 answer "Opravdu si přejete zahájit načítání dat ze systému PELMAR 9.24 ?" Ano
 expect window "Načtení dat"
-screenshot predecessor-refused-records
-expect message "Data nebyla načtena, firma zůstala beze změny. Tyto záznamy nelze uložit tak, jak přišly:" "Číselník organizací, IČO 27082440: Firma s tímto IČO je v souboru vícekrát!" "Evidence přijatých faktur, doklad 2510005: Datum 20251345 není datum." "Evidence vydaných faktur, doklad 25100002: Číslo 10 000 000 000 000,00 se do údaje „Částka Kč“ nevejde." "Evidence vydaných faktur, doklad (záznam 3)"
-expect setting cVrkFirma "Původní firma s.r.o."
-expect setting cVrkPelmarLantra ""
-expect table cisico ico
-  25063677
-expect table poh1 doklad
-  26100001
-expect table uct2 doklad
-  26100001
+screenshot predecessor-left-out-records
+expect message "Po načtení dat zůstaly tyto nesrovnalosti:\nTyto záznamy nebyly převzaty, protože je nelze uložit tak, jak přišly:\nČíselník organizací, IČO 27082440: Firma s tímto IČO je v souboru vícekrát!\nEvidence přijatých faktur, doklad 2510005: Datum 20251345 není datum.\nEvidence vydaných faktur, doklad 25100002: Číslo 10 000 000 000 000,00 se do údaje „Částka Kč“ nevejde.\nEvidence vydaných faktur, doklad (záznam 3): Číslo dokladu musí být vyplněno!" "Dokladová řada, druh"
+expect message "Načítání dat bylo ukončeno."
+expect message "Nezapomeňte nyní provést Import skladů PELMAR/LANTRA."
+expect setting cVrkFirma "Dřevo Vrba s.r.o."
+expect setting cVrkPelmarLantra PELMARS
+expect table cisico ico nazev
+  45274649 "Beta a.s."
+  27082440 "Gama s.r.o."
+expect table poh1 doklad kcs
+  25100001 1210.00
+expect table zav1 doklad
+  2510001
 
 # Mended, the same folder comes over.
 given predecessor-file $TMP/PEL/DATA/ICO.DBF Ico

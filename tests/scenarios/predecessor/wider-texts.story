@@ -1,5 +1,6 @@
 # The predecessor keeps a partner's name in 60 characters and a received invoice's subject in 60, where our cards keep
-# 50 and 30: a longer one is refused, naming the record and the field, and the company stays as it was.
+# 50 and 30: a record with a longer one is left out, named with the field, and the rest comes over. The bank entry that
+# paid the invoice left out comes unpaired and is told.
 include ../cash/invoice.steps
 setting cVrkFirma "Původní firma s.r.o."
 include pelmar-company.steps
@@ -10,6 +11,7 @@ given predecessor-file $TMP/PEL/DATA/ICO.DBF Ico
 given predecessor-file $TMP/PEL/DATA/ZAV1.DBF Zav1
   Doklad Druh Datum Icodod Nazdod Predmet Kcs ZaplKcs Denik
   2510001 FP 22.11.2025 27082440 "Gama s.r.o." "Dodávka řeziva a hoblovaných prken na krov" 500 500 4
+  2510002 FP 23.11.2025 27082440 "Gama s.r.o." "Hřebíky" 100 0 0
 
 open prevod
 type "Zadejte cestu ke zdrojovým datům:" $TMP/PEL/CONFIG.DBF
@@ -17,11 +19,18 @@ choose "PELMAR 9.24"
 untick "vyčistit soubory jako při roční závěrce"
 press OK
 answer "Opravdu si přejete zahájit načítání dat ze systému PELMAR 9.24 ?" Ano
-expect message "Data nebyla načtena, firma zůstala beze změny." "Číselník organizací, IČO 45274649" nazev "Evidence přijatých faktur, doklad 2510001" predmet
-expect setting cVrkFirma "Původní firma s.r.o."
-expect setting cVrkPelmarLantra ""
+expect message "Po načtení dat zůstaly tyto nesrovnalosti:\nTyto záznamy nebyly převzaty, protože je nelze uložit tak, jak přišly:\nČíselník organizací, IČO 45274649: Ico, údaj nazev: text „Velkoobchod se stave…ní technikou Morava“ má 55 znaků, pole jich pojme 50.\nEvidence přijatých faktur, doklad 2510001: Zav1, údaj predmet: text „Dodávka řeziva a hob…aných prken na krov“ má 42 znaků, pole jich pojme 30.\n" "Bankovní výpisy, doklad 1: platil doklad 2510001, který nebyl převzat; spárování bylo zrušeno. Spárujte jej znovu."
+expect message "Načítání dat bylo ukončeno."
+expect message "Nezapomeňte nyní provést Import skladů PELMAR/LANTRA."
+expect setting cVrkFirma "Dřevo Vrba s.r.o."
+expect setting cVrkPelmarLantra PELMARS
 expect table cisico ico
-  25063677
-expect table zav1 doklad
+  27082440
+expect table zav1 doklad predmet
+  2510002 Hřebíky
 expect table poh1 doklad
-  26100001
+  25100001
+expect table banka doklad sparovano spardoklad
+  1 ne ""
+expect table bankar sparovano spardoklad
+  ne ""

@@ -235,7 +235,7 @@ QByteArrayView DbfReader::markedBytesOf(int number) const
 Values DbfReader::record(int number) const
 {
     std::vector<int> unreadable;
-    Values values = record(number, unreadable);
+    Values values = read(number, unreadable, Nuls::RefuseTheFile);
     if (!unreadable.empty()) {
         const DbfField& field = m_fields[unreadable.front()];
         const QString place = field.isMemo() ? " ze souboru poznámek" : "";
@@ -246,12 +246,21 @@ Values DbfReader::record(int number) const
 
 Values DbfReader::record(int number, std::vector<int>& unreadable) const
 {
+    return read(number, unreadable, Nuls::Unreadable);
+}
+
+Values DbfReader::read(int number, std::vector<int>& unreadable, Nuls nuls) const
+{
     const QByteArrayView bytes = markedBytesOf(number);
     Values values;
     values.reserve(m_cells.size());
     for (const Cell& cell : m_cells) {
         const DbfField& field = m_fields[values.size()];
-        auto value = isSet(cell.nullBit, bytes) ? Value::empty(field.type) : decode(cell, bytes, number, field.name);
+        std::optional<Value> value;
+        if (isSet(cell.nullBit, bytes))
+            value = Value::empty(field.type);
+        else if (nuls == Nuls::RefuseTheFile || !holdsNul(cell, bytes))
+            value = decode(cell, bytes, number, field.name);
         if (!value) {
             unreadable.push_back(static_cast<int>(values.size()));
             value = Value::empty(field.type);
@@ -272,11 +281,23 @@ bool DbfReader::isSet(std::optional<int> bit, QByteArrayView record) const
     return bit && m_flags && *bit / 8 < m_flags->size && (record[m_flags->offset + *bit / 8] & (1 << *bit % 8));
 }
 
-std::optional<Value> DbfReader::decode(const Cell& cell, QByteArrayView record, int number, const QString& name) const
+QByteArrayView DbfReader::cellBytes(const Cell& cell, QByteArrayView record) const
 {
     QByteArrayView bytes = record.sliced(cell.offset, cell.size);
     if (isSet(cell.lengthBit, record))
         bytes.truncate(std::min<int>(static_cast<unsigned char>(bytes.back()), cell.size - 1));
+    return bytes;
+}
+
+bool DbfReader::holdsNul(const Cell& cell, QByteArrayView record) const
+{
+    static constexpr QByteArrayView otherKinds = "MNFBYILDT";
+    return !otherKinds.contains(cell.kind) && withoutPadding(cellBytes(cell, record)).contains('\0');
+}
+
+std::optional<Value> DbfReader::decode(const Cell& cell, QByteArrayView record, int number, const QString& name) const
+{
+    const QByteArrayView bytes = cellBytes(cell, record);
     switch (cell.kind) {
     case 'M':
         return memoText(bytes, number, name);

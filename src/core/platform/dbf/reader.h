@@ -41,7 +41,8 @@ public:
     bool isDeleted(int number) const;
     /// One value for each field.
     Values record(int number) const;
-    /// The same, but a value that cannot be read is empty, and its field's position is added to `unreadable`.
+    /// The same, but a value that cannot be read, or a text that holds a NUL, is empty, and its field's position is
+    /// added to `unreadable`: the record is refused, and not the whole file.
     Values record(int number, std::vector<int>& unreadable) const;
     /// A field's bytes as they stand in the record, as a text of the table's code page.
     QString storedText(int number, int position) const;
@@ -63,6 +64,12 @@ private:
     QByteArrayView bytesOf(int number) const;
     QByteArrayView markedBytesOf(int number) const;
     bool isSet(std::optional<int> bit, QByteArrayView record) const;
+    enum class Nuls { RefuseTheFile, Unreadable };
+    Values read(int number, std::vector<int>& unreadable, Nuls nuls) const;
+    /// The cell's bytes, as far as its length reaches.
+    QByteArrayView cellBytes(const Cell& cell, QByteArrayView record) const;
+    /// A text cell whose text holds a NUL.
+    bool holdsNul(const Cell& cell, QByteArrayView record) const;
     /// The field's name and the record's number only name what is refused.
     std::optional<Value> decode(const Cell& cell, QByteArrayView record, int number, const QString& name) const;
     std::optional<Value> memoText(QByteArrayView pointer, int number, const QString& name) const;

@@ -88,16 +88,6 @@ protected:
         return lines;
     }
 
-    std::vector<RefusedRecord> takeOverRefused()
-    {
-        const TakeOverRequest request{.importer = findImporter(Product::Pelmar, 924),
-                                      .dataFolder = m_folder.path(),
-                                      .mapSettings = [](Company&) { return HandedOn{}; }};
-        TakeOverResult result = predecessor::takeOver(office.company, request);
-        EXPECT_EQ(result.outcome, TakeOverResult::Outcome::Refused);
-        return std::move(result.refused);
-    }
-
     /// The values of the columns, a line to a record in the order of their ids.
     QStringList lines(const Table& table, const std::vector<AnyColumn>& columns)
     {
@@ -216,13 +206,26 @@ TEST_F(Registers, AStockCardOpensWithItsStocktakingAndBringsItsStockAsOneBatch)
               (QStringList{QString("%1 002 HR01 Převod 12 2026-03-10 ").arg(cards[0].id()),
                            QString("%1 002 LA01 Převod -2 2026-03-10 ").arg(cards[2].id())}));
 
-    // A count whose value its field cannot hold refuses the card; a folder without cards leaves none, nor batches.
-    write("Mat1", {"Material", "Pocet_inv", "Cena_inv"}, {{"HR01", "1000000", "99999999"}});
-    const std::vector<RefusedRecord> refused = takeOverRefused();
-    ASSERT_EQ(refused.size(), 1U);
-    EXPECT_EQ(refused[0].key, "karta HR01");
-    EXPECT_TRUE(refused[0].reason.contains("do údaje „Inventura v Kč“ nevejde")) << refused[0].line().toStdString();
+    // A count whose value its field cannot hold leaves the card out, with its batch; a movement of its goods comes
+    // without a card, and that is told.
+    write("Mat1", {"Material", "Pocet_inv", "Pocet_sk", "Cena_inv"},
+          {{"HR01", "1000000", "12", "99999999"}, {"PR01", "0", "0", "25"}});
+    write("Mat3", {"Doklad", "Datum", "Material", "Pocet", "Kcs"}, {{"V1", "3.12.2025", "HR01", "4", "240"}});
+    const TakeOverResult leavingOut = takeOver();
+    ASSERT_EQ(leavingOut.leftOut.size(), 1U);
+    EXPECT_EQ(leavingOut.leftOut[0].key, "karta HR01");
+    EXPECT_TRUE(leavingOut.leftOut[0].reason.contains("do údaje „Inventura v Kč“ nevejde"))
+        << leavingOut.leftOut[0].line().toStdString();
+    EXPECT_EQ(lines(Sklkarta::table(), {Sklkarta::oznaceni}), QStringList{"PR01"});
+    EXPECT_FALSE(office.db.exists(Query(Skl1r::table())));
+    EXPECT_EQ(lines(Sklpohr::table(), {Sklpohr::oznaceni, Sklpohr::idkarta}), QStringList{"HR01 0"});
+    EXPECT_TRUE(leavingOut.differences.contains(
+        "Skladové doklady, doklad V1: skladová karta zboží HR01 nebyla převzata, proto je jeho řádek bez karty."))
+        << leavingOut.differences.join('\n').toStdString();
+
+    // A folder without cards leaves none, nor batches.
     remove("Mat1");
+    remove("Mat3");
     takeOver();
     EXPECT_FALSE(office.db.exists(Query(Sklkarta::table())));
     EXPECT_FALSE(office.db.exists(Query(Skl1r::table())));
@@ -390,6 +393,33 @@ TEST_F(Registers, OlderInvoicesDeductTheirAdvancesInBothCurrenciesAndTheForeignO
     EXPECT_EQ(office.db.count(Poh1_z::table()), 0);
 }
 
+TEST_F(Registers, ACleaningKeepsThePaidDocumentsOfAJobLeftOutAsThoseOfAnOpenOne)
+{
+    write("Mont1", {"Zakazka", "Datum", "Splneno"}, {{"Z1", "20251345", ""}, {"Z2", "1.9.2025", "30.10.2025"}});
+    write("Poh1", {"Doklad", "Datum", "Zakazka", "Kcs", "ZaplKcs"},
+          {{"F1", "1.11.2025", "Z1", "1210", "1210"}, {"F2", "2.11.2025", "Z2", "121", "121"}});
+    const TakeOverResult taken = takeOver(true);
+    ASSERT_EQ(taken.leftOut.size(), 1U);
+    EXPECT_EQ(taken.leftOut[0].key, "zakázka Z1");
+    EXPECT_EQ(lines(Poh1::table(), {Poh1::doklad}), QStringList{"F1"});
+}
+
+TEST_F(Registers, AnOlderForeignInvoiceWhoseRowCannotBeStoredIsLeftOutWhole)
+{
+    write("Poh1", {"Doklad", "Datum", "Kcs"}, {{"1", "1.11.2025", "1210"}}, {"Mena"});
+    write("Poh1_z", {"Doklad", "Datum", "Mena", "Kurz", "Castka", "Kcs", "ZaplKcs"},
+          {{"2", "2.11.2025", "EUR", "25", "40", "1000", "500"}, {"3", "3.11.2025", "EUR", "25", "30", "750", "0"}});
+    write("Faktur_z", {"Doklad", "Text", "Kcs"},
+          {{"2", "Fošny", "990"}, {"2", "Hranoly\x1b", "10"}, {"3", "Latě", "750"}});
+    const TakeOverResult taken = takeOver();
+    ASSERT_EQ(taken.leftOut.size(), 1U);
+    EXPECT_EQ(taken.leftOut[0].key, "doklad 2");
+    EXPECT_TRUE(taken.leftOut[0].reason.contains("řídicí znak s kódem 27")) << taken.leftOut[0].line().toStdString();
+    EXPECT_EQ(lines(Poh1::table(), {Poh1::doklad}), (QStringList{"1", "3"}));
+    EXPECT_EQ(lines(Poh1r::table(), {Poh1r::nazev}), QStringList{"Latě"});
+    EXPECT_EQ(office.db.count(Poh1p::table()), 0);
+}
+
 TEST_F(Registers, AForeignReceivedInvoiceBooksItsBaseAtZeroRateWithoutARightToDeduct)
 {
     write("Zav1", {"Doklad", "Datum", "Kcs", "Dan23"}, {{"1", "1.11.2025", "1210", "210"}}, {"Mena"});
@@ -536,12 +566,13 @@ TEST_F(Registers, PriceGroupsMergeIntoTheCompanysOwnWhereOnlyTheirFlagsFollowThe
     EXPECT_EQ(lines(Ciscsk::table(), group), own);
 
     const QStringList fields{"Klic", "Nazev", "ZpetDan", "ZamezSlevy", "Used"};
-    // A group that the source names twice refuses the second; one that the company lacks is added.
+    // A group that the source names twice keeps the first and leaves the second out; one that the company lacks is
+    // added.
     write("CenSkup", fields,
           {{"1", "Velkoobchod", "ano", "ano", "ne"},
            {"8", "Export", "ne", "ne", "ano"},
            {"8", "Export EU", "ano", "ne", "ano"}});
-    const std::vector<RefusedRecord> twice = takeOverRefused();
+    const std::vector<RefusedRecord> twice = takeOver().leftOut;
     ASSERT_EQ(twice.size(), 1U);
     EXPECT_EQ(twice[0].line(), "Cenové skupiny, kód 8: Tento kód je v souboru vícekrát!");
     write("CenSkup", fields, {{"1", "Velkoobchod", "ano", "ano", "ne"}, {"8", "Export", "ne", "ne", "ano"}});
@@ -813,6 +844,23 @@ TEST_F(Registers, AnInvoiceDrawsTheTaxAdvanceThatAgreesWithItOrNoneWhereTheyDisa
         lines(Poh1dz::table(), {Poh1dz::dokladfa, Poh1dz::dokladdz, Poh1dz::variabil, Poh1dz::zaklad2, Poh1dz::kc}),
         (QStringList{"F4   743.8 900", "F5 Z3 7003 826.45 1000"}));
     EXPECT_EQ(lines(Poh1dz::table(), {Poh1dz::mena}), (QStringList{"", ""}));
+}
+
+TEST_F(Registers, AnInvoiceDeductingATaxAdvanceLeftOutKeepsItsDeductionLinkedToNone)
+{
+    write("Dz1", {"Doklad", "PV", "Datum", "ZaloKc", "CerpDokl", "CerpKc"},
+          {{"Z1", "P", "20251345", "1000", "", "0"}, {"Z2", "P", "2.10.2025", "500", "", "0"}});
+    write("Poh1", {"Doklad", "Datum", "Kcs", "ZaloKc", "ZaloZak22", "ZaloDan22", "DokladDz"},
+          {{"F1", "1.11.2025", "2420", "1000", "826.45", "173.55", "Z1"},
+           {"F2", "2.11.2025", "1210", "500", "413.22", "86.78", "Z2"}});
+    const TakeOverResult taken = takeOver();
+    ASSERT_EQ(taken.leftOut.size(), 1U);
+    EXPECT_EQ(taken.leftOut[0].key, "doklad Z1");
+    EXPECT_EQ(lines(Poh1dz::table(), {Poh1dz::dokladfa, Poh1dz::dokladdz, Poh1dz::kc}),
+              (QStringList{"F1  1000", "F2 Z2 500"}));
+    EXPECT_TRUE(taken.differences.contains("Evidence vydaných faktur, doklad F1: odečítá daňovou zálohu Z1, která "
+                                           "nebyla převzata; odpočet je převzat bez ní."))
+        << taken.differences.join('\n').toStdString();
 }
 
 TEST_F(Registers, AReceivedInvoiceDrawsOnlyTheTaxAdvancesOfItsDirection)

@@ -1,5 +1,7 @@
+#include "books/invariants.h"
 #include "books/transfer/predecessor/run.h"
 #include "company/keys/identity.h"
+#include "schema/bank.h"
 #include "schema/invoices.h"
 #include "schema/jobs.h"
 #include "schema/ledger.h"
@@ -175,55 +177,111 @@ TEST_F(TakeOver, EachCalculationTakesANumberOfItsOwnAndItsSlotsBecomeRows)
     EXPECT_EQ(column(Zak2v::table(), Zak2v::pocet), QStringList{"1"});
 }
 
-TEST_F(TakeOver, ARefusedRecordOrAStopLeavesTheCompanyAsItWas)
+TEST_F(TakeOver, ARecordLeftOutLeavesTheRestToComeOverAndAStopLeavesTheCompanyAsItWas)
 {
     const QStringList partnersBefore = column(Cisico::table(), Cisico::ico);
-    write("Ico", {"Klic", "Nazev"}, {{"45274649", "Beta a.s."}, {"45274649", "Delta s.r.o."}});
-    const TakeOverResult refused = run();
-    ASSERT_EQ(refused.outcome, TakeOverResult::Outcome::Refused);
-    EXPECT_EQ(refused.text(), "Data nebyla načtena, firma zůstala beze změny. Tyto záznamy nelze uložit tak, jak "
-                              "přišly:\nČíselník organizací, IČO 45274649: Firma s tímto IČO je v souboru vícekrát!");
-    EXPECT_EQ(column(Cisico::table(), Cisico::ico), partnersBefore);
-    EXPECT_NE(office.company[cVrkFirma], "Převzatá firma");
-
     write("Ico", {"Klic", "Nazev"}, {{"45274649", "Beta a.s."}, {"27082440", "Gama s.r.o."}});
     int asked = 0;
     const TakeOverResult stopped = run({.cancelled = [&] { return ++asked > 1; }});
     EXPECT_EQ(stopped.outcome, TakeOverResult::Outcome::Stopped);
+    EXPECT_EQ(stopped.text(), "Načítání dat bylo přerušeno, firma zůstala beze změny.");
     EXPECT_EQ(column(Cisico::table(), Cisico::ico), partnersBefore);
     EXPECT_NE(office.company[cVrkFirma], "Převzatá firma");
 
-    ASSERT_EQ(run().outcome, TakeOverResult::Outcome::Done);
-    EXPECT_EQ(column(Cisico::table(), Cisico::ico), (QStringList{"45274649", "27082440"}));
+    // The first record of a key is taken, the later one left out, and the closing list names it first.
+    write("Ico", {"Klic", "Nazev"}, {{"45274649", "Beta a.s."}, {"45274649", "Delta s.r.o."}, {"27082440", "Gama"}});
+    const TakeOverResult taken = run();
+    ASSERT_EQ(taken.outcome, TakeOverResult::Outcome::Done);
+    EXPECT_EQ(taken.unsettled().section('\n', 0, 2),
+              "Po načtení dat zůstaly tyto nesrovnalosti:\nTyto záznamy nebyly převzaty, protože je nelze uložit tak, "
+              "jak přišly:\nČíselník organizací, IČO 45274649: Firma s tímto IČO je v souboru vícekrát!");
+    EXPECT_EQ(column(Cisico::table(), Cisico::nazev), (QStringList{"Beta a.s.", "Gama"}));
     EXPECT_EQ(office.company[cVrkFirma], "Převzatá firma");
+    EXPECT_EQ(violatedInvariants(office.company), QStringList());
 }
 
-TEST_F(TakeOver, AValueThatAConversionCannotHoldRefusesItsRecordAndTheRunKeepsNothing)
+TEST_F(TakeOver, AValueThatAConversionCannotHoldLeavesItsRecordOutWithItsPayment)
 {
     write("Poh1", {"Doklad", "Druh", "Datum", "Kcs", "CelkZak22", "ZaplKcs", "Zaplaceno"},
           {{"1", "FV1", "1.11.2025", "1210", "1000", "0", ""},
            {"2", "FV1", "2.11.2025", "1210", "10000000000000", "1210", "5.11.2025"}});
-    const TakeOverResult refused = run({}, {.vatDateChoice = 0, .vatFromBaseDifference = true});
-    ASSERT_EQ(refused.outcome, TakeOverResult::Outcome::Refused);
-    ASSERT_EQ(refused.refused.size(), 1U);
-    EXPECT_EQ(refused.refused.front().key, "doklad 2");
-    EXPECT_THAT(refused.refused.front().reason.toStdString(), ::testing::HasSubstr("„zakzal22“ nevejde"));
-    EXPECT_EQ(column(Poh1::table(), Poh1::doklad), QStringList{});
+    const TakeOverResult taken = run({}, {.vatDateChoice = 0, .vatFromBaseDifference = true});
+    ASSERT_EQ(taken.outcome, TakeOverResult::Outcome::Done);
+    ASSERT_EQ(taken.leftOut.size(), 1U);
+    EXPECT_EQ(taken.leftOut.front().key, "doklad 2");
+    EXPECT_THAT(taken.leftOut.front().reason.toStdString(), ::testing::HasSubstr("„zakzal22“ nevejde"));
+    EXPECT_EQ(column(Poh1::table(), Poh1::doklad), QStringList{"1"});
     EXPECT_EQ(column(Poh1p::table(), Poh1p::zaplkcs), QStringList{});
 }
 
-TEST_F(TakeOver, ATextLongerThanItsFieldRefusesItsRecordWithTheFieldAndItsWidth)
+TEST_F(TakeOver, ATextLongerThanItsFieldLeavesItsRecordOutWithTheFieldAndItsWidth)
 {
     const QString sixty = QString("Beta a.s., obchod se dřevem a stavebním materiálem, Praha").leftJustified(60, '.');
     write("Ico", {"Klic", "Nazev"}, {{"45274649", sixty}, {"27082440", "Gama s.r.o."}});
-    const TakeOverResult refused = run();
-    ASSERT_EQ(refused.outcome, TakeOverResult::Outcome::Refused);
-    ASSERT_EQ(refused.refused.size(), 1U);
-    EXPECT_EQ(refused.refused.front().key, "IČO 45274649");
+    const TakeOverResult taken = run();
+    ASSERT_EQ(taken.leftOut.size(), 1U);
+    EXPECT_EQ(taken.leftOut.front().key, "IČO 45274649");
     EXPECT_THAT(
-        refused.refused.front().reason.toStdString(),
+        taken.leftOut.front().reason.toStdString(),
         ::testing::AllOf(::testing::HasSubstr("nazev"), ::testing::HasSubstr("má 60 znaků, pole jich pojme 50")));
-    EXPECT_EQ(column(Cisico::table(), Cisico::nazev).contains("Gama s.r.o."), false);
+    EXPECT_EQ(column(Cisico::table(), Cisico::nazev), QStringList{"Gama s.r.o."});
+}
+
+TEST_F(TakeOver, AJournalRecordLeftOutLeavesItsWholeDocumentOutAndWhatItPostedComesUnposted)
+{
+    write("Poh1", {"Doklad", "Druh", "Datum", "Kcs", "Denik"},
+          {{"25100001", "FV1", "15.11.2025", "1210", "1"}, {"25100002", "FV1", "16.11.2025", "121", "3"}});
+    // The lines' accounts are stored after their entries: what they cannot hold takes back the entry written.
+    write("Uct2", {"Datum", "Druh", "Doklad", "Md", "D", "Kcs"},
+          {{"15.11.2025", "FV1", "25100001", "311000", "604000", "1000"},
+           {"15.11.2025", "FV1", "25100001*", "311000",
+            "34\x1b"
+            "3000",
+            "210"},
+           {"16.11.2025", "FV1", "25100002", "311000", "604000", "121"},
+           {"31.12.2025", "INT", "12",
+            "5\x1b"
+            "18000",
+            "379000", "300"}});
+    const TakeOverResult taken = run();
+    ASSERT_EQ(taken.outcome, TakeOverResult::Outcome::Done);
+    QStringList leftOut;
+    for (const RefusedRecord& record : taken.leftOut)
+        leftOut << record.line();
+    ASSERT_EQ(leftOut.size(), 3) << leftOut.join('\n').toStdString();
+    EXPECT_THAT(leftOut[0].toStdString(), ::testing::HasSubstr("Účetní deník, doklad 25100001*: Uct2, údaj d"));
+    EXPECT_THAT(leftOut[1].toStdString(), ::testing::HasSubstr("Účetní deník, doklad 12: Uct2, údaj md"));
+    EXPECT_EQ(leftOut[2], "Účetní deník, doklad 25100001: Jiný zápis téhož dokladu nelze uložit tak, jak přišel, "
+                          "proto nebyl převzat ani tento.");
+    // The books keep no half of the invoice's posting: it comes unposted, to be posted again whole.
+    EXPECT_EQ(column(Uct2::table(), Uct2::doklad), QStringList{"25100002"});
+    EXPECT_EQ(column(Uct2r::table(), Uct2r::kcs), QStringList{"121"});
+    const QString entry = column(Uct2::table(), idColumn).value(0);
+    EXPECT_EQ(column(Poh1::table(), Poh1::id_denik), (QStringList{"0", entry}));
+    EXPECT_TRUE(taken.differences.contains("Evidence vydaných faktur, doklad 25100001: jeho zápis v účetním deníku "
+                                           "nebyl převzat, proto je převzat nezaúčtovaný. Zaúčtujte jej znovu."))
+        << taken.differences.join('\n').toStdString();
+    EXPECT_EQ(violatedInvariants(office.company), QStringList());
+}
+
+TEST_F(TakeOver, AMoneyDocumentThatPaidADocumentLeftOutComesUnpaired)
+{
+    write("Banka2", {"Klic", "Nazev"}, {{"B", "Běžný účet"}});
+    // The second invoice of the number is left out: the entry that paid the number may have paid either.
+    write("Poh1", {"Doklad", "Druh", "Datum", "Kcs", "ZaplKcs"},
+          {{"25100001", "FV1", "15.11.2025", "1210", "1210"},
+           {"25100001", "FV1", "16.11.2025", "121", "121"},
+           {"25100003", "FV1", "17.11.2025", "605", "605"}});
+    write("Banka", {"Doklad", "Druh", "Datum", "Pv", "Uct", "Kcs", "Kniha", "Variabil"},
+          {{"1", "BP", "20.11.2025", "P", "B", "1210", "1", "25100001"},
+           {"2", "BP", "21.11.2025", "P", "B", "605", "1", "25100003"}});
+    const TakeOverResult taken = run();
+    ASSERT_EQ(taken.leftOut.size(), 1U);
+    EXPECT_EQ(column(Banka::table(), Banka::sparovano), (QStringList{"0", "1"}));
+    EXPECT_EQ(column(Bankar::table(), Bankar::spardoklad), (QStringList{"", "25100003"}));
+    EXPECT_TRUE(taken.differences.contains("Bankovní výpisy, doklad 1: platil doklad 25100001, který nebyl převzat; "
+                                           "spárování bylo zrušeno. Spárujte jej znovu."))
+        << taken.differences.join('\n').toStdString();
 }
 
 TEST_F(TakeOver, AJournalLineOnAnAccountThatTheAccountsFileLacksIsTakenAndTold)
@@ -241,7 +299,7 @@ TEST_F(TakeOver, AJournalLineOnAnAccountThatTheAccountsFileLacksIsTakenAndTold)
     EXPECT_EQ(taken.told.back().line().left(32), "Soubor účtů, účet 999999: Účetní");
 }
 
-TEST_F(TakeOver, AKeyGivenTwiceRefusesTheSecondRecord)
+TEST_F(TakeOver, AKeyGivenTwiceKeepsTheFirstRecordAndLeavesOutTheLaterOnes)
 {
     write("Ico", {"Klic", "Nazev"},
           {{"45274649", "Beta a.s."},
@@ -250,16 +308,19 @@ TEST_F(TakeOver, AKeyGivenTwiceRefusesTheSecondRecord)
            {"", "Pan Novák"},
            {"", "Paní Nováková"}});
     write("Poh1", {"Doklad", "Druh", "Datum", "Kcs"},
-          {{"25100001", "FV1", "15.11.2025", "1210"}, {"25100001", "FV1", "16.11.2025", "121"}});
-    const TakeOverResult refused = run();
-    ASSERT_EQ(refused.outcome, TakeOverResult::Outcome::Refused);
+          {{"25100001", "FV1", "15.11.2025", "1210"},
+           {"25100001", "FV1", "16.11.2025", "121"},
+           {"25100001", "FV1", "17.11.2025", "12"}});
+    const TakeOverResult taken = run();
     QStringList lines;
-    for (const RefusedRecord& record : refused.refused)
+    for (const RefusedRecord& record : taken.leftOut)
         lines << record.line();
-    EXPECT_EQ(lines,
-              (QStringList{"Číselník organizací, IČO 45274649: Firma s tímto IČO je v souboru vícekrát!",
-                           "Evidence vydaných faktur, doklad 25100001: Doklad s tímto číslem je v souboru vícekrát!"}));
-    EXPECT_EQ(column(Poh1::table(), Poh1::doklad), QStringList{});
+    const QString twice = "Evidence vydaných faktur, doklad 25100001: Doklad s tímto číslem je v souboru vícekrát!";
+    EXPECT_EQ(lines, (QStringList{"Číselník organizací, IČO 45274649: Firma s tímto IČO je v souboru vícekrát!", twice,
+                                  twice}));
+    EXPECT_EQ(column(Cisico::table(), Cisico::nazev),
+              (QStringList{"Beta a.s.", "Gama s.r.o.", "Pan Novák", "Paní Nováková"}));
+    EXPECT_EQ(column(Poh1::table(), Poh1::kcs), QStringList{"1210"});
 }
 
 TEST_F(TakeOver, APartnerWithAnAccountThatFailsItsCheckDigitsIsTakenAndTold)
@@ -321,13 +382,13 @@ TEST_F(TakeOver, AHeaderThatCountsFewerRecordsThanTheFileHoldsIsRefused)
     EXPECT_THAT(refusal().toStdString(), ::testing::HasSubstr("obsahuje více záznamů, než uvádí jeho hlavička"));
 }
 
-TEST_F(TakeOver, WhatAValueCannotBeStoredAsRefusesItsRecord)
+TEST_F(TakeOver, WhatAValueCannotBeStoredAsLeavesItsRecordOut)
 {
     write("Stredisk", {"Klic", "Nazev"}, {{"S1", "Dílna"}, {"S2", "Sklad"}, {"S1", "Dílna podruhé"}});
     write("Ico", {"Klic", "Nazev"}, {{"45274649", "Beta\x1b a.s."}, {"27082440", "Gama s.r.o."}});
     write("Mont1", {"Zakazka", "Datum"}, {{"Z1", "1.10.2025"}, {"Z2", "31.12.9999"}});
     QStringList lines;
-    for (const RefusedRecord& record : run().refused)
+    for (const RefusedRecord& record : run().leftOut)
         lines << record.line();
     ASSERT_EQ(lines.size(), 3) << lines.join('\n').toStdString();
     EXPECT_EQ(lines[0], "Seznam středisek, kód S1: Tento kód je v souboru vícekrát!");

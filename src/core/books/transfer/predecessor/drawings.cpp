@@ -86,11 +86,19 @@ std::optional<OldAdvance> drawnAdvance(const Deduction& deduction, const OldAdva
 void draw(Run& run, const Direction& direction, const Deduction& deduction, const OldAdvance& advance)
 {
     Record drawing(direction.drawings);
-    if (!advance.number.isEmpty()) {
-        // An advance that a closing left behind is drawn by none.
-        const auto taken = run.company.db.first(Query(Danzal::table()).where(Danzal::doklad == advance.number));
-        if (!taken)
+    const auto taken = advance.number.isEmpty()
+                           ? std::nullopt
+                           : run.company.db.first(Query(Danzal::table()).where(Danzal::doklad == advance.number));
+    if (!advance.number.isEmpty() && !taken) {
+        // An advance that a closing left behind is drawn by none; one left out leaves the invoice's deduction as the
+        // invoice keeps it, linked to none.
+        if (!run.leftOutKeys.value(&Danzal::table()).contains(advance.number))
             return;
+        run.differences << QString("%1, doklad %2: odečítá daňovou zálohu %3, která nebyla převzata; odpočet je "
+                                   "převzat bez ní.")
+                               .arg(direction.invoices.caption(), deduction.invoiceNumber, advance.number);
+    }
+    if (taken) {
         drawing.set(Poh1dz::dokladdz, (*taken)[Danzal::doklad])
             .set(Poh1dz::id_danzal, taken->id())
             .set(Poh1dz::variabil, (*taken)[Danzal::variabil])

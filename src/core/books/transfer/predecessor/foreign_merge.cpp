@@ -488,21 +488,36 @@ void updateEach(Run& run, const Table& table, const std::function<void(Run&, Rec
     }
 }
 
-/// The rows of the merged documents, from the predecessor's table of them, by the documents' numbers.
-void mergeRows(Run& run, const RowsOf& described, const std::map<QString, Record>& byNumber)
+/// The rows of the merged documents, from the predecessor's table of them, by the documents' numbers. A row that
+/// cannot be stored as it came leaves its whole document out, with its payments.
+void mergeRows(Run& run, const ForeignRegister& described, const std::map<QString, Record>& byNumber)
 {
-    const SourceTable* rows = run.folder.table(described.source);
+    const RowsOf& rowsOf = *described.rows;
+    const SourceTable* rows = run.folder.table(rowsOf.source);
     if (!rows)
         return;
+    std::map<QString, Id> leftOut;
     rows->forEach([&](const SourceRecord& source) {
-        const auto document = byNumber.find(source.text(described.link));
-        if (document == byNumber.end())
+        const auto document = byNumber.find(source.text(rowsOf.link));
+        if (document == byNumber.end() || leftOut.contains(document->first))
             return;
-        Record row = rowOf(source, *described.target, document->second, run.reasons);
-        described.convert(run, source, row);
-        run.insert(row.set(field::id_hlava, document->second.id()));
+        run.reasons.clear();
+        Record row = rowOf(source, *rowsOf.target, document->second, run.reasons);
+        rowsOf.convert(run, source, row);
+        if (run.reasons.isEmpty())
+            return run.insert(row.set(field::id_hlava, document->second.id()));
+        leftOut.emplace(document->first, document->second.id());
+        run.leftOut.push_back({described.foreign.caption(), "doklad " + document->first, run.reasons.front()});
+        run.leftOutKeys[&described.main].insert(document->first);
     });
-    run.folder.release(described.source);
+    run.folder.release(rowsOf.source);
+    Database& db = run.company.db;
+    for (const auto& [number, id] : leftOut) {
+        db.remove(Query(*rowsOf.target).where(field::id_hlava == id));
+        if (described.payments)
+            db.remove(Query(*described.payments).where(field::id_hlava == id));
+        db.remove(described.main, id);
+    }
 }
 
 /// The foreign register's documents join the main one under new ids, which their payments follow.
@@ -528,7 +543,7 @@ void merge(Run& run, const ForeignRegister& described)
             run.insert(payment);
         }
     if (described.rows)
-        mergeRows(run, *described.rows, byNumber);
+        mergeRows(run, described, byNumber);
     if (described.foreignPayments)
         db.remove(Query(*described.foreignPayments));
     db.remove(Query(described.foreign));

@@ -140,12 +140,6 @@ void addCashLines(Run& run, const SourceRecord& source, Record& entry, int)
     run.journal.insert(source.number(), entry.id());
 }
 
-/// The journal that the run fills: the cash journal in the tax records, else that of full bookkeeping.
-Journal takenJournal(const Run& run)
-{
-    return run.taxRecords ? Journal{Uct8::table(), Uct8r::table()} : Journal{Uct2::table(), Uct2r::table()};
-}
-
 /// Moves what hangs on a folded entry to the one that takes it: its lines, and the documents that it posted.
 void moveTo(Run& run, Id folded, Id base)
 {
@@ -177,13 +171,60 @@ bool isResultAccount(const Run& run, const QString& account)
 /// A general accounting document names its journal entry whatever its period, and its case is dated as the entry's.
 void convertGeneralDocument(Run& run, const SourceRecord& source, Record& document)
 {
-    const Id entry = journalDocument(run, source);
+    const Id entry = postingOf(run, source, document);
     document.set(Uct5::id_denik, entry);
     if (entry == 0)
         return;
     const Journal journal = takenJournal(run);
     if (const auto found = run.company.db.first(Query(journal.documents).where(idColumn == entry)))
         document.set(Uct5::uskut, (*found)[Uct2::datpripad]);
+}
+
+/// The journal document that an entry belongs to, by its kind and the number that its VAT's entries extend.
+std::pair<QString, QString> journalDocumentOf(const SourceRecord& source)
+{
+    const QString number = source.text("Doklad");
+    const QString extended = extendedNumber(number);
+    return {source.text("Druh"), extended.isEmpty() ? number : extended};
+}
+
+void noteLeftOutEntry(Run& run, const SourceRecord& source, const Record&)
+{
+    run.leftOutEntries.insert(source.number());
+    if (!source.text("Doklad").isEmpty())
+        run.leftOutJournalDocuments.insert(journalDocumentOf(source));
+}
+
+/// A journal document is left out whole where one of its records is: the lines of its VAT and of a composite entry,
+/// which the fold would join to it, go with it. The books keep no half of a posting, and the documents that it posted
+/// come unposted, to be posted again whole.
+void leaveOutWholeDocuments(Run& run, const SourceTable&)
+{
+    Database& db = run.company.db;
+    const Journal journal = takenJournal(run);
+    Ids others;
+    for (const auto& [kind, number] : run.leftOutJournalDocuments)
+        for (const Record& entry : db.select(
+                 Query(journal.documents)
+                     .where(field::druh == kind && (field::doklad == number || startsWith(field::doklad, number + "*")))
+                     .orderBy(idColumn))) {
+            others.push_back(entry.id());
+            run.leftOut.push_back({journal.documents.caption(), "doklad " + entry[field::doklad],
+                                   "Jiný zápis téhož dokladu nelze uložit tak, jak přišel, proto nebyl převzat ani "
+                                   "tento."});
+        }
+    if (others.empty())
+        return;
+    db.remove(Query(journal.lines).where(oneOfIds(field::id_hlava, others)));
+    db.remove(Query(journal.documents).where(oneOfIds(idColumn, others)));
+    const QSet<Id> removed(others.begin(), others.end());
+    for (auto entry = run.journal.begin(); entry != run.journal.end();)
+        if (removed.contains(*entry)) {
+            run.leftOutEntries.insert(entry.key());
+            entry = run.journal.erase(entry);
+        } else {
+            ++entry;
+        }
 }
 
 /// After a closing, each side of an account holds what the year ended with, as last year's state and, but for the
@@ -200,6 +241,11 @@ void carryBalances(Run& run, const SourceRecord& source, Record& account)
 }
 
 } // namespace
+
+Journal takenJournal(const Run& run)
+{
+    return run.taxRecords ? Journal{Uct8::table(), Uct8r::table()} : Journal{Uct2::table(), Uct2r::table()};
+}
 
 Loader chartOfAccounts()
 {
@@ -237,7 +283,9 @@ Loader journal()
             .keyField = "Doklad",
             .keptByCleaning = [](Run&, const SourceRecord&) { return false; },
             .convert = convertEntry,
-            .complete = addLine};
+            .complete = addLine,
+            .leftOut = noteLeftOutEntry,
+            .finish = leaveOutWholeDocuments};
 }
 
 Loader cashJournal()
@@ -250,7 +298,9 @@ Loader cashJournal()
             .keyField = "Doklad",
             .keptByCleaning = [](Run&, const SourceRecord&) { return false; },
             .convert = [](Run&, const SourceRecord& source, Record& entry) { dateEntry(source, entry); },
-            .complete = addCashLines};
+            .complete = addCashLines,
+            .leftOut = noteLeftOutEntry,
+            .finish = leaveOutWholeDocuments};
 }
 
 Loader generalDocuments()

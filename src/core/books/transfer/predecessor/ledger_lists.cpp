@@ -37,13 +37,13 @@ void convertTaxReturn(Run&, const SourceRecord& source, Record& taxReturn)
         .set(Uct4::pausalem9, option(source, "Pausal9"));
 }
 
-/// A record of the attachment as the predecessor kept it, or refused where a value cannot be stored as it came.
+/// A record of the attachment as the predecessor kept it, or left out where a value cannot be stored as it came.
 void takeAttachmentRecord(Run& run, const SourceRecord& source, Record& record, const QString& key)
 {
     run.reasons.clear();
     copyByName(source, record, {}, run.reasons);
     if (!run.reasons.isEmpty())
-        return run.refused.push_back({record.table().caption(), key, run.reasons.front()});
+        return run.leftOut.push_back({record.table().caption(), key, run.reasons.front()});
     run.insert(record);
 }
 

@@ -12,6 +12,7 @@
 #include "company/keys/currency.h"
 #include "company/keys/vat.h"
 #include "schema/bank.h"
+#include "schema/jobs.h"
 
 namespace kolt::predecessor {
 
@@ -87,7 +88,7 @@ bool isOfClosedPeriod(const Run& run, const SourceRecord& source)
     return run.clean || (!run.closing.isEmpty() && !date.isEmpty() && date <= run.closing);
 }
 
-void markClosedPeriod(const Run& run, const Loader& loader, const SourceRecord& source, Record& record)
+void markClosedPeriod(Run& run, const Loader& loader, const SourceRecord& source, Record& record)
 {
     if (loader.closedPeriod == ClosedPeriod::None)
         return;
@@ -99,7 +100,7 @@ void markClosedPeriod(const Run& run, const Loader& loader, const SourceRecord& 
         record.set(field::stara, closed);
     }
     if (record.table().has(field::id_denik))
-        record.set(field::id_denik, loader.linksJournal && !closed ? journalDocument(run, source) : Id(0));
+        record.set(field::id_denik, loader.linksJournal && !closed ? postingOf(run, source, record) : Id(0));
 }
 
 /// The rows of the source's row table by the text of their link to the header, as physical record numbers, so
@@ -117,6 +118,18 @@ QString keyOf(const Loader& loader, const SourceRecord& source)
     const QString value = source.table().has(loader.keyField) ? source.text(loader.keyField) : QString();
     return loader.keyWord + " " + (value.isEmpty() ? QString("(záznam %1)").arg(source.number()) : value);
 }
+
+/// Notes what the run stores while it lasts.
+class Writing {
+public:
+    Writing(Run& run, std::vector<std::pair<const Table*, Id>>& written) : m_run(run) { run.written = &written; }
+    ~Writing() { m_run.written = nullptr; }
+    Writing(const Writing&) = delete;
+    Writing& operator=(const Writing&) = delete;
+
+private:
+    Run& m_run;
+};
 
 class Loading {
 public:
@@ -193,8 +206,11 @@ private:
         Record record(*m_loader.target);
         QStringList& reasons = m_run.reasons;
         reasons.clear();
+        m_run.changes.clear();
+        QStringList& told = m_run.toTell;
+        told.clear();
         copyByName(source, record, m_loader.renames, reasons, m_loader.apart);
-        // A value that cannot be read refuses its record also where a conversion alone reads it.
+        // A value that cannot be read leaves its record out also where a conversion alone reads it.
         for (const QString& fault : source.faults())
             if (!reasons.contains(fault))
                 reasons << fault;
@@ -203,8 +219,6 @@ private:
         markClosedPeriod(m_run, m_loader, source, record);
         if (m_loader.convert)
             m_loader.convert(m_run, source, record);
-        QStringList& told = m_run.toTell;
-        told.clear();
         // History is taken as it was: what its register's window would refuse is told, and mended there.
         if (m_loader.refusals)
             told << m_loader.refusals(m_run, record);
@@ -212,32 +226,40 @@ private:
         Records rows = makeRows(record, reasons);
         if (m_loader.summarize)
             m_loader.summarize(m_run, record, rows);
-        // A refused record stays out, and the run goes on so that its list names every record that is refused; the
-        // run's transaction keeps nothing of it then. A record is named once, by what refuses it first.
+        // A record that cannot be stored as it came is left out with its rows, and named by what refuses it first;
+        // the rest of the run goes on.
         if (!reasons.isEmpty())
-            return refuse(source);
+            return leaveOut(source, record);
         if (m_loader.mergedInto && m_loader.mergedInto(m_run, source, record))
             return tell(source);
-        m_run.insert(record);
-        for (Record& row : rows) {
-            row.set(field::id_hlava, record.id());
-            m_run.insert(row);
+        std::vector<std::pair<const Table*, Id>> written;
+        {
+            const Writing writing(m_run, written);
+            m_run.insert(record);
+            for (Record& row : rows) {
+                row.set(field::id_hlava, record.id());
+                m_run.insert(row);
+            }
+            if (m_loader.complete)
+                m_loader.complete(m_run, source, record, static_cast<int>(rows.size()));
         }
-        if (m_loader.complete)
-            m_loader.complete(m_run, source, record, static_cast<int>(rows.size()));
-        // What its payment or its lines cannot hold refuses the record written already; the run keeps nothing then.
-        if (!reasons.isEmpty())
-            return refuse(source);
+        // What its payment or its lines cannot hold leaves out the record written already, and all that it wrote.
+        if (!reasons.isEmpty()) {
+            takeBack(source, record, written);
+            return leaveOut(source, record);
+        }
         tell(source);
     }
 
-    /// Each thing told of a record once, in the order it was found.
+    /// Each thing told of a record once, in the order it was found; what it lost of what it named follows the list.
     void tell(const SourceRecord& source)
     {
         QStringList told = m_run.toTell;
         told.removeDuplicates();
         for (const QString& text : told)
             m_run.told.push_back({m_loader.target->caption(), keyOf(m_loader, source), text});
+        for (const QString& change : m_run.changes)
+            m_run.differences << RefusedRecord{m_loader.target->caption(), keyOf(m_loader, source), change}.line();
     }
 
     void refuseRepeatedKey(const SourceRecord& source)
@@ -251,9 +273,34 @@ private:
             m_keys.insert(key);
     }
 
-    void refuse(const SourceRecord& source)
+    /// Removes what a record had stored before its completion refused it, and forgets what the run noted of it.
+    void takeBack(const SourceRecord& source, const Record& record,
+                  const std::vector<std::pair<const Table*, Id>>& written)
     {
-        m_run.refused.push_back({m_loader.target->caption(), keyOf(m_loader, source), m_run.reasons.front()});
+        for (auto each = written.rbegin(); each != written.rend(); ++each)
+            m_run.company.db.remove(*each->first, each->second);
+        if (const auto entry = m_run.journal.constFind(source.number());
+            entry != m_run.journal.cend() && *entry == record.id())
+            m_run.journal.erase(entry);
+        for (std::vector<Deduction>* noted : {&m_run.issuedDeductions, &m_run.receivedDeductions})
+            if (!noted->empty() && noted->back().invoice == record.id())
+                noted->pop_back();
+    }
+
+    void leaveOut(const SourceRecord& source, const Record& record)
+    {
+        m_run.leftOut.push_back({m_loader.target->caption(), keyOf(m_loader, source), m_run.reasons.front()});
+        if (const QString key = source.table().has(m_loader.keyField) ? source.text(m_loader.keyField) : QString();
+            !key.isEmpty())
+            m_run.leftOutKeys[m_loader.target].insert(key);
+        // Its posting stays in the journal, as the predecessor's accounts hold it.
+        if (record.table().has(field::id_denik) && record[field::id_denik] != 0 && postsToTakenJournal(m_run, record))
+            m_run.differences << RefusedRecord{m_loader.target->caption(), keyOf(m_loader, source),
+                                               "jeho zápis v účetním deníku byl převzat i bez něj. Zapíšete-li doklad "
+                                               "znovu, nezaúčtujte jej podruhé."}
+                                     .line();
+        if (m_loader.leftOut)
+            m_loader.leftOut(m_run, source, record);
     }
 
     Records rowsOf(const SourceRecord& header, const SourceTable& rowTable, const Record& written, QStringList& reasons)
@@ -323,6 +370,18 @@ Id journalDocument(const Run& run, const SourceRecord& source)
 {
     const int entry = source.number("Denik").toInt();
     return entry > 0 ? run.journal.value(entry) : 0;
+}
+
+bool postsToTakenJournal(const Run& run, const Record& document)
+{
+    return &journalOf(run.company, document).documents == &takenJournal(run).documents;
+}
+
+Id postingOf(Run& run, const SourceRecord& source, const Record& document)
+{
+    if (run.leftOutEntries.contains(source.number("Denik").toInt()) && postsToTakenJournal(run, document))
+        run.changes << "jeho zápis v účetním deníku nebyl převzat, proto je převzat nezaúčtovaný. Zaúčtujte jej znovu.";
+    return journalDocument(run, source);
 }
 
 bool belongsTo(Kept kept, const Run& run)
@@ -437,7 +496,8 @@ bool unpaidByMoreThanOne(const SourceRecord& source, const QString& amount, cons
 bool ofOpenJob(const Run& run, const SourceRecord& source)
 {
     const QString job = source.text("Zakazka");
-    return !job.isEmpty() && run.openJobs.contains(job);
+    // A job left out may be open: a cleaning keeps its documents rather than lose them.
+    return !job.isEmpty() && (run.openJobs.contains(job) || run.leftOutKeys.value(&Zak1::table()).contains(job));
 }
 
 bool atHomeRate(const Company& company, const Record& document)

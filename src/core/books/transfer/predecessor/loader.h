@@ -12,6 +12,7 @@
 
 namespace kolt {
 class Company;
+struct Journal;
 struct MoneyRegister;
 } // namespace kolt
 
@@ -127,6 +128,9 @@ struct Loader {
     std::function<void(Run&, const SourceRecord&, Record& written, int rows)> complete;
     /// What refuses a record as a record of its register, in the register's words.
     std::function<QStringList(Run&, const Record&)> refusals;
+    /// What the run notes of a record left out, for those that depend on it, such as the stock card that movements
+    /// name.
+    std::function<void(Run&, const SourceRecord&, const Record& incoming)> leftOut;
     /// A register that keeps its own records and is not emptied: whether the record went into one of them that it
     /// holds already, in place of a second one.
     std::function<bool(Run&, const SourceRecord&, const Record& incoming)> mergedInto;
@@ -193,10 +197,17 @@ void copyRenamed(const SourceRecord& source, Record& record, const std::vector<R
 /// The journal document that the predecessor's entry named by the record's `Denik` became; 0 where the record names
 /// none, or one that was not taken, such as a deleted entry.
 Id journalDocument(const Run& run, const SourceRecord& source);
+/// The same for the document being taken, which is told to come unposted where its entry was left out.
+Id postingOf(Run& run, const SourceRecord& source, const Record& document);
+/// The journal that the run fills: the cash journal in the tax records, else that of full bookkeeping.
+Journal takenJournal(const Run& run);
+/// Whether the document posts to that journal: in the tax records a receivable or payable posts to the expected
+/// entries, whatever the predecessor named.
+bool postsToTakenJournal(const Run& run, const Record& document);
 
 /// The predecessor's document is unpaid by more than a crown, in crowns or, given the fields, in its currency.
 bool unpaidByMoreThanOne(const SourceRecord& source, const QString& amount = "Kcs", const QString& paid = "ZaplKcs");
-/// The document belongs to a job that is still open.
+/// The document belongs to a job that is still open, or to one left out.
 bool ofOpenJob(const Run& run, const SourceRecord& source);
 /// The document is in the home currency at the rate 1: its figures in its currency are those in crowns.
 bool atHomeRate(const Company& company, const Record& document);

@@ -168,10 +168,10 @@ Loader postalCodes()
     return loader;
 }
 
-/// The first goods group read is the default one.
+/// The first goods group taken is the default one.
 void convertGoodsGroup(Run& run, const SourceRecord&, Record& group)
 {
-    if (!run.company.db.exists(Query(Ciszbo::table())))
+    if (run.reasons.isEmpty() && !run.company.db.exists(Query(Ciszbo::table())))
         run.company.oFConfig.set(cVrkZakSkuZbo, group[Ciszbo::skuzbo]);
 }
 
@@ -696,12 +696,12 @@ Loader receivedAdvances()
 
 // Cash and bank
 
-/// The first register read is the main one.
+/// The first register taken is the main one.
 void convertCashRegister(Run& run, const SourceRecord&, Record& cashRegister)
 {
     if (run.clean)
         foldYear(cashRegister, Pokladny::pocstav, Pokladny::prijem, Pokladny::vydej, Pokladny::stav);
-    if (!run.company.db.exists(Query(Pokladny::table())))
+    if (run.reasons.isEmpty() && !run.company.db.exists(Query(Pokladny::table())))
         run.company.oFConfig.set(cVrkZakPoklad, cashRegister[Pokladny::uct]);
 }
 

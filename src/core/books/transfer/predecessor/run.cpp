@@ -143,6 +143,51 @@ void unpairFromReplaced(Run& run)
     }
 }
 
+/// Unpairs what in the table pays one of the numbers, and gives the headers that held it with the number each paid.
+std::vector<std::pair<Id, QString>> unpairNumbers(Database& db, const Table& table, const QStringList& numbers,
+                                                  const Column<Id>& header)
+{
+    const Filter paying = Filter(field::sparovano) && oneOfTexts(field::spardoklad, numbers);
+    std::vector<std::pair<Id, QString>> paid;
+    for (const Record& record : db.select(Query(table).where(paying).orderBy(idColumn)))
+        paid.emplace_back(record[header], record[field::spardoklad]);
+    std::vector<Assignment> unpaired{{field::sparovano, false}, {field::spardoklad, QString()}};
+    for (const Assignment& pairing : std::initializer_list<Assignment>{
+             {field::sparevid, QString()}, {field::id_evid, Id(0)}, {field::id_plat, Id(0)}})
+        if (table.has(pairing.column))
+            unpaired.push_back(pairing);
+    db.update(Query(table).where(paying), unpaired);
+    return paid;
+}
+
+/// What the predecessor paired with a receivable or payable that was left out pays nothing here, nor another of its
+/// number: it comes unpaired, and is told.
+void unpairFromLeftOut(Run& run)
+{
+    QStringList numbers;
+    for (const PayableRegister& payable : payableRegisters())
+        for (const QString& number : run.leftOutKeys.value(&payable.documents))
+            numbers << number;
+    if (numbers.isEmpty())
+        return;
+    numbers.removeDuplicates();
+    numbers.sort();
+    Database& db = run.company.db;
+    for (const PayingRegister& paying : payingRegisters()) {
+        auto paid = unpairNumbers(db, paying.documents, numbers, idColumn);
+        if (paying.rows)
+            std::ranges::copy(unpairNumbers(db, *paying.rows, numbers, field::id_hlava), std::back_inserter(paid));
+        std::ranges::sort(paid);
+        const auto [end, last] = std::ranges::unique(paid);
+        paid.erase(end, last);
+        for (const auto& [document, number] : paid)
+            if (const auto record = db.first(Query(paying.documents).where(idColumn == document)))
+                run.differences << QString("%1, doklad %2: platil doklad %3, který nebyl převzat; spárování bylo "
+                                           "zrušeno. Spárujte jej znovu.")
+                                       .arg(paying.documents.caption(), (*record)[field::doklad], number);
+    }
+}
+
 /// Whether the document of that number, in the first register that has one, holds no payment at all.
 bool paidNothing(Database& db, const QString& number)
 {
@@ -169,6 +214,7 @@ void unpairWhatPaidNothing(Run& run)
 void checkBankHistory(Run& run)
 {
     unpairFromReplaced(run);
+    unpairFromLeftOut(run);
     unpairWhatPaidNothing(run);
     checkBalances(run);
 }
@@ -295,25 +341,18 @@ void logOperation(Run& run)
 
 QString TakeOverResult::text() const
 {
-    switch (outcome) {
-    case Outcome::Done:
-        return {};
-    case Outcome::Stopped:
-        return "Načítání dat bylo přerušeno, firma zůstala beze změny.";
-    case Outcome::Refused:
-        break;
-    }
-    QStringList lines{"Data nebyla načtena, firma zůstala beze změny. Tyto záznamy nelze uložit tak, jak přišly:"};
-    for (const RefusedRecord& record : refused)
-        lines << record.line();
-    return lines.join('\n');
+    return outcome == Outcome::Stopped ? "Načítání dat bylo přerušeno, firma zůstala beze změny." : QString();
 }
 
 QString TakeOverResult::unsettled() const
 {
-    if (told.empty() && differences.isEmpty())
+    if (leftOut.empty() && told.empty() && differences.isEmpty())
         return {};
     QStringList lines{"Po načtení dat zůstaly tyto nesrovnalosti:"};
+    if (!leftOut.empty())
+        lines << "Tyto záznamy nebyly převzaty, protože je nelze uložit tak, jak přišly:";
+    for (const RefusedRecord& record : leftOut)
+        lines << record.line();
     for (const RefusedRecord& record : told)
         lines << record.line();
     if (!told.empty())
@@ -380,6 +419,8 @@ void Run::insert(Record& record)
     }
     record.setValue(idColumn, Value(free.next++));
     company.db.insert(record);
+    if (written)
+        written->emplace_back(&record.table(), record.id());
 }
 
 bool holdsPredecessorData(const SourceFolder& folder)
@@ -410,18 +451,15 @@ TakeOverResult takeOver(Company& company, const TakeOverRequest& request, BatchW
         run.closing = company[dVrkUzaverka];
         run.parts = partsOf(run);
         loadAll(run);
-        if (run.refused.empty()) {
-            requireTakenWhole(run);
-            logOperation(run);
-            company.oFConfig.UlozKonfig();
-            transaction.commit();
-            result.told = std::move(run.told);
-            result.differences = run.differences;
-            result.untaken = run.untaken;
-            return result;
-        }
-        result.outcome = TakeOverResult::Outcome::Refused;
-        result.refused = std::move(run.refused);
+        requireTakenWhole(run);
+        logOperation(run);
+        company.oFConfig.UlozKonfig();
+        transaction.commit();
+        result.leftOut = std::move(run.leftOut);
+        result.told = std::move(run.told);
+        result.differences = run.differences;
+        result.untaken = run.untaken;
+        return result;
     } catch (const StoppedByUser&) {
         result.outcome = TakeOverResult::Outcome::Stopped;
     } catch (...) {

@@ -5,7 +5,8 @@
 
 // The take-over of a company from its predecessor: the settings that the importer maps, then the loaders in their
 // declared order (code lists, partners, documents, pairing, postings, balances) and the conversions after them, all
-// in one transaction under the company's exclusive lock. A failure, a kill or a stop leaves the company as it was.
+// in one transaction under the company's exclusive lock. A record that cannot be stored as it came is left out and
+// named, and the rest comes over; a failure of the folder, a kill or a stop leaves the company as it was.
 
 namespace kolt {
 class Locks;
@@ -27,20 +28,21 @@ struct TakeOverRequest {
 
 /// What a run left behind.
 struct TakeOverResult {
-    enum class Outcome { Done, Refused, Stopped };
+    enum class Outcome { Done, Stopped };
     Outcome outcome = Outcome::Done;
-    /// Every record that could not be stored, in the order of the run.
-    std::vector<RefusedRecord> refused;
+    /// Every record left out since it could not be stored as it came, in the order of the run.
+    std::vector<RefusedRecord> leftOut;
     /// The records taken as they were that their registers would refuse or ask about, in the order of the run.
     std::vector<RefusedRecord> told;
-    /// What the loaded books do not make as the predecessor stored it, such as a balance of a cash desk.
+    /// What the loaded books do not make as the predecessor stored it, such as a balance of a cash desk, and what a
+    /// record left out changed in those that depend on it.
     QStringList differences;
     /// The predecessor's registers that this program does not keep, whose records stay behind.
     QStringList untaken;
 
     /// The words of the end of a run that took nothing.
     QString text() const;
-    /// What the closing list tells of a run that took everything; empty where all agrees.
+    /// What the closing list tells of a run that went through: the records left out first; empty where all agrees.
     QString unsettled() const;
 };
 
@@ -72,10 +74,25 @@ struct Run {
     QSet<QString> openJobs;
     /// The stock cards taken over, by their goods and warehouse: the card and its goods group.
     QHash<std::pair<QString, QString>, std::pair<Id, QString>> stockCards;
-    std::vector<RefusedRecord> refused;
-    /// What refuses the record being taken, as its conversions and its completion find it: a value that its field
+    /// The records left out, in the order of the run.
+    std::vector<RefusedRecord> leftOut;
+    /// The keys of the records left out, by their registers: a money document may name a receivable left out as what
+    /// it paid, an invoice a tax advance left out as what it deducts.
+    QHash<const Table*, QSet<QString>> leftOutKeys;
+    /// The predecessor's journal records left out, by their record numbers: a document that names one comes unposted.
+    QSet<int> leftOutEntries;
+    /// The journal documents of the predecessor's records left out, by their kind and number.
+    QSet<std::pair<QString, QString>> leftOutJournalDocuments;
+    /// The stock cards left out, by their goods and warehouse.
+    QSet<std::pair<QString, QString>> leftOutCards;
+    /// What leaves the record being taken out, as its conversions and its completion find it: a value that its field
     /// cannot hold, also in its rows and payments.
     QStringList reasons;
+    /// What the record being taken lost of what it named, as its posting to a journal entry that was left out.
+    QStringList changes;
+    /// The records that the record being taken has stored so far, its rows and payments, while it is taken: what its
+    /// completion refuses leaves none of them.
+    std::vector<std::pair<const Table*, Id>>* written = nullptr;
     /// What the register of the record being taken would refuse or ask about in its window: the record is taken as
     /// it was, and this is told.
     QStringList toTell;
@@ -121,8 +138,9 @@ bool holdsPredecessorData(const SourceFolder& folder);
 /// Takes the company's exclusive lock; a Refusal while another workstation has it open.
 void lockExclusively(Locks& locks);
 
-/// Runs the take-over in one transaction. A refused record or a stop leaves nothing changed and says so in the result;
-/// an error leaves nothing changed and is thrown. The settings drop what was not stored.
+/// Runs the take-over in one transaction, committed once at its end. A record that cannot be stored is left out and
+/// named in the result; a stop leaves nothing changed and says so; an error, such as a table that cannot be read,
+/// leaves nothing changed and is thrown. The settings drop what was not stored.
 TakeOverResult takeOver(Company& company, const TakeOverRequest& request, BatchWatch watch = {}, StepBars bars = {});
 
 } // namespace kolt::predecessor

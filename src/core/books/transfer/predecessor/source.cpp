@@ -93,6 +93,14 @@ std::optional<QString> SourceRecord::fault(int position) const
             .arg(m_number)
             .arg(m_table->file().memoFileName());
     const QString stored = m_table->file().storedText(m_number, position);
+    // A NUL in a text is a control character as any other, which its record cannot be stored with.
+    if (described.type == Type::Text && stored.contains(QChar(0))) {
+        try {
+            refuseControlCharacters(stored, false, {m_table->name(), described.name.toLower()});
+        } catch (const Refusal& refusal) {
+            return refusal.text();
+        }
+    }
     if (described.type == Type::Date)
         return QString("Datum %1 není datum.").arg(stored);
     return QString("Hodnotu %1 pole %2 nelze přečíst.").arg(stored, described.name);

@@ -64,11 +64,15 @@ void inMainWarehouse(const SourceRecord& source, Record& record)
 /// it names none, even where it was made from the row of another warehouse.
 void linkToCard(Run& run, Record& row)
 {
-    const auto card = run.stockCards.find({row[Sklpohr::oznaceni], row[Sklpohr::sklad]});
+    const std::pair key{row[Sklpohr::oznaceni], row[Sklpohr::sklad]};
+    const auto card = run.stockCards.find(key);
     if (card != run.stockCards.end())
-        row.set(Sklpohr::idkarta, card->first).set(Sklpohr::skuzbo, card->second);
-    else
-        row.set(Sklpohr::idkarta, Id(0)).set(Sklpohr::skuzbo, QString());
+        return void(row.set(Sklpohr::idkarta, card->first).set(Sklpohr::skuzbo, card->second));
+    row.set(Sklpohr::idkarta, Id(0)).set(Sklpohr::skuzbo, QString());
+    // A card that names no warehouse is of any.
+    if (run.leftOutCards.contains(key) || run.leftOutCards.contains({key.first, QString()}))
+        run.changes
+            << QString("skladová karta zboží %1 nebyla převzata, proto je jeho řádek bez karty.").arg(key.first);
 }
 
 void convertMovementRow(Run& run, const SourceRecord& source, Records& rows)
@@ -282,6 +286,10 @@ Loader stockCards()
             .convert = takeStocktaking,
             .complete = carryStockOver,
             .refusals = [](Run& run, const Record& card) { return unknownWarehouse(run, card[Sklkarta::sklad]); },
+            .leftOut =
+                [](Run& run, const SourceRecord&, const Record& card) {
+                    run.leftOutCards.insert({card[Sklkarta::oznaceni], card[Sklkarta::sklad]});
+                },
             .finish = placeCards};
 }
 
