@@ -3,6 +3,10 @@
 #include "platform/xml_values.h"
 #include "schema/invoices.h"
 
+#include <QCryptographicHash>
+#include <QStringEncoder>
+#include <QtEndian>
+
 #include <set>
 
 namespace kolt {
@@ -192,18 +196,83 @@ private:
     Decimal m_rowsTax;
 };
 
+/// The bytes of an element as it was read, by which it is known: its names, namespaces, attributes, text and
+/// children, so that no two elements give the same bytes, while the file's encoding, prefixes and layout between the
+/// elements do not count. Each text ends in a byte that UTF-8 never has, and each count takes four bytes.
+class ElementBytes {
+public:
+    explicit ElementBytes(const XmlElement& element)
+    {
+        m_bytes.reserve(4096);
+        add(element, {});
+    }
+
+    QByteArrayView bytes() const { return m_bytes; }
+
+private:
+    static constexpr char endOfText = '\xff';
+
+    void add(const XmlElement& element, const QString& namespaceAbove)
+    {
+        addText(element.name);
+        // An element's namespace is mostly its parent's.
+        const bool ownNamespace = element.namespaceUri != namespaceAbove;
+        m_bytes.append(ownNamespace ? '\1' : '\0');
+        if (ownNamespace)
+            addText(element.namespaceUri);
+        addCount(element.attributes.size());
+        for (const auto& [name, value] : element.attributes.asKeyValueRange()) {
+            addText(name);
+            addText(value);
+        }
+        addText(element.text);
+        addCount(std::ssize(element.children));
+        for (const XmlElement& child : element.children)
+            add(child, element.namespaceUri);
+    }
+
+    void addText(QStringView text)
+    {
+        const qsizetype at = m_bytes.size();
+        m_bytes.resize(at + m_toUtf8.requiredSpace(text.size()));
+        char* const end = m_toUtf8.appendToBuffer(m_bytes.data() + at, text);
+        m_bytes.resize(end - m_bytes.constData());
+        m_bytes.append(endOfText);
+    }
+
+    void addCount(qsizetype count)
+    {
+        const quint32 bytes = qToLittleEndian(quint32(count));
+        m_bytes.append(reinterpret_cast<const char*>(&bytes), sizeof bytes);
+    }
+
+    QStringEncoder m_toUtf8{QStringEncoder::Utf8};
+    QByteArray m_bytes;
+};
+
+/// 128 bits of a BLAKE2b hash of the invoice's bytes as read, in hexadecimal.
+QString fingerprintOf(const XmlElement& invoice)
+{
+    const QByteArray hash = QCryptographicHash::hash(ElementBytes(invoice).bytes(), QCryptographicHash::Blake2b_256);
+    return QString::fromLatin1(hash.first(16).toHex());
+}
+
 using EachOfPack = std::function<void(ReceivedDocument&& invoice, const QString& place)>;
 using RefusedOfPack = std::function<void(const Refusal& why)>;
 
 /// Reads the invoices of the pack's items in their order, each with how a person finds it in the pack; gives the root
 /// without them. An invoice whose value cannot be taken goes to `refused` where it is given, or refuses the pack.
-XmlElement readPackItems(const QByteArray& content, bool fromInvoicingService, const EachOfPack& each,
-                         const RefusedOfPack& refused)
+/// Given `fingerprints`, the fingerprints of the pack's invoices by their places from the first, each invoice takes
+/// its own from it, where it is not yet there the fingerprint of its item as read.
+XmlElement readPackItems(const QByteArray& content, bool fromInvoicingService, QStringList* fingerprints,
+                         const EachOfPack& each, const RefusedOfPack& refused)
 {
     qsizetype read = 0;
     const XmlStream items{"dataPackItem", [&](XmlElement&& item) {
                               for (const XmlElement* invoice : item.all("invoice")) {
                                   const QString place = QString("faktura na %1. místě balíčku").arg(++read);
+                                  if (fingerprints && fingerprints->size() < read)
+                                      fingerprints->push_back(fingerprintOf(*invoice));
                                   std::optional<ReceivedDocument> taken;
                                   try {
                                       taken = DataPackItemReader(fromInvoicingService).read(*invoice, place);
@@ -213,6 +282,8 @@ XmlElement readPackItems(const QByteArray& content, bool fromInvoicingService, c
                                       refused(why);
                                       continue;
                                   }
+                                  if (fingerprints)
+                                      taken->fingerprint = (*fingerprints)[read - 1];
                                   each(std::move(*taken), place);
                               }
                           }};
@@ -223,7 +294,8 @@ XmlElement readPackItems(const QByteArray& content, bool fromInvoicingService, c
 
 void readDataPackFile(const QByteArray& content,
                       const std::function<void(ReceivedDocument&& invoice, qsizetype count)>& each,
-                      const std::function<void(const Refusal& why, qsizetype count)>& refused)
+                      const std::function<void(const Refusal& why, qsizetype count)>& refused,
+                      const std::function<void(const QStringList& items)>& listed)
 {
     // Each invoice is imported on its own, so an invoice that the pack holds twice would be refused as one that the
     // register holds.
@@ -236,13 +308,17 @@ void readDataPackFile(const QByteArray& content,
                               .arg(number, place.mid(place.indexOf(' ') + 1)),
                           readingTitle);
     };
-    const XmlElement root = readPackItems(content, false, counted,
+    // Each item is hashed once: the reading that counts keeps what the one that hands the invoices over takes.
+    QStringList fingerprints;
+    const XmlElement root = readPackItems(content, false, listed ? &fingerprints : nullptr, counted,
                                           refused ? RefusedOfPack([&](const Refusal&) { ++count; }) : RefusedOfPack());
     if (count == 0)
         return;
     const bool fromInvoicingService = root.attribute("application").trimmed().toUpper() == "FAKTUROID";
+    if (listed)
+        listed(fingerprints);
     readPackItems(
-        content, fromInvoicingService,
+        content, fromInvoicingService, &fingerprints,
         [&](ReceivedDocument&& invoice, const QString&) { each(std::move(invoice), count); },
         refused ? RefusedOfPack([&](const Refusal& why) { refused(why, count); }) : RefusedOfPack());
 }

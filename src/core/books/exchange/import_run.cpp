@@ -17,6 +17,7 @@
 #include <QDir>
 #include <QFile>
 
+#include <map>
 #include <set>
 
 namespace kolt {
@@ -172,9 +173,34 @@ Records importedBefore(Database& db, const Table& documents, const QString& fing
     return records;
 }
 
-/// `place`: of a document of a pack, from 1; 0 for a file of one document.
+/// Of the items of these fingerprints, how many documents that the register still holds came from each, in any file.
+std::map<QString, qsizetype> takenOfItems(Database& db, const Table& documents, QStringList items)
+{
+    items.removeAll(QString()); // as the records written before items were known have it
+    std::vector<std::pair<QString, Id>> records;
+    for (const Values& file :
+         db.rows(Query(Impsoub::table())
+                     .where(Impsoub::tabulka == documents.name() && oneOfTexts(Impsoub::otisk_pol, items)),
+                 {Impsoub::otisk_pol, Impsoub::id_hlava}))
+        records.emplace_back(file[0].text(), file[1].as<Id>());
+    std::map<QString, qsizetype> taken;
+    if (records.empty())
+        return taken;
+    Ids named;
+    for (const auto& [item, document] : records)
+        named.push_back(document);
+    std::set<Id> held;
+    for (const Values& document : db.rows(Query(documents).where(oneOfIds(idColumn, named)), {idColumn}))
+        held.insert(document[0].as<Id>());
+    for (const auto& [item, document] : records)
+        if (held.contains(document))
+            ++taken[item];
+    return taken;
+}
+
+/// `place`: of a document of a pack, from 1, with the fingerprint of its item; 0 for a file of one document.
 void recordImport(Company& company, const Table& documents, const FileOfRun& file, const QString& fingerprint,
-                  Id document, qsizetype place = 0)
+                  Id document, qsizetype place = 0, const QString& itemFingerprint = {})
 {
     company.db.insert(Record(Impsoub::table())
                           .set(Impsoub::tabulka, documents.name())
@@ -182,7 +208,8 @@ void recordImport(Company& company, const Table& documents, const FileOfRun& fil
                           .set(Impsoub::soubor, file.name)
                           .set(Impsoub::id_hlava, document)
                           .set(Impsoub::cas, company.now())
-                          .set(Impsoub::poradi, static_cast<int>(place)));
+                          .set(Impsoub::poradi, static_cast<int>(place))
+                          .set(Impsoub::otisk_pol, itemFingerprint));
 }
 
 /// What is said of a file whose document was taken; `unchecked`, the version of a file that no schema checked.
@@ -266,15 +293,23 @@ std::optional<ImportedFile> importFile(Company& company, Batch& batch, const Tab
 /// Ends the reading of a pack whose run was cancelled.
 struct Cancelled {};
 
-/// Imports the invoices of a data pack, each in a savepoint of its own with the record of its place in the pack,
-/// through a batch of its own that commits them a few times a second: a run that was cut off or cancelled within the
-/// pack leaves it in the folder, and the next run takes it up after the last invoice that was committed. Nothing when
-/// the run was cancelled before the pack was done.
+/// Imports the invoices of a data pack, each in a savepoint of its own with the record of its item and its place in
+/// the pack, through a batch of its own that commits them a few times a second: a run that was cut off or cancelled
+/// within the pack leaves it in the folder, and the next run takes it up after the last invoice that was committed.
+/// An invoice whose item the register holds a document of is passed over, whatever pack it came in and whatever else
+/// of the pack changed since, so that a pack mended or sent again brings nothing twice, although a renumbered invoice
+/// has no number of its own to be known by. Nothing when the run was cancelled before the pack was done.
 std::optional<ImportedFile> importPack(Company& company, const Table& documents, const FileOfRun& file,
                                        const FileImporter& importer, const BatchWatch& watch, ImportRun& run)
 {
     ImportedFile& outcome = run.files.emplace_back(ImportedFile{.name = file.name});
+    // The places that the records of this very content hold which were written before items were known by their own.
     std::set<qsizetype> done;
+    // Of the pack's items whose documents the register holds, how many; and how many times each item came in the pack
+    // so far: the same item twice is two invoices, and the second is passed over only where the register holds two.
+    std::map<QString, qsizetype> taken;
+    std::map<QString, qsizetype> met;
+    qsizetype passed = 0;
     QString fingerprint;
     std::optional<Batch> batch;
     QStringList refused;
@@ -284,13 +319,17 @@ std::optional<ImportedFile> importPack(Company& company, const Table& documents,
     // A pack is done with once its last invoice is taken; one whose last invoice is refused stays in the folder, and
     // the next run passes over the invoices taken from it.
     bool lastTaken = false;
-    // An invoice that the register holds already counts as taken, and one that it holds since an earlier run that
-    // was cut off is passed over.
+    // An invoice that the register holds already counts as taken, and one that it holds since an earlier run is passed
+    // over.
     const auto importInvoice = [&](ReceivedDocument&& read) {
         ++place;
         lastTaken = false;
-        if (done.contains(place)) {
+        const QString item = read.fingerprint;
+        const qsizetype occurrence = ++met[item];
+        if (const auto found = taken.find(item);
+            done.contains(place) || (found != taken.end() && found->second >= occurrence)) {
             anyTaken = lastTaken = true;
+            ++passed;
             if (!batch->save(Record(documents), [] { return false; }, {}))
                 throw Cancelled();
             return;
@@ -300,7 +339,7 @@ std::optional<ImportedFile> importPack(Company& company, const Table& documents,
         const auto write = [&](const Notices&) {
             imported = importer(std::move(read), file.sourceName);
             if (!imported.added.empty())
-                recordImport(company, documents, file, fingerprint, imported.added.front(), place);
+                recordImport(company, documents, file, fingerprint, imported.added.front(), place, item);
         };
         if (!batch->save(Record(documents), write))
             throw Cancelled();
@@ -318,7 +357,8 @@ std::optional<ImportedFile> importPack(Company& company, const Table& documents,
         const QByteArray content = file.content();
         fingerprint = fingerprintOf(content);
         for (const Record& record : importedBefore(company.db, documents, fingerprint))
-            done.insert(record[Impsoub::poradi]);
+            if (record[Impsoub::otisk_pol].isEmpty())
+                done.insert(record[Impsoub::poradi]);
         if (done.contains(0)) { // imported whole
             outcome.imported = true;
             outcome.reasons << takenBefore;
@@ -344,7 +384,7 @@ std::optional<ImportedFile> importPack(Company& company, const Table& documents,
                 begin(count);
                 importInvoice(std::move(invoice));
             },
-            refuseInvoice);
+            refuseInvoice, [&](const QStringList& items) { taken = takenOfItems(company.db, documents, items); });
     } catch (const Cancelled&) {
         batch->summary();
         run.files.pop_back();
@@ -359,7 +399,9 @@ std::optional<ImportedFile> importPack(Company& company, const Table& documents,
     }
     batch->summary();
     outcome.imported = lastTaken;
-    if (anyTaken)
+    if (passed == place) // a pack that came before whole
+        outcome.reasons << takenBefore;
+    else if (anyTaken)
         outcome.reasons << refused << notes;
     else
         outcome.reasons << refused.join('\n');

@@ -119,6 +119,9 @@ struct ReceivedDocument {
     /// The import adds the customer to the partners where they lack him, and completes his card; a data pack of
     /// another program than the invoicing service leaves the partners as they are.
     bool completesPartners = true;
+    /// Of a document of a file of many: a hash of its item as read, 32 hexadecimal digits, by which an import knows
+    /// the document wherever the item comes again.
+    QString fingerprint;
 };
 
 /// The schemas of the versions of ISDOC that a folder holds, each compiled once. The program ships those whose
@@ -151,13 +154,15 @@ ReceivedDocument readEdiFile(const QByteArray& content, const DocumentFields& fi
 /// Reads a data pack of invoices, each of its items a document; the format gives no totals, which follow from the
 /// rows. The pack is read whole first and kept no further than the numbers of its invoices: an invoice that it holds
 /// twice refuses it before any is handed over, and so does a value that cannot be taken, unless `refused` is given.
-/// Then it is read again, and `each` is given one invoice after another with the number of the pack's invoices; it may
-/// stop the reading by throwing. With `refused`, an invoice whose value cannot be taken is given to it in its turn,
-/// with why, and the next goes on. A pack is known by its items, whatever its root is named: a file of none gives no
-/// invoice.
+/// Then it is read again, and `each` is given one invoice after another, with the fingerprint of its item, and with the
+/// number of the pack's invoices; it may stop the reading by throwing. With `refused`, an invoice whose value cannot be
+/// taken is given to it in its turn, with why, and the next goes on. `listed` is given the fingerprints of all the
+/// pack's invoices in their order, before the first is handed over. A pack is known by its items, whatever its root
+/// is named: a file of none gives no invoice.
 void readDataPackFile(const QByteArray& content,
                       const std::function<void(ReceivedDocument&& invoice, qsizetype count)>& each,
-                      const std::function<void(const Refusal& why, qsizetype count)>& refused = {});
+                      const std::function<void(const Refusal& why, qsizetype count)>& refused = {},
+                      const std::function<void(const QStringList& items)>& listed = {});
 
 /// The XML of an invoice file, read with the limits of outside input; a Refusal in the words of the import where it
 /// cannot be, or what the stream threw. The elements of `streamed` go to it one at a time and not into the tree.

@@ -18,6 +18,7 @@
 #include "schema/code_lists.h"
 #include "schema/kinds.h"
 #include "schema/ledger.h"
+#include "schema/system.h"
 #include "store/locks.h"
 #include "stored_invoices.h"
 #include "support/limits.h"
@@ -25,6 +26,7 @@
 #include "support/tools.h"
 
 #include <QScopeGuard>
+#include <QStringEncoder>
 #include <QTemporaryDir>
 
 #include <random>
@@ -1278,6 +1280,115 @@ TEST_F(IsdocFolderImport, APackOfManyInvoicesIsImportedOneAtATimeWithinBounds)
     qint64 reported = 0;
     watch.progress = Progress([&](qint64 done, qint64 total) { reported = total > 0 ? done : -1; });
     EXPECT_BOUNDED(40 * megabyte, 60, [&] { return std::ssize(run().added) == count && reported == count; });
+}
+
+// An invoice of a pack is known by its item as read: not by the file's encoding, prefixes or layout, nor by the item's
+// own id, which a program writing the pack again may change, but by every value of the invoice.
+TEST(DataPack, AnInvoiceIsKnownByItsItemAsRead)
+{
+    const QString item = packItem("FV26101", packRow("high", "2", "500"));
+    const auto fingerprintOf = [](const QByteArray& pack) {
+        QString fingerprint;
+        readDataPackFile(pack, [&](ReceivedDocument&& read, qsizetype) { fingerprint = read.fingerprint; });
+        return fingerprint;
+    };
+    const QString plain = fingerprintOf(packOf(item));
+    ASSERT_EQ(plain.size(), 32);
+    QStringEncoder toUtf16(QStringEncoder::Utf16LE, QStringEncoder::Flag::WriteBom);
+    const struct {
+        const char* what;
+        QByteArray pack;
+        bool same;
+    } cases[] = {
+        {"in UTF-16", toUtf16(QString::fromUtf8(packOf(item)).replace("UTF-8", "UTF-16")), true},
+        {"under other prefixes", packOf(QString(item).replace("inv:", "f:")).replace("xmlns:inv", "xmlns:f"), true},
+        {"laid out otherwise", packOf(QString(item).replace("><", ">\n  <")), true},
+        {"of another id", packOf(QString(item).replace(R"(id="FV26101")", R"(id="7")")), true},
+        {"of another application", packOf(item, "FAKTUROID"), true},
+        {"of another price", packOf(packItem("FV26101", packRow("high", "2", "501"))), false},
+        {"of another quantity", packOf(packItem("FV26101", packRow("high", "3", "500"))), false},
+        {"with a blank more in a text", packOf(QString(item).replace("Alfa s.r.o.", "Alfa  s.r.o.")), false},
+        {"of another number", packOf(packItem("FV26102", packRow("high", "2", "500"))), false},
+    };
+    for (const auto& [what, pack, same] : cases)
+        EXPECT_EQ(fingerprintOf(pack) == plain, same) << what;
+}
+
+// A renumbered pack whose last invoice was refused stays in the folder. Mended, or sent again under another name with
+// an invoice more, it brings only what the register lacks, each invoice known by its own item, whatever else changed:
+// the same item twice in a pack is two invoices, and one whose invoice was deleted since comes again.
+TEST_F(IsdocFolderImport, APackReadAgainAfterItChangedBringsOnlyWhatTheRegisterLacks)
+{
+    format = ImportFormat::DataPack;
+    IsdocImport::options.lPrecisluj = true;
+    const QString twin = packItem("", packRow("high", "1", "100"));
+    QString wideRow = packRow("high", "1", "200");
+    wideRow.replace("<inv:text>Zboží<", "<inv:text>" + QString("Montáž sádrokartonových příček ").repeated(4) + "<");
+    const QString mended = packItem("FV265002", packRow("high", "1", "200"));
+    const QString more = packItem("FV265003", packRow("high", "1", "300"));
+    const auto amounts = [&] {
+        QStringList all;
+        for (const Record& invoice : db.select(Query(Poh1::table()).orderBy(idColumn)))
+            all << invoice[Poh1::kcs].toString(0);
+        return all;
+    };
+
+    put("BALIK.XML", packOf(twin + twin + packItem("FV265002", wideRow)));
+    const ImportRun refused = run();
+    EXPECT_EQ(refused.added.size(), 2u);
+    EXPECT_EQ(in(watched), QStringList{"BALIK.XML"});
+
+    put("BALIK.XML", packOf(twin + twin + mended));
+    const ImportRun mending = run();
+    EXPECT_EQ(mending.added.size(), 1u);
+    EXPECT_EQ(amounts(), (QStringList{"121", "121", "242"}));
+    EXPECT_TRUE(in(watched).isEmpty());
+
+    put("ZNOVU.XML", packOf(mended + twin + more + twin));
+    const ImportRun again = run();
+    EXPECT_EQ(again.added.size(), 1u);
+    EXPECT_EQ(amounts(), (QStringList{"121", "121", "242", "363"}));
+    EXPECT_TRUE(in(watched).isEmpty());
+
+    // Sent again whole, it is told in the log as a file imported before.
+    put("ZASE.XML", packOf(twin + mended + twin + more));
+    const ImportRun whole = run();
+    EXPECT_TRUE(whole.added.empty());
+    EXPECT_TRUE(whole.log().contains("ZASE.XML: načten (Soubor byl načten už dříve, znovu se nenačítá.)"))
+        << whole.log().toStdString();
+    EXPECT_TRUE(in(watched).isEmpty());
+
+    db.remove(Query(Poh1r::id_hlava == refused.added[1]));
+    db.remove(Poh1::table(), refused.added[1]);
+    put("ZASE.XML", packOf(twin + mended + twin + more));
+    const ImportRun deleted = run();
+    EXPECT_EQ(deleted.added.size(), 1u);
+    EXPECT_EQ(amounts(), (QStringList{"121", "242", "363", "121"}));
+}
+
+// The records of a pack's invoices that a program wrote before it knew each by its item hold for their places in a
+// pack of the same content: a pack that such a run left unfinished is taken up after its last invoice, and then, with
+// the invoices of both kinds of record, it brings nothing twice when it comes again.
+TEST_F(IsdocFolderImport, AnOlderRecordOfAPacksInvoiceHoldsForItsPlaceInThePackOfTheSameContent)
+{
+    format = ImportFormat::DataPack;
+    IsdocImport::options.lPrecisluj = true;
+    put("BALIK.XML", dataPack("FV26102"));
+    int asked = 0;
+    watch.cancelled = [&] { return ++asked > 1; };
+    ASSERT_EQ(run().added.size(), 1u);
+    watch.cancelled = {};
+    db.update(Query(Impsoub::table()), {{Impsoub::otisk_pol, QString()}});
+
+    const ImportRun rest = run();
+    ASSERT_EQ(rest.added.size(), 1u);
+    EXPECT_EQ(db.find(Poh1::table(), rest.added[0]).value()[Poh1::zakzal5], 100);
+    EXPECT_TRUE(in(watched).isEmpty());
+
+    put("BALIK.XML", dataPack("FV26102"));
+    EXPECT_TRUE(run().added.empty());
+    EXPECT_EQ(db.count(Poh1::table()), 2);
+    EXPECT_TRUE(in(watched).isEmpty());
 }
 
 } // namespace
