@@ -28,7 +28,7 @@ press OK
 answer "Opravdu si přejete zahájit načítání dat ze systému PELMAR 9.24 ?" Ano
 expect window "Načtení dat"
 screenshot predecessor-left-out-records
-expect message "Po načtení dat zůstaly tyto nesrovnalosti:\nTyto záznamy nebyly převzaty, protože je nelze uložit tak, jak přišly:\nČíselník organizací, IČO 27082440: Firma s tímto IČO je v souboru vícekrát!\nEvidence přijatých faktur, doklad 2510005: Datum 20251345 není datum.\nEvidence vydaných faktur, doklad 25100002: Číslo 10 000 000 000 000,00 se do údaje „Částka Kč“ nevejde.\nEvidence vydaných faktur, doklad (záznam 3): Číslo dokladu musí být vyplněno!" "Dokladová řada, druh"
+expect message "Po načtení dat zůstaly tyto nesrovnalosti:\nTyto záznamy nebyly převzaty, protože je nelze uložit tak, jak přišly:\nČíselník organizací, IČO 27082440 (záznam 3): Firma s tímto IČO je v souboru vícekrát!\nEvidence přijatých faktur, doklad 2510005: Datum 20251345 není datum.\nEvidence vydaných faktur, doklad 25100002: Číslo 10 000 000 000 000,00 se do údaje „Částka Kč“ nevejde.\nEvidence vydaných faktur, doklad (záznam 3): Číslo dokladu musí být vyplněno!" "Dokladová řada, druh"
 expect message "Načítání dat bylo ukončeno."
 expect message "Nezapomeňte nyní provést Import skladů PELMAR/LANTRA."
 expect setting cVrkFirma "Dřevo Vrba s.r.o."

@@ -1,5 +1,5 @@
 # A code that comes twice in a code list is stored once: the first record of it is taken, and each later one is left
-# out and named, so that a document's code means one record. A cost centre and a document kind.
+# out and named by its place, so that a document's code means one record. A cost centre and a document kind.
 include pelmar-company.steps
 given predecessor-file $TMP/PEL/DATA/STREDISK.DBF Stredisk
   Klic Nazev
@@ -21,7 +21,7 @@ choose "PELMAR 9.24"
 untick "vyčistit soubory jako při roční závěrce"
 press OK
 answer "Opravdu si přejete zahájit načítání dat ze systému PELMAR 9.24 ?" Ano
-expect message "Po načtení dat zůstaly tyto nesrovnalosti:\nTyto záznamy nebyly převzaty, protože je nelze uložit tak, jak přišly:\nSeznam středisek, kód 100: Tento kód je v souboru vícekrát!\nDokladová řada, druh FV1: Tento druh dokladu je v souboru vícekrát!\n"
+expect message "Po načtení dat zůstaly tyto nesrovnalosti:\nTyto záznamy nebyly převzaty, protože je nelze uložit tak, jak přišly:\nSeznam středisek, kód 100 (záznam 3): Tento kód je v souboru vícekrát!\nDokladová řada, druh FV1 (záznam 3): Tento druh dokladu je v souboru vícekrát!\n"
 expect message "Načítání dat bylo ukončeno."
 expect message "Nezapomeňte nyní provést Import skladů PELMAR/LANTRA."
 expect setting cVrkPelmarLantra PELMARS

@@ -275,4 +275,15 @@ QStringList accountsOutOfBalance(Database& db, const Balances& balances)
     return codes;
 }
 
+std::optional<std::pair<Record, Record>> recomputeAccount(Database& db, const Balances& balances, const QString& code)
+{
+    const std::optional<Record> kept = db.first(Query(balances.accounts).where(balances.key == code).forUpdate());
+    if (!kept)
+        return std::nullopt;
+    Turnovers turnovers = storedTurnovers(db, balances);
+    Record account = recomputed(balances, *kept, turnovers[code]);
+    db.update(*kept, account);
+    return std::pair{*kept, std::move(account)};
+}
+
 } // namespace kolt

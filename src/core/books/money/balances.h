@@ -58,4 +58,8 @@ QStringList recomputeBalances(Database& db, const Balances& balances, const Prog
 /// The codes of the accounts that a recomputation would change.
 QStringList accountsOutOfBalance(Database& db, const Balances& balances);
 
+/// Rebuilds one account from the documents within the caller's transaction, as recomputeBalances() does, and gives it
+/// as it was and as it now is; nothing where the account is not there.
+std::optional<std::pair<Record, Record>> recomputeAccount(Database& db, const Balances& balances, const QString& code);
+
 } // namespace kolt

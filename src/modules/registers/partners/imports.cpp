@@ -329,6 +329,7 @@ PartnerFileResult import_xml(Company& company, const QString& path, bool fromEsh
     reportSkipped(company, path, skipped);
     if (lastTaken != 1)
         result.single.reset();
+    result.lastTaken = lastTaken;
     return result;
 }
 
@@ -356,6 +357,7 @@ void frmCisIco::importFromFolder()
 
     const QString archive = company[cVrkIcoImpZ];
     int taken = 0;
+    int lastTaken = 0;
     std::optional<std::pair<QString, bool>> single;
     for (const QString& file : files) {
         const QString name = QFileInfo(file).fileName().toUpper();
@@ -365,6 +367,7 @@ void frmCisIco::importFromFolder()
         if (!result.taken)
             continue;
         ++taken;
+        lastTaken = result.lastTaken;
         single = result.single;
         if (single)
             oMsg.Info("Hotovo, firma " + single->first + (single->second ? " byla založena." : " byla zaktualizována."),
@@ -378,9 +381,10 @@ void frmCisIco::importFromFolder()
             continue;
         QFile::rename(file, target);
     }
-    if (taken == 0)
+    // The last file taken decides: one that took no partner, as where each was left out, imported nothing.
+    if (taken == 0 || lastTaken == 0)
         oMsg.Info("Není nic k importu.", xmlTitle);
-    else if (!single)
+    else if (lastTaken > 1)
         oMsg.Info("Hotovo, import souborů byl dokončen.", xmlTitle);
     reload();
 }

@@ -14,6 +14,9 @@ struct PartnerFileResult {
     bool taken = false;
     /// Of a file with a single partner: his name, and whether he was added.
     std::optional<std::pair<QString, bool>> single;
+    /// The place among the file's partners of the last one taken, counting from 1; 0 where none was, as where each
+    /// was left out or lacks his name.
+    int lastTaken = 0;
 };
 
 /// Reads one partner XML file into the register in one transaction: a partner is found or added by his IČO (or his

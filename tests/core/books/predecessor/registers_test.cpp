@@ -574,7 +574,7 @@ TEST_F(Registers, PriceGroupsMergeIntoTheCompanysOwnWhereOnlyTheirFlagsFollowThe
            {"8", "Export EU", "ano", "ne", "ano"}});
     const std::vector<RefusedRecord> twice = takeOver().leftOut;
     ASSERT_EQ(twice.size(), 1U);
-    EXPECT_EQ(twice[0].line(), "Cenové skupiny, kód 8: Tento kód je v souboru vícekrát!");
+    EXPECT_EQ(twice[0].line(), "Cenové skupiny, kód 8 (záznam 3): Tento kód je v souboru vícekrát!");
     write("CenSkup", fields, {{"1", "Velkoobchod", "ano", "ano", "ne"}, {"8", "Export", "ne", "ne", "ano"}});
     takeOver();
     QStringList merged = own;

@@ -194,7 +194,7 @@ TEST_F(TakeOver, ARecordLeftOutLeavesTheRestToComeOverAndAStopLeavesTheCompanyAs
     ASSERT_EQ(taken.outcome, TakeOverResult::Outcome::Done);
     EXPECT_EQ(taken.unsettled().section('\n', 0, 2),
               "Po načtení dat zůstaly tyto nesrovnalosti:\nTyto záznamy nebyly převzaty, protože je nelze uložit tak, "
-              "jak přišly:\nČíselník organizací, IČO 45274649: Firma s tímto IČO je v souboru vícekrát!");
+              "jak přišly:\nČíselník organizací, IČO 45274649 (záznam 2): Firma s tímto IČO je v souboru vícekrát!");
     EXPECT_EQ(column(Cisico::table(), Cisico::nazev), (QStringList{"Beta a.s.", "Gama"}));
     EXPECT_EQ(office.company[cVrkFirma], "Převzatá firma");
     EXPECT_EQ(violatedInvariants(office.company), QStringList());
@@ -267,11 +267,9 @@ TEST_F(TakeOver, AJournalRecordLeftOutLeavesItsWholeDocumentOutAndWhatItPostedCo
 TEST_F(TakeOver, AMoneyDocumentThatPaidADocumentLeftOutComesUnpaired)
 {
     write("Banka2", {"Klic", "Nazev"}, {{"B", "Běžný účet"}});
-    // The second invoice of the number is left out: the entry that paid the number may have paid either.
+    // The invoice whose date is no date is left out: the entry that paid it pays nothing here.
     write("Poh1", {"Doklad", "Druh", "Datum", "Kcs", "ZaplKcs"},
-          {{"25100001", "FV1", "15.11.2025", "1210", "1210"},
-           {"25100001", "FV1", "16.11.2025", "121", "121"},
-           {"25100003", "FV1", "17.11.2025", "605", "605"}});
+          {{"25100001", "FV1", "20251145", "1210", "1210"}, {"25100003", "FV1", "17.11.2025", "605", "605"}});
     write("Banka", {"Doklad", "Druh", "Datum", "Pv", "Uct", "Kcs", "Kniha", "Variabil"},
           {{"1", "BP", "20.11.2025", "P", "B", "1210", "1", "25100001"},
            {"2", "BP", "21.11.2025", "P", "B", "605", "1", "25100003"}});
@@ -315,9 +313,12 @@ TEST_F(TakeOver, AKeyGivenTwiceKeepsTheFirstRecordAndLeavesOutTheLaterOnes)
     QStringList lines;
     for (const RefusedRecord& record : taken.leftOut)
         lines << record.line();
-    const QString twice = "Evidence vydaných faktur, doklad 25100001: Doklad s tímto číslem je v souboru vícekrát!";
-    EXPECT_EQ(lines, (QStringList{"Číselník organizací, IČO 45274649: Firma s tímto IČO je v souboru vícekrát!", twice,
-                                  twice}));
+    // Each later record is named by its place as well, so that the lines of many twins can be told apart.
+    const QString twice = "Evidence vydaných faktur, doklad 25100001 (záznam %1): Doklad s tímto číslem je v souboru "
+                          "vícekrát!";
+    EXPECT_EQ(lines,
+              (QStringList{"Číselník organizací, IČO 45274649 (záznam 2): Firma s tímto IČO je v souboru vícekrát!",
+                           twice.arg(2), twice.arg(3)}));
     EXPECT_EQ(column(Cisico::table(), Cisico::nazev),
               (QStringList{"Beta a.s.", "Gama s.r.o.", "Pan Novák", "Paní Nováková"}));
     EXPECT_EQ(column(Poh1::table(), Poh1::kcs), QStringList{"1210"});
@@ -391,7 +392,7 @@ TEST_F(TakeOver, WhatAValueCannotBeStoredAsLeavesItsRecordOut)
     for (const RefusedRecord& record : run().leftOut)
         lines << record.line();
     ASSERT_EQ(lines.size(), 3) << lines.join('\n').toStdString();
-    EXPECT_EQ(lines[0], "Seznam středisek, kód S1: Tento kód je v souboru vícekrát!");
+    EXPECT_EQ(lines[0], "Seznam středisek, kód S1 (záznam 3): Tento kód je v souboru vícekrát!");
     EXPECT_THAT(lines[1].toStdString(), ::testing::HasSubstr("řídicí znak s kódem 27"));
     EXPECT_THAT(lines[2].toStdString(),
                 ::testing::AllOf(::testing::HasSubstr("zakázka Z2"), ::testing::HasSubstr("9999")));

@@ -197,6 +197,28 @@ void noteDeduction(Run& run, const SourceRecord& source, const Record& invoice)
 
 namespace {
 
+/// An advance taken that the predecessor says an invoice left out drew keeps what was drawn of it, which no invoice
+/// here deducts: the list names it.
+void tellDrawnByLeftOut(Run& run, const Direction& direction, const SourceTable& table)
+{
+    const QSet<QString> leftOut = run.leftOutKeys.value(&direction.invoices);
+    if (leftOut.isEmpty())
+        return;
+    table.forEach([&](const SourceRecord& source) {
+        const QString invoice = source.text("CerpDokl");
+        if (source.text("PV") != direction.advances || !leftOut.contains(invoice))
+            return;
+        const auto advance = run.company.db.first(
+            Query(Danzal::table()).where(Danzal::doklad == source.text("Doklad") && Danzal::pv == direction.advances));
+        if (!advance)
+            return;
+        run.differences << QString("%1, doklad %2: čerpala ji faktura %3, která nebyla převzata; čerpání %4 je "
+                                   "převzato bez ní. Než fakturu zapíšete znovu a zálohu odečtete, čerpání opravte.")
+                               .arg(Danzal::table().caption(), (*advance)[Danzal::doklad], invoice,
+                                    (*advance)[Danzal::cerpkcs].toCzech());
+    });
+}
+
 /// The deductions of the invoices of one direction, drawn from the advances that the predecessor's table names.
 void drawTaxAdvances(Run& run, const Direction& direction)
 {
@@ -207,6 +229,7 @@ void drawTaxAdvances(Run& run, const Direction& direction)
         for (const Deduction& deduction : noted)
             if (const auto advance = drawnAdvance(deduction, advances))
                 draw(run, direction, deduction, *advance);
+        tellDrawnByLeftOut(run, direction, *table);
     }
     noted.clear();
 }

@@ -5,7 +5,9 @@
 #include "books/currency.h"
 #include "books/fields.h"
 #include "books/ledger/journal.h"
+#include "books/money/balances.h"
 #include "books/money/checks.h"
+#include "books/payments/payable_registers.h"
 #include "books/transfer/predecessor/run.h"
 #include "books/vat/vat_document_type.h"
 #include "company/company.h"
@@ -112,11 +114,28 @@ QHash<QString, std::vector<int>> rowsByLink(const SourceTable& rows, const QStri
     return found;
 }
 
-/// A record without its key is named by its place in the predecessor's table, which is where it is mended.
-QString keyOf(const Loader& loader, const SourceRecord& source)
+/// A record without its key is named by its place in the predecessor's table, which is where it is mended; so is a
+/// later record named as one before it, beside the key, so that each of them is a line of its own.
+QString keyOf(const Loader& loader, const SourceRecord& source, bool repeated = false)
 {
     const QString value = source.table().has(loader.keyField) ? source.text(loader.keyField) : QString();
-    return loader.keyWord + " " + (value.isEmpty() ? QString("(záznam %1)").arg(source.number()) : value);
+    const QString place = QString("(záznam %1)").arg(source.number());
+    return loader.keyWord + " " + (value.isEmpty() ? place : repeated ? value + " " + place : value);
+}
+
+/// The journal that the run fills, as a line names the place in it: "účetním deníku", "peněžním deníku".
+QString inTakenJournal(const Run& run)
+{
+    // The captions of both journals are an adjective and "deník".
+    return takenJournal(run).documents.caption().toLower().replace("í deník", "ím deníku");
+}
+
+/// The money document pays a receivable or payable, whose number it names.
+bool paysDebt(const Record& record)
+{
+    const Table& table = record.table();
+    return table.has(field::sparovano) && table.has(field::spardoklad) && table.has(field::pv) &&
+           record[field::sparovano] && !record[field::spardoklad].isEmpty();
 }
 
 /// Notes what the run stores while it lasts.
@@ -222,14 +241,15 @@ private:
         // History is taken as it was: what its register's window would refuse is told, and mended there.
         if (m_loader.refusals)
             told << m_loader.refusals(m_run, record);
-        refuseRepeatedKey(source);
+        bool namedAsFirst = false;
+        const bool repeated = refuseRepeatedKey(source, namedAsFirst);
         Records rows = makeRows(record, reasons);
         if (m_loader.summarize)
             m_loader.summarize(m_run, record, rows);
         // A record that cannot be stored as it came is left out with its rows, and named by what refuses it first;
         // the rest of the run goes on.
         if (!reasons.isEmpty())
-            return leaveOut(source, record);
+            return leaveOut(source, record, repeated, namedAsFirst);
         if (m_loader.mergedInto && m_loader.mergedInto(m_run, source, record))
             return tell(source);
         std::vector<std::pair<const Table*, Id>> written;
@@ -262,15 +282,22 @@ private:
             m_run.differences << RefusedRecord{m_loader.target->caption(), keyOf(m_loader, source), change}.line();
     }
 
-    void refuseRepeatedKey(const SourceRecord& source)
+    /// Whether the record's key came before, the first record of it being the one taken; `named` tells whether it
+    /// is named as that one is.
+    bool refuseRepeatedKey(const SourceRecord& source, bool& named)
     {
-        const QString key = m_loader.repeatedKey.isEmpty() ? QString() : source.text(m_loader.keyField);
+        const QString& field = m_loader.uniqueField.isEmpty() ? m_loader.keyField : m_loader.uniqueField;
+        const QString key = m_loader.repeatedKey.isEmpty() ? QString() : source.text(field);
         if (key.isEmpty())
-            return;
-        if (m_keys.contains(key))
+            return false;
+        const QString name = source.table().has(m_loader.keyField) ? source.text(m_loader.keyField) : QString();
+        if (const auto first = m_keys.constFind(key); first != m_keys.cend()) {
             m_run.reasons << m_loader.repeatedKey;
-        else
-            m_keys.insert(key);
+            named = *first == name;
+            return true;
+        }
+        m_keys.insert(key, name);
+        return false;
     }
 
     /// Removes what a record had stored before its completion refused it, and forgets what the run noted of it.
@@ -287,20 +314,46 @@ private:
                 noted->pop_back();
     }
 
-    void leaveOut(const SourceRecord& source, const Record& record)
+    /// A record left out, named with its reason. A later record of a key that came before leaves the key to the
+    /// first one, which is what the records that name the key find.
+    void leaveOut(const SourceRecord& source, const Record& record, bool repeated = false, bool namedAsFirst = false)
     {
-        m_run.leftOut.push_back({m_loader.target->caption(), keyOf(m_loader, source), m_run.reasons.front()});
-        if (const QString key = source.table().has(m_loader.keyField) ? source.text(m_loader.keyField) : QString();
-            !key.isEmpty())
+        const QString caption = m_loader.target->caption();
+        m_run.leftOut.push_back({caption, keyOf(m_loader, source, namedAsFirst), m_run.reasons.front()});
+        const QString key = source.table().has(m_loader.keyField) ? source.text(m_loader.keyField) : QString();
+        if (repeated)
+            tellRowsOfRepeated(source, key);
+        else if (!key.isEmpty())
             m_run.leftOutKeys[m_loader.target].insert(key);
         // Its posting stays in the journal, as the predecessor's accounts hold it.
         if (record.table().has(field::id_denik) && record[field::id_denik] != 0 && postsToTakenJournal(m_run, record))
-            m_run.differences << RefusedRecord{m_loader.target->caption(), keyOf(m_loader, source),
-                                               "jeho zápis v účetním deníku byl převzat i bez něj. Zapíšete-li doklad "
-                                               "znovu, nezaúčtujte jej podruhé."}
+            m_run.differences << RefusedRecord{caption, keyOf(m_loader, source, namedAsFirst),
+                                               QString("jeho zápis v %1 byl převzat i bez něj. Zapíšete-li doklad "
+                                                       "znovu, nezaúčtujte jej podruhé.")
+                                                   .arg(inTakenJournal(m_run))}
                                      .line();
+        if (paysDebt(record))
+            m_run.leftOutPayers.push_back(
+                {paidDirectionOf(record, record[field::pv]), record[field::doklad], record[field::spardoklad]});
+        for (const Balances* balances : {&cashBalances(), &foreignCashBalances(), &bankBalances()})
+            if (&balances->documents == m_loader.target)
+                m_run.leftOutAccounts.insert({m_loader.target, record[balances->key]});
         if (m_loader.leftOut)
             m_loader.leftOut(m_run, source, record);
+    }
+
+    /// The rows name their header by its number alone, so that those of two headers of one number cannot be told
+    /// apart: all of them came under the first, which was taken, and the list says so once.
+    void tellRowsOfRepeated(const SourceRecord& source, const QString& key)
+    {
+        if (!m_loader.rows || key.isEmpty() || !m_rows.contains(key) ||
+            m_run.leftOutKeys.value(m_loader.target).contains(key) || m_rowsTold.contains(key))
+            return;
+        m_rowsTold.insert(key);
+        m_run.differences << RefusedRecord{m_loader.target->caption(), keyOf(m_loader, source),
+                                           "doklad s tímto číslem je v souboru vícekrát; řádky dokladů tohoto čísla "
+                                           "byly převzaty k prvnímu z nich; zkontrolujte je."}
+                                 .line();
     }
 
     Records rowsOf(const SourceRecord& header, const SourceTable& rowTable, const Record& written, QStringList& reasons)
@@ -319,8 +372,10 @@ private:
     Run& m_run;
     const Loader& m_loader;
     QHash<QString, std::vector<int>> m_rows;
-    /// The keys read so far, where the register's key is unique.
-    QSet<QString> m_keys;
+    /// The keys read so far, where the register's key is unique, with the names of their first records.
+    QHash<QString, QString> m_keys;
+    /// The numbers whose rows came under the first of their documents, as the list has told them.
+    QSet<QString> m_rowsTold;
 };
 
 } // namespace
@@ -380,7 +435,8 @@ bool postsToTakenJournal(const Run& run, const Record& document)
 Id postingOf(Run& run, const SourceRecord& source, const Record& document)
 {
     if (run.leftOutEntries.contains(source.number("Denik").toInt()) && postsToTakenJournal(run, document))
-        run.changes << "jeho zápis v účetním deníku nebyl převzat, proto je převzat nezaúčtovaný. Zaúčtujte jej znovu.";
+        run.changes << QString("jeho zápis v %1 nebyl převzat, proto je převzat nezaúčtovaný. Zaúčtujte jej znovu.")
+                           .arg(inTakenJournal(run));
     return journalDocument(run, source);
 }
 

@@ -102,6 +102,9 @@ struct Loader {
     /// What the register says of a second record of one key, as its package's import does; empty where a key may
     /// come again, as the journal's entries of one document do.
     QString repeatedKey;
+    /// The field whose value comes once, where it is not the one that names the record: a country is named by its
+    /// name and is one by its code.
+    QString uniqueField;
     std::vector<Rename> renames;
     /// Fields of the source that the target has under the same name for something else: only a rename takes them.
     QStringList apart;

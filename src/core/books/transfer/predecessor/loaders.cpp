@@ -208,7 +208,7 @@ Loader priceGroups()
 }
 
 /// The countries, which the predecessor keeps in a table of our own layout. Where it has none, the company keeps its
-/// own: the partners' cards look their countries up there.
+/// own: the partners' cards look their countries up there, by the code that each has once.
 Loader countries()
 {
     return {.source = "ciszemi",
@@ -216,7 +216,9 @@ Loader countries()
             .emptied = {&Ciszemi::table()},
             .keptWithoutSource = true,
             .keyWord = "stát",
-            .keyField = "Stat"};
+            .keyField = "Stat",
+            .repeatedKey = repeatedCode,
+            .uniqueField = "Kod2"};
 }
 
 // The personnel file

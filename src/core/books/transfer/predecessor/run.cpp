@@ -4,6 +4,7 @@
 #include "books/fields.h"
 #include "books/money/balances.h"
 #include "books/payments/payable_registers.h"
+#include "books/payments/payments.h"
 #include "books/posting/posting.h"
 #include "books/posting/posting_sources.h"
 #include "books/transfer/predecessor/drawings.h"
@@ -57,6 +58,19 @@ bool replaces(const Run& run, const Table& table)
     });
 }
 
+/// An account whose documents were not all taken has the balance of those that were, and the list says what it was.
+void recountWithoutLeftOut(Run& run, const Balances& balances, const QString& code)
+{
+    const auto recounted = recomputeAccount(run.company.db, balances, code);
+    if (!recounted)
+        return;
+    const auto& [was, is] = *recounted;
+    run.differences << QString("%1 %2: zůstatek byl přepočten z převzatých dokladů, bez těch, které nebyly převzaty: "
+                               "%3 místo %4. Zapíšete-li je znovu, zůstatek je opět započte.")
+                           .arg(balances.accounts.caption(), code, is[balances.home.closing].toCzech(),
+                                was[balances.home.closing].toCzech());
+}
+
 /// The balances as the predecessor stored them stay, and those that its documents do not make are told. Where the
 /// company keeps its own documents, the predecessor's balance is the opening that they move: the run's cleaning has
 /// folded the predecessor's year into it, so the kept documents alone make the turnovers.
@@ -69,7 +83,11 @@ void checkBalances(Run& run)
             continue;
         }
         for (const QString& code : accountsOutOfBalance(run.company.db, *balances))
-            run.differences << QString("%1 %2: zůstatek neodpovídá dokladům.").arg(balances->accounts.caption(), code);
+            if (run.leftOutAccounts.contains({&balances->documents, code}))
+                recountWithoutLeftOut(run, *balances, code);
+            else
+                run.differences
+                    << QString("%1 %2: zůstatek neodpovídá dokladům.").arg(balances->accounts.caption(), code);
     }
 }
 
@@ -143,40 +161,58 @@ void unpairFromReplaced(Run& run)
     }
 }
 
-/// Unpairs what in the table pays one of the numbers, and gives the headers that held it with the number each paid.
-std::vector<std::pair<Id, QString>> unpairNumbers(Database& db, const Table& table, const QStringList& numbers,
-                                                  const Column<Id>& header)
+/// The numbers of the receivables and payables left out, by the direction of the money that pays them.
+using DebtsLeftOut = QSet<std::pair<QString, QString>>;
+
+/// Unpairs what in the table pays one of the documents left out, in its own register, and gives the headers that held
+/// it with the number each paid. The header of a row gives the direction of the money.
+std::vector<std::pair<Id, QString>> unpairNumbers(Database& db, const Table& table, const DebtsLeftOut& leftOut,
+                                                  const QStringList& numbers, const PayingRegister& paying)
 {
-    const Filter paying = Filter(field::sparovano) && oneOfTexts(field::spardoklad, numbers);
+    const bool rows = &table != &paying.documents;
     std::vector<std::pair<Id, QString>> paid;
-    for (const Record& record : db.select(Query(table).where(paying).orderBy(idColumn)))
-        paid.emplace_back(record[header], record[field::spardoklad]);
-    std::vector<Assignment> unpaired{{field::sparovano, false}, {field::spardoklad, QString()}};
-    for (const Assignment& pairing : std::initializer_list<Assignment>{
-             {field::sparevid, QString()}, {field::id_evid, Id(0)}, {field::id_plat, Id(0)}})
-        if (table.has(pairing.column))
-            unpaired.push_back(pairing);
-    db.update(Query(table).where(paying), unpaired);
+    for (const Record& record : db.select(Query(table)
+                                              .where(Filter(field::sparovano) && oneOfTexts(field::spardoklad, numbers))
+                                              .orderBy(idColumn))) {
+        const Id header = rows ? record[field::id_hlava] : record.id();
+        const auto own = rows ? db.find(paying.documents, header) : std::optional<Record>(record);
+        const QString pv = own ? (*own)[field::pv] : QString();
+        if (!leftOut.contains({paidDirectionOf(record, pv), record[field::spardoklad]}))
+            continue;
+        paid.emplace_back(header, record[field::spardoklad]);
+        Record unpaired = record;
+        unpaired.set(field::sparovano, false).set(field::spardoklad, QString());
+        if (table.has(field::sparevid))
+            unpaired.set(field::sparevid, QString());
+        for (const Column<Id>& pairing : {field::id_evid, field::id_plat})
+            if (table.has(pairing))
+                unpaired.set(pairing, Id(0));
+        db.update(record, unpaired);
+    }
     return paid;
 }
 
 /// What the predecessor paired with a receivable or payable that was left out pays nothing here, nor another of its
-/// number: it comes unpaired, and is told.
+/// number: it comes unpaired, and is told. A document of that number in another register, which the money pays the
+/// other way, keeps what paid it.
 void unpairFromLeftOut(Run& run)
 {
+    DebtsLeftOut leftOut;
     QStringList numbers;
     for (const PayableRegister& payable : payableRegisters())
-        for (const QString& number : run.leftOutKeys.value(&payable.documents))
+        for (const QString& number : run.leftOutKeys.value(&payable.documents)) {
+            leftOut.insert({codeOf(payable.pv), number});
             numbers << number;
+        }
     if (numbers.isEmpty())
         return;
     numbers.removeDuplicates();
     numbers.sort();
     Database& db = run.company.db;
     for (const PayingRegister& paying : payingRegisters()) {
-        auto paid = unpairNumbers(db, paying.documents, numbers, idColumn);
+        auto paid = unpairNumbers(db, paying.documents, leftOut, numbers, paying);
         if (paying.rows)
-            std::ranges::copy(unpairNumbers(db, *paying.rows, numbers, field::id_hlava), std::back_inserter(paid));
+            std::ranges::copy(unpairNumbers(db, *paying.rows, leftOut, numbers, paying), std::back_inserter(paid));
         std::ranges::sort(paid);
         const auto [end, last] = std::ranges::unique(paid);
         paid.erase(end, last);
@@ -186,6 +222,36 @@ void unpairFromLeftOut(Run& run)
                                            "zrušeno. Spárujte jej znovu.")
                                        .arg(paying.documents.caption(), (*record)[field::doklad], number);
     }
+}
+
+/// A document that a money document left out paid comes with that payment undone: it is not paid by what is not in
+/// the books, and the money document written again pays it once. The list names it.
+void undoPaymentsOfLeftOut(Run& run)
+{
+    Company& company = run.company;
+    Database& db = company.db;
+    for (const Run::LeftOutPayer& payer : run.leftOutPayers)
+        for (const PayableRegister& payable : payableRegisters()) {
+            if (codeOf(payable.pv) != payer.direction)
+                continue;
+            for (const Record& document :
+                 db.select(Query(payable.documents).where(payable.number == payer.paid).orderBy(idColumn))) {
+                const Records payments =
+                    db.select(Query(payable.payments)
+                                  .where(field::id_hlava == document.id() && field::zapldoklad == payer.number)
+                                  .orderBy(idColumn));
+                Decimal undone;
+                for (const Record& payment : payments) {
+                    withdrawPayment(company, payable, document.id(), payment.id(), {.movesCredit = false});
+                    undone += payment[field::zaplkcs];
+                }
+                if (!payments.empty())
+                    run.differences << QString("%1, doklad %2: platil jej doklad %3, který nebyl převzat; jeho platba "
+                                               "%4 byla zrušena. Zapíšete-li doklad %3 znovu, spárujte jej s ním.")
+                                           .arg(payable.documents.caption(), payer.paid, payer.number,
+                                                undone.toCzech());
+            }
+        }
 }
 
 /// Whether the document of that number, in the first register that has one, holds no payment at all.
@@ -216,6 +282,7 @@ void checkBankHistory(Run& run)
     unpairFromReplaced(run);
     unpairFromLeftOut(run);
     unpairWhatPaidNothing(run);
+    undoPaymentsOfLeftOut(run);
     checkBalances(run);
 }
 

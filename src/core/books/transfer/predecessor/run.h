@@ -85,6 +85,17 @@ struct Run {
     QSet<std::pair<QString, QString>> leftOutJournalDocuments;
     /// The stock cards left out, by their goods and warehouse.
     QSet<std::pair<QString, QString>> leftOutCards;
+    /// A paired money document left out: the direction of what it paid ("P" a receivable, "V" a payable), its own
+    /// number and that of the document it paid, whose payment by it is undone.
+    struct LeftOutPayer {
+        QString direction;
+        QString number;
+        QString paid;
+    };
+    std::vector<LeftOutPayer> leftOutPayers;
+    /// The accounts of the money documents left out, by the table of the documents and the account's code: their
+    /// balances are counted again of the documents taken.
+    QSet<std::pair<const Table*, QString>> leftOutAccounts;
     /// What leaves the record being taken out, as its conversions and its completion find it: a value that its field
     /// cannot hold, also in its rows and payments.
     QStringList reasons;
