@@ -415,18 +415,25 @@ QString TakeOverResult::unsettled() const
 {
     if (leftOut.empty() && told.empty() && differences.isEmpty())
         return {};
-    QStringList lines{"Po načtení dat zůstaly tyto nesrovnalosti:"};
-    if (!leftOut.empty())
-        lines << "Tyto záznamy nebyly převzaty, protože je nelze uložit tak, jak přišly:";
-    for (const RefusedRecord& record : leftOut)
-        lines << record.line();
-    for (const RefusedRecord& record : told)
-        lines << record.line();
-    if (!told.empty())
+    // Each part of the list stands apart by an empty line, so that a long list can be read part by part.
+    QStringList parts;
+    if (!leftOut.empty()) {
+        QStringList lines{"Tyto záznamy nebyly převzaty, protože je nelze uložit tak, jak přišly:"};
+        for (const RefusedRecord& record : leftOut)
+            lines << record.line();
+        parts << lines.join('\n');
+    }
+    if (!told.empty()) {
+        QStringList lines;
+        for (const RefusedRecord& record : told)
+            lines << record.line();
         lines << "Tyto záznamy byly převzaty tak, jak přišly. Než je budete znovu ukládat, doplňte chybějící "
                  "položky do číselníků nebo záznamy opravte v jejich evidencích.";
-    lines << differences;
-    return lines.join('\n');
+        parts << lines.join('\n');
+    }
+    if (!differences.isEmpty())
+        parts << differences.join('\n');
+    return "Po načtení dat zůstaly tyto nesrovnalosti:\n" + parts.join("\n\n");
 }
 
 namespace {
