@@ -251,7 +251,7 @@ private:
         if (!reasons.isEmpty())
             return leaveOut(source, record, repeated, namedAsFirst);
         if (m_loader.mergedInto && m_loader.mergedInto(m_run, source, record))
-            return tell(source);
+            return keep(source);
         std::vector<std::pair<const Table*, Id>> written;
         {
             const Writing writing(m_run, written);
@@ -268,6 +268,20 @@ private:
             takeBack(source, record, written);
             return leaveOut(source, record);
         }
+        keep(source);
+    }
+
+    /// The record is in the books: its key is taken, and a later record of it is the one that comes twice, also
+    /// where an earlier one of the key was left out.
+    void keep(const SourceRecord& source)
+    {
+        const QString& field = m_loader.uniqueField.isEmpty() ? m_loader.keyField : m_loader.uniqueField;
+        if (const QString key = m_loader.repeatedKey.isEmpty() ? QString() : source.text(field); !key.isEmpty()) {
+            const QString name = source.table().has(m_loader.keyField) ? source.text(m_loader.keyField) : QString();
+            m_keys.insert(key, name);
+            if (auto leftOut = m_run.leftOutKeys.find(m_loader.target); leftOut != m_run.leftOutKeys.end())
+                leftOut->remove(name);
+        }
         tell(source);
     }
 
@@ -282,8 +296,8 @@ private:
             m_run.differences << RefusedRecord{m_loader.target->caption(), keyOf(m_loader, source), change}.line();
     }
 
-    /// Whether the record's key came before, the first record of it being the one taken; `named` tells whether it
-    /// is named as that one is.
+    /// Whether a record of the key was taken before, which keeps the key; `named` tells whether it is named as that
+    /// one is.
     bool refuseRepeatedKey(const SourceRecord& source, bool& named)
     {
         const QString& field = m_loader.uniqueField.isEmpty() ? m_loader.keyField : m_loader.uniqueField;
@@ -296,7 +310,6 @@ private:
             named = *first == name;
             return true;
         }
-        m_keys.insert(key, name);
         return false;
     }
 
@@ -372,7 +385,7 @@ private:
     Run& m_run;
     const Loader& m_loader;
     QHash<QString, std::vector<int>> m_rows;
-    /// The keys read so far, where the register's key is unique, with the names of their first records.
+    /// The keys taken so far, where the register's key is unique, with the names of the records that took them.
     QHash<QString, QString> m_keys;
     /// The numbers whose rows came under the first of their documents, as the list has told them.
     QSet<QString> m_rowsTold;
