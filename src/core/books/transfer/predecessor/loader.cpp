@@ -335,7 +335,7 @@ private:
         m_run.leftOut.push_back({caption, keyOf(m_loader, source, namedAsFirst), m_run.reasons.front()});
         const QString key = source.table().has(m_loader.keyField) ? source.text(m_loader.keyField) : QString();
         if (repeated)
-            tellRowsOfRepeated(source, key);
+            leaveOutTwin(source, key, namedAsFirst);
         else if (!key.isEmpty())
             m_run.leftOutKeys[m_loader.target].insert(key);
         // Its posting stays in the journal, as the predecessor's accounts hold it.
@@ -353,6 +353,15 @@ private:
                 m_run.leftOutAccounts.insert({m_loader.target, record[balances->key]});
         if (m_loader.leftOut)
             m_loader.leftOut(m_run, source, record);
+    }
+
+    /// A later record of a key taken before: its rows are told, and what paid it does not pay the one taken.
+    void leaveOutTwin(const SourceRecord& source, const QString& key, bool namedAsFirst)
+    {
+        tellRowsOfRepeated(source, key);
+        if (payableRegisterOf(*m_loader.target) && source.table().has("ZaplKcs") && !source.number("ZaplKcs").isZero())
+            m_run.leftOutTwins.push_back({m_loader.target, key, keyOf(m_loader, source, namedAsFirst).section(' ', 1),
+                                          source.table().has("ZaplDok") ? source.text("ZaplDok") : QString()});
     }
 
     /// The rows name their header by its number alone, so that those of two headers of one number cannot be told

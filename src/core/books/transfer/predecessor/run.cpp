@@ -164,10 +164,13 @@ void unpairFromReplaced(Run& run)
 /// The numbers of the receivables and payables left out, by the direction of the money that pays them.
 using DebtsLeftOut = QSet<std::pair<QString, QString>>;
 
-/// Unpairs what in the table pays one of the documents left out, in its own register, and gives the headers that held
-/// it with the number each paid. The header of a row gives the direction of the money.
-std::vector<std::pair<Id, QString>> unpairNumbers(Database& db, const Table& table, const DebtsLeftOut& leftOut,
-                                                  const QStringList& numbers, const PayingRegister& paying)
+/// What pairs a paying record with the number that it names, by the direction of its money.
+using Unpairs = std::function<bool(const QString& direction, const QString& number, const QString& payer)>;
+
+/// Unpairs what in the table pays one of the numbers where `unpairs` says so, and gives the headers that held it with
+/// the number each paid. The header of a row gives the direction of the money and the payer's number.
+std::vector<std::pair<Id, QString>> unpairPaying(Database& db, const Table& table, const QStringList& numbers,
+                                                 const PayingRegister& paying, const Unpairs& unpairs)
 {
     const bool rows = &table != &paying.documents;
     std::vector<std::pair<Id, QString>> paid;
@@ -177,7 +180,8 @@ std::vector<std::pair<Id, QString>> unpairNumbers(Database& db, const Table& tab
         const Id header = rows ? record[field::id_hlava] : record.id();
         const auto own = rows ? db.find(paying.documents, header) : std::optional<Record>(record);
         const QString pv = own ? (*own)[field::pv] : QString();
-        if (!leftOut.contains({paidDirectionOf(record, pv), record[field::spardoklad]}))
+        const QString payer = own ? (*own)[field::doklad] : QString();
+        if (!unpairs(paidDirectionOf(record, pv), record[field::spardoklad], payer))
             continue;
         paid.emplace_back(header, record[field::spardoklad]);
         Record unpaired = record;
@@ -190,6 +194,54 @@ std::vector<std::pair<Id, QString>> unpairNumbers(Database& db, const Table& tab
         db.update(record, unpaired);
     }
     return paid;
+}
+
+/// Unpairs in every paying register, documents and rows, and gives each paying document once with what it paid.
+std::vector<std::pair<const PayingRegister*, std::pair<Id, QString>>>
+unpairEverywhere(Database& db, const QStringList& numbers, const Unpairs& unpairs)
+{
+    std::vector<std::pair<const PayingRegister*, std::pair<Id, QString>>> all;
+    for (const PayingRegister& paying : payingRegisters()) {
+        auto paid = unpairPaying(db, paying.documents, numbers, paying, unpairs);
+        if (paying.rows)
+            std::ranges::copy(unpairPaying(db, *paying.rows, numbers, paying, unpairs), std::back_inserter(paid));
+        std::ranges::sort(paid);
+        const auto [end, last] = std::ranges::unique(paid);
+        paid.erase(end, last);
+        for (const auto& each : paid)
+            all.emplace_back(&paying, each);
+    }
+    return all;
+}
+
+/// A later twin of a receivable or payable, left out, took its payment with it: what paid it does not pay the one
+/// of its number that was taken, where that holds none of its money. Where the predecessor names what paid the twin,
+/// that comes unpaired; where the one taken holds no payment at all, everything paired with the number does. The
+/// list names each.
+void unpairFromLeftOutTwins(Run& run)
+{
+    Database& db = run.company.db;
+    for (const Run::LeftOutTwin& twin : run.leftOutTwins) {
+        const PayableRegister* payable = payableRegisterOf(*twin.documents);
+        Records payments;
+        for (const Record& kept : db.select(Query(payable->documents).where(payable->number == twin.number)))
+            for (Record& payment : db.select(Query(payable->payments).where(field::id_hlava == kept.id())))
+                payments.push_back(std::move(payment));
+        const auto holdsMoneyOf = [&](const QString& payer) {
+            return std::ranges::any_of(payments,
+                                       [&](const Record& payment) { return payment[field::zapldoklad] == payer; });
+        };
+        const QString direction = codeOf(payable->pv);
+        const auto unpairs = [&](const QString& paidDirection, const QString&, const QString& payer) {
+            return paidDirection == direction &&
+                   (payments.empty() || (!twin.payer.isEmpty() && payer == twin.payer && !holdsMoneyOf(payer)));
+        };
+        for (const auto& [paying, paid] : unpairEverywhere(db, {twin.number}, unpairs))
+            if (const auto record = db.first(Query(paying->documents).where(idColumn == paid.first)))
+                run.differences << QString("%1, doklad %2: platil doklad %3, který nebyl převzat; spárování bylo "
+                                           "zrušeno. Spárujte jej znovu.")
+                                       .arg(paying->documents.caption(), (*record)[field::doklad], twin.name);
+    }
 }
 
 /// What the predecessor paired with a receivable or payable that was left out pays nothing here, nor another of its
@@ -209,19 +261,14 @@ void unpairFromLeftOut(Run& run)
     numbers.removeDuplicates();
     numbers.sort();
     Database& db = run.company.db;
-    for (const PayingRegister& paying : payingRegisters()) {
-        auto paid = unpairNumbers(db, paying.documents, leftOut, numbers, paying);
-        if (paying.rows)
-            std::ranges::copy(unpairNumbers(db, *paying.rows, leftOut, numbers, paying), std::back_inserter(paid));
-        std::ranges::sort(paid);
-        const auto [end, last] = std::ranges::unique(paid);
-        paid.erase(end, last);
-        for (const auto& [document, number] : paid)
-            if (const auto record = db.first(Query(paying.documents).where(idColumn == document)))
-                run.differences << QString("%1, doklad %2: platil doklad %3, který nebyl převzat; spárování bylo "
-                                           "zrušeno. Spárujte jej znovu.")
-                                       .arg(paying.documents.caption(), (*record)[field::doklad], number);
-    }
+    const auto unpairs = [&](const QString& direction, const QString& number, const QString&) {
+        return leftOut.contains({direction, number});
+    };
+    for (const auto& [paying, paid] : unpairEverywhere(db, numbers, unpairs))
+        if (const auto record = db.first(Query(paying->documents).where(idColumn == paid.first)))
+            run.differences << QString("%1, doklad %2: platil doklad %3, který nebyl převzat; spárování bylo "
+                                       "zrušeno. Spárujte jej znovu.")
+                                   .arg(paying->documents.caption(), (*record)[field::doklad], paid.second);
 }
 
 /// A document that a money document left out paid comes with that payment undone: it is not paid by what is not in
@@ -281,6 +328,7 @@ void checkBankHistory(Run& run)
 {
     unpairFromReplaced(run);
     unpairFromLeftOut(run);
+    unpairFromLeftOutTwins(run);
     unpairWhatPaidNothing(run);
     undoPaymentsOfLeftOut(run);
     checkBalances(run);
