@@ -271,12 +271,58 @@ void unpairFromLeftOut(Run& run)
                                    .arg(paying->documents.caption(), (*record)[field::doklad], paid.second);
 }
 
-/// A document that a money document left out paid comes with that payment undone: it is not paid by what is not in
-/// the books, and the money document written again pays it once. The list names it.
+/// What the money documents taken paid of the number in that direction, by the amounts of their records paired with
+/// it: a header's whole amount where none of its rows is paired with the number, else those rows'; nothing where a
+/// paying record keeps no amount in crowns, so that its share cannot be told.
+std::optional<Decimal> paidByTaken(Database& db, const QString& direction, const QString& number)
+{
+    Decimal paid;
+    for (const PayingRegister& paying : payingRegisters()) {
+        const Filter pairedWith = Filter(field::sparovano) && field::spardoklad == number;
+        std::set<Id> withRows;
+        if (paying.rows)
+            for (const Record& row : db.select(Query(*paying.rows).where(pairedWith))) {
+                const auto header = db.find(paying.documents, row[field::id_hlava]);
+                if (!header || paidDirectionOf(row, (*header)[field::pv]) != direction)
+                    continue;
+                if (!paying.rows->has(field::kcs))
+                    return std::nullopt;
+                withRows.insert(header->id());
+                paid += row[field::kcs];
+            }
+        for (const Record& document : db.select(Query(paying.documents).where(pairedWith))) {
+            if (withRows.contains(document.id()) || paidDirectionOf(document, document[field::pv]) != direction)
+                continue;
+            if (!paying.documents.has(field::kcs))
+                return std::nullopt;
+            paid += document[field::kcs];
+        }
+    }
+    return paid;
+}
+
+/// The number of the first money document taken that is paired with the number in that direction.
+QString firstTakenPayer(Database& db, const QString& direction, const QString& number)
+{
+    for (const PayingRegister& paying : payingRegisters())
+        for (const Record& document : db.select(Query(paying.documents)
+                                                    .where(Filter(field::sparovano) && field::spardoklad == number)
+                                                    .orderBy(idColumn)))
+            if (paidDirectionOf(document, document[field::pv]) == direction)
+                return document[field::doklad];
+    return {};
+}
+
+/// A document that a money document left out paid keeps what the money documents taken paid of it: the predecessor
+/// keeps one payment of all its payers, which comes down to their amounts, and the money document written again
+/// pays the rest. Where their amounts cannot tell it, such as of a document in a foreign currency, its payment is
+/// undone whole and they come unpaired, so that none stays paired with a document that holds none of its money. The
+/// list names each.
 void undoPaymentsOfLeftOut(Run& run)
 {
     Company& company = run.company;
     Database& db = company.db;
+    const PaidRule recounted{.movesCredit = false};
     for (const Run::LeftOutPayer& payer : run.leftOutPayers)
         for (const PayableRegister& payable : payableRegisters()) {
             if (codeOf(payable.pv) != payer.direction)
@@ -284,19 +330,42 @@ void undoPaymentsOfLeftOut(Run& run)
             for (const Record& document :
                  db.select(Query(payable.documents).where(payable.number == payer.paid).orderBy(idColumn))) {
                 const Records payments =
-                    db.select(Query(payable.payments)
-                                  .where(field::id_hlava == document.id() && field::zapldoklad == payer.number)
-                                  .orderBy(idColumn));
-                Decimal undone;
-                for (const Record& payment : payments) {
-                    withdrawPayment(company, payable, document.id(), payment.id(), {.movesCredit = false});
-                    undone += payment[field::zaplkcs];
+                    db.select(Query(payable.payments).where(field::id_hlava == document.id()).orderBy(idColumn));
+                Decimal paid;
+                for (const Record& payment : payments)
+                    paid += payment[field::zaplkcs];
+                const auto taken = paidByTaken(db, payer.direction, payer.paid);
+                if (payments.empty() || (taken && taken->abs() >= paid.abs() && !taken->isZero()))
+                    continue;
+                for (const Record& payment : payments)
+                    withdrawPayment(company, payable, document.id(), payment.id(), recounted);
+                const bool told = taken && (taken->isZero() || atHomeRate(company, document));
+                if (told && !taken->isZero()) {
+                    Record kept = payments.front();
+                    kept.set(field::zaplkcs, *taken);
+                    if (kept.table().has(field::zaplcastka))
+                        kept.set(field::zaplcastka, *taken);
+                    if (kept[field::zapldoklad] == payer.number)
+                        kept.set(field::zapldoklad, firstTakenPayer(db, payer.direction, payer.paid));
+                    kept.setValue(idColumn, Value(Id(0)));
+                    applyPayment(company, kept, recounted);
                 }
-                if (!payments.empty())
-                    run.differences << QString("%1, doklad %2: platil jej doklad %3, který nebyl převzat; jeho platba "
-                                               "%4 byla zrušena. Zapíšete-li doklad %3 znovu, spárujte jej s ním.")
-                                           .arg(payable.documents.caption(), payer.paid, payer.number,
-                                                undone.toCzech());
+                const Decimal undone = told ? paid - *taken : paid;
+                run.differences << QString("%1, doklad %2: platil jej doklad %3, který nebyl převzat; jeho platba "
+                                           "%4 byla zrušena. Zapíšete-li doklad %3 znovu, spárujte jej s ním.")
+                                       .arg(payable.documents.caption(), payer.paid, payer.number, undone.toCzech());
+                if (told)
+                    continue;
+                const auto unpairs = [&](const QString& direction, const QString&, const QString&) {
+                    return direction == payer.direction;
+                };
+                for (const auto& [paying, each] : unpairEverywhere(db, {payer.paid}, unpairs))
+                    if (const auto record = db.first(Query(paying->documents).where(idColumn == each.first)))
+                        run.differences << QString("%1, doklad %2: platil doklad %3 spolu s dokladem %4, který "
+                                                   "nebyl převzat, a jeho díl platby nelze určit; spárování bylo "
+                                                   "zrušeno. Spárujte jej znovu.")
+                                               .arg(paying->documents.caption(), (*record)[field::doklad], payer.paid,
+                                                    payer.number);
             }
         }
 }
