@@ -17,7 +17,7 @@ untick "vyčistit soubory jako při roční závěrce"
 press OK
 answer "Opravdu si přejete zahájit načítání dat ze systému PELMAR 9.24 ?" Ano
 screenshot review2-left-out-foreign-cash
-expect message "Valutový pokladní deník, doklad VPP1: Datum 20251145 není datum." "EUR: zůstatek byl přepočten z převzatých dokladů, bez těch, které nebyly převzaty: 2 450,00 místo 3 675,00"
+expect message "Valutový pokladní deník, doklad VPP1: Datum 20251145 není datum." "EUR: zůstatek byl přepočten z převzatých dokladů, bez těch, které nebyly převzaty: 100,00 EUR místo 150,00 EUR, 2 450,00 místo 3 675,00."
 expect message "Načítání dat bylo ukončeno."
 expect message "Nezapomeňte nyní provést Import skladů PELMAR/LANTRA."
 expect table kurzy mena=EUR pocstav stav pocstavkc stavkc

@@ -8,6 +8,7 @@
 #include "books/money/balances.h"
 #include "books/money/checks.h"
 #include "books/payments/payable_registers.h"
+#include "books/transfer/predecessor/foreign.h"
 #include "books/transfer/predecessor/run.h"
 #include "books/vat/vat_document_type.h"
 #include "company/company.h"
@@ -349,7 +350,7 @@ private:
             m_run.leftOutPayers.push_back(
                 {paidDirectionOf(record, record[field::pv]), record[field::doklad], record[field::spardoklad]});
         for (const Balances* balances : {&cashBalances(), &foreignCashBalances(), &bankBalances()})
-            if (&balances->documents == m_loader.target)
+            if (&balances->documents == m_loader.target || &balances->documents == joinedRegister(*m_loader.target))
                 m_run.leftOutAccounts.insert({m_loader.target, record[balances->key]});
         if (m_loader.leftOut)
             m_loader.leftOut(m_run, source, record);

@@ -58,17 +58,33 @@ bool replaces(const Run& run, const Table& table)
     });
 }
 
-/// An account whose documents were not all taken has the balance of those that were, and the list says what it was.
+/// "100,00 EUR místo 150,00 EUR": the balance as it is and as it was, in crowns bare and in a foreign currency with
+/// its code.
+QString isInsteadOf(const Decimal& is, const Decimal& was, const QString& currency)
+{
+    const QString code = currency.isEmpty() ? QString() : " " + currency;
+    return QString("%1%3 místo %2%3").arg(is.toCzech(), was.toCzech(), code);
+}
+
+/// An account whose documents were not all taken has the balance of those that were, and the list says what it was:
+/// in crowns, and in the account's currency where that is a foreign one. The cash of a currency is kept in it first.
 void recountWithoutLeftOut(Run& run, const Balances& balances, const QString& code)
 {
     const auto recounted = recomputeAccount(run.company.db, balances, code);
     if (!recounted)
         return;
     const auto& [was, is] = *recounted;
+    const bool ofCurrency = balances.key.sameName(field::mena);
+    const QString currency = ofCurrency ? code : is.table().has(field::mena) ? is[field::mena] : QString();
+    const bool foreign = !currency.isEmpty() && currency != run.company[UcetniMena];
+    QStringList figures{isInsteadOf(is[balances.home.closing], was[balances.home.closing], {})};
+    if (foreign) {
+        const QString own = isInsteadOf(is[balances.own.closing], was[balances.own.closing], currency);
+        ofCurrency ? figures.prepend(own) : figures.append(own);
+    }
     run.differences << QString("%1 %2: zůstatek byl přepočten z převzatých dokladů, bez těch, které nebyly převzaty: "
-                               "%3 místo %4. Zapíšete-li je znovu, zůstatek je opět započte.")
-                           .arg(balances.accounts.caption(), code, is[balances.home.closing].toCzech(),
-                                was[balances.home.closing].toCzech());
+                               "%3. Zapíšete-li je znovu, zůstatek je opět započte.")
+                           .arg(balances.accounts.caption(), code, figures.join(", "));
 }
 
 /// The balances as the predecessor stored them stay, and those that its documents do not make are told. Where the
