@@ -317,15 +317,21 @@ std::optional<Decimal> paidByTaken(Database& db, const QString& direction, const
     return paid;
 }
 
-/// The number of the first money document taken that is paired with the number in that direction.
+/// The number of the first money document taken that is paired with the number in that direction, by itself or by
+/// one of its rows.
 QString firstTakenPayer(Database& db, const QString& direction, const QString& number)
 {
-    for (const PayingRegister& paying : payingRegisters())
-        for (const Record& document : db.select(Query(paying.documents)
-                                                    .where(Filter(field::sparovano) && field::spardoklad == number)
-                                                    .orderBy(idColumn)))
+    const Filter pairedWith = Filter(field::sparovano) && field::spardoklad == number;
+    for (const PayingRegister& paying : payingRegisters()) {
+        for (const Record& document : db.select(Query(paying.documents).where(pairedWith).orderBy(idColumn)))
             if (paidDirectionOf(document, document[field::pv]) == direction)
                 return document[field::doklad];
+        if (paying.rows)
+            for (const Record& row : db.select(Query(*paying.rows).where(pairedWith).orderBy(idColumn)))
+                if (const auto header = db.find(paying.documents, row[field::id_hlava]);
+                    header && paidDirectionOf(row, (*header)[field::pv]) == direction)
+                    return (*header)[field::doklad];
+    }
     return {};
 }
 
@@ -356,17 +362,19 @@ void undoPaymentsOfLeftOut(Run& run)
                 for (const Record& payment : payments)
                     withdrawPayment(company, payable, document.id(), payment.id(), recounted);
                 const bool told = taken && (taken->isZero() || atHomeRate(company, document));
+                // The money documents' amounts count the way the payment does, as of a credit note.
+                const Decimal share = !taken ? Decimal() : paid.isNegative() ? -taken->abs() : taken->abs();
                 if (told && !taken->isZero()) {
                     Record kept = payments.front();
-                    kept.set(field::zaplkcs, *taken);
+                    kept.set(field::zaplkcs, share);
                     if (kept.table().has(field::zaplcastka))
-                        kept.set(field::zaplcastka, *taken);
+                        kept.set(field::zaplcastka, share);
                     if (kept[field::zapldoklad] == payer.number)
                         kept.set(field::zapldoklad, firstTakenPayer(db, payer.direction, payer.paid));
                     kept.setValue(idColumn, Value(Id(0)));
                     applyPayment(company, kept, recounted);
                 }
-                const Decimal undone = told ? paid - *taken : paid;
+                const Decimal undone = told ? paid - share : paid;
                 run.differences << QString("%1, doklad %2: platil jej doklad %3, který nebyl převzat; jeho platba "
                                            "%4 byla zrušena. Zapíšete-li doklad %3 znovu, spárujte jej s ním.")
                                        .arg(payable.documents.caption(), payer.paid, payer.number, undone.toCzech());
