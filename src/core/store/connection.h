@@ -147,6 +147,10 @@ public:
             unlock(key, mode);
     }
 
+    /// Whether statements are prepared once and kept for the connection's life, as they are unless a test compares
+    /// them with statements parsed anew each time.
+    virtual void keepPrepared(bool keep) = 0;
+
     virtual StoredLayout layout() = 0;
     /// Keeps a copy of the data before the layout changes, where the data is a file.
     virtual void backUp() = 0;

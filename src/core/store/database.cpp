@@ -123,6 +123,12 @@ const Table* Database::findTable(const QString& name) const
     return nullptr;
 }
 
+void Database::makeStatements(Statements statements)
+{
+    m_keptStatements->keep(statements == Statements::Kept);
+    m_connection->keepPrepared(statements == Statements::Kept);
+}
+
 Connection& Database::connection()
 {
     if (beforeStatement)

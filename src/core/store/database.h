@@ -38,6 +38,15 @@ enum class Additions {
     AtCommit, ///< summed in memory for each record, and written once each, in key order, just before the commit
 };
 
+/// How the database makes the statements that it runs.
+enum class Statements {
+    /// the text of a select is kept for each shape of query and binds the query's values, and every statement is
+    /// prepared once on the connection
+    Kept,
+    /// each is written from its query and parsed anew: the plain way, which tests compare the kept one with
+    Afresh,
+};
+
 /// The database of one company, the same on SQLite and on PostgreSQL. Failures are thrown as StoreError.
 class Database {
 public:
@@ -145,6 +154,9 @@ public:
     bool inTransaction() const { return m_depth > 0; }
     /// Runs the action when the outermost transaction has ended either way; at once when none is open.
     void afterTransaction(std::function<void()> action);
+
+    /// Statements::Kept unless a test says otherwise.
+    void makeStatements(Statements statements);
 
     /// Called before each statement and each commit. Tests throw from it to make the Nth one fail.
     std::function<void()> beforeStatement;

@@ -149,6 +149,9 @@ public:
         return pipelined(requests);
     }
 
+    /// Statements prepared before stay prepared; without keeping, none is prepared from now on.
+    void keepPrepared(bool keep) { m_keepsPrepared = keep; }
+
     /// Whether the server may have ended the session, as far as can be told without asking it: a session that the
     /// server ends says so before it goes, and an idle one is told nothing else.
     bool mayHaveEnded() const
@@ -206,7 +209,7 @@ private:
     {
         PGconn* session = m_handle.get();
         const auto known = m_prepared.find(bound.sql);
-        if (reuse == Reuse::Once || (known == m_prepared.end() && m_prepared.size() >= maxPrepared))
+        if (reuse == Reuse::Once || !m_keepsPrepared || (known == m_prepared.end() && m_prepared.size() >= maxPrepared))
             return {[session, &bound] {
                         return PQsendQueryParams(session, bound.sql, bound.count(), nullptr, bound.values.data(),
                                                  nullptr, nullptr, 0);
@@ -300,6 +303,7 @@ private:
 
     std::unique_ptr<PGconn, decltype(&PQfinish)> m_handle{nullptr, PQfinish};
     std::unordered_map<QByteArray, QByteArray> m_prepared; ///< the name each prepared statement's text has
+    bool m_keepsPrepared = true;
     int m_named = 0;
     std::chrono::steady_clock::time_point m_sentAt; ///< of the last request, which was answered unless it broke
 };
@@ -592,6 +596,8 @@ public:
                              "(SELECT count(pg_advisory_unlock_shared(key)) FROM unnest($2::bigint[]) AS key)",
                              {{'{' + exclusive.join(',') + '}'}, {'{' + shared.join(',') + '}'}}});
     }
+
+    void keepPrepared(bool keep) override { m_session.keepPrepared(keep); }
 
     StoredLayout layout() override
     {
