@@ -111,6 +111,13 @@ public:
     /// Inserts a record whose `link` takes the next id of the table `linked`: the record names one that is written
     /// after it. Where the record has no id yet, both are drawn with the insert. Returns the record's id.
     Id insertLinking(Record& record, const Column<Id>& link, const Table& linked);
+    /// insert() and insertLinking() that also draw the first id of each block, for the new rows that follow the
+    /// record (insertRowsLater()): with the insert, where the record has no id yet.
+    Id insert(Record& record, std::span<DrawnBlock> blocks);
+    Id insertLinking(Record& record, const Column<Id>& link, const Table& linked, std::span<DrawnBlock> blocks);
+    /// Inserts new rows of one table under the ids of a block drawn before, in their order: what writeRows() writes of
+    /// rows that are all new. The last statement of them does not wait for its answer, as insertLater().
+    void insertRowsLater(Records& rows, Id first);
     /// Writes every field.
     void update(const Record& record);
     /// Writes only the fields that differ from `before`, so that others' changes of the rest survive.
@@ -188,7 +195,7 @@ private:
     Id insertFirstOf(Record& record, int count);
     /// Inserts records of one table without ids in one statement. They take ids from `first` on, or else the first
     /// of a block of `count` new ones, which the statement draws; returns their first id.
-    Id insertNew(std::span<Record> records, Id first, int count);
+    Id insertNew(std::span<Record> records, Id first, int count, std::span<DrawnBlock> blocks = {});
     Statement insertStatement(std::span<const Record> records);
     void foldKeptChanges();
     void tidyKeptChanges();

@@ -489,11 +489,14 @@ public:
     /// The counters move within the insert, which gives the ids back: one round trip, where drawing first took two.
     /// The first record's id parameter names the counter, and each later one's is its distance from the first; the
     /// link's parameter names its own.
-    Id insertDrawingIds(const Table& table, Statement insert, int count, int rows, DrawnLink* link) override
+    Id insertDrawingIds(const Table& table, Statement insert, int count, int rows, DrawnLink* link,
+                        std::span<DrawnBlock> blocks) override
     {
+        KOLT_ASSERT(blocks.empty() || rows == 1);
         const std::size_t columns = insert.parameters.size() / rows;
         const int linkColumn = link ? link->column : 0;
-        auto [sql, isNew] = m_insertsDrawingIds.try_emplace({table.name(), rows, linkColumn});
+        auto [sql, isNew] =
+            m_insertsDrawingIds.try_emplace({table.name(), rows, linkColumn, static_cast<int>(blocks.size())});
         if (isNew) {
             const QString step = QString("$%1::integer").arg(insert.parameters.size() + 1);
             const QString before = QString("kolt_counter($1, %1, 0) - %1").arg(step); // the id before the block
@@ -508,6 +511,12 @@ public:
                           quoted(idColumn.name());
             if (link)
                 sql->second += ", " + quoted(table.columns()[linkColumn].name);
+            // Each block's counter and count follow the step.
+            for (std::size_t block = 0; block < blocks.size(); ++block) {
+                const std::size_t counter = insert.parameters.size() + 2 + 2 * block;
+                sql->second +=
+                    QString(", kolt_counter($%1, $%2::integer, 0) - $%2::integer + 1").arg(counter).arg(counter + 1);
+            }
         }
         insert.sql = sql->second;
         insert.parameters.front() = {table.name() + "_counter"};
@@ -516,12 +525,18 @@ public:
         if (link)
             insert.parameters[linkColumn] = {link->of.name() + "_counter"};
         insert.parameters.push_back({count});
+        for (const DrawnBlock& block : blocks) {
+            insert.parameters.push_back({block.of.name() + "_counter"});
+            insert.parameters.push_back({block.count});
+        }
         const Result inserted = run(insert);
         Id first = std::atoi(PQgetvalue(inserted.get(), 0, 0));
         for (int row = 1; row < PQntuples(inserted.get()); ++row)
             first = std::min<Id>(first, std::atoi(PQgetvalue(inserted.get(), row, 0)));
         if (link)
             link->drawn = std::atoi(PQgetvalue(inserted.get(), 0, 1));
+        for (std::size_t block = 0; block < blocks.size(); ++block)
+            blocks[block].first = std::atoi(PQgetvalue(inserted.get(), 0, int(block) + (link ? 2 : 1)));
         return first;
     }
 
@@ -959,8 +974,9 @@ private:
     int m_cursors = 0;
     std::vector<Held> m_heldBack;        ///< for the next statement of the transaction under way
     std::optional<StoreError> m_failure; ///< the last that a statement of the working session threw
-    /// by table, number of records and the column of a link drawn with them, its insert that draws their ids
-    std::map<std::tuple<QString, int, int>, QString> m_insertsDrawingIds;
+    /// by table, number of records, the column of a link drawn with them and the number of blocks drawn beside, its
+    /// insert that draws their ids
+    std::map<std::tuple<QString, int, int, int>, QString> m_insertsDrawingIds;
 };
 
 void administer(DatabaseServer server, const QString& sql)
