@@ -8,6 +8,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <span>
 
 namespace kolt {
 
@@ -25,6 +26,13 @@ struct DrawnLink {
     int column; ///< its position in the record's table
     const Table& of;
     Id drawn = 0;
+};
+
+/// A block of new ids of another table drawn with a record's insert, for its new rows that are written after it.
+struct DrawnBlock {
+    const Table& of;
+    int count;
+    Id first = 0;
 };
 
 /// A statement, with "$1", "$2" ... where its parameters go.
@@ -108,9 +116,10 @@ public:
     virtual Id drawIds(const Table& table, int count) = 0;
     /// Runs SqlWriter::insert()'s statement of `rows` records without ids, which get the first ids of a block of
     /// `count` drawn as drawIds() draws them, in their order; returns the first. The `link` of a single record, where
-    /// given, gets the next id of its table drawn the same way. A server may draw them within the insert.
+    /// given, gets the next id of its table drawn the same way, and so do the `blocks` drawn with a single record. A
+    /// server may draw them within the insert.
     virtual Id insertDrawingIds(const Table& table, Statement insert, int count, int rows = 1,
-                                DrawnLink* link = nullptr)
+                                DrawnLink* link = nullptr, std::span<DrawnBlock> blocks = {})
     {
         const Id first = drawIds(table, count);
         const std::size_t columns = insert.parameters.size() / rows;
@@ -118,6 +127,8 @@ public:
             insert.parameters[row * columns].value = first + row;
         if (link)
             insert.parameters[link->column].value = link->drawn = drawIds(link->of, 1);
+        for (DrawnBlock& block : blocks)
+            block.first = drawIds(block.of, block.count);
         execute(insert);
         return first;
     }
@@ -146,6 +157,10 @@ public:
         for (const auto& [key, mode] : keys)
             unlock(key, mode);
     }
+
+    /// Whether statements are prepared once and kept for the connection's life, as they are unless a test compares
+    /// them with statements parsed anew each time.
+    virtual void keepPrepared(bool keep) = 0;
 
     virtual StoredLayout layout() = 0;
     /// Keeps a copy of the data before the layout changes, where the data is a file.

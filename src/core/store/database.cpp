@@ -123,6 +123,12 @@ const Table* Database::findTable(const QString& name) const
     return nullptr;
 }
 
+void Database::makeStatements(Statements statements)
+{
+    m_keptStatements->keep(statements == Statements::Kept);
+    m_connection->keepPrepared(statements == Statements::Kept);
+}
+
 Connection& Database::connection()
 {
     if (beforeStatement)
@@ -452,19 +458,56 @@ Id Database::insert(Record& record)
     return record.id();
 }
 
+Id Database::insert(Record& record, std::span<DrawnBlock> blocks)
+{
+    if (record.id() == 0)
+        return insertNew(std::span(&record, 1), 0, 1, blocks);
+    for (DrawnBlock& block : blocks)
+        block.first = reserveIds(block.of, block.count);
+    return insert(record);
+}
+
 Id Database::insertLinking(Record& record, const Column<Id>& link, const Table& linked)
 {
-    if (record.id() != 0)
-        return insert(record.set(link, nextId(linked)));
+    return insertLinking(record, link, linked, {});
+}
+
+Id Database::insertLinking(Record& record, const Column<Id>& link, const Table& linked, std::span<DrawnBlock> blocks)
+{
+    if (record.id() != 0) {
+        record.set(link, nextId(linked));
+        return insert(record, blocks);
+    }
     const Statement statement = insertStatement(std::span(&record, 1));
     DrawnLink drawn{record.table().position(link), linked};
     Id id = 0;
     write(record.table(), [&](Connection& connection) {
-        id = connection.insertDrawingIds(record.table(), statement, 1, 1, &drawn);
+        id = connection.insertDrawingIds(record.table(), statement, 1, 1, &drawn, blocks);
         return 1;
     });
     record.set(idColumn, id).set(link, drawn.drawn);
     return id;
+}
+
+void Database::insertRowsLater(Records& rows, Id first)
+{
+    if (rows.empty())
+        return;
+    const Table& table = rows.front().table();
+    KOLT_ASSERT(std::ranges::all_of(rows, [&](const Record& row) { return row.id() == 0 && row.table() == table; }));
+    for (Id id = first; Record & row : rows)
+        row.set(idColumn, id++);
+    // As many in a statement as writeRows() puts in one. Only the last waits for the statement that follows, so that
+    // the rows of a long document are not all held in memory.
+    for (auto row = rows.begin(); row != rows.end();) {
+        const auto end = row + std::min<std::ptrdiff_t>(rows.end() - row, recordsPerInsert(table));
+        const Statement statement = insertStatement(std::span<const Record>(row, end));
+        if (end == rows.end())
+            writeLater(table, statement, int(end - row), {});
+        else
+            write(table, statement);
+        row = end;
+    }
 }
 
 Id Database::insertFirstOf(Record& record, int count)
@@ -472,8 +515,9 @@ Id Database::insertFirstOf(Record& record, int count)
     return insertNew(std::span(&record, 1), 0, count);
 }
 
-Id Database::insertNew(std::span<Record> records, Id first, int count)
+Id Database::insertNew(std::span<Record> records, Id first, int count, std::span<DrawnBlock> blocks)
 {
+    KOLT_ASSERT(blocks.empty() || (first == 0 && records.size() == 1));
     KOLT_ASSERT(!records.empty() && std::ranges::all_of(records, [&](const Record& record) {
         return record.id() == 0 && &record.table() == &records.front().table();
     }));
@@ -487,7 +531,7 @@ Id Database::insertNew(std::span<Record> records, Id first, int count)
     }
     const Statement statement = insertStatement(records);
     write(table, [&](Connection& connection) {
-        first = connection.insertDrawingIds(table, statement, count, rows);
+        first = connection.insertDrawingIds(table, statement, count, rows, nullptr, blocks);
         return rows;
     });
     for (Id id = first; Record & record : records)

@@ -38,6 +38,15 @@ enum class Additions {
     AtCommit, ///< summed in memory for each record, and written once each, in key order, just before the commit
 };
 
+/// How the database makes the statements that it runs.
+enum class Statements {
+    /// the text of a select is kept for each shape of query and binds the query's values, and every statement is
+    /// prepared once on the connection
+    Kept,
+    /// each is written from its query and parsed anew: the plain way, which tests compare the kept one with
+    Afresh,
+};
+
 /// The database of one company, the same on SQLite and on PostgreSQL. Failures are thrown as StoreError.
 class Database {
 public:
@@ -102,6 +111,13 @@ public:
     /// Inserts a record whose `link` takes the next id of the table `linked`: the record names one that is written
     /// after it. Where the record has no id yet, both are drawn with the insert. Returns the record's id.
     Id insertLinking(Record& record, const Column<Id>& link, const Table& linked);
+    /// insert() and insertLinking() that also draw the first id of each block, for the new rows that follow the
+    /// record (insertRowsLater()): with the insert, where the record has no id yet.
+    Id insert(Record& record, std::span<DrawnBlock> blocks);
+    Id insertLinking(Record& record, const Column<Id>& link, const Table& linked, std::span<DrawnBlock> blocks);
+    /// Inserts new rows of one table under the ids of a block drawn before, in their order: what writeRows() writes of
+    /// rows that are all new. The last statement of them does not wait for its answer, as insertLater().
+    void insertRowsLater(Records& rows, Id first);
     /// Writes every field.
     void update(const Record& record);
     /// Writes only the fields that differ from `before`, so that others' changes of the rest survive.
@@ -146,6 +162,9 @@ public:
     /// Runs the action when the outermost transaction has ended either way; at once when none is open.
     void afterTransaction(std::function<void()> action);
 
+    /// Statements::Kept unless a test says otherwise.
+    void makeStatements(Statements statements);
+
     /// Called before each statement and each commit. Tests throw from it to make the Nth one fail.
     std::function<void()> beforeStatement;
 
@@ -176,7 +195,7 @@ private:
     Id insertFirstOf(Record& record, int count);
     /// Inserts records of one table without ids in one statement. They take ids from `first` on, or else the first
     /// of a block of `count` new ones, which the statement draws; returns their first id.
-    Id insertNew(std::span<Record> records, Id first, int count);
+    Id insertNew(std::span<Record> records, Id first, int count, std::span<DrawnBlock> blocks = {});
     Statement insertStatement(std::span<const Record> records);
     void foldKeptChanges();
     void tidyKeptChanges();

@@ -149,6 +149,9 @@ public:
         return pipelined(requests);
     }
 
+    /// Statements prepared before stay prepared; without keeping, none is prepared from now on.
+    void keepPrepared(bool keep) { m_keepsPrepared = keep; }
+
     /// Whether the server may have ended the session, as far as can be told without asking it: a session that the
     /// server ends says so before it goes, and an idle one is told nothing else.
     bool mayHaveEnded() const
@@ -206,7 +209,7 @@ private:
     {
         PGconn* session = m_handle.get();
         const auto known = m_prepared.find(bound.sql);
-        if (reuse == Reuse::Once || (known == m_prepared.end() && m_prepared.size() >= maxPrepared))
+        if (reuse == Reuse::Once || !m_keepsPrepared || (known == m_prepared.end() && m_prepared.size() >= maxPrepared))
             return {[session, &bound] {
                         return PQsendQueryParams(session, bound.sql, bound.count(), nullptr, bound.values.data(),
                                                  nullptr, nullptr, 0);
@@ -300,6 +303,7 @@ private:
 
     std::unique_ptr<PGconn, decltype(&PQfinish)> m_handle{nullptr, PQfinish};
     std::unordered_map<QByteArray, QByteArray> m_prepared; ///< the name each prepared statement's text has
+    bool m_keepsPrepared = true;
     int m_named = 0;
     std::chrono::steady_clock::time_point m_sentAt; ///< of the last request, which was answered unless it broke
 };
@@ -415,11 +419,9 @@ public:
     {
         // The work relied on its locks until now: they must not have died under it.
         if (m_locking && !m_locksLapsed) {
-            if (m_lockingInTransaction)
-                m_locking->send({"COMMIT"});
-            else if (!m_locking->surelyAlive())
+            if (!m_lockingInTransaction && m_letGoLater.empty() && !m_locking->surelyAlive())
                 m_locking->send({"SELECT 1"});
-            m_lockingInTransaction = false;
+            letGoNow();
             m_locksLapsed = !m_locking->isConnected();
         }
         if (m_locksLapsed) {
@@ -453,8 +455,8 @@ public:
         m_heldBack.clear();
         if (!std::exchange(m_beginHeldBack, false))
             send({"ROLLBACK"});
-        if (m_lockingInTransaction)
-            m_locking->send({"COMMIT"}); // its locks are apart from transactions either way
+        if (m_locking)
+            letGoNow();
         endTransaction();
     }
 
@@ -487,11 +489,14 @@ public:
     /// The counters move within the insert, which gives the ids back: one round trip, where drawing first took two.
     /// The first record's id parameter names the counter, and each later one's is its distance from the first; the
     /// link's parameter names its own.
-    Id insertDrawingIds(const Table& table, Statement insert, int count, int rows, DrawnLink* link) override
+    Id insertDrawingIds(const Table& table, Statement insert, int count, int rows, DrawnLink* link,
+                        std::span<DrawnBlock> blocks) override
     {
+        KOLT_ASSERT(blocks.empty() || rows == 1);
         const std::size_t columns = insert.parameters.size() / rows;
         const int linkColumn = link ? link->column : 0;
-        auto [sql, isNew] = m_insertsDrawingIds.try_emplace({table.name(), rows, linkColumn});
+        auto [sql, isNew] =
+            m_insertsDrawingIds.try_emplace({table.name(), rows, linkColumn, static_cast<int>(blocks.size())});
         if (isNew) {
             const QString step = QString("$%1::integer").arg(insert.parameters.size() + 1);
             const QString before = QString("kolt_counter($1, %1, 0) - %1").arg(step); // the id before the block
@@ -506,6 +511,12 @@ public:
                           quoted(idColumn.name());
             if (link)
                 sql->second += ", " + quoted(table.columns()[linkColumn].name);
+            // Each block's counter and count follow the step.
+            for (std::size_t block = 0; block < blocks.size(); ++block) {
+                const std::size_t counter = insert.parameters.size() + 2 + 2 * block;
+                sql->second +=
+                    QString(", kolt_counter($%1, $%2::integer, 0) - $%2::integer + 1").arg(counter).arg(counter + 1);
+            }
         }
         insert.sql = sql->second;
         insert.parameters.front() = {table.name() + "_counter"};
@@ -514,12 +525,18 @@ public:
         if (link)
             insert.parameters[linkColumn] = {link->of.name() + "_counter"};
         insert.parameters.push_back({count});
+        for (const DrawnBlock& block : blocks) {
+            insert.parameters.push_back({block.of.name() + "_counter"});
+            insert.parameters.push_back({block.count});
+        }
         const Result inserted = run(insert);
         Id first = std::atoi(PQgetvalue(inserted.get(), 0, 0));
         for (int row = 1; row < PQntuples(inserted.get()); ++row)
             first = std::min<Id>(first, std::atoi(PQgetvalue(inserted.get(), row, 0)));
         if (link)
             link->drawn = std::atoi(PQgetvalue(inserted.get(), 0, 1));
+        for (std::size_t block = 0; block < blocks.size(); ++block)
+            blocks[block].first = std::atoi(PQgetvalue(inserted.get(), 0, int(block) + (link ? 2 : 1)));
         return first;
     }
 
@@ -533,43 +550,50 @@ public:
             run({"SELECT setval($1, $2)", {{table.name() + "_counter"}, {id}}});
     }
 
-    bool tryLock(std::int64_t key, LockMode mode) override
-    {
-        const bool taken = *PQgetvalue(runLocking(lockStatement(key, mode)).get(), 0, 0) == 't';
-        if (taken)
-            m_locks.insert({key, mode});
-        return taken;
-    }
+    bool tryLock(std::int64_t key, LockMode mode) override { return tryLocks({{key, mode}}) == 1; }
 
     /// All in one statement, whose cases try each key only once those before it are taken, and give the number taken.
+    /// A key that the work let go of and the lock session still holds is taken again without asking.
     std::size_t tryLocks(const std::vector<std::pair<std::int64_t, LockMode>>& keys) override
     {
-        if (keys.size() < 2)
-            return Connection::tryLocks(keys);
-        Statement statement;
-        for (const auto& [key, mode] : keys)
-            statement.parameters.push_back({QString::number(key)});
-        QString taken = QString::number(keys.size());
-        for (std::size_t n = keys.size(); n-- > 0;)
-            taken = QString("CASE WHEN %1 THEN %2 ELSE %3 END")
-                        .arg(lockCall("pg_try_advisory_lock", keys[n].second, n + 1), taken, QString::number(n));
-        statement.sql = "SELECT " + taken;
-        const std::size_t count = std::atoi(PQgetvalue(runLocking(statement).get(), 0, 0));
-        for (std::size_t n = 0; n < count; ++n)
+        std::vector<std::size_t> asked;                        // the places of the keys that the server is asked for
+        std::set<std::pair<std::int64_t, LockMode>> stillHeld; // the others, which the statement does not let go of
+        for (std::size_t n = 0; n < keys.size(); ++n)
+            if (m_letGoLater.erase(keys[n]) != 0)
+                stillHeld.insert(keys[n]);
+            else
+                asked.push_back(n);
+        // Those not taken again are let go of later after all, unless they died with their session on the way.
+        const auto letGoLater = qScopeGuard([&, lapses = m_lockLapses] {
+            if (m_lockLapses == lapses)
+                m_letGoLater.insert(stillHeld.begin(), stillHeld.end());
+        });
+        std::size_t granted = 0;
+        if (!asked.empty()) {
+            Statement statement;
+            QString taken = QString::number(asked.size());
+            for (std::size_t n = asked.size(); n-- > 0;) {
+                const auto& [key, mode] = keys[asked[n]];
+                statement.parameters.insert(statement.parameters.begin(), {QString::number(key)});
+                taken = QString("CASE WHEN %1 THEN %2 ELSE %3 END")
+                            .arg(lockCall("pg_try_advisory_lock", mode, n + 1), taken, QString::number(n));
+            }
+            statement.sql = "SELECT " + taken;
+            granted = std::atoi(PQgetvalue(runLocking(statement).get(), 0, 0));
+        }
+        const std::size_t count = granted < asked.size() ? asked[granted] : keys.size();
+        for (std::size_t n = 0; n < count; ++n) {
+            stillHeld.erase(keys[n]);
             m_locks.insert(keys[n]);
+        }
         return count;
     }
 
-    void unlock(std::int64_t key, LockMode mode) noexcept override
-    {
-        m_locks.erase({key, mode});
-        if (lockingReady()) // else the lock died with its session
-            m_locking->send({"SELECT " + lockCall("pg_advisory_unlock", mode), {{QString::number(key)}}});
-    }
+    /// Within a transaction the lock session lets go of the keys with its next statement, or as the transaction ends:
+    /// a run that locks a partner for each of its documents spares a round trip for each, and one that locks the
+    /// same partner again keeps him. Outside one it lets go of them at once.
+    void unlock(std::int64_t key, LockMode mode) noexcept override { unlock({{key, mode}}); }
 
-    /// Each statement of the lock session outside a transaction is one, and the server looks at every lock that the
-    /// session holds whenever a transaction ends: a statement for each key would take time that grows with the square
-    /// of the keys. Both modes go in one.
     int lockLapses() const override { return m_lockLapses; }
 
     void confirmLocks() override
@@ -580,18 +604,15 @@ public:
 
     void unlock(const std::vector<std::pair<std::int64_t, LockMode>>& keys) noexcept override
     {
-        if (keys.size() < 2)
-            return Connection::unlock(keys);
-        QStringList exclusive, shared;
-        for (const auto& [key, mode] : keys) {
-            m_locks.erase({key, mode});
-            (mode == LockMode::Shared ? shared : exclusive) << QString::number(key);
+        for (const auto& key : keys) {
+            m_locks.erase(key);
+            m_letGoLater.insert(key);
         }
-        if (lockingReady())
-            m_locking->send({"SELECT (SELECT count(pg_advisory_unlock(key)) FROM unnest($1::bigint[]) AS key), "
-                             "(SELECT count(pg_advisory_unlock_shared(key)) FROM unnest($2::bigint[]) AS key)",
-                             {{'{' + exclusive.join(',') + '}'}, {'{' + shared.join(',') + '}'}}});
+        if (!m_inTransaction)
+            letGoNow();
     }
+
+    void keepPrepared(bool keep) override { m_session.keepPrepared(keep); }
 
     StoredLayout layout() override
     {
@@ -618,6 +639,37 @@ private:
     };
 
     bool holdsWrites() const { return std::ranges::any_of(m_heldBack, &Held::write); }
+
+    /// Each statement of the lock session outside a transaction is one, and the server looks at every lock that the
+    /// session holds whenever a transaction ends: a statement for each key would take time that grows with the square
+    /// of the keys. Both modes go in one. None where nothing waits to be let go of.
+    std::vector<Statement> lettingGo()
+    {
+        if (m_letGoLater.empty())
+            return {};
+        QStringList exclusive, shared;
+        for (const auto& [key, mode] : std::exchange(m_letGoLater, {}))
+            (mode == LockMode::Shared ? shared : exclusive) << QString::number(key);
+        return {{"SELECT (SELECT count(pg_advisory_unlock(key)) FROM unnest($1::bigint[]) AS key), "
+                 "(SELECT count(pg_advisory_unlock_shared(key)) FROM unnest($2::bigint[]) AS key)",
+                 {{'{' + exclusive.join(',') + '}'}, {'{' + shared.join(',') + '}'}}}};
+    }
+
+    /// Lets go of what the work let go of, and ends the lock session's transaction, in one round trip.
+    void letGoNow() noexcept
+    {
+        if (!lockingReady()) { // they died with their session
+            m_letGoLater.clear();
+            m_lockingInTransaction = false;
+            return;
+        }
+        std::vector<Statement> statements = lettingGo();
+        if (m_lockingInTransaction)
+            statements.insert(statements.begin(), {"COMMIT"}); // its locks are apart from transactions either way
+        m_lockingInTransaction = false;
+        if (!statements.empty())
+            m_locking->sendAll(statements);
+    }
 
     /// Holds a savepoint command back, or sends it at once with the writes held before it.
     void hold(const QString& command)
@@ -669,11 +721,6 @@ private:
                    "Uživatel serveru %1 není členem skupiny %2, které firma na serveru patří. Správce serveru ho do "
                    "ní přidá příkazem GRANT %2 TO %1.")
             .arg(login, group);
-    }
-
-    static Statement lockStatement(std::int64_t key, LockMode mode)
-    {
-        return {"SELECT " + lockCall("pg_try_advisory_lock", mode), {{QString::number(key)}}};
     }
 
     /// Runs a statement in the working session, after what waits for it: the beginning of the transaction, where it
@@ -779,7 +826,7 @@ private:
             checked(*m_locking, std::move(begun));
             m_lockingInTransaction = true;
         }
-        Result result = m_locking->send(statement);
+        Result result = std::move(m_locking->sendAll({statement}, lettingGo()).back());
         if (!succeeded(result) && !m_locking->isConnected()) {
             lockAgain();
             result = m_locking->send(statement);
@@ -842,6 +889,7 @@ private:
         if (underWay)
             m_locksLapsed = true;
         m_locking->reset();
+        m_letGoLater.clear(); // they died with the session
         if (!m_locking->isConnected())
             throw StoreError(StoreFault::Unreachable, ServerSaid{m_locking->lastError()});
         m_locksLost = !retakeLocks();
@@ -912,6 +960,8 @@ private:
     Session m_session;       ///< the session that works
     std::unique_ptr<Session> m_locking;
     std::set<std::pair<std::int64_t, LockMode>> m_locks;
+    /// Let go of by the work, and held by the lock session until its next statement or the end of the transaction.
+    std::set<std::pair<std::int64_t, LockMode>> m_letGoLater;
     bool m_inTransaction = false;
     bool m_beginHeldBack = false; ///< the transaction under way has not yet begun on the server
     bool m_lockingInTransaction = false;
@@ -924,8 +974,9 @@ private:
     int m_cursors = 0;
     std::vector<Held> m_heldBack;        ///< for the next statement of the transaction under way
     std::optional<StoreError> m_failure; ///< the last that a statement of the working session threw
-    /// by table, number of records and the column of a link drawn with them, its insert that draws their ids
-    std::map<std::tuple<QString, int, int>, QString> m_insertsDrawingIds;
+    /// by table, number of records, the column of a link drawn with them and the number of blocks drawn beside, its
+    /// insert that draws their ids
+    std::map<std::tuple<QString, int, int, int>, QString> m_insertsDrawingIds;
 };
 
 void administer(DatabaseServer server, const QString& sql)

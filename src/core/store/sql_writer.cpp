@@ -588,9 +588,19 @@ Statement KeptStatements::selectRecords(const Query& query)
     return kept(query, {}, 'R', [&](SqlWriter& writer) { return writer.selectRecords(query); });
 }
 
+void KeptStatements::keep(bool keep)
+{
+    m_keeps = keep;
+    m_kept.clear();
+}
+
 Statement KeptStatements::kept(const Query& query, const Terms& terms, char kind,
                                const std::function<Statement(SqlWriter&)>& write)
 {
+    if (!m_keeps) {
+        SqlWriter writer(m_dialect);
+        return write(writer);
+    }
     ShapeKey shape(m_dialect, kind);
     shape.addAll(terms);
     shape.add(query);

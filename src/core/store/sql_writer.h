@@ -115,6 +115,8 @@ public:
 
     Statement select(const Query& query, const Terms& terms, RowOrder order = RowOrder::Definite);
     Statement selectRecords(const Query& query);
+    /// Without keeping, each statement is written afresh from its query, and nothing kept before is used.
+    void keep(bool keep);
 
 private:
     struct Kept {
@@ -130,6 +132,7 @@ private:
     /// Those of many shapes, such as lists filtered by what the user types, are let go now and then.
     static constexpr qsizetype mostKept = 500;
     Dialect m_dialect;
+    bool m_keeps = true;
     QHash<QByteArray, Kept> m_kept;
 };
 

@@ -700,6 +700,12 @@ public:
             m_locks->unlock(key, mode);
     }
 
+    void keepPrepared(bool keep) override
+    {
+        m_keepsPrepared = keep;
+        m_cache.clear();
+    }
+
     StoredLayout layout() override
     {
         return readLayout(*this,
@@ -762,6 +768,8 @@ private:
 
     void keep(const QString& sql, Prepared prepared)
     {
+        if (!m_keepsPrepared)
+            return;
         sqlite3_reset(prepared.get());
         if (m_cache.size() >= maxCachedStatements)
             m_cache.clear();
@@ -809,6 +817,7 @@ private:
     Headers m_headers; ///< those of sumsUnderHeaders() while it runs, which kolt_header_sums() reads
     std::unique_ptr<sqlite3, decltype(&sqlite3_close)> m_handle{nullptr, sqlite3_close};
     std::unordered_map<QString, Prepared> m_cache;
+    bool m_keepsPrepared = true;
     bool m_inTransaction = false;
 };
 

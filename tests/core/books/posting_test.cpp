@@ -212,7 +212,8 @@ QString editionOf(const Company& company)
 
 // Over drawn new invoices of full books and of tax records, posted, or left unposted for each reason (posting switched
 // off, a closed period outside the archive, a kind that the list lacks, a document not to post), of the archive data
-// set and of the archive's window, with the kind read by the caller or not, each is written as the plain way writes it.
+// set and of the archive's window, with the kind read by the caller or not, each is written as the plain way writes it,
+// its rows too.
 TEST(NewDocumentPosting, AnInvoiceIsWrittenAsThePlainWayWritesIt)
 {
     std::mt19937 draw(6502);
@@ -254,7 +255,15 @@ TEST(NewDocumentPosting, AnInvoiceIsWrittenAsThePlainWayWritesIt)
                                                preferredAnswers(),
                                                {},
                                                readings ? &*readings : nullptr};
-                return writeInvoice(document, {.locks = &locks, .fromOutside = true, .archive = inArchive});
+                const Id rowsBefore = books.db.lastId(Poh1r::table());
+                const PostingResult result =
+                    writeInvoice(document, {.locks = &locks, .fromOutside = true, .archive = inArchive});
+                // Its rows took the ids that follow in their order, drawn with the invoice, and are stored as written.
+                for (std::size_t row = 0; row < savedRows.size(); ++row)
+                    EXPECT_EQ(savedRows[row].id(), rowsBefore + 1 + Id(row));
+                EXPECT_EQ(books.db.lastId(Poh1r::table()), rowsBefore + Id(savedRows.size()));
+                EXPECT_EQ(books.db.rowsOf(Poh1r::table(), saved.id()), savedRows);
+                return result;
             });
         }
     });

@@ -596,6 +596,65 @@ TEST_F(Shop, NewRowsWrittenTogetherAreWhatOneInsertForEachWrites)
     EXPECT_GT(db.lastId(Item::table()), 1000);
 }
 
+// A new order's items may take their ids with the order's insert and go to the database with the statement that
+// follows: what is stored, ids and counters, is what the order's insert and writeRows() of the new items store. Drawn
+// orders of up to more items than a statement takes, some with ids drawn before, in transactions that commit or roll
+// back, now and then with a statement failing after them.
+TEST_F(Shop, RowsDrawnWithTheirHeaderAreWhatWriteRowsWrites)
+{
+    ScratchDatabase plainScratch;
+    Database plain{plainScratch.location(), tables, Opening::New};
+    std::mt19937 draw(6566);
+    const auto pick = [&](int count) { return static_cast<int>(draw() % count); };
+    int failed = 0;
+    for (int round = 0; round < 60; ++round) {
+        Record order(Order::table());
+        order.set(Order::customer, QString::number(round)).set(Order::total, pick(1000));
+        Records items(pick(4) == 0 ? pick(130) : pick(4), Record(Item::table()));
+        for (Record& item : items)
+            item.set(Item::quantity, pick(100)).set(Item::amount, Decimal(pick(100'000)) / 100);
+        if (pick(5) == 0) {
+            const Id drawn = db.nextId(Order::table());
+            ASSERT_EQ(plain.nextId(Order::table()), drawn);
+            order.set(idColumn, drawn);
+        }
+        const bool commits = pick(4) != 0, fails = pick(6) == 0;
+        const auto write = [&](Database& database, bool together) {
+            Record header = order;
+            Records rows = items;
+            Transaction transaction(database);
+            if (together) {
+                std::vector<DrawnBlock> blocks{{Item::table(), int(rows.size())}};
+                database.insert(header, rows.empty() ? std::span<DrawnBlock>() : std::span(blocks));
+                for (Record& row : rows)
+                    row.set(Item::id_hlava, header.id());
+                if (!rows.empty())
+                    database.insertRowsLater(rows, blocks.front().first);
+            } else {
+                database.insert(header);
+                for (Record& row : rows)
+                    row.set(Item::id_hlava, header.id());
+                database.writeRows({}, rows);
+            }
+            if (fails) // an order of an id taken
+                database.insert(Record(Order::table()).set(idColumn, header.id()));
+            EXPECT_EQ(database.rowsOf(Item::table(), header.id()), rows) << round;
+            if (commits)
+                transaction.commit();
+        };
+        const QString togetherFailed = errorOf([&] { write(db, true); });
+        const QString plainFailed = errorOf([&] { write(plain, false); });
+        EXPECT_EQ(togetherFailed.isEmpty(), plainFailed.isEmpty()) << round;
+        failed += !togetherFailed.isEmpty();
+        EXPECT_EQ(db.lastId(Item::table()), plain.lastId(Item::table())) << round;
+        EXPECT_EQ(db.lastId(Order::table()), plain.lastId(Order::table())) << round;
+    }
+    for (const Table* table : {&Order::table(), &Item::table()})
+        EXPECT_EQ(db.select(Query(*table).orderBy(idColumn)), plain.select(Query(*table).orderBy(idColumn)));
+    EXPECT_GT(failed, 3);
+    EXPECT_GT(db.count(Item::table()), 200);
+}
+
 // Writes whose answer nobody waits for may go to a server with the statement that follows them: what they store, which
 // levels of savepoints commit and what is read between them is what writes answered at once give. Drawn rounds nest
 // savepoints that commit, are abandoned or catch a failure and go on; now and then a write fails, as a record of an

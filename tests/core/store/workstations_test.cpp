@@ -2,6 +2,11 @@
 
 #include "store/locks.h"
 
+#include <map>
+#include <optional>
+#include <random>
+#include <set>
+
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -127,6 +132,97 @@ TEST_F(Shop, ALockReleasedInAFailedTransactionIsFree)
     }
     Database elsewhere(scratch.location(), tables);
     EXPECT_TRUE(Locks(elsewhere).tryRecord(Order::table(), 1));
+}
+
+// Within a transaction a lock that the work lets go of may stay held until the lock session's next statement, and a
+// work that takes it again keeps it; outside one it is let go of at once. Drawn rounds of works of this workstation
+// take and let go of records and whole tables, outside a transaction and within one that commits, is rolled back or
+// fails on the way, while another workstation tries each key: it never gets one that a work holds, gets at once one
+// that nobody holds outside a transaction, and every one that nobody holds as a transaction ends.
+TEST_F(Shop, LocksLetGoOfWithinATransactionAreFreeAsItEnds)
+{
+    Database elsewhere(scratch.location(), tables);
+    std::mt19937 draw(6502);
+    const auto pick = [&](int count) { return static_cast<int>(draw() % count); };
+    constexpr int works = 3, records = 6;
+    std::vector<std::unique_ptr<Locks>> mine;
+    for (int work = 0; work < works; ++work)
+        mine.push_back(std::make_unique<Locks>(db));
+    std::map<Id, int> heldRecords; // by the work that holds each
+    int tableHolder = -1;          // the work that holds the table, or none
+    std::set<int> tableSharers;    // the works that hold records of the table, or tried to: a record's lock shares it
+    // Whether the other workstation may take the key now: 0 the table, else a record.
+    const auto free = [&](Id key) {
+        return tableHolder < 0 && (key == 0 ? tableSharers.empty() : !heldRecords.contains(key));
+    };
+    const auto theyTake = [&](Id key) {
+        Locks theirs(elsewhere);
+        return key == 0 ? theirs.tryTable(Order::table()) : theirs.tryRecord(Order::table(), key);
+    };
+    int letInLater = 0;
+    for (int round = 0; round < 300; ++round) {
+        const int ending = pick(4); // outside a transaction, committed, rolled back, failed
+        std::optional<Transaction> transaction;
+        if (ending != 0)
+            transaction.emplace(db);
+        bool failed = false;
+        for (int steps = 1 + pick(12); steps > 0; --steps) {
+            const int work = pick(works);
+            switch (pick(5)) {
+            case 0: {
+                const Id id = 1 + pick(records);
+                const bool shares = tableHolder < 0 || tableHolder == work;
+                const bool expected = shares && (!heldRecords.contains(id) || heldRecords[id] == work);
+                ASSERT_EQ(mine[work]->tryRecord(Order::table(), id), expected) << round;
+                if (shares) // taken even where the record's lock is not
+                    tableSharers.insert(work);
+                if (expected)
+                    heldRecords[id] = work;
+                break;
+            }
+            case 1: {
+                const bool expected = (tableHolder < 0 || tableHolder == work) &&
+                                      std::ranges::all_of(tableSharers, [&](int sharer) { return sharer == work; });
+                ASSERT_EQ(mine[work]->tryTable(Order::table()), expected) << round;
+                if (expected)
+                    tableHolder = work;
+                break;
+            }
+            case 2:
+                mine[work]->release();
+                std::erase_if(heldRecords, [&](const auto& held) { return held.second == work; });
+                tableSharers.erase(work);
+                if (tableHolder == work)
+                    tableHolder = -1;
+                break;
+            case 3:
+                if (ending == 3 && !failed) {
+                    EXPECT_THROW(db.insert(Record(Item::table())), Error) << "an item of no order";
+                    failed = true;
+                }
+                break;
+            default: {
+                const Id key = pick(records + 1);
+                const bool taken = theyTake(key);
+                if (taken) {
+                    EXPECT_TRUE(free(key)) << round << ": key " << key;
+                } else if (free(key)) {
+                    EXPECT_TRUE(transaction.has_value()) << round << ": key " << key << " not let go of at once";
+                    ++letInLater;
+                }
+            }
+            }
+        }
+        if (ending == 1 && !failed)
+            transaction->commit();
+        transaction.reset();
+        for (Id key = 0; key <= records; ++key)
+            EXPECT_EQ(theyTake(key), free(key)) << round << ": key " << key;
+    }
+    EXPECT_EQ(db.count(Item::table()), 0);
+    if (onPostgres()) { // a file lets go of them at once
+        EXPECT_GT(letInLater, 20) << "the draw lets go of locks within transactions";
+    }
 }
 
 TEST(Processes, NeverDrawTheSameIdOrLoseAnUpdate)

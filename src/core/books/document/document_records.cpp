@@ -23,6 +23,30 @@ void writeRowsOf(Database& db, const Record& header, const Records& stored, Reco
     db.writeRows(stored, rows);
 }
 
+void writeNewDocument(Database& db, Record& header, const std::vector<Records*>& rows,
+                      const NewDocumentPosting* posting)
+{
+    std::vector<DrawnBlock> blocks;
+    std::vector<Records*> drawn; // the rows of each block
+    for (Records* records : rows)
+        if (!records->empty() && std::ranges::all_of(*records, [](const Record& row) { return row.id() == 0; })) {
+            blocks.push_back({records->front().table(), int(records->size())});
+            drawn.push_back(records);
+        }
+    if (posting)
+        posting->insert(header, blocks);
+    else
+        db.insert(header, blocks);
+    for (Records* records : rows) {
+        for (Record& row : *records)
+            row.set(field::id_hlava, header.id());
+        if (const auto block = std::ranges::find(drawn, records); block != drawn.end())
+            db.insertRowsLater(*records, blocks[block - drawn.begin()].first);
+        else
+            db.writeRows({}, *records);
+    }
+}
+
 std::optional<Record> findFields(Database& db, const Table& table, Id id, const Columns& columns)
 {
     Records found = selectFields(db, Query(table).where(idColumn == id), columns);

@@ -20,6 +20,12 @@ void writeHeader(Database& db, const Record* stored, Record& header, const NewDo
 /// Writes the rows of one table under a written header, replacing those that it had.
 void writeRowsOf(Database& db, const Record& header, const Records& stored, Records& rows);
 
+/// Inserts a new document's header, naming the journal document of its `posting` where given, and its rows of each
+/// table under it: the rows of a table that are all new take their ids with the header's insert, and the last
+/// statement's worth of them goes to the database with the statement that follows, as it waits for no answer.
+void writeNewDocument(Database& db, Record& header, const std::vector<Records*>& rows,
+                      const NewDocumentPosting* posting = nullptr);
+
 /// The stored record with only the given fields read and the rest left empty, for a rule that looks at a few fields
 /// of a wide record; nothing where there is no such record. The fields that the table lacks are passed over.
 std::optional<Record> findFields(Database& db, const Table& table, Id id, const Columns& columns);

@@ -92,12 +92,20 @@ public:
         if (const QString ico = read.document.customer.ico; !ico.isEmpty())
             readings.first(Cisico::ico == ico,
                            [this](std::optional<Record> card) { m_customersCard = std::move(card); });
+        // Whether the register holds the number that the file gives, which the invoice keeps unless it is numbered
+        // anew.
+        if (const QString number = read.document.number; !options.lPrecisluj && !number.isEmpty())
+            readings.rows(invoiceOfNumber(profile, number), {idColumn}, [this, number](std::vector<Values> found) {
+                m_held = HeldNumber{number, found.empty() ? 0 : found.front()[0].integer()};
+            });
         readAheadOfNewInvoice(company, readings, codes, kind());
         readings.read();
     }
 
     /// The customer's card as the partners held it before the import, read once; none for a new customer.
     const std::optional<Record>& customersCard() const { return m_customersCard; }
+    /// Whether the register held the file's number as the mapper read it; nothing where it did not read it.
+    const std::optional<HeldNumber>& held() const { return m_held; }
 
     Record header(const QString& sourceName) const
     {
@@ -475,6 +483,7 @@ private:
     CodeReadings& m_codes;
     bool m_isAdvance;
     std::optional<Record> m_customersCard;
+    std::optional<HeldNumber> m_held;
 };
 
 /// The rounding of the file's amount to pay, as a row at the zero rate, whose base takes it beside its own amounts.
@@ -707,6 +716,7 @@ void appendIssuedDocument(Company& company, const InvoiceProfile& profile, Recei
     // The rows go to the road, which keeps its own copy of them while it writes: a file of many rows is held twice,
     // not three times.
     OutsideInvoice invoice{header, std::move(rows), deductions, mapper.partner(), &mapper.customersCard(), &codes};
+    invoice.held = mapper.held();
     invoice.mayReplace = true;
     const std::optional<Id> added = appendOutsideInvoice(company, profile, std::move(invoice),
                                                          [told](const Message& message) { told->push_back(message); });

@@ -28,12 +28,14 @@ void dropImportIds(OutsideInvoice& invoice)
 }
 
 /// The id of the invoice of its number that the register holds; 0 where it holds none.
-Id heldInvoice(Company& company, const InvoiceProfile& profile, const Record& header)
+Id heldInvoice(Company& company, const InvoiceProfile& profile, const OutsideInvoice& invoice)
 {
-    const QString number = header[field::doklad];
+    const QString number = invoice.header[field::doklad];
     if (number.isEmpty())
         return 0;
-    return company.db.value(idColumn, Query(profile.header()).where(field::doklad == number)).integer();
+    if (invoice.held && invoice.held->number == number)
+        return invoice.held->id;
+    return company.db.value(idColumn, invoiceOfNumber(profile, number)).integer();
 }
 
 /// The register's transfer options let an incoming invoice replace the present one of its number.
@@ -63,6 +65,11 @@ void addCustomer(Company& company, const InvoiceProfile& profile, const OutsideI
 
 } // namespace
 
+Query invoiceOfNumber(const InvoiceProfile& profile, const QString& number)
+{
+    return Query(profile.header()).where(field::doklad == number).limit(1);
+}
+
 std::optional<Id> appendOutsideInvoice(Company& company, const InvoiceProfile& profile, OutsideInvoice invoice,
                                        const Notices& notices)
 {
@@ -71,7 +78,7 @@ std::optional<Id> appendOutsideInvoice(Company& company, const InvoiceProfile& p
     else
         completeCurrency(company, invoice.header);
     // It is read whole only to be replaced: mostly the register holds none of its number.
-    const Id heldId = heldInvoice(company, profile, invoice.header);
+    const Id heldId = heldInvoice(company, profile, invoice);
     if (heldId != 0 && !(invoice.mayReplace && replacesHeld(company, profile)))
         return std::nullopt;
     const std::optional<Record> held = heldId != 0 ? company.db.find(profile.header(), heldId) : std::nullopt;

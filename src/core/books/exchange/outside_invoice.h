@@ -2,11 +2,22 @@
 
 #include "books/conversation.h"
 #include "books/invoice/storing.h"
+#include "store/query.h"
 
 // An issued invoice that came from outside, from another program's file or from another system's table, saved through
 // the invoice road as its window saves a typed one.
 
 namespace kolt {
+
+/// The id of the invoice of a number that a register held when the caller read it; 0 where it held none.
+struct HeldNumber {
+    QString number;
+    Id id = 0;
+};
+
+/// The id of the invoice of the number in the register, as appendOutsideInvoice() reads it, for a caller that reads it
+/// together with other readings: `Readings::rows(invoiceOfNumber(...), {idColumn}, ...)`.
+Query invoiceOfNumber(const InvoiceProfile& profile, const QString& number);
 
 /// An invoice as its import made it, numbered: with its own number, or one of its kind's series that the import drew.
 struct OutsideInvoice {
@@ -18,6 +29,9 @@ struct OutsideInvoice {
     const std::optional<Record>* storedCustomer = nullptr;
     /// The code lists as the caller's transaction has read them for it; none where the save reads them afresh.
     CodeReadings* codes = nullptr;
+    /// Whether the register holds the invoice's number, where the caller has read it for that number; read here for
+    /// another.
+    std::optional<HeldNumber> held;
     /// It replaces the invoice of its number where the register's transfer options say that an incoming one does.
     bool mayReplace = false;
 };

@@ -108,7 +108,6 @@ void writeRecords(InvoiceDocument document, const std::optional<StoredInvoice>& 
                   const NewDocumentPosting* posting)
 {
     Database& db = document.company.db;
-    writeHeader(db, stored ? &stored->header : nullptr, document.header, posting);
     const InvoiceProfile& profile = document.profile;
     const std::pair<const Table*, Records*> children[] = {
         {&profile.rows, &document.rows},
@@ -117,9 +116,18 @@ void writeRecords(InvoiceDocument document, const std::optional<StoredInvoice>& 
         {profile.retentions, &document.retentions},
         {profile.deductions, &document.deductions},
     };
+    if (!stored) {
+        std::vector<Records*> rows;
+        for (const auto& [table, records] : children)
+            if (table)
+                rows.push_back(records);
+        writeNewDocument(db, document.header, rows, posting);
+        return;
+    }
+    writeHeader(db, &stored->header, document.header, posting);
     for (const auto& [table, records] : children)
         if (table)
-            writeRowsOf(db, document.header, stored ? rowsOf(db, table, document.header.id()) : Records(), *records);
+            writeRowsOf(db, document.header, rowsOf(db, table, document.header.id()), *records);
 }
 
 void lockInvoice(InvoiceDocument document, const std::optional<StoredInvoice>& stored, Locks& locks,

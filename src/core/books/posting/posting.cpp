@@ -184,12 +184,12 @@ NewDocumentPosting::NewDocumentPosting(Company& company, const Record& document,
         m_journal.emplace(journalOf(company, document, m_terms.archiv && m_terms.stara));
 }
 
-void NewDocumentPosting::insert(Record& document) const
+void NewDocumentPosting::insert(Record& document, std::span<DrawnBlock> blocks) const
 {
     if (m_journal)
-        m_company.db.insertLinking(document, field::id_denik, m_journal->documents);
+        m_company.db.insertLinking(document, field::id_denik, m_journal->documents, blocks);
     else
-        m_company.db.insert(document);
+        m_company.db.insert(document, blocks);
 }
 
 PostingResult NewDocumentPosting::post(Record& document, const PostingRequest& request, const Notices& notices) const

@@ -4,6 +4,7 @@
 #include "books/document/code_readings.h"
 #include "books/ledger/journal.h"
 #include "books/posting/posting_request.h"
+#include "store/connection.h"
 
 namespace kolt {
 
@@ -45,8 +46,9 @@ public:
     NewDocumentPosting(Company& company, const Record& document, bool archive = false,
                        const KindOfCode* kind = nullptr);
 
-    /// Inserts the document, naming its journal document where it is to be posted.
-    void insert(Record& document) const;
+    /// Inserts the document, naming its journal document where it is to be posted, and draws the blocks of ids of its
+    /// new rows with it.
+    void insert(Record& document, std::span<DrawnBlock> blocks = {}) const;
     /// Posts the document that insert() wrote, by its whole request now that it has its id, which says what the
     /// header said.
     PostingResult post(Record& document, const PostingRequest& request, const Notices& notices) const;

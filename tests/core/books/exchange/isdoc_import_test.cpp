@@ -12,6 +12,7 @@
 #include "company/keys/invoice_print.h"
 #include "company/keys/receivables.h"
 #include "company/keys/rounding.h"
+#include "company/keys/transfer.h"
 #include "platform/files.h"
 #include "schema/advances.h"
 #include "schema/bank.h"
@@ -30,6 +31,7 @@
 #include <QTemporaryDir>
 
 #include <random>
+#include <set>
 
 namespace kolt {
 namespace {
@@ -1264,6 +1266,69 @@ TEST_F(IsdocFolderImport, AGroupAddsToTheRecordsOfTheAccountsFileThatItFoundFirs
         return std::ranges::count_if(records, [](const auto& each) { return each.first == "343021"; });
     };
     EXPECT_GE(onCentres(stored), onCentres(before) + 2);
+    EXPECT_EQ(violatedInvariants(company).join('\n').toStdString(), "");
+}
+
+// Whether the register holds an invoice's number is read with the invoice's first readings, where the file's number
+// stands; what the run then does is what the rule says of the register as each invoice comes. Drawn packs of numbers
+// from a small pool, some held before or by an earlier round, one now and then missing, imported in rounds that keep or
+// replace a held invoice and now and then number the invoices anew: an invoice of a number held is held or replaces the
+// one held, one without a number is refused, and every other is added.
+TEST_F(IsdocFolderImport, AnInvoiceOfANumberHeldIsHeldOrReplacesItAsTheRegisterHoldsItThen)
+{
+    format = ImportFormat::DataPack;
+    std::mt19937 draw(6565);
+    const auto pick = [&](int count) { return static_cast<int>(draw() % count); };
+    const QStringList pool{"FV264001", "FV264002", "FV264003", "FV264004", "FV264005", "FV264006", "FV264007"};
+    const auto held = [&](const QString& number) { return db.count(Query(Poh1::doklad == number)); };
+    int replaced = 0, kept = 0;
+    for (int round = 0; round < 8; ++round) {
+        for (const QString& name : in(watched))
+            QFile::remove(watched.filePath(name));
+        for (const QString& number : pool)
+            if (held(number) == 0 && pick(3) == 0)
+                store(invoice(number));
+        const bool replaces = pick(2) == 0;
+        company.oFConfig.set(nVrkPrihrej15, replaces ? 0 : 2);
+        IsdocImport::options.lPrecisluj = pick(4) == 0;
+        std::set<QString> register_;
+        for (const QString& number : pool)
+            if (held(number) != 0)
+                register_.insert(number);
+        const int before = db.count(Poh1::table());
+        // A pack names each number once; one invoice may lack its number.
+        QStringList numbers = pool;
+        std::ranges::shuffle(numbers, draw);
+        numbers = numbers.mid(0, 2 + pick(int(pool.size()) - 1));
+        if (pick(3) == 0)
+            numbers.insert(pick(int(numbers.size()) + 1), QString());
+        QString items;
+        int added = 0, replacing = 0;
+        for (const QString& number : numbers) {
+            items += packItem(number, packRow("high", "1", QString::number(100 + round)));
+            if (IsdocImport::options.lPrecisluj) {
+                ++added;
+            } else if (number.isEmpty()) {
+                continue; // refused
+            } else if (register_.contains(number)) {
+                replacing += replaces;
+                kept += !replaces;
+            } else {
+                register_.insert(number);
+                ++added;
+            }
+        }
+        replaced += replacing;
+        put("BALIK.XML", packOf(items));
+        const ImportRun run = this->run();
+        EXPECT_EQ(std::ssize(run.added), added + replacing)
+            << round << run.log().toStdString() << toldOf(run).join("\n").toStdString();
+        EXPECT_EQ(db.count(Poh1::table()), before + added) << round;
+        for (const QString& number : pool)
+            EXPECT_EQ(held(number), register_.contains(number) ? 1 : 0) << round << " " << number.toStdString();
+    }
+    EXPECT_GT(replaced, 3);
+    EXPECT_GT(kept, 3);
     EXPECT_EQ(violatedInvariants(company).join('\n').toStdString(), "");
 }
 
