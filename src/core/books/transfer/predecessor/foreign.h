@@ -24,6 +24,8 @@ Loader foreignReceivedAdvances();
 /// A document in the home currency at the rate 1: its figures in its currency that the predecessor leaves empty are
 /// those in crowns.
 void takeCrownFigures(Record& document);
+/// The main register that the foreign one joins where the older layout keeps them apart; null for any other table.
+const Table* joinedRegister(const Table& foreign);
 /// After the loaders and the journal's fold: each register whose predecessor's table has the older layout.
 void mergeForeignRegisters(Run& run);
 /// The parts of the run that mergeForeignRegisters() takes: each register it looks at, and the steps before some.

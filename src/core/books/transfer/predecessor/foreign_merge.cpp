@@ -547,6 +547,12 @@ void merge(Run& run, const ForeignRegister& described)
     if (described.foreignPayments)
         db.remove(Query(*described.foreignPayments));
     db.remove(Query(described.foreign));
+    // The accounts of its documents left out are now those of the main register's.
+    for (const auto& [table, account] : QSet(run.leftOutAccounts))
+        if (table == &described.foreign) {
+            run.leftOutAccounts.remove({table, account});
+            run.leftOutAccounts.insert({&described.main, account});
+        }
 }
 
 /// With the current layout the foreign register stays as it was loaded, and its rows have no table of their own to
@@ -581,6 +587,14 @@ void takeCrownFigures(Record& document)
     for (const Tax& tax : taxes)
         for (const Twins* twins : {&tax.tax, &tax.advance, &tax.rounding})
             fillTwin(document, *twins);
+}
+
+const Table* joinedRegister(const Table& foreign)
+{
+    for (const ForeignRegister& described : foreignRegisters())
+        if (&described.foreign == &foreign)
+            return &described.main;
+    return nullptr;
 }
 
 void mergeForeignRegisters(Run& run)

@@ -8,6 +8,7 @@
 #include "books/money/balances.h"
 #include "books/money/checks.h"
 #include "books/payments/payable_registers.h"
+#include "books/transfer/predecessor/foreign.h"
 #include "books/transfer/predecessor/run.h"
 #include "books/vat/vat_document_type.h"
 #include "company/company.h"
@@ -251,7 +252,7 @@ private:
         if (!reasons.isEmpty())
             return leaveOut(source, record, repeated, namedAsFirst);
         if (m_loader.mergedInto && m_loader.mergedInto(m_run, source, record))
-            return tell(source);
+            return keep(source);
         std::vector<std::pair<const Table*, Id>> written;
         {
             const Writing writing(m_run, written);
@@ -268,6 +269,20 @@ private:
             takeBack(source, record, written);
             return leaveOut(source, record);
         }
+        keep(source);
+    }
+
+    /// The record is in the books: its key is taken, and a later record of it is the one that comes twice, also
+    /// where an earlier one of the key was left out.
+    void keep(const SourceRecord& source)
+    {
+        const QString& field = m_loader.uniqueField.isEmpty() ? m_loader.keyField : m_loader.uniqueField;
+        if (const QString key = m_loader.repeatedKey.isEmpty() ? QString() : source.text(field); !key.isEmpty()) {
+            const QString name = source.table().has(m_loader.keyField) ? source.text(m_loader.keyField) : QString();
+            m_keys.insert(key, name);
+            if (auto leftOut = m_run.leftOutKeys.find(m_loader.target); leftOut != m_run.leftOutKeys.end())
+                leftOut->remove(name);
+        }
         tell(source);
     }
 
@@ -282,8 +297,8 @@ private:
             m_run.differences << RefusedRecord{m_loader.target->caption(), keyOf(m_loader, source), change}.line();
     }
 
-    /// Whether the record's key came before, the first record of it being the one taken; `named` tells whether it
-    /// is named as that one is.
+    /// Whether a record of the key was taken before, which keeps the key; `named` tells whether it is named as that
+    /// one is.
     bool refuseRepeatedKey(const SourceRecord& source, bool& named)
     {
         const QString& field = m_loader.uniqueField.isEmpty() ? m_loader.keyField : m_loader.uniqueField;
@@ -296,7 +311,6 @@ private:
             named = *first == name;
             return true;
         }
-        m_keys.insert(key, name);
         return false;
     }
 
@@ -322,7 +336,7 @@ private:
         m_run.leftOut.push_back({caption, keyOf(m_loader, source, namedAsFirst), m_run.reasons.front()});
         const QString key = source.table().has(m_loader.keyField) ? source.text(m_loader.keyField) : QString();
         if (repeated)
-            tellRowsOfRepeated(source, key);
+            leaveOutTwin(source, key, namedAsFirst);
         else if (!key.isEmpty())
             m_run.leftOutKeys[m_loader.target].insert(key);
         // Its posting stays in the journal, as the predecessor's accounts hold it.
@@ -336,10 +350,19 @@ private:
             m_run.leftOutPayers.push_back(
                 {paidDirectionOf(record, record[field::pv]), record[field::doklad], record[field::spardoklad]});
         for (const Balances* balances : {&cashBalances(), &foreignCashBalances(), &bankBalances()})
-            if (&balances->documents == m_loader.target)
+            if (&balances->documents == m_loader.target || &balances->documents == joinedRegister(*m_loader.target))
                 m_run.leftOutAccounts.insert({m_loader.target, record[balances->key]});
         if (m_loader.leftOut)
             m_loader.leftOut(m_run, source, record);
+    }
+
+    /// A later record of a key taken before: its rows are told, and what paid it does not pay the one taken.
+    void leaveOutTwin(const SourceRecord& source, const QString& key, bool namedAsFirst)
+    {
+        tellRowsOfRepeated(source, key);
+        if (payableRegisterOf(*m_loader.target) && source.table().has("ZaplKcs") && !source.number("ZaplKcs").isZero())
+            m_run.leftOutTwins.push_back({m_loader.target, key, keyOf(m_loader, source, namedAsFirst).section(' ', 1),
+                                          source.table().has("ZaplDok") ? source.text("ZaplDok") : QString()});
     }
 
     /// The rows name their header by its number alone, so that those of two headers of one number cannot be told
@@ -372,7 +395,7 @@ private:
     Run& m_run;
     const Loader& m_loader;
     QHash<QString, std::vector<int>> m_rows;
-    /// The keys read so far, where the register's key is unique, with the names of their first records.
+    /// The keys taken so far, where the register's key is unique, with the names of the records that took them.
     QHash<QString, QString> m_keys;
     /// The numbers whose rows came under the first of their documents, as the list has told them.
     QSet<QString> m_rowsTold;

@@ -58,17 +58,33 @@ bool replaces(const Run& run, const Table& table)
     });
 }
 
-/// An account whose documents were not all taken has the balance of those that were, and the list says what it was.
+/// "100,00 EUR místo 150,00 EUR": the balance as it is and as it was, in crowns bare and in a foreign currency with
+/// its code.
+QString isInsteadOf(const Decimal& is, const Decimal& was, const QString& currency)
+{
+    const QString code = currency.isEmpty() ? QString() : " " + currency;
+    return QString("%1%3 místo %2%3").arg(is.toCzech(), was.toCzech(), code);
+}
+
+/// An account whose documents were not all taken has the balance of those that were, and the list says what it was:
+/// in crowns, and in the account's currency where that is a foreign one. The cash of a currency is kept in it first.
 void recountWithoutLeftOut(Run& run, const Balances& balances, const QString& code)
 {
     const auto recounted = recomputeAccount(run.company.db, balances, code);
     if (!recounted)
         return;
     const auto& [was, is] = *recounted;
+    const bool ofCurrency = balances.key.sameName(field::mena);
+    const QString currency = ofCurrency ? code : is.table().has(field::mena) ? is[field::mena] : QString();
+    const bool foreign = !currency.isEmpty() && currency != run.company[UcetniMena];
+    QStringList figures{isInsteadOf(is[balances.home.closing], was[balances.home.closing], {})};
+    if (foreign) {
+        const QString own = isInsteadOf(is[balances.own.closing], was[balances.own.closing], currency);
+        ofCurrency ? figures.prepend(own) : figures.append(own);
+    }
     run.differences << QString("%1 %2: zůstatek byl přepočten z převzatých dokladů, bez těch, které nebyly převzaty: "
-                               "%3 místo %4. Zapíšete-li je znovu, zůstatek je opět započte.")
-                           .arg(balances.accounts.caption(), code, is[balances.home.closing].toCzech(),
-                                was[balances.home.closing].toCzech());
+                               "%3. Zapíšete-li je znovu, zůstatek je opět započte.")
+                           .arg(balances.accounts.caption(), code, figures.join(", "));
 }
 
 /// The balances as the predecessor stored them stay, and those that its documents do not make are told. Where the
@@ -164,10 +180,13 @@ void unpairFromReplaced(Run& run)
 /// The numbers of the receivables and payables left out, by the direction of the money that pays them.
 using DebtsLeftOut = QSet<std::pair<QString, QString>>;
 
-/// Unpairs what in the table pays one of the documents left out, in its own register, and gives the headers that held
-/// it with the number each paid. The header of a row gives the direction of the money.
-std::vector<std::pair<Id, QString>> unpairNumbers(Database& db, const Table& table, const DebtsLeftOut& leftOut,
-                                                  const QStringList& numbers, const PayingRegister& paying)
+/// What pairs a paying record with the number that it names, by the direction of its money.
+using Unpairs = std::function<bool(const QString& direction, const QString& number, const QString& payer)>;
+
+/// Unpairs what in the table pays one of the numbers where `unpairs` says so, and gives the headers that held it with
+/// the number each paid. The header of a row gives the direction of the money and the payer's number.
+std::vector<std::pair<Id, QString>> unpairPaying(Database& db, const Table& table, const QStringList& numbers,
+                                                 const PayingRegister& paying, const Unpairs& unpairs)
 {
     const bool rows = &table != &paying.documents;
     std::vector<std::pair<Id, QString>> paid;
@@ -177,7 +196,8 @@ std::vector<std::pair<Id, QString>> unpairNumbers(Database& db, const Table& tab
         const Id header = rows ? record[field::id_hlava] : record.id();
         const auto own = rows ? db.find(paying.documents, header) : std::optional<Record>(record);
         const QString pv = own ? (*own)[field::pv] : QString();
-        if (!leftOut.contains({paidDirectionOf(record, pv), record[field::spardoklad]}))
+        const QString payer = own ? (*own)[field::doklad] : QString();
+        if (!unpairs(paidDirectionOf(record, pv), record[field::spardoklad], payer))
             continue;
         paid.emplace_back(header, record[field::spardoklad]);
         Record unpaired = record;
@@ -190,6 +210,54 @@ std::vector<std::pair<Id, QString>> unpairNumbers(Database& db, const Table& tab
         db.update(record, unpaired);
     }
     return paid;
+}
+
+/// Unpairs in every paying register, documents and rows, and gives each paying document once with what it paid.
+std::vector<std::pair<const PayingRegister*, std::pair<Id, QString>>>
+unpairEverywhere(Database& db, const QStringList& numbers, const Unpairs& unpairs)
+{
+    std::vector<std::pair<const PayingRegister*, std::pair<Id, QString>>> all;
+    for (const PayingRegister& paying : payingRegisters()) {
+        auto paid = unpairPaying(db, paying.documents, numbers, paying, unpairs);
+        if (paying.rows)
+            std::ranges::copy(unpairPaying(db, *paying.rows, numbers, paying, unpairs), std::back_inserter(paid));
+        std::ranges::sort(paid);
+        const auto [end, last] = std::ranges::unique(paid);
+        paid.erase(end, last);
+        for (const auto& each : paid)
+            all.emplace_back(&paying, each);
+    }
+    return all;
+}
+
+/// A later twin of a receivable or payable, left out, took its payment with it: what paid it does not pay the one
+/// of its number that was taken, where that holds none of its money. Where the predecessor names what paid the twin,
+/// that comes unpaired; where the one taken holds no payment at all, everything paired with the number does. The
+/// list names each.
+void unpairFromLeftOutTwins(Run& run)
+{
+    Database& db = run.company.db;
+    for (const Run::LeftOutTwin& twin : run.leftOutTwins) {
+        const PayableRegister* payable = payableRegisterOf(*twin.documents);
+        Records payments;
+        for (const Record& kept : db.select(Query(payable->documents).where(payable->number == twin.number)))
+            for (Record& payment : db.select(Query(payable->payments).where(field::id_hlava == kept.id())))
+                payments.push_back(std::move(payment));
+        const auto holdsMoneyOf = [&](const QString& payer) {
+            return std::ranges::any_of(payments,
+                                       [&](const Record& payment) { return payment[field::zapldoklad] == payer; });
+        };
+        const QString direction = codeOf(payable->pv);
+        const auto unpairs = [&](const QString& paidDirection, const QString&, const QString& payer) {
+            return paidDirection == direction &&
+                   (payments.empty() || (!twin.payer.isEmpty() && payer == twin.payer && !holdsMoneyOf(payer)));
+        };
+        for (const auto& [paying, paid] : unpairEverywhere(db, {twin.number}, unpairs))
+            if (const auto record = db.first(Query(paying->documents).where(idColumn == paid.first)))
+                run.differences << QString("%1, doklad %2: platil doklad %3, který nebyl převzat; spárování bylo "
+                                           "zrušeno. Spárujte jej znovu.")
+                                       .arg(paying->documents.caption(), (*record)[field::doklad], twin.name);
+    }
 }
 
 /// What the predecessor paired with a receivable or payable that was left out pays nothing here, nor another of its
@@ -209,27 +277,74 @@ void unpairFromLeftOut(Run& run)
     numbers.removeDuplicates();
     numbers.sort();
     Database& db = run.company.db;
-    for (const PayingRegister& paying : payingRegisters()) {
-        auto paid = unpairNumbers(db, paying.documents, leftOut, numbers, paying);
-        if (paying.rows)
-            std::ranges::copy(unpairNumbers(db, *paying.rows, leftOut, numbers, paying), std::back_inserter(paid));
-        std::ranges::sort(paid);
-        const auto [end, last] = std::ranges::unique(paid);
-        paid.erase(end, last);
-        for (const auto& [document, number] : paid)
-            if (const auto record = db.first(Query(paying.documents).where(idColumn == document)))
-                run.differences << QString("%1, doklad %2: platil doklad %3, který nebyl převzat; spárování bylo "
-                                           "zrušeno. Spárujte jej znovu.")
-                                       .arg(paying.documents.caption(), (*record)[field::doklad], number);
-    }
+    const auto unpairs = [&](const QString& direction, const QString& number, const QString&) {
+        return leftOut.contains({direction, number});
+    };
+    for (const auto& [paying, paid] : unpairEverywhere(db, numbers, unpairs))
+        if (const auto record = db.first(Query(paying->documents).where(idColumn == paid.first)))
+            run.differences << QString("%1, doklad %2: platil doklad %3, který nebyl převzat; spárování bylo "
+                                       "zrušeno. Spárujte jej znovu.")
+                                   .arg(paying->documents.caption(), (*record)[field::doklad], paid.second);
 }
 
-/// A document that a money document left out paid comes with that payment undone: it is not paid by what is not in
-/// the books, and the money document written again pays it once. The list names it.
+/// What the money documents taken paid of the number in that direction, by the amounts of their records paired with
+/// it: a header's whole amount where none of its rows is paired with the number, else those rows'; nothing where a
+/// paying record keeps no amount in crowns, so that its share cannot be told.
+std::optional<Decimal> paidByTaken(Database& db, const QString& direction, const QString& number)
+{
+    Decimal paid;
+    for (const PayingRegister& paying : payingRegisters()) {
+        const Filter pairedWith = Filter(field::sparovano) && field::spardoklad == number;
+        std::set<Id> withRows;
+        if (paying.rows)
+            for (const Record& row : db.select(Query(*paying.rows).where(pairedWith))) {
+                const auto header = db.find(paying.documents, row[field::id_hlava]);
+                if (!header || paidDirectionOf(row, (*header)[field::pv]) != direction)
+                    continue;
+                if (!paying.rows->has(field::kcs))
+                    return std::nullopt;
+                withRows.insert(header->id());
+                paid += row[field::kcs];
+            }
+        for (const Record& document : db.select(Query(paying.documents).where(pairedWith))) {
+            if (withRows.contains(document.id()) || paidDirectionOf(document, document[field::pv]) != direction)
+                continue;
+            if (!paying.documents.has(field::kcs))
+                return std::nullopt;
+            paid += document[field::kcs];
+        }
+    }
+    return paid;
+}
+
+/// The number of the first money document taken that is paired with the number in that direction, by itself or by
+/// one of its rows.
+QString firstTakenPayer(Database& db, const QString& direction, const QString& number)
+{
+    const Filter pairedWith = Filter(field::sparovano) && field::spardoklad == number;
+    for (const PayingRegister& paying : payingRegisters()) {
+        for (const Record& document : db.select(Query(paying.documents).where(pairedWith).orderBy(idColumn)))
+            if (paidDirectionOf(document, document[field::pv]) == direction)
+                return document[field::doklad];
+        if (paying.rows)
+            for (const Record& row : db.select(Query(*paying.rows).where(pairedWith).orderBy(idColumn)))
+                if (const auto header = db.find(paying.documents, row[field::id_hlava]);
+                    header && paidDirectionOf(row, (*header)[field::pv]) == direction)
+                    return (*header)[field::doklad];
+    }
+    return {};
+}
+
+/// A document that a money document left out paid keeps what the money documents taken paid of it: the predecessor
+/// keeps one payment of all its payers, which comes down to their amounts, and the money document written again
+/// pays the rest. Where their amounts cannot tell it, such as of a document in a foreign currency, its payment is
+/// undone whole and they come unpaired, so that none stays paired with a document that holds none of its money. The
+/// list names each.
 void undoPaymentsOfLeftOut(Run& run)
 {
     Company& company = run.company;
     Database& db = company.db;
+    const PaidRule recounted{.movesCredit = false};
     for (const Run::LeftOutPayer& payer : run.leftOutPayers)
         for (const PayableRegister& payable : payableRegisters()) {
             if (codeOf(payable.pv) != payer.direction)
@@ -237,19 +352,44 @@ void undoPaymentsOfLeftOut(Run& run)
             for (const Record& document :
                  db.select(Query(payable.documents).where(payable.number == payer.paid).orderBy(idColumn))) {
                 const Records payments =
-                    db.select(Query(payable.payments)
-                                  .where(field::id_hlava == document.id() && field::zapldoklad == payer.number)
-                                  .orderBy(idColumn));
-                Decimal undone;
-                for (const Record& payment : payments) {
-                    withdrawPayment(company, payable, document.id(), payment.id(), {.movesCredit = false});
-                    undone += payment[field::zaplkcs];
+                    db.select(Query(payable.payments).where(field::id_hlava == document.id()).orderBy(idColumn));
+                Decimal paid;
+                for (const Record& payment : payments)
+                    paid += payment[field::zaplkcs];
+                const auto taken = paidByTaken(db, payer.direction, payer.paid);
+                if (payments.empty() || (taken && taken->abs() >= paid.abs() && !taken->isZero()))
+                    continue;
+                for (const Record& payment : payments)
+                    withdrawPayment(company, payable, document.id(), payment.id(), recounted);
+                const bool told = taken && (taken->isZero() || atHomeRate(company, document));
+                // The money documents' amounts count the way the payment does, as of a credit note.
+                const Decimal share = !taken ? Decimal() : paid.isNegative() ? -taken->abs() : taken->abs();
+                if (told && !taken->isZero()) {
+                    Record kept = payments.front();
+                    kept.set(field::zaplkcs, share);
+                    if (kept.table().has(field::zaplcastka))
+                        kept.set(field::zaplcastka, share);
+                    if (kept[field::zapldoklad] == payer.number)
+                        kept.set(field::zapldoklad, firstTakenPayer(db, payer.direction, payer.paid));
+                    kept.setValue(idColumn, Value(Id(0)));
+                    applyPayment(company, kept, recounted);
                 }
-                if (!payments.empty())
-                    run.differences << QString("%1, doklad %2: platil jej doklad %3, který nebyl převzat; jeho platba "
-                                               "%4 byla zrušena. Zapíšete-li doklad %3 znovu, spárujte jej s ním.")
-                                           .arg(payable.documents.caption(), payer.paid, payer.number,
-                                                undone.toCzech());
+                const Decimal undone = told ? paid - share : paid;
+                run.differences << QString("%1, doklad %2: platil jej doklad %3, který nebyl převzat; jeho platba "
+                                           "%4 byla zrušena. Zapíšete-li doklad %3 znovu, spárujte jej s ním.")
+                                       .arg(payable.documents.caption(), payer.paid, payer.number, undone.toCzech());
+                if (told)
+                    continue;
+                const auto unpairs = [&](const QString& direction, const QString&, const QString&) {
+                    return direction == payer.direction;
+                };
+                for (const auto& [paying, each] : unpairEverywhere(db, {payer.paid}, unpairs))
+                    if (const auto record = db.first(Query(paying->documents).where(idColumn == each.first)))
+                        run.differences << QString("%1, doklad %2: platil doklad %3 spolu s dokladem %4, který "
+                                                   "nebyl převzat, a jeho díl platby nelze určit; spárování bylo "
+                                                   "zrušeno. Spárujte jej znovu.")
+                                               .arg(paying->documents.caption(), (*record)[field::doklad], payer.paid,
+                                                    payer.number);
             }
         }
 }
@@ -281,6 +421,7 @@ void checkBankHistory(Run& run)
 {
     unpairFromReplaced(run);
     unpairFromLeftOut(run);
+    unpairFromLeftOutTwins(run);
     unpairWhatPaidNothing(run);
     undoPaymentsOfLeftOut(run);
     checkBalances(run);

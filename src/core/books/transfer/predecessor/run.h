@@ -93,6 +93,15 @@ struct Run {
         QString paid;
     };
     std::vector<LeftOutPayer> leftOutPayers;
+    /// A later receivable or payable of a number taken before, left out though something paid it: its register, its
+    /// number, the name the list gives it and the number of what paid it, where the predecessor tells it.
+    struct LeftOutTwin {
+        const Table* documents;
+        QString number;
+        QString name;
+        QString payer;
+    };
+    std::vector<LeftOutTwin> leftOutTwins;
     /// The accounts of the money documents left out, by the table of the documents and the account's code: their
     /// balances are counted again of the documents taken.
     QSet<std::pair<const Table*, QString>> leftOutAccounts;
