@@ -1,0 +1,65 @@
+# A data pack sent again under another name, with an invoice added, brings only the new one; the file moves to the
+# archive, and the user is told no more than that the run is done.
+include company.steps
+setting cVrkPoh1Imp "$TMP/prijem"
+setting cVrkPoh1ImpZ "$TMP/archiv"
+given file "$TMP/prijem/A.XML"
+  <?xml version='1.0' encoding='UTF-8'?>
+  <dat:dataPack xmlns:dat='urn:balik:data' xmlns:inv='urn:balik:invoice' xmlns:typ='urn:balik:type' application='Fakturoid' id='1' version='2.0'>
+  <dat:dataPackItem id='1'><inv:invoice><inv:invoiceHeader><inv:invoiceType>issuedInvoice</inv:invoiceType>
+  <inv:number><typ:numberRequested>FV260611</typ:numberRequested></inv:number><inv:date>2026-03-09</inv:date><inv:dateTax>2026-03-09</inv:dateTax><inv:dateDue>2026-03-23</inv:dateDue>
+  <inv:partnerIdentity><typ:address><typ:company>Alfa s.r.o.</typ:company><typ:ico>25063677</typ:ico></typ:address></inv:partnerIdentity></inv:invoiceHeader>
+  <inv:invoiceDetail><inv:invoiceItem><inv:text>Montáž příček</inv:text><inv:quantity>1</inv:quantity><inv:rateVAT>high</inv:rateVAT><inv:homeCurrency><typ:unitPrice>1000</typ:unitPrice></inv:homeCurrency></inv:invoiceItem></inv:invoiceDetail></inv:invoice></dat:dataPackItem>
+  <dat:dataPackItem id='2'><inv:invoice><inv:invoiceHeader><inv:invoiceType>issuedInvoice</inv:invoiceType>
+  <inv:number><typ:numberRequested>FV260612</typ:numberRequested></inv:number><inv:date>2026-03-09</inv:date><inv:dateTax>2026-03-09</inv:dateTax><inv:dateDue>2026-03-23</inv:dateDue>
+  <inv:partnerIdentity><typ:address><typ:company>Alfa s.r.o.</typ:company><typ:ico>25063677</typ:ico></typ:address></inv:partnerIdentity></inv:invoiceHeader>
+  <inv:invoiceDetail><inv:invoiceItem><inv:text>Montáž podhledů</inv:text><inv:quantity>1</inv:quantity><inv:rateVAT>high</inv:rateVAT><inv:homeCurrency><typ:unitPrice>100</typ:unitPrice></inv:homeCurrency></inv:invoiceItem></inv:invoiceDetail></inv:invoice></dat:dataPackItem>
+  </dat:dataPack>
+open Poh1
+press "Načtení faktury z XML tvaru."
+choose "Datový balíček XML"
+press "OK"
+type "Druh dokladu" FV
+press "OK"
+expect message "Hotovo, import souborů byl dokončen."
+given file "$TMP/prijem/B.XML"
+  <?xml version='1.0' encoding='UTF-8'?>
+  <dat:dataPack xmlns:dat='urn:balik:data' xmlns:inv='urn:balik:invoice' xmlns:typ='urn:balik:type' application='Fakturoid' id='7' version='2.0'>
+  <dat:dataPackItem id='5'><inv:invoice><inv:invoiceHeader><inv:invoiceType>issuedInvoice</inv:invoiceType>
+  <inv:number><typ:numberRequested>FV260611</typ:numberRequested></inv:number><inv:date>2026-03-09</inv:date><inv:dateTax>2026-03-09</inv:dateTax><inv:dateDue>2026-03-23</inv:dateDue>
+  <inv:partnerIdentity><typ:address><typ:company>Alfa s.r.o.</typ:company><typ:ico>25063677</typ:ico></typ:address></inv:partnerIdentity></inv:invoiceHeader>
+  <inv:invoiceDetail><inv:invoiceItem><inv:text>Montáž příček</inv:text><inv:quantity>1</inv:quantity><inv:rateVAT>high</inv:rateVAT><inv:homeCurrency><typ:unitPrice>1000</typ:unitPrice></inv:homeCurrency></inv:invoiceItem></inv:invoiceDetail></inv:invoice></dat:dataPackItem>
+  <dat:dataPackItem id='6'><inv:invoice><inv:invoiceHeader><inv:invoiceType>issuedInvoice</inv:invoiceType>
+  <inv:number><typ:numberRequested>FV260612</typ:numberRequested></inv:number><inv:date>2026-03-09</inv:date><inv:dateTax>2026-03-09</inv:dateTax><inv:dateDue>2026-03-23</inv:dateDue>
+  <inv:partnerIdentity><typ:address><typ:company>Alfa s.r.o.</typ:company><typ:ico>25063677</typ:ico></typ:address></inv:partnerIdentity></inv:invoiceHeader>
+  <inv:invoiceDetail><inv:invoiceItem><inv:text>Montáž podhledů</inv:text><inv:quantity>1</inv:quantity><inv:rateVAT>high</inv:rateVAT><inv:homeCurrency><typ:unitPrice>100</typ:unitPrice></inv:homeCurrency></inv:invoiceItem></inv:invoiceDetail></inv:invoice></dat:dataPackItem>
+  <dat:dataPackItem id='7'><inv:invoice><inv:invoiceHeader><inv:invoiceType>issuedInvoice</inv:invoiceType>
+  <inv:number><typ:numberRequested>FV260614</typ:numberRequested></inv:number><inv:date>2026-03-09</inv:date><inv:dateTax>2026-03-09</inv:dateTax><inv:dateDue>2026-03-23</inv:dateDue>
+  <inv:partnerIdentity><typ:address><typ:company>Alfa s.r.o.</typ:company><typ:ico>25063677</typ:ico></typ:address></inv:partnerIdentity></inv:invoiceHeader>
+  <inv:invoiceDetail><inv:invoiceItem><inv:text>Malba</inv:text><inv:quantity>1</inv:quantity><inv:rateVAT>high</inv:rateVAT><inv:homeCurrency><typ:unitPrice>500</typ:unitPrice></inv:homeCurrency></inv:invoiceItem></inv:invoiceDetail></inv:invoice></dat:dataPackItem>
+  </dat:dataPack>
+press "Načtení faktury z XML tvaru."
+choose "Datový balíček XML"
+press "OK"
+type "Druh dokladu" FV
+press "OK"
+expect message "Hotovo, import souborů byl dokončen."
+expect table poh1 doklad kcs
+  FV260611 1210.00
+  FV260612 121.00
+  FV260614 605.00
+expect file "$TMP/archiv/B_20260310_093000.XML" FV260614
+
+# The same pack under a third name, all of its invoices taken before: nothing comes, the pack moves to the archive.
+rename file "$TMP/archiv/B_20260310_093000.XML" "$TMP/prijem/C.XML"
+press "Načtení faktury z XML tvaru."
+choose "Datový balíček XML"
+press "OK"
+type "Druh dokladu" FV
+press "OK"
+expect message "Hotovo, import souborů byl dokončen."
+expect table poh1 doklad
+  FV260611
+  FV260612
+  FV260614
+expect file "$TMP/archiv/C_20260310_093000.XML" FV260614
