@@ -2,6 +2,7 @@
 
 #include "app/pickers/codes.h"
 #include "app/vat_type_options.h"
+#include "books/vat/vat_document_type.h"
 #include "company/keys/edition.h"
 #include "documents/header/code_fields.h"
 #include "documents/header/currency_fields.h"
@@ -14,14 +15,6 @@ namespace kolt {
 namespace {
 
 const Options directions{{"P", "P - Příjem"}, {"V", "V - Výdej"}};
-
-const Options supplyCodes{
-    {"", "nevyplněn"},
-    {"0", "dodání zboží do jiného člen.státu osobě reg.k dani v jiném čl.státě(§13,odst.1a2)"},
-    {"1", "přemístění obch.maj.plátcem do jiného člen.státu(§13,odst.6)"},
-    {"2", "dodání zboží uvnitř ES formou třístran.obchodu(§17)"},
-    {"3", "poskytování služeb s místem plnění v EU (§9 odst.1)"},
-};
 
 Item documentGroup(frmPoklad_z& editor)
 {
@@ -74,7 +67,8 @@ Item vatGroup(frmPoklad_z& editor)
             .options([&editor] { return vatTypeOptions("POKLAD_Z", editor.header[Poklad_z::pv]); })
             .width(vatTypeWidth).opensWhenEmpty().required("Typ daňového dokladu musí být vyplněn!", foreignCashTitle)
             .tooltip("Typ daňového dokladu.").onChange(&frmPoklad_z::vatTypeChanged),
-        field("&Kód plnění", Poklad_z::kodpln).options(supplyCodes).fitsOptions()
+        // The list of 0 to 3, code beside text, as the receipt in crowns offers it for the types other than SH.
+        field("&Kód plnění", Poklad_z::kodpln).options(supplyCodeOptions(VatDocumentType::domestic())).fitsOptions()
             .visibleIf([&editor] { return editor.isReceipt(); }).enabledIf(&frmPoklad_z::takesSupplyCode),
     }};
     // clang-format on
