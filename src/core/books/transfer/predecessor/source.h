@@ -18,7 +18,7 @@ class SourceTable;
 /// One live record of a predecessor's table. A field that the table lacks reads as empty.
 class SourceRecord {
 public:
-    SourceRecord(const SourceTable& table, int number, Values values, std::vector<int> unreadable = {})
+    SourceRecord(const SourceTable& table, int number, Values values, std::vector<UnreadableValue> unreadable = {})
         : m_table(&table), m_number(number), m_values(std::move(values)), m_unreadable(std::move(unreadable))
     {}
 
@@ -42,7 +42,8 @@ public:
     /// The field holds its kind's empty value, or blanks: a number left blank reads as zero.
     bool isBlank(const QString& field) const;
 
-    /// Why the field's value cannot be read, as a date that is no date; none where it can. Such a value reads empty.
+    /// Why the field's value cannot be read, as a date that is no date or a text that its code page does not give;
+    /// none where it can. Such a value reads empty.
     std::optional<QString> fault(const QString& field) const;
     /// The same, of the field at a position.
     std::optional<QString> fault(int position) const;
@@ -55,7 +56,7 @@ private:
     const SourceTable* m_table;
     int m_number;
     Values m_values;
-    std::vector<int> m_unreadable;
+    std::vector<UnreadableValue> m_unreadable;
 };
 
 /// A predecessor's table, read from its file.
