@@ -111,7 +111,9 @@ QStringList SourceRecord::faults() const
     return found;
 }
 
-SourceTable::SourceTable(QString name, const QString& path) : m_name(std::move(name)), m_file(path) {}
+SourceTable::SourceTable(QString name, const QString& path, ValueFaults faults)
+    : m_name(std::move(name)), m_file(path), m_faults(faults)
+{}
 
 bool SourceTable::has(const QString& field, Type type) const
 {
@@ -135,11 +137,8 @@ const SourceTable::Matches& SourceTable::matches(const Table& table) const
 void SourceTable::forEach(const std::function<void(const SourceRecord&)>& visit) const
 {
     for (int number = 1; number <= m_file.recordCount(); ++number)
-        if (!m_file.isDeleted(number)) {
-            std::vector<UnreadableValue> unreadable;
-            Values values = m_file.record(number, unreadable);
-            visit(SourceRecord(*this, number, std::move(values), std::move(unreadable)));
-        }
+        if (!m_file.isDeleted(number))
+            visit(read(number));
 }
 
 std::vector<SourceRecord> SourceTable::records() const
@@ -153,6 +152,13 @@ std::optional<SourceRecord> SourceTable::record(int number) const
 {
     if (number < 1 || number > m_file.recordCount() || m_file.isDeleted(number))
         return std::nullopt;
+    return read(number);
+}
+
+SourceRecord SourceTable::read(int number) const
+{
+    if (m_faults == ValueFaults::OfTheFile)
+        return SourceRecord(*this, number, m_file.record(number));
     std::vector<UnreadableValue> unreadable;
     Values values = m_file.record(number, unreadable);
     return SourceRecord(*this, number, std::move(values), std::move(unreadable));
@@ -191,7 +197,7 @@ const SourceTable* SourceFolder::table(const QString& name) const
     auto& kept = m_tables[name.toLower()];
     if (!kept)
         if (const auto path = pathOf(name))
-            kept = std::make_unique<SourceTable>(name, *path);
+            kept = std::make_unique<SourceTable>(name, *path, m_faults);
     return kept.get();
 }
 
