@@ -345,57 +345,50 @@ TEST_F(Dbf, ATextThatItsCodePageDoesNotGiveRefusesItsRecordAloneWhereItsUnreadab
     const QByteArray memoText = toCodePage(QString(czech + "\r\n" + czech), CodePage::Windows1250);
     const struct {
         const char* what;
-        bool inMemo;
         QByteArray text;
         QString why;
     } cases[] = {
-        {"a byte that the code page lacks", false,
+        {"a byte that the code page lacks",
          "Al\x81"
          "fa",
          "obsahuje bajt 0x81, který kódová stránka 1250 nemá"},
-        {"Czech in UTF-8", false, QString("Čížková").toUtf8(),
+        {"Czech in UTF-8", QString("Čížková").toUtf8(),
          "je v kódování UTF-8, ne v kódové stránce 1250, kterou soubor uvádí („Čížková“)"},
-        {"Czech in code page 852", false, toCodePage(u"Příliš žluťoučký", CodePage::Dos852),
+        {"Czech in code page 852", toCodePage(u"Příliš žluťoučký", CodePage::Dos852),
          "neodpovídá kódové stránce 1250, soubor je zřejmě v jiném kódování („"},
-        {"a NUL", false, {"Al\0fa", 5}, "obsahuje řídicí znak s kódem 0"},
-        {"a byte that the code page lacks in a memo", true, "B\x98ta",
-         "obsahuje bajt 0x98, který kódová stránka 1250 nemá"},
-        {"Czech in UTF-8 in a memo", true, QString("Čížková").toUtf8(),
-         "je v kódování UTF-8, ne v kódové stránce 1250, kterou soubor uvádí („Čížková“)"},
-        {"Czech in code page 852 in a memo", true, toCodePage(u"Příliš žluťoučký", CodePage::Dos852),
-         "neodpovídá kódové stránce 1250, soubor je zřejmě v jiném kódování („"},
-        {"a NUL in a memo", true, {"Al\0fa", 5}, "obsahuje řídicí znak s kódem 0"},
+        {"a NUL", {"Al\0fa", 5}, "obsahuje řídicí znak s kódem 0"},
     };
-    for (const auto& [what, inMemo, text, why] : cases) {
-        SCOPED_TRACE(what);
-        write();
-        if (inMemo) {
-            writeFile(memoPath, readFile(memoPath).replace(memoText, text.leftJustified(memoText.size())));
-        } else {
-            QByteArray table = readFile(path);
-            const int firstRecord = qFromLittleEndian<quint16>(table.constData() + 8);
-            writeFile(path, table.replace(firstRecord + 5, 40, text.leftJustified(40)));
+    for (const bool inMemo : {false, true})
+        for (const auto& [what, text, why] : cases) {
+            SCOPED_TRACE(std::string(what) + (inMemo ? " in a memo" : ""));
+            write();
+            if (inMemo) {
+                writeFile(memoPath, readFile(memoPath).replace(memoText, text.leftJustified(memoText.size())));
+            } else {
+                QByteArray table = readFile(path);
+                const int firstRecord = qFromLittleEndian<quint16>(table.constData() + 8);
+                writeFile(path, table.replace(firstRecord + 5, 40, text.leftJustified(40)));
+            }
+            const int position = inMemo ? 6 : 1;
+            const DbfReader table(path);
+            std::vector<UnreadableValue> unreadable;
+            Values record = table.record(1, unreadable);
+            ASSERT_EQ(unreadable.size(), 1u);
+            EXPECT_EQ(unreadable.front().position, position);
+            EXPECT_THAT(unreadable.front().why.toStdString(), testing::StartsWith(why.toStdString()));
+            // The value is empty, and the record's other values are read.
+            EXPECT_EQ(record[position], Value(QString()));
+            record[position] = filled[position];
+            EXPECT_EQ(record, filled);
+            unreadable.clear();
+            EXPECT_EQ(table.record(2, unreadable), empty);
+            EXPECT_TRUE(unreadable.empty());
+            // Every other reader refuses the file, as before.
+            EXPECT_THAT(errorOf([&] { DbfReader(path).record(1); }).toStdString(),
+                        testing::StartsWith(QString("Soubor faktury.DBF nelze načíst: text pole %1 v záznamu 1 %2")
+                                                .arg(inMemo ? "poznamka" : "nazev", why)
+                                                .toStdString()));
         }
-        const int position = inMemo ? 6 : 1;
-        const DbfReader table(path);
-        std::vector<UnreadableValue> unreadable;
-        Values record = table.record(1, unreadable);
-        ASSERT_EQ(unreadable.size(), 1u);
-        EXPECT_EQ(unreadable.front().position, position);
-        EXPECT_THAT(unreadable.front().why.toStdString(), testing::StartsWith(why.toStdString()));
-        // The value is empty, and the record's other values are read.
-        EXPECT_EQ(record[position], Value(QString()));
-        record[position] = filled[position];
-        EXPECT_EQ(record, filled);
-        unreadable.clear();
-        EXPECT_EQ(table.record(2, unreadable), empty);
-        EXPECT_TRUE(unreadable.empty());
-        // Every other reader refuses the file, as before.
-        EXPECT_THAT(errorOf([&] { DbfReader(path).record(1); }).toStdString(),
-                    testing::StartsWith(QString("Soubor faktury.DBF nelze načíst: text pole %1 v záznamu 1 %2")
-                                            .arg(inMemo ? "poznamka" : "nazev", why)
-                                            .toStdString()));
-    }
 }
 
 // A memo that a record cannot take is refused to every record that names it, and is not held in memory.
