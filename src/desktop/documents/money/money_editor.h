@@ -77,6 +77,10 @@ public:
     bool mayBookOnJob(const QString& zakazka);
     /// Takes the completed jobs off a document that has become an expenditure.
     void dropCompletedJobs();
+    /// Whether the supply code applies: on receipts of the VAT document types that take one.
+    bool takesSupplyCode() const;
+    /// Empties the supply code where it does not apply, as a new VAT document type asks.
+    void dropUntakenSupplyCode();
     /// Takes a partner of the register into the header or the row.
     virtual void takePartner(On on, const Record& partner);
     /// Where a register wants it: the header's kind left empty opens the picker of the direction's kinds.

@@ -29,11 +29,6 @@ void frmPoklad_z::Init()
     m_choice.cMena = m_last[field::mena];
 }
 
-bool frmPoklad_z::takesSupplyCode() const
-{
-    return isReceipt() && VatDocumentType::parse(header[field::ex]).receiptTakesSupplyCode();
-}
-
 // A new document
 
 bool frmPoklad_z::pridejh()
@@ -94,12 +89,6 @@ void frmPoklad_z::kindChanged()
     MoneyEditor::kindChanged();
     if (db.exists(Cisdokl::druh == header[field::druh] && Cisdokl::skupina == book.kindGroup(direction())))
         takeVatDefaultsOfKind(document());
-}
-
-void frmPoklad_z::vatTypeChanged()
-{
-    if (!takesSupplyCode())
-        header.clear({field::kodpln});
 }
 
 void frmPoklad_z::paymentDateChanged()

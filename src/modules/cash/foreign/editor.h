@@ -39,12 +39,8 @@ public:
     /// Only tax records pair by a pick or by the variable symbol; full books keep the pairing as the user types it.
     bool pairsByPick() const override;
     bool looksUpSymbol() const override { return pairsByPick(); }
-    /// A type of its own clears the supply code of a type that has none.
-    void vatTypeChanged();
     /// The registers that a document of its direction may name as paired.
     Options pairingRegisters() const;
-    /// Whether the supply code applies: on receipts of the types that take one.
-    bool takesSupplyCode() const;
 
 protected:
     void Init() override;
