@@ -68,6 +68,8 @@ public:
     CodeSource kinds() const;
     /// A new document shows the next number of its kind; the change types follow the kind.
     virtual void kindChanged();
+    /// A kind chosen in the picker, before the field takes it: also one that the document has already.
+    virtual void kindPicked(const Record& /*kind*/) {}
     virtual void amountChanged(On on, const AnyColumn& column);
     /// After any other change of a row that the header sums up.
     void rowChanged();

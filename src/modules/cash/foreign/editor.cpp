@@ -91,6 +91,12 @@ void frmPoklad_z::kindChanged()
         takeVatDefaultsOfKind(document());
 }
 
+/// The picker gives the defaults of the kind chosen even where it is the kind that the document has.
+void frmPoklad_z::kindPicked(const Record& kind)
+{
+    takeVatDefaultsOfKind(document(), kind);
+}
+
 void frmPoklad_z::paymentDateChanged()
 {
     const Decimal listed = AppKody::dejkurz(company, header[field::mena], header[field::paidOn], rateKind());

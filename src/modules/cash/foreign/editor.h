@@ -49,6 +49,7 @@ protected:
     bool zkopiruj() override;
     void defcopyrec() override;
     void kindChanged() override;
+    void kindPicked(const Record& kind) override;
     bool validace() override;
     void faze6_inet(const Record& before) override;
     void tookPaidDocument(On on, const Record& before) override;
