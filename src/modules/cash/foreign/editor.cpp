@@ -29,11 +29,6 @@ void frmPoklad_z::Init()
     m_choice.cMena = m_last[field::mena];
 }
 
-bool frmPoklad_z::takesSupplyCode() const
-{
-    return isReceipt() && VatDocumentType::parse(header[field::ex]).receiptTakesSupplyCode();
-}
-
 // A new document
 
 bool frmPoklad_z::pridejh()
@@ -65,6 +60,7 @@ void frmPoklad_z::pridef()
     if (sameDirection && pv == "P" && VatDocumentType::parse(lastType).receiptTakesSupplyCode())
         header.set(field::kodpln, m_last[field::kodpln]);
     takeVatDefaultsOfKind(document());
+    dropUntakenSupplyCode();
     if (const auto currency = db.first(Kurzy::mena == m_choice.cMena))
         header.set(field::stred, (*currency)[Kurzy::stred]);
     focus(field::druh);
@@ -94,12 +90,14 @@ void frmPoklad_z::kindChanged()
     MoneyEditor::kindChanged();
     if (db.exists(Cisdokl::druh == header[field::druh] && Cisdokl::skupina == book.kindGroup(direction())))
         takeVatDefaultsOfKind(document());
+    dropUntakenSupplyCode();
 }
 
-void frmPoklad_z::vatTypeChanged()
+/// The picker gives the defaults of the kind chosen even where it is the kind that the document has.
+void frmPoklad_z::kindPicked(const Record& kind)
 {
-    if (!takesSupplyCode())
-        header.clear({field::kodpln});
+    takeVatDefaultsOfKind(document(), kind);
+    dropUntakenSupplyCode();
 }
 
 void frmPoklad_z::paymentDateChanged()

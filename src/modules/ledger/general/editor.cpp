@@ -99,8 +99,16 @@ void frmUct5::directionChanged()
 
 void frmUct5::vatTypeChanged()
 {
+    dropUntakenSupplyCode();
     ExJeOsNe(document());
     VypCelkem(document(), header);
+}
+
+/// A paid document gives the header its own VAT type, which takes no supply code.
+void frmUct5::tookPaidDocument(On on, const Record&)
+{
+    if (on == On::Header)
+        dropUntakenSupplyCode();
 }
 
 void frmUct5::supplyDateLeft()

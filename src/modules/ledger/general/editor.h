@@ -39,6 +39,7 @@ protected:
     void editBegan() override;
     bool validace() override;
     void faze6_inet(const Record& before) override;
+    void tookPaidDocument(On on, const Record& before) override;
 
     void tisk() override;
     void tiskr() override;
