@@ -60,7 +60,6 @@ void frmPoklad_z::pridef()
     if (sameDirection && pv == "P" && VatDocumentType::parse(lastType).receiptTakesSupplyCode())
         header.set(field::kodpln, m_last[field::kodpln]);
     takeVatDefaultsOfKind(document());
-    dropUntakenSupplyCode();
     if (const auto currency = db.first(Kurzy::mena == m_choice.cMena))
         header.set(field::stred, (*currency)[Kurzy::stred]);
     focus(field::druh);
@@ -90,14 +89,12 @@ void frmPoklad_z::kindChanged()
     MoneyEditor::kindChanged();
     if (db.exists(Cisdokl::druh == header[field::druh] && Cisdokl::skupina == book.kindGroup(direction())))
         takeVatDefaultsOfKind(document());
-    dropUntakenSupplyCode();
 }
 
 /// The picker gives the defaults of the kind chosen even where it is the kind that the document has.
 void frmPoklad_z::kindPicked(const Record& kind)
 {
     takeVatDefaultsOfKind(document(), kind);
-    dropUntakenSupplyCode();
 }
 
 void frmPoklad_z::paymentDateChanged()

@@ -104,13 +104,6 @@ void frmUct5::vatTypeChanged()
     VypCelkem(document(), header);
 }
 
-/// A paid document gives the header its own VAT type, which takes no supply code.
-void frmUct5::tookPaidDocument(On on, const Record&)
-{
-    if (on == On::Header)
-        dropUntakenSupplyCode();
-}
-
 void frmUct5::supplyDateLeft()
 {
     if (header[Uct5::uplat].isEmpty())

@@ -39,7 +39,6 @@ protected:
     void editBegan() override;
     bool validace() override;
     void faze6_inet(const Record& before) override;
-    void tookPaidDocument(On on, const Record& before) override;
 
     void tisk() override;
     void tiskr() override;
