@@ -102,7 +102,7 @@ TEST(Vies, TellsAnInvalidNumberFromAnUnavailableCountry)
     EXPECT_EQ(trader.name + '|' + trader.address, "Alfa\ns.r.o.|Rue 9\n1320 Ville");
     // The name and the address are as long as the service gives them: the card decides what it can hold.
     const QString longName = QString("Alfa ").repeated(60) + "konec";
-    const QString longAddress = QString("Rue 9, ").repeated(40) + "\n1320 Ville";
+    const QString longAddress = QString("Rue 9, ").repeated(40).trimmed() + "\n1320 Ville";
     server.answer(QJsonDocument(QJsonObject{{"isValid", true}, {"name", longName}, {"address", longAddress}}).toJson());
     const ViesTrader whole = askVies(server.address(), "BE0829071668").value();
     EXPECT_EQ(whole.name, longName);

@@ -1,7 +1,7 @@
 # The VIES answer's name is shown as the service gave it, and written into the card only where the card's name holds
 # it as it came: whole and on one line. A name that it cannot hold leaves the card as it was and says why.
 given ciszemi stat="Slovensko" kod2=SK eu=ano telefon=+421
-given cisico ico=35742364 nazev="Původní s.r.o." dic=SK2020317068 kod2=SK ulice="Stará 1" misto="Nitra" psc="94901"
+given cisico ico=35742364 nazev="Původní s.r.o." dic=SK2020317068 kod2=SK ulice="Stará 1" misto="Nitra" psc="94901" censkup=1
 open CisIco
 press "Oprava zápisu"
 
