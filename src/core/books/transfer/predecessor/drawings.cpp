@@ -37,6 +37,8 @@ struct OldAdvance {
     /// The invoice that drew it, and how much.
     QString drawnBy;
     Decimal drawn;
+    /// It cannot be read whole, and was left out: the invoice that names it keeps its deduction, linked to none.
+    bool isLeftOut = false;
 };
 
 /// The advances of one direction of the predecessor, by their own numbers and by the invoices that drew them; the
@@ -49,11 +51,21 @@ OldAdvances readAdvances(const SourceTable& table, const Direction& direction)
 {
     OldAdvances advances;
     table.forEach([&](const SourceRecord& source) {
+        // One that cannot be read whole is known by its number alone, where that can be read; its number goes to a
+        // later advance of it that is taken.
+        if (!source.isReadable()) {
+            if (!source.fault("PV") && !source.fault("Doklad") && source.text("PV") == direction.advances &&
+                !advances.byNumber.contains(source.text("Doklad")))
+                advances.byNumber.insert(source.text("Doklad"),
+                                         OldAdvance{.number = source.text("Doklad"), .isLeftOut = true});
+            return;
+        }
         if (source.text("PV") != direction.advances)
             return;
         const OldAdvance advance{source.text("Doklad"), source.number("ZaloKc"), source.text("CerpDokl"),
                                  source.number("CerpKc")};
-        if (!advances.byNumber.contains(advance.number))
+        if (const auto first = advances.byNumber.constFind(advance.number);
+            first == advances.byNumber.cend() || first->isLeftOut)
             advances.byNumber.insert(advance.number, advance);
         if (!advance.drawnBy.isEmpty() && !advances.byInvoice.contains(advance.drawnBy))
             advances.byInvoice.insert(advance.drawnBy, advance);
@@ -64,6 +76,8 @@ OldAdvances readAdvances(const SourceTable& table, const Direction& direction)
 /// Whether the invoice's deduction agrees with what the advance that it names says was drawn of it.
 bool agreesWithReference(const Deduction& deduction, const OldAdvance& advance)
 {
+    if (advance.isLeftOut)
+        return true;
     if (advance.drawn < Decimal())
         return false;
     if (advance.drawn.isZero())
@@ -205,6 +219,8 @@ void tellDrawnByLeftOut(Run& run, const Direction& direction, const SourceTable&
     if (leftOut.isEmpty())
         return;
     table.forEach([&](const SourceRecord& source) {
+        if (!source.isReadable())
+            return;
         const QString invoice = source.text("CerpDokl");
         if (source.text("PV") != direction.advances || !leftOut.contains(invoice))
             return;

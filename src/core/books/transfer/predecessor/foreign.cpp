@@ -69,7 +69,12 @@ std::function<void(Run&, const SourceTable&)> typedWithoutRows(QString rowsSourc
     return [rowsSource, &documents, withoutRows](Run& run, const SourceTable&) {
         QSet<QString> withRows;
         if (const SourceTable* rows = run.folder.table(rowsSource))
-            rows->forEach([&](const SourceRecord& row) { withRows.insert(row.text("Doklad")); });
+            rows->forEach([&](const SourceRecord& row) {
+                // A row whose document cannot be read is of none that could be told; it is named where the rows are
+                // taken, or counted among those that are not.
+                if (!row.fault("Doklad"))
+                    withRows.insert(row.text("Doklad"));
+            });
         run.folder.release(rowsSource);
         Database& db = run.company.db;
         for (Record document : db.select(documents)) {

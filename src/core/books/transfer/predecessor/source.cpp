@@ -12,7 +12,7 @@ namespace kolt::predecessor {
 Value SourceRecord::operator[](const QString& field) const
 {
     const auto position = m_table->position(field);
-    return position ? m_values[*position] : Value(QString());
+    return position ? at(*position) : Value(QString());
 }
 
 QString SourceRecord::stored(const QString& field) const
@@ -86,6 +86,7 @@ std::optional<QString> SourceRecord::fault(int position) const
     const auto unreadable = std::ranges::find(m_unreadable, position, &UnreadableValue::position);
     if (unreadable == m_unreadable.end())
         return std::nullopt;
+    m_asked[unreadable - m_unreadable.begin()] = true;
     const DbfField& described = m_table->file().fields()[position];
     // A text that its code page does not give is named by what is wrong with it, also in a memo; the record cannot
     // be stored with it.
@@ -101,6 +102,13 @@ std::optional<QString> SourceRecord::fault(int position) const
     if (described.type == Type::Date)
         return QString("Datum %1 není datum.").arg(stored);
     return QString("Hodnotu %1 pole %2 nelze přečíst.").arg(stored, described.name);
+}
+
+void SourceRecord::refuseUnasked(int position) const
+{
+    const auto unreadable = std::ranges::find(m_unreadable, position, &UnreadableValue::position);
+    if (unreadable != m_unreadable.end() && !m_asked[unreadable - m_unreadable.begin()])
+        m_table->file().refuse(m_number, *unreadable);
 }
 
 QStringList SourceRecord::faults() const
