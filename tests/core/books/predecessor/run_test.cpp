@@ -1,6 +1,7 @@
 #include "books/invariants.h"
 #include "books/transfer/predecessor/run.h"
 #include "company/keys/identity.h"
+#include "platform/files.h"
 #include "schema/bank.h"
 #include "schema/cash.h"
 #include "schema/currencies.h"
@@ -406,6 +407,25 @@ TEST_F(TakeOver, AHeaderThatCountsFewerRecordsThanTheFileHoldsIsRefused)
     file.write(one, sizeof one);
     file.close();
     EXPECT_THAT(refusal().toStdString(), ::testing::HasSubstr("obsahuje více záznamů, než uvádí jeho hlavička"));
+}
+
+// A row whose link to its invoice cannot be read belongs to no invoice that could be told: it was dropped without a
+// word, and its invoice came without it.
+TEST_F(TakeOver, ARowWhoseLinkCannotBeReadIsLeftOutNamedByItsPlace)
+{
+    write("Poh1", {"Doklad", "Druh", "Datum", "Kcs"}, {{"1", "FV1", "1.11.2025", "1000"}});
+    write("Faktur", {"Doklad", "Nazev", "Kcs"}, {{"1", "Prkna", "600"}, {"1QQQ", "Hranoly", "400"}});
+    // An accent alone, which no text of code page 852 writes.
+    writeFile(path("Faktur.DBF"), readFile(path("Faktur.DBF"))
+                                      .replace("1QQQ", "1\xef"
+                                                       "QQ"));
+    QStringList lines;
+    for (const RefusedRecord& record : run().leftOut)
+        lines << record.line();
+    EXPECT_EQ(lines, QStringList{"Evidence vydaných faktur, řádek (záznam 2): Faktur, údaj doklad: text neodpovídá "
+                                 "kódové stránce 852, soubor je zřejmě v jiném kódování („1´QQ“)."});
+    EXPECT_EQ(column(Poh1::table(), Poh1::doklad), QStringList{"1"});
+    EXPECT_EQ(column(Poh1r::table(), Poh1r::nazev), QStringList{"Prkna"});
 }
 
 TEST_F(TakeOver, WhatAValueCannotBeStoredAsLeavesItsRecordOut)
