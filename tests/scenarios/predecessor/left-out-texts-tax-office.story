@@ -4,6 +4,8 @@
 # The table is marked as one of code page 1250, and the street holds a byte that 1250 lacks (0x81).
 include ../cash/invoice.steps
 setting cVrkFirma "Původní firma s.r.o."
+setting cVrkFuUlice "Masarykova 3"
+setting cVrkFuMisto "Kladno"
 include pelmar-company.steps
 given predecessor-file $TMP/PEL/DATA/FURAD.DBF Furad
   FuUlice FuMisto FuPsc FuSpravce DphUstav DphVar poobec popsc pookres postat potel
@@ -20,6 +22,6 @@ press OK
 answer "Opravdu si přejete zahájit načítání dat ze systému PELMAR 9.24 ?" Ano
 expect message "FURAD.DBF" "záznam 1" "údaj fuulice: text obsahuje bajt 0x81, který kódová stránka 1250 nemá."
 expect message "Data nebyla načtena, firma zůstala beze změny."
-expect setting cVrkFuUlice ""
-expect setting cVrkFuMisto ""
+expect setting cVrkFuUlice "Masarykova 3"
+expect setting cVrkFuMisto "Kladno"
 include file-faults-unchanged.steps
