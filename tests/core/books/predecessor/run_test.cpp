@@ -3,6 +3,8 @@
 #include "company/keys/identity.h"
 #include "platform/files.h"
 #include "schema/bank.h"
+#include "schema/cash.h"
+#include "schema/currencies.h"
 #include "schema/invoices.h"
 #include "schema/jobs.h"
 #include "schema/ledger.h"
@@ -281,6 +283,29 @@ TEST_F(TakeOver, AMoneyDocumentThatPaidADocumentLeftOutComesUnpaired)
     EXPECT_TRUE(taken.differences.contains("Bankovní výpisy, doklad 1: platil doklad 25100001, který nebyl převzat; "
                                            "spárování bylo zrušeno. Spárujte jej znovu."))
         << taken.differences.join('\n').toStdString();
+}
+
+// An account that its documents do not make keeps the figures that the predecessor stored, and the closing list names
+// it, says what was kept and what recounts it: of a currency in that currency and in crowns, and of turnovers that
+// alone differ that they were kept.
+TEST_F(TakeOver, AnAccountThatItsDocumentsDoNotMakeIsKeptAsStoredAndToldHowToRecount)
+{
+    write("Kurzy", {"Klic", "Nazev", "Mnozstvi", "Devizy", "PocStav", "Stav", "PocStavKc", "StavKc"},
+          {{"EUR", "Euro", "1", "24.5", "100", "150", "2450", "3675"}});
+    write("Poklad2", {"Klic", "Nazev", "Mena", "PocStav", "Prijem", "Vydej", "Stav"},
+          {{"C", "Hlavní pokladna", "CZK", "1000", "500", "500", "1000"}});
+    const TakeOverResult taken = run();
+    ASSERT_EQ(taken.outcome, TakeOverResult::Outcome::Done);
+    EXPECT_EQ(taken.differences,
+              (QStringList{
+                  "Pokladny, pokladna C: příjmy a výdaje neodpovídají dokladům. Byly převzaty tak, jak byly "
+                  "uloženy v načítaných datech. Podle dokladů je přepočte tlačítko „Přepočet stavu "
+                  "jednotlivých pokladen“ v okně Pokladny (nabídka Pokladna).",
+                  "Kurzovní lístek, měna EUR: zůstatek neodpovídá dokladům. Byl převzat tak, jak byl uložen "
+                  "v načítaných datech: 150,00 EUR místo 100,00 EUR, 3\u00a0675,00 místo 2\u00a0450,00, které dávají "
+                  "doklady. Podle dokladů jej přepočte „Přepočet stavu valut“ v nabídce Pokladna."}));
+    EXPECT_EQ(column(Kurzy::table(), Kurzy::stav).value(0), "150");
+    EXPECT_EQ(column(Pokladny::table(), Pokladny::prijem), QStringList{"500"});
 }
 
 TEST_F(TakeOver, AJournalLineOnAnAccountThatTheAccountsFileLacksIsTakenAndTold)
