@@ -235,13 +235,21 @@ QByteArrayView DbfReader::markedBytesOf(int number) const
 Values DbfReader::record(int number) const
 {
     std::vector<UnreadableValue> unreadable;
-    Values values = record(number, unreadable);
-    if (!unreadable.empty())
-        refuse(number, unreadable.front());
+    Values values = read(number, unreadable, TextFaults::RefuseTheFile);
+    if (!unreadable.empty()) {
+        const DbfField& field = m_fields[unreadable.front().position];
+        const QString place = field.isMemo() ? " ze souboru poznámek" : "";
+        damaged(QString("v záznamu %1 nelze přečíst pole %2%3").arg(number).arg(field.name, place));
+    }
     return values;
 }
 
 Values DbfReader::record(int number, std::vector<UnreadableValue>& unreadable) const
+{
+    return read(number, unreadable, TextFaults::OfTheRecord);
+}
+
+Values DbfReader::read(int number, std::vector<UnreadableValue>& unreadable, TextFaults faults) const
 {
     const QByteArrayView bytes = markedBytesOf(number);
     Values values;
@@ -250,20 +258,13 @@ Values DbfReader::record(int number, std::vector<UnreadableValue>& unreadable) c
         const DbfField& field = m_fields[values.size()];
         const int position = static_cast<int>(values.size());
         Decoded decoded = isSet(cell.nullBit, bytes) ? Decoded{Value::empty(field.type)} : decode(cell, bytes, number);
+        if (!decoded.fault.isEmpty() && faults == TextFaults::RefuseTheFile)
+            refused(QString("text pole %1 v záznamu %2 %3").arg(field.name).arg(number).arg(decoded.fault));
         if (!decoded.value)
             unreadable.push_back({position, decoded.fault});
         values.push_back(decoded.value ? std::move(*decoded.value) : Value::empty(field.type));
     }
     return values;
-}
-
-void DbfReader::refuse(int number, const UnreadableValue& value) const
-{
-    const DbfField& field = m_fields[value.position];
-    if (!value.why.isEmpty())
-        refused(QString("text pole %1 v záznamu %2 %3").arg(field.name).arg(number).arg(value.why));
-    const QString place = field.isMemo() ? " ze souboru poznámek" : "";
-    damaged(QString("v záznamu %1 nelze přečíst pole %2%3").arg(number).arg(field.name, place));
 }
 
 QString DbfReader::storedText(int number, int position) const

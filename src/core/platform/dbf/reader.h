@@ -56,9 +56,6 @@ public:
     /// does not give or that holds a NUL, and a memo longer than a memo may be: the record is refused, and not the
     /// whole file. What is wrong with the file itself still refuses it: its header, or memos far longer than it.
     Values record(int number, std::vector<UnreadableValue>& unreadable) const;
-    /// Refuses the whole file for a value of the record that cannot be read, in the words of `record(number)`: for
-    /// a reader that cannot leave the record out.
-    [[noreturn]] void refuse(int number, const UnreadableValue& value) const;
     /// A field's bytes as they stand in the record, as a text of the table's code page.
     QString storedText(int number, int position) const;
 
@@ -79,6 +76,9 @@ private:
     QByteArrayView bytesOf(int number) const;
     QByteArrayView markedBytesOf(int number) const;
     bool isSet(std::optional<int> bit, QByteArrayView record) const;
+    /// Whether a text that its code page does not give refuses its whole file, or its record alone.
+    enum class TextFaults { RefuseTheFile, OfTheRecord };
+    Values read(int number, std::vector<UnreadableValue>& unreadable, TextFaults faults) const;
     /// The cell's bytes, as far as its length reaches.
     QByteArrayView cellBytes(const Cell& cell, QByteArrayView record) const;
     /// A cell's value, nothing where its bytes are no value of its kind; or what keeps a text from being one.

@@ -477,7 +477,7 @@ TEST(PredecessorImporters, AValueThatCannotBeReadRefusesItsFileWhereItIsReadWith
     writeFile(path, readFile(path).replace("Dlouha", "Dl\x81uha"));
     const SourceTable table("Furad", path);
     const SourceRecord record = *table.record(1);
-    const QString refusal = "Soubor FURAD.DBF nelze načíst: text pole fuulice v záznamu 1 obsahuje bajt 0x81, který "
+    const QString refusal = "Soubor FURAD.DBF nelze načíst: záznam 1, údaj fuulice: text obsahuje bajt 0x81, který "
                             "kódová stránka 1250 nemá.";
     EXPECT_EQ(record.text("FuMisto"), "Praha");
     EXPECT_EQ(errorOf([&] { record.text("FuUlice"); }), refusal);

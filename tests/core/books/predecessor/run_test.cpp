@@ -437,7 +437,7 @@ TEST_F(TakeOver, ATaxOfficeSettingThatCannotBeReadRefusesTheTakeOverWhole)
     writeFile(path("Furad.DBF"), readFile(path("Furad.DBF")).replace("Dlouha", "Dl\xefuha"));
     const Settings before = office.company.oFConfig;
     EXPECT_THAT(refusal().toStdString(),
-                ::testing::StartsWith("Soubor Furad.DBF nelze načíst: text pole fuulice v záznamu 1 neodpovídá "
+                ::testing::StartsWith("Soubor Furad.DBF nelze načíst: záznam 1, údaj fuulice: text neodpovídá "
                                       "kódové stránce 852"));
     EXPECT_EQ(office.company.oFConfig.value(*findSetting("cVrkFuMisto")), before.value(*findSetting("cVrkFuMisto")));
     EXPECT_EQ(office.db.count(Poh1::table()), 0);

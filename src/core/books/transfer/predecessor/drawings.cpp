@@ -37,7 +37,9 @@ struct OldAdvance {
     /// The invoice that drew it, and how much.
     QString drawnBy;
     Decimal drawn;
-    /// It cannot be read whole, and was left out: the invoice that names it keeps its deduction, linked to none.
+    /// Its physical number in the table, which names it where its own number cannot be read.
+    int record = 0;
+    /// It cannot be read whole, and was left out: the invoice that draws it keeps its deduction, linked to none.
     bool isLeftOut = false;
 };
 
@@ -50,25 +52,29 @@ struct OldAdvances {
 OldAdvances readAdvances(const SourceTable& table, const Direction& direction)
 {
     OldAdvances advances;
+    // The first counts, but one left out gives way to a later one that is taken, as its number does.
+    const auto note = [](QHash<QString, OldAdvance>& found, const QString& key, const OldAdvance& advance) {
+        if (const auto first = found.constFind(key); first == found.cend() || (first->isLeftOut && !advance.isLeftOut))
+            found.insert(key, advance);
+    };
     table.forEach([&](const SourceRecord& source) {
-        // One that cannot be read whole is known by its number alone, where that can be read; its number goes to a
-        // later advance of it that is taken.
-        if (!source.isReadable()) {
-            if (!source.fault("PV") && !source.fault("Doklad") && source.text("PV") == direction.advances &&
-                !advances.byNumber.contains(source.text("Doklad")))
-                advances.byNumber.insert(source.text("Doklad"),
-                                         OldAdvance{.number = source.text("Doklad"), .isLeftOut = true});
+        // One that cannot be read whole was left out: it is known by what of it can be read, and drawn by none.
+        const auto readable = [&](const QString& field) {
+            return source.fault(field) ? QString() : source.text(field);
+        };
+        if (readable("PV") != direction.advances)
             return;
+        OldAdvance advance{.number = readable("Doklad"),
+                           .drawnBy = readable("CerpDokl"),
+                           .record = source.number(),
+                           .isLeftOut = !source.isReadable()};
+        if (!advance.isLeftOut) {
+            advance.total = source.number("ZaloKc");
+            advance.drawn = source.number("CerpKc");
         }
-        if (source.text("PV") != direction.advances)
-            return;
-        const OldAdvance advance{source.text("Doklad"), source.number("ZaloKc"), source.text("CerpDokl"),
-                                 source.number("CerpKc")};
-        if (const auto first = advances.byNumber.constFind(advance.number);
-            first == advances.byNumber.cend() || first->isLeftOut)
-            advances.byNumber.insert(advance.number, advance);
-        if (!advance.drawnBy.isEmpty() && !advances.byInvoice.contains(advance.drawnBy))
-            advances.byInvoice.insert(advance.drawnBy, advance);
+        note(advances.byNumber, advance.number, advance);
+        if (!advance.drawnBy.isEmpty())
+            note(advances.byInvoice, advance.drawnBy, advance);
     });
     return advances;
 }
@@ -93,24 +99,25 @@ std::optional<OldAdvance> drawnAdvance(const Deduction& deduction, const OldAdva
         !deduction.advance.isEmpty() && named != advances.byNumber.end())
         return agreesWithReference(deduction, *named) ? std::optional(*named) : std::nullopt;
     if (const auto drawing = advances.byInvoice.find(deduction.invoiceNumber); drawing != advances.byInvoice.end())
-        return deduction.total == drawing->drawn ? std::optional(*drawing) : std::nullopt;
+        return drawing->isLeftOut || deduction.total == drawing->drawn ? std::optional(*drawing) : std::nullopt;
     return OldAdvance{};
 }
 
 void draw(Run& run, const Direction& direction, const Deduction& deduction, const OldAdvance& advance)
 {
     Record drawing(direction.drawings);
-    const auto taken = advance.number.isEmpty()
+    const auto taken = advance.number.isEmpty() || advance.isLeftOut
                            ? std::nullopt
                            : run.company.db.first(Query(Danzal::table()).where(Danzal::doklad == advance.number));
-    if (!advance.number.isEmpty() && !taken) {
+    if (advance.isLeftOut || (!advance.number.isEmpty() && !taken)) {
         // An advance that a closing left behind is drawn by none; one left out leaves the invoice's deduction as the
         // invoice keeps it, linked to none.
-        if (!run.leftOutKeys.value(&Danzal::table()).contains(advance.number))
+        if (!advance.isLeftOut && !run.leftOutKeys.value(&Danzal::table()).contains(advance.number))
             return;
+        const QString named = advance.number.isEmpty() ? QString("(záznam %1)").arg(advance.record) : advance.number;
         run.differences << QString("%1, doklad %2: odečítá daňovou zálohu %3, která nebyla převzata; odpočet je "
                                    "převzat bez ní.")
-                               .arg(direction.invoices.caption(), deduction.invoiceNumber, advance.number);
+                               .arg(direction.invoices.caption(), deduction.invoiceNumber, named);
     }
     if (taken) {
         drawing.set(Poh1dz::dokladdz, (*taken)[Danzal::doklad])

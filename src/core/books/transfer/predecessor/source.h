@@ -72,6 +72,8 @@ public:
 private:
     /// Refuses the whole file where the value at the position cannot be read and was not asked about.
     void refuseUnasked(int position) const;
+    /// Why the value cannot be read, in the words of `fault`.
+    QString reasonOf(const UnreadableValue& unreadable) const;
 
     const SourceTable* m_table;
     int m_number;
