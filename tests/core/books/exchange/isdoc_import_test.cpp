@@ -1184,24 +1184,49 @@ TEST_F(IsdocFolderImport, AGroupOfInvoicesWritesTheTurnoversOfTheInvoicesThatItK
 }
 
 // An invoice of a pack whose value its field cannot hold is refused alone, naming it and the field; the invoices
-// before and after it are imported.
+// before and after it are imported. The pack stays in the folder, wherever in it the refused invoice stands, and its
+// message says so: mended, it brings the refused invoice alone and goes to the archive.
 TEST_F(IsdocFolderImport, AnInvoiceOfAPackThatCannotBeTakenIsRefusedAloneAndTheNextGoOn)
 {
     format = ImportFormat::DataPack;
     const QString wide = QString("Montáž sádrokartonových příček ").repeated(4);
     QString refusedRow = packRow("high", "1", "100");
     refusedRow.replace("<inv:text>Zboží<", "<inv:text>" + wide + "<");
-    put("BALIK.XML", packOf(packItem("FV264001", packRow("high", "1", "100")) + packItem("FV264002", refusedRow) +
-                            packItem("FV264003", packRow("high", "2", "100"))));
-    const ImportRun run = this->run();
-    QStringList numbers;
-    for (const Record& invoice : db.select(Query(Poh1::table()).orderBy(Poh1::doklad)))
-        numbers << invoice[Poh1::doklad];
-    EXPECT_EQ(numbers, QStringList({"FV264001", "FV264003"}));
-    const QStringList told = toldOf(run);
-    ASSERT_EQ(told.size(), 1) << told.join('\n').toStdString();
-    EXPECT_TRUE(told[0].contains("FV264002")) << told[0].toStdString();
-    EXPECT_TRUE(told[0].contains("Řádky vydaných faktur – Název")) << told[0].toStdString();
+    const QString good = packRow("high", "1", "100");
+    const auto numbers = [&] {
+        QStringList numbers;
+        for (const Record& invoice : db.select(Query(Poh1::table()).orderBy(Poh1::doklad)))
+            numbers << invoice[Poh1::doklad];
+        return numbers;
+    };
+    for (const int refusedAt : {1, 2, 3}) {
+        SCOPED_TRACE(refusedAt);
+        db.remove(Query(Poh1::table()));
+        QString items;
+        for (int n = 1; n <= 3; ++n)
+            items += packItem(QString("FV26400%1").arg(n), n == refusedAt ? refusedRow : good);
+        put("BALIK.XML", packOf(items));
+        const ImportRun run = this->run();
+        QStringList taken{"FV264001", "FV264002", "FV264003"};
+        const QString refused = taken.takeAt(refusedAt - 1);
+        EXPECT_EQ(numbers(), taken);
+        EXPECT_EQ(run.importedCount(), 0);
+        EXPECT_EQ(in(watched), QStringList{"BALIK.XML"});
+        ASSERT_EQ(run.files.size(), 1u);
+        ASSERT_EQ(run.files[0].messages.size(), 1u) << toldOf(run).join('\n').toStdString();
+        const QString told = run.files[0].messages[0].text;
+        EXPECT_TRUE(told.contains(refused)) << told.toStdString();
+        EXPECT_TRUE(told.contains("Řádky vydaných faktur – Název")) << told.toStdString();
+        EXPECT_TRUE(told.contains("Soubor BALIK.XML proto zůstává ve složce importu. Opravte v něm odmítnutou fakturu"))
+            << told.toStdString();
+
+        put("BALIK.XML", packOf(QString(items).replace(wide, "Montáž příček")));
+        const ImportRun mended = this->run();
+        EXPECT_EQ(mended.added.size(), 1u);
+        EXPECT_EQ(numbers(), QStringList({"FV264001", "FV264002", "FV264003"}));
+        EXPECT_EQ(toldOf(mended), QStringList());
+        EXPECT_TRUE(in(watched).isEmpty());
+    }
 }
 
 // A group of invoices adds each line's turnover to the record of the accounts file that the group found for its
