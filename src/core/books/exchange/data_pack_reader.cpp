@@ -304,7 +304,7 @@ void readDataPackFile(const QByteArray& content,
     const auto counted = [&](ReceivedDocument&& invoice, const QString& place) {
         ++count;
         if (const QString& number = invoice.document.number; !number.isEmpty() && !numbers.insert(number).second)
-            throw Refusal(QString("Balíček obsahuje fakturu číslo %1 dvakrát, podruhé jako %2.")
+            throw Refusal(QString("Balíček obsahuje fakturu číslo %1 dvakrát, podruhé %2.")
                               .arg(number, place.mid(place.indexOf(' ') + 1)),
                           readingTitle);
     };

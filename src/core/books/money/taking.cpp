@@ -328,6 +328,14 @@ void takeVatDefaultsOfKind(MoneyDocument document)
         takeDefaults(document, found.front());
 }
 
+void takeVatDefaultsOfKind(MoneyDocument document, const Record& kind)
+{
+    Values defaults;
+    for (const auto& [from, to] : kindDefaults)
+        defaults.push_back(kind.value(from));
+    takeDefaults(document, defaults);
+}
+
 void PorvnejTypyZmen(MoneyDocument document)
 {
     if (!document.company[lVrkPovolitPap] || !document.header.has(field::typzmenymd))

@@ -33,6 +33,8 @@ void dropPairing(MoneyDocument document, Record& paying);
 
 /// Gives the header the VAT type, the claim and the supply code that its kind prescribes.
 void takeVatDefaultsOfKind(MoneyDocument document);
+/// The same from a kind that is not yet the header's, as one chosen in a picker.
+void takeVatDefaultsOfKind(MoneyDocument document, const Record& kind);
 /// Gives the header the change types of its kind, where the company uses them.
 void PorvnejTypyZmen(MoneyDocument document);
 

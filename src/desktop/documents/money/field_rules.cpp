@@ -4,6 +4,7 @@
 #include "books/money/amounts.h"
 #include "books/money/row_split.h"
 #include "books/money/rows.h"
+#include "books/vat/vat_document_type.h"
 #include "company/keys/periods.h"
 #include "company/keys/posting.h"
 #include "documents/money/money_editor.h"
@@ -73,6 +74,17 @@ void MoneyEditor::kindChanged()
 {
     showProvisionalNumber();
     PorvnejTypyZmen(document());
+}
+
+bool MoneyEditor::takesSupplyCode() const
+{
+    return isReceipt() && vatTypeOf(header).receiptTakesSupplyCode();
+}
+
+void MoneyEditor::dropUntakenSupplyCode()
+{
+    if (header.has(field::kodpln) && !takesSupplyCode())
+        header.clear({field::kodpln});
 }
 
 void MoneyEditor::kindLeftEmpty()

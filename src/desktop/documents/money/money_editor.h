@@ -68,6 +68,8 @@ public:
     CodeSource kinds() const;
     /// A new document shows the next number of its kind; the change types follow the kind.
     virtual void kindChanged();
+    /// A kind chosen in the picker, before the field takes it: also one that the document has already.
+    virtual void kindPicked(const Record& /*kind*/) {}
     virtual void amountChanged(On on, const AnyColumn& column);
     /// After any other change of a row that the header sums up.
     void rowChanged();
@@ -77,6 +79,10 @@ public:
     bool mayBookOnJob(const QString& zakazka);
     /// Takes the completed jobs off a document that has become an expenditure.
     void dropCompletedJobs();
+    /// Whether the supply code applies: on receipts of the VAT document types that take one.
+    bool takesSupplyCode() const;
+    /// Empties the supply code where it does not apply, as a new VAT document type asks.
+    void dropUntakenSupplyCode();
     /// Takes a partner of the register into the header or the row.
     virtual void takePartner(On on, const Record& partner);
     /// Where a register wants it: the header's kind left empty opens the picker of the direction's kinds.

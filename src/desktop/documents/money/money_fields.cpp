@@ -178,7 +178,12 @@ Field amountField(MoneyEditor& editor, On on, const AnyColumn& column, const QSt
 
 Field kindField(MoneyEditor& editor)
 {
-    Field kind = checkedLookup(field("Druh", field::druh), editor.kinds().tooltip, &MoneyEditor::kinds);
+    const auto kinds = [&editor] {
+        CodeSource source = editor.kinds();
+        source.chosen = [&editor](Editor&, const Record& kind) { editor.kindPicked(kind); };
+        return source;
+    };
+    Field kind = checkedLookup(field("Druh", field::druh), editor.kinds().tooltip, kinds);
     kind.onChange(&MoneyEditor::kindChanged);
     return editor.ArchivData ? kind.resolve({}) : kind;
 }

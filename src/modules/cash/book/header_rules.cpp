@@ -48,8 +48,7 @@ void frmPoklad::kindChanged()
         header.set(Poklad::ex, type);
         vatTypeChanged(former);
     }
-    if (const QString code = (*kind)[Cisdokl::kodpln2];
-        isReceipt() && !code.isEmpty() && vatTypeOf(header).receiptTakesSupplyCode())
+    if (const QString code = (*kind)[Cisdokl::kodpln2]; !code.isEmpty() && takesSupplyCode())
         header.set(Poklad::kodpln, code);
     if (const QString claim = (*kind)[Cisdokl::narok2]; isExpenditure() && !claim.isEmpty() && !header[Poklad::dph])
         header.set(Poklad::narok, claim);
@@ -123,9 +122,8 @@ void frmPoklad::deductionDateLeft()
 
 void frmPoklad::vatTypeChanged(const Value& former)
 {
+    dropUntakenSupplyCode();
     const VatDocumentType type = vatTypeOf(header);
-    if (!type.receiptTakesSupplyCode() || isExpenditure())
-        header.clear({Poklad::kodpln});
     const QString country = header[Poklad::kodsazeu];
     const bool leavesCountry = !type.isEuRegistration() && !country.isEmpty();
     if (leavesCountry) {

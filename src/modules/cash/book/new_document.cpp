@@ -203,8 +203,7 @@ void NewCashDocuments::fillDefaults()
                                    : QString());
 
     takeVatDefaultsOfKind(m_editor.document());
-    if (!vatTypeOf(header).receiptTakesSupplyCode() || isExpenditure)
-        header.clear({Poklad::kodpln});
+    m_editor.dropUntakenSupplyCode();
     if (const auto cashRegister = company.db.first(Pokladny::uct == m_last[Poklad::uct]))
         header.set(Poklad::stred, (*cashRegister)[Pokladny::stred]);
     m_editor.focus(isHomeCurrency(company, m_last[Poklad::mena]) ? AnyColumn(Poklad::variabil)

@@ -29,11 +29,6 @@ void frmPoklad_z::Init()
     m_choice.cMena = m_last[field::mena];
 }
 
-bool frmPoklad_z::takesSupplyCode() const
-{
-    return isReceipt() && VatDocumentType::parse(header[field::ex]).receiptTakesSupplyCode();
-}
-
 // A new document
 
 bool frmPoklad_z::pridejh()
@@ -96,10 +91,10 @@ void frmPoklad_z::kindChanged()
         takeVatDefaultsOfKind(document());
 }
 
-void frmPoklad_z::vatTypeChanged()
+/// The picker gives the defaults of the kind chosen even where it is the kind that the document has.
+void frmPoklad_z::kindPicked(const Record& kind)
 {
-    if (!takesSupplyCode())
-        header.clear({field::kodpln});
+    takeVatDefaultsOfKind(document(), kind);
 }
 
 void frmPoklad_z::paymentDateChanged()

@@ -39,12 +39,8 @@ public:
     /// Only tax records pair by a pick or by the variable symbol; full books keep the pairing as the user types it.
     bool pairsByPick() const override;
     bool looksUpSymbol() const override { return pairsByPick(); }
-    /// A type of its own clears the supply code of a type that has none.
-    void vatTypeChanged();
     /// The registers that a document of its direction may name as paired.
     Options pairingRegisters() const;
-    /// Whether the supply code applies: on receipts of the types that take one.
-    bool takesSupplyCode() const;
 
 protected:
     void Init() override;
@@ -53,6 +49,7 @@ protected:
     bool zkopiruj() override;
     void defcopyrec() override;
     void kindChanged() override;
+    void kindPicked(const Record& kind) override;
     bool validace() override;
     void faze6_inet(const Record& before) override;
     void tookPaidDocument(On on, const Record& before) override;

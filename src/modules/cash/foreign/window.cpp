@@ -66,10 +66,10 @@ Item vatGroup(frmPoklad_z& editor)
         field("&Typ", Poklad_z::ex)
             .options([&editor] { return vatTypeOptions("POKLAD_Z", editor.header[Poklad_z::pv]); })
             .width(vatTypeWidth).opensWhenEmpty().required("Typ daňového dokladu musí být vyplněn!", foreignCashTitle)
-            .tooltip("Typ daňového dokladu.").onChange(&frmPoklad_z::vatTypeChanged),
+            .tooltip("Typ daňového dokladu.").onChange(&MoneyEditor::dropUntakenSupplyCode),
         // The list of 0 to 3, code beside text, as the receipt in crowns offers it for the types other than SH.
         field("&Kód plnění", Poklad_z::kodpln).options(supplyCodeOptions(VatDocumentType::domestic())).fitsOptions()
-            .visibleIf([&editor] { return editor.isReceipt(); }).enabledIf(&frmPoklad_z::takesSupplyCode),
+            .visibleIf([&editor] { return editor.isReceipt(); }).enabledIf(&MoneyEditor::takesSupplyCode),
     }};
     // clang-format on
 }

@@ -99,6 +99,7 @@ void frmUct5::directionChanged()
 
 void frmUct5::vatTypeChanged()
 {
+    dropUntakenSupplyCode();
     ExJeOsNe(document());
     VypCelkem(document(), header);
 }

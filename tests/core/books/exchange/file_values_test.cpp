@@ -309,7 +309,7 @@ TEST_F(IsdocValues, EveryItemOfADataPackIsCheckedAsAnIsdocInvoiceIs)
         EXPECT_THAT(outcome({each.invoice}), HasSubstr(each.refusal));
     }
     EXPECT_EQ(outcome({{}, {.number = "FV26102"}, {}}),
-              "Balíček obsahuje fakturu číslo FV26101 dvakrát, podruhé jako na 3. místě balíčku.");
+              "Balíček obsahuje fakturu číslo FV26101 dvakrát, podruhé na 3. místě balíčku.");
     EXPECT_TRUE(db.select(Poh1::table()).empty());
 }
 

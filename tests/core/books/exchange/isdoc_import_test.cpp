@@ -26,12 +26,15 @@
 #include "support/samples.h"
 #include "support/tools.h"
 
+#include <QCryptographicHash>
 #include <QScopeGuard>
 #include <QStringEncoder>
 #include <QTemporaryDir>
 
+#include <map>
 #include <random>
 #include <set>
+#include <variant>
 
 namespace kolt {
 namespace {
@@ -1479,6 +1482,361 @@ TEST_F(IsdocFolderImport, AnOlderRecordOfAPacksInvoiceHoldsForItsPlaceInThePackO
     EXPECT_TRUE(run().added.empty());
     EXPECT_EQ(db.count(Poh1::table()), 2);
     EXPECT_TRUE(in(watched).isEmpty());
+}
+
+/// An invoice of a drawn pack: its number (none where it is renumbered or refused), its price, and whether its text is
+/// wider than the register's rows hold, which refuses it as it is read.
+struct DrawnItem {
+    QString number;
+    int price = 100;
+    bool wide = false;
+
+    QString xml() const
+    {
+        QString row = packRow("high", "1", QString::number(price));
+        if (wide)
+            row.replace("<inv:text>Zboží<",
+                        "<inv:text>" + QString("Montáž sádrokartonových příček ").repeated(4) + "<");
+        return packItem(number, row);
+    }
+    QString shown() const
+    {
+        return (number.isEmpty() ? "-" : number) + " " + QString::number(price) + (wide ? "!" : "");
+    }
+};
+
+QByteArray packOf(const std::vector<DrawnItem>& items)
+{
+    QString xml;
+    for (const DrawnItem& item : items)
+        xml += item.xml();
+    return packOf(xml);
+}
+
+QString shown(const std::vector<DrawnItem>& items)
+{
+    QStringList all;
+    for (const DrawnItem& item : items)
+        all << item.shown();
+    return all.join(", ");
+}
+
+/// An invoice added to the register, by its place in the pack, its item, its amount and its own number.
+QString addedOf(qsizetype place, const QString& item, const Decimal& amount, const QString& number)
+{
+    return QString("%1. %2 %3 %4").arg(place).arg(item, amount.toString(2), number);
+}
+
+/// What the run of a pack does, read off the register and the run.
+struct PackOutcome {
+    QString log;
+    QStringList told;
+    QStringList added;  ///< as `addedOf` shows them, in their order
+    bool stays = false; ///< in the import folder
+
+    bool operator==(const PackOutcome&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const PackOutcome& outcome)
+{
+    return out << "log: " << outcome.log.toStdString() << "\ntold:\n  " << outcome.told.join("\n  ").toStdString()
+               << "\nadded:\n  " << outcome.added.join("\n  ").toStdString() << "\nstays: " << outcome.stays;
+}
+
+/// How the invoices of the pack went, counted so that a draw shows that it reaches each way.
+using Ways = std::map<QString, int>;
+
+/// What the run of `items` as the file `name` does, decided plainly, invoice by invoice, each by its own lookup of the
+/// register as it stands before the run: an invoice is passed over where a record of the file's very content, written
+/// before items were known, holds its place, or where the register holds as many documents of its item as the pack
+/// has brought of it so far, this one included; one without a number is refused unless it is renumbered, one of a
+/// number held is held, and every other is added.
+PackOutcome plainOutcome(Database& db, const QString& name, const std::vector<DrawnItem>& items, bool renumbered,
+                         Ways& ways)
+{
+    const QByteArray pack = packOf(items);
+    const QString register_ = Poh1::table().name();
+    const QString content = QString::fromLatin1(QCryptographicHash::hash(pack, QCryptographicHash::Sha256).toHex());
+    const auto holds = [&](const Record& record) {
+        return db.find(Poh1::table(), record[Impsoub::id_hlava]).has_value();
+    };
+    const auto line = [&](Message::Kind kind, const QString& title, const QString& text) {
+        return QString("%1 %2 %3: %4")
+            .arg(name, kind == Message::Kind::Warning ? "varování" : "informace", title, text.section('\n', 0, 0));
+    };
+    const auto logOf = [&](bool imported, const QStringList& reasons) {
+        return name + ": " + (imported ? "načten" : "nenačten") +
+               (reasons.isEmpty() ? QString() : " (" + reasons.join(" ") + ")");
+    };
+    PackOutcome plain;
+
+    std::set<qsizetype> done;
+    for (const Record& record : db.select(Query(Impsoub::tabulka == register_ && Impsoub::otisk == content)))
+        if (record[Impsoub::otisk_pol].isEmpty() && holds(record))
+            done.insert(record[Impsoub::poradi]);
+    if (done.contains(0)) {
+        ++ways["the pack was taken whole before"];
+        plain.log = logOf(true, {"Soubor byl načten už dříve, znovu se nenačítá."});
+        return plain;
+    }
+
+    // The pack as read, invoice by invoice: its item's fingerprint, or why it was refused.
+    std::vector<std::variant<QString, Refusal>> read;
+    try {
+        readDataPackFile(
+            pack, [&](ReceivedDocument&& invoice, qsizetype) { read.emplace_back(invoice.fingerprint); },
+            [&](const Refusal& why, qsizetype) { read.emplace_back(why); });
+    } catch (const Refusal& why) {
+        ++ways["the pack names a number twice"];
+        plain.log = logOf(false, {why.text()});
+        plain.told << line(Message::Kind::Warning, why.title(), why.text());
+        plain.stays = true;
+        return plain;
+    }
+    if (read.size() != items.size()) {
+        ADD_FAILURE() << "the pack reads as " << read.size() << " invoices";
+        return plain;
+    }
+
+    std::map<QString, qsizetype> met;
+    std::map<QString, qsizetype> recorded; // of each item, for the count of the draw
+    QStringList refused, notes;
+    qsizetype passed = 0;
+    bool anyTaken = false, lastTaken = false;
+    for (qsizetype place = 1; place <= std::ssize(read); ++place) {
+        const DrawnItem& drawn = items[place - 1];
+        lastTaken = false;
+        if (const auto* why = std::get_if<Refusal>(&read[place - 1])) {
+            ++ways["refused as read"];
+            plain.told << line(Message::Kind::Warning, why->title(), why->text());
+            refused << QString("%1. doklad souboru: %2").arg(place).arg(why->text());
+            continue;
+        }
+        const QString item = std::get<QString>(read[place - 1]);
+        const qsizetype occurrence = ++met[item];
+        qsizetype ofItem = 0;
+        bool elsewhere = false;
+        const Records records = db.select(Query(Impsoub::tabulka == register_ && Impsoub::otisk_pol == item));
+        for (const Record& record : records)
+            if (holds(record)) {
+                ++ofItem;
+                elsewhere = elsewhere || record[Impsoub::soubor] != name;
+            }
+        recorded[item] = std::ssize(records);
+        if (done.contains(place) || ofItem >= occurrence) {
+            ++ways[ofItem >= occurrence ? (occurrence > 1 ? "passed, its item twice"
+                                           : elsewhere    ? "passed, its item from another file"
+                                                          : "passed, its item")
+                                        : "passed, its place in the same content"];
+            ++passed;
+            anyTaken = lastTaken = true;
+            continue;
+        }
+        if (!renumbered && drawn.number.isEmpty()) {
+            ++ways["refused without a number"];
+            plain.told << line(Message::Kind::Information, conversionTitle, emptyNumberNotice);
+            refused << QString("%1. doklad souboru: %2").arg(place).arg(emptyNumberNotice);
+            continue;
+        }
+        anyTaken = lastTaken = true;
+        if (!renumbered && db.first(Poh1::doklad == drawn.number)) {
+            ++ways["held by its number"];
+            notes << QString("Faktura číslo %1 už v evidenci je, znovu se nenačítá.").arg(drawn.number);
+            continue;
+        }
+        ++ways[ofItem > 0 || occurrence > 1 ? "added, its item again beside one held or added" : "added"];
+        plain.added << addedOf(place, item, Decimal(drawn.price) * Decimal::parse(u"1.21").value(),
+                               renumbered ? QString() : drawn.number);
+    }
+    qsizetype records = 0;
+    for (const auto& [item, count] : recorded)
+        records += count;
+    if (std::ssize(read) > 30 && records > 30)
+        ++ways["a pack of many invoices, of whose items the register has many records"];
+    QStringList reasons;
+    if (passed == std::ssize(read))
+        reasons << "Soubor byl načten už dříve, znovu se nenačítá.";
+    else if (anyTaken)
+        reasons << refused << notes;
+    else
+        reasons << refused.join('\n');
+    plain.log = logOf(lastTaken, reasons);
+    plain.stays = !lastTaken;
+    return plain;
+}
+
+// A pack is looked up once for the documents that the register holds of its items, and each of its invoices goes as
+// its own lookup of the register, as it stood before the run, decides. Over drawn histories of the register, of packs
+// imported before under the same name or another, renumbered or not, some cut short, some of their invoices deleted
+// since, some recorded by a program that knew no items, some with an invoice refused that is mended now, with items
+// twice in a pack and records of another register, a drawn pack adds the documents of the items and places that a
+// plain reading of the register decides, invoice by invoice, and the run tells what that reading tells.
+TEST_F(IsdocFolderImport, EachInvoiceOfAPackGoesAsItsOwnLookupOfTheRegisterDecides)
+{
+    format = ImportFormat::DataPack;
+    const QString register_ = Poh1::table().name();
+    const auto contentOf = [](const QByteArray& pack) {
+        return QString::fromLatin1(QCryptographicHash::hash(pack, QCryptographicHash::Sha256).toHex());
+    };
+    const auto held = [&] {
+        std::set<Id> ids;
+        for (const Values& invoice : db.rows(Query(Poh1::table()), {idColumn}))
+            ids.insert(invoice[0].as<Id>());
+        return ids;
+    };
+    const auto importNow = [&](const QString& name, const std::vector<DrawnItem>& items) {
+        for (const QString& file : in(watched))
+            QFile::remove(watched.filePath(file));
+        put(name, packOf(items));
+        return run();
+    };
+    Ways ways;
+    constexpr unsigned firstSeed = 6500, cases = 300;
+    for (unsigned seed = firstSeed; seed < firstSeed + cases; ++seed) {
+        SCOPED_TRACE(testing::Message() << "seed " << seed);
+        std::mt19937 draw(seed);
+        const auto pick = [&](int count) { return static_cast<int>(draw() % count); };
+        db.remove(Query(Poh1r::table()));
+        db.remove(Query(Poh1::table()));
+        db.remove(Query(Impsoub::table()));
+
+        // A few invoices to draw the packs of, some of one number at other prices, some refused with their mend; now
+        // and then many more, so that the lookup names more items and documents than a statement lists one by one.
+        std::vector<DrawnItem> pool;
+        for (int count = 3 + pick(3); std::ssize(pool) < count;) {
+            DrawnItem item{pick(3) == 0 ? QString() : QString("DP%1").arg(1 + pick(4)), 100 * (1 + pick(3)),
+                           pick(6) == 0};
+            pool.push_back(item);
+            if (item.wide && pick(2) == 0)
+                pool.push_back({item.number, item.price});
+        }
+        const bool many = pick(30) == 0;
+        if (many)
+            for (int n = 1; n <= 40; ++n)
+                pool.push_back({QString("DM%1").arg(n), 100 * (1 + pick(3))});
+        // Mostly each number once, as a pack that another program writes has it.
+        const auto drawPack = [&] {
+            const bool repeats = pick(12) == 0;
+            std::vector<DrawnItem> items;
+            QStringList numbers;
+            for (int count = many ? 32 + pick(10) : 1 + pick(4), tries = 0; std::ssize(items) < count && tries < 500;
+                 ++tries) {
+                const DrawnItem& item = pool[pick(int(pool.size()))];
+                if (!repeats && !item.number.isEmpty() && !item.wide && numbers.contains(item.number))
+                    continue;
+                if (!item.wide)
+                    numbers << item.number;
+                items.push_back(item);
+            }
+            return items;
+        };
+        const QStringList names{"BALIK.XML", "ZNOVU.XML"};
+        std::vector<std::vector<DrawnItem>> sent;
+        QStringList story;
+        for (int round = many ? 1 + pick(2) : pick(4); round > 0; --round) {
+            const std::vector<DrawnItem> items =
+                !sent.empty() && pick(4) == 0 ? sent[pick(int(sent.size()))] : drawPack();
+            const QString name = names[pick(2)];
+            IsdocImport::options.lPrecisluj = pick(2) == 0;
+            const int cutAfter = pick(5) == 0 ? 1 + pick(int(items.size())) : 0;
+            int asked = 0;
+            if (cutAfter != 0)
+                watch.cancelled = [&] { return ++asked > cutAfter; };
+            const ImportRun before = importNow(name, items);
+            watch.cancelled = {};
+            sent.push_back(items);
+            story << QString("%1 [%2]%3%4: %5 added")
+                         .arg(name, shown(items), IsdocImport::options.lPrecisluj ? " renumbered" : "",
+                              cutAfter != 0 ? QString(" cut after %1").arg(cutAfter) : QString())
+                         .arg(before.added.size());
+            for (const Id invoice : held())
+                if (pick(5) == 0) {
+                    db.remove(Query(Poh1r::id_hlava == invoice));
+                    db.remove(Poh1::table(), invoice);
+                    story << QString("invoice %1 deleted").arg(invoice);
+                }
+            // As a program that knew the pack's invoices by their places alone recorded them, or the pack as a whole.
+            if (pick(3) == 0) {
+                const Query ofPack(Impsoub::tabulka == register_ && Impsoub::otisk == contentOf(packOf(items)));
+                db.update(ofPack, {{Impsoub::otisk_pol, QString()}});
+                const Records records = db.select(Query(ofPack).orderBy(Impsoub::poradi));
+                const bool whole = !records.empty() && pick(2) == 0;
+                if (whole)
+                    db.update(Record(records.front()).set(Impsoub::poradi, 0));
+                story << (whole ? "its records made of a whole file" : "its records made without items");
+            }
+        }
+
+        // The pack now: one sent before, as it was or mended and added to, or a new one.
+        std::vector<DrawnItem> items;
+        if (!sent.empty() && (many ? pick(3) != 0 : pick(3) == 0)) {
+            items = pick(2) == 0 ? sent.back() : sent[pick(int(sent.size()))];
+        } else if (!sent.empty() && pick(2) == 0) {
+            items = sent[pick(int(sent.size()))];
+            for (DrawnItem& item : items)
+                item.wide = item.wide && pick(3) == 0;
+            if (pick(2) == 0)
+                items.push_back(pool[pick(int(pool.size()))]);
+            if (pick(3) == 0)
+                std::ranges::shuffle(items, draw);
+        } else {
+            items = drawPack();
+        }
+        const QString name = names[pick(2)];
+        IsdocImport::options.lPrecisluj = pick(2) == 0;
+        // Records of another register, of the same content and items, which name an invoice of this one.
+        if (const std::set<Id> invoices = held(); !invoices.empty() && pick(6) == 0) {
+            QString item;
+            try {
+                readDataPackFile(
+                    packOf(items), [&](ReceivedDocument&& read, qsizetype) { item = read.fingerprint; },
+                    [](const Refusal&, qsizetype) {});
+            } catch (const Refusal&) { // of a pack that names a number twice
+            }
+            db.insert(Record(Impsoub::table())
+                          .set(Impsoub::tabulka, Poh3::table().name())
+                          .set(Impsoub::otisk, contentOf(packOf(items)))
+                          .set(Impsoub::soubor, name)
+                          .set(Impsoub::id_hlava, *invoices.begin())
+                          .set(Impsoub::poradi, pick(2))
+                          .set(Impsoub::otisk_pol, pick(2) == 0 ? QString() : item));
+            story << "a record of another register";
+        }
+        story << QString("now %1 [%2]%3").arg(name, shown(items), IsdocImport::options.lPrecisluj ? " renumbered" : "");
+
+        const PackOutcome plain = plainOutcome(db, name, items, IsdocImport::options.lPrecisluj, ways);
+        const std::set<Id> before = held();
+        const int records = db.count(Query(Impsoub::table()));
+        const ImportRun now = importNow(name, items);
+
+        PackOutcome outcome{.log = now.log(), .told = toldOf(now), .stays = in(watched).contains(name)};
+        const std::set<Id> after = held();
+        EXPECT_TRUE(std::ranges::includes(after, before)) << "an invoice held before is gone";
+        Ids added;
+        for (const Record& invoice : db.select(Query(Poh1::table()).orderBy(idColumn))) {
+            if (before.contains(invoice.id()))
+                continue;
+            added.push_back(invoice.id());
+            const Records of = db.select(Query(Impsoub::tabulka == register_ && Impsoub::id_hlava == invoice.id()));
+            const QString number = IsdocImport::options.lPrecisluj ? QString() : invoice[Poh1::doklad];
+            if (of.size() != 1 || of[0][Impsoub::soubor] != name || of[0][Impsoub::otisk] != contentOf(packOf(items)))
+                outcome.added << QString("%1 with %2 records not of this file").arg(number).arg(of.size());
+            else
+                outcome.added << addedOf(of[0][Impsoub::poradi], of[0][Impsoub::otisk_pol], invoice[Poh1::kcs], number);
+        }
+        EXPECT_EQ(now.added, added);
+        EXPECT_EQ(db.count(Query(Impsoub::table())), records + std::ssize(added));
+        EXPECT_EQ(outcome, plain) << story.join("\n").toStdString();
+        if (HasFailure())
+            return; // the first case that differs is the one to look at
+    }
+    // The draw reaches every way that an invoice and a pack may go.
+    for (const char* way :
+         {"the pack was taken whole before", "the pack names a number twice", "refused as read", "passed, its item",
+          "passed, its item twice", "passed, its item from another file", "passed, its place in the same content",
+          "added, its item again beside one held or added", "refused without a number", "held by its number", "added",
+          "a pack of many invoices, of whose items the register has many records"})
+        EXPECT_GE(ways[way], 3) << way;
 }
 
 } // namespace
