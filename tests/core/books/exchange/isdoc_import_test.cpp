@@ -1602,10 +1602,9 @@ PackOutcome plainOutcome(Database& db, const QString& name, const std::vector<Dr
     std::map<QString, qsizetype> recorded; // of each item, for the count of the draw
     QStringList refused, notes;
     qsizetype passed = 0;
-    bool anyTaken = false, lastTaken = false;
+    bool anyTaken = false;
     for (qsizetype place = 1; place <= std::ssize(read); ++place) {
         const DrawnItem& drawn = items[place - 1];
-        lastTaken = false;
         if (const auto* why = std::get_if<Refusal>(&read[place - 1])) {
             ++ways["refused as read"];
             plain.told << line(Message::Kind::Warning, why->title(), why->text());
@@ -1629,7 +1628,7 @@ PackOutcome plainOutcome(Database& db, const QString& name, const std::vector<Dr
                                                           : "passed, its item")
                                         : "passed, its place in the same content"];
             ++passed;
-            anyTaken = lastTaken = true;
+            anyTaken = true;
             continue;
         }
         if (!renumbered && drawn.number.isEmpty()) {
@@ -1638,7 +1637,7 @@ PackOutcome plainOutcome(Database& db, const QString& name, const std::vector<Dr
             refused << QString("%1. doklad souboru: %2").arg(place).arg(emptyNumberNotice);
             continue;
         }
-        anyTaken = lastTaken = true;
+        anyTaken = true;
         if (!renumbered && db.first(Poh1::doklad == drawn.number)) {
             ++ways["held by its number"];
             notes << QString("Faktura číslo %1 už v evidenci je, znovu se nenačítá.").arg(drawn.number);
@@ -1660,8 +1659,10 @@ PackOutcome plainOutcome(Database& db, const QString& name, const std::vector<Dr
         reasons << refused << notes;
     else
         reasons << refused.join('\n');
-    plain.log = logOf(lastTaken, reasons);
-    plain.stays = !lastTaken;
+    // A pack is done with once none of its invoices is refused; until then it stays to be mended.
+    const bool imported = refused.isEmpty();
+    plain.log = logOf(imported, reasons);
+    plain.stays = !imported;
     return plain;
 }
 
