@@ -73,8 +73,10 @@ QStringList toldBalances(Company& company, const TakeOverResult& result)
     QStringList told;
     for (const Balances* balances : {&cashBalances(), &foreignCashBalances(), &bankBalances()})
         for (const QString& code : accountsOutOfBalance(company.db, *balances))
-            if (result.differences.contains(
-                    QString("%1 %2: zůstatek neodpovídá dokladům.").arg(balances->accounts.caption(), code)))
+            // The list names the account by its register and its code: "Pokladny, pokladna C: …".
+            if (std::ranges::any_of(result.differences, [&](const QString& line) {
+                    return line.startsWith(balances->accounts.caption() + ", ") && line.contains(" " + code + ": ");
+                }))
                 told << QString("%1 %2: its balance differs from its documents").arg(balances->accounts.name(), code);
     return told;
 }

@@ -444,7 +444,7 @@ void changePredecessorTable(const QString& path, const std::function<bool(const 
     DbfWriter writer(layout, CodePage::Dos852);
     std::vector<StoredCell> stored;
     for (int number = 1; number <= file.recordCount(); ++number) {
-        std::vector<int> unreadable;
+        std::vector<UnreadableValue> unreadable;
         Values record = file.record(number, unreadable);
         QHash<QString, QString> shown;
         for (std::size_t i = 0; i < layout.size(); ++i)
@@ -455,10 +455,10 @@ void changePredecessorTable(const QString& path, const std::function<bool(const 
                 if (position < 0)
                     throw Error("Tabulka " + file.fileName() + " nemá pole " + fields[i] + ".");
                 record[position] = valueOf(layout[position], values.value(i));
-                std::erase(unreadable, position);
+                std::erase_if(unreadable, [&](const UnreadableValue& value) { return value.position == position; });
             }
-        for (const int position : unreadable)
-            stored.push_back({number - 1, position, file.storedText(number, position).toLatin1()});
+        for (const UnreadableValue& value : unreadable)
+            stored.push_back({number - 1, value.position, file.storedText(number, value.position).toLatin1()});
         writer.append(record, file.isDeleted(number));
     }
     writer.save(path, Date(2026, 1, 1));

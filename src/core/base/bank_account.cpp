@@ -119,9 +119,20 @@ QString printedIban(const QString& iban)
 
 bool isValidIban(const QString& iban)
 {
+    return !ibanFault(iban);
+}
+
+std::optional<QString> ibanFault(const QString& iban)
+{
     static const QRegularExpression shape(R"(^[A-Z]{2}\d{2}[A-Z\d]{11,30}$)");
     const QString compact = compactIban(iban);
-    return shape.match(compact).hasMatch() && ibanRemainder(compact) == 1;
+    if (!shape.match(compact).hasMatch())
+        return QString("IBAN %1 nemá tvar mezinárodního čísla účtu: dvě písmena země, dvě kontrolní číslice a 11 až "
+                       "30 písmen a číslic účtu.")
+            .arg(iban.trimmed());
+    if (ibanRemainder(compact) != 1)
+        return QString("IBAN %1 nemá správné kontrolní číslice.").arg(iban.trimmed());
+    return std::nullopt;
 }
 
 } // namespace kolt

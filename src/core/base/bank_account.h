@@ -37,5 +37,7 @@ QString compactIban(const QString& iban);
 /// In capitals and in groups of four, as it is printed for people to read and type.
 QString printedIban(const QString& iban);
 bool isValidIban(const QString& iban);
+/// Why the text is not an IBAN, told to the user: its shape, or its check digits; nothing when it is one.
+std::optional<QString> ibanFault(const QString& iban);
 
 } // namespace kolt

@@ -19,11 +19,16 @@ QString quoted(const QString& text)
 
 } // namespace
 
-void refuseReadValue(const ReadPlace& place, const QString& reason)
+QString readValueRefusal(const ReadPlace& place, const QString& reason)
 {
     QString where = place.record.isEmpty() ? QString("Soubor") : place.record;
     where[0] = where[0].toUpper();
-    throw Refusal(QString("%1, údaj %2: %3").arg(where, place.field, reason), readingTitle);
+    return QString("%1, údaj %2: %3").arg(where, place.field, reason);
+}
+
+void refuseReadValue(const ReadPlace& place, const QString& reason)
+{
+    throw Refusal(readValueRefusal(place, reason), readingTitle);
 }
 
 bool isWrittenNumber(const QString& text)

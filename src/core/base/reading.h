@@ -73,5 +73,7 @@ QString readCode(const QString& text, int width, const QStringList& known, const
 
 /// Refuses the value at the place with the reason, in the words that the reading functions use.
 [[noreturn]] void refuseReadValue(const ReadPlace& place, const QString& reason);
+/// Those words, for a reader that goes on past the value.
+QString readValueRefusal(const ReadPlace& place, const QString& reason);
 
 } // namespace kolt

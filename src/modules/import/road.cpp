@@ -38,7 +38,8 @@ QString folderBelow(const QString& base, const QString& relative)
 ImporterRoad::ImporterRoad(Aplikace& oApp, const Importer& importer, QString configPath, bool clean,
                            std::function<void()> starting)
     : oApp(oApp), m_company(oApp.company()), m_importer(importer), m_configPath(std::move(configPath)), m_clean(clean),
-      m_configFolder(QFileInfo(m_configPath).absolutePath()), m_starting(std::move(starting))
+      m_configFolder(QFileInfo(m_configPath).absolutePath(), predecessor::ValueFaults::OfTheFile),
+      m_starting(std::move(starting))
 {}
 
 void ImporterRoad::warn(const QString& text, const QString& heading)
@@ -64,7 +65,8 @@ bool ImporterRoad::run()
         return false;
     if (m_starting)
         m_starting();
-    const SourceTable config("CONFIG", m_configPath);
+    // The settings come from one record of the configuration, which cannot be left out as a record of the data can.
+    const SourceTable config("CONFIG", m_configPath, ValueFaults::OfTheFile);
     const auto company = chosenCompany(config);
     if (!company)
         return false;

@@ -34,6 +34,10 @@ TEST(BankAccount, IsCheckedAndTurnedIntoAnIban)
         EXPECT_EQ(ucet2bic(account), bic) << account;
     EXPECT_TRUE(isValidIban("gb82 west 1234 5698 7654 32"));
     EXPECT_FALSE(isValidIban("GB83WEST12345698765432"));
+    EXPECT_EQ(ibanFault(" GB83WEST12345698765432"), "IBAN GB83WEST12345698765432 nemá správné kontrolní číslice.");
+    for (const char* misshapen :
+         {"GB82", "82GBWEST12345698765432", "GB82-WEST-1234-5698-7654-32", "CZ65ž8000000192000145399"})
+        EXPECT_TRUE(ibanFault(misshapen).value_or("").contains("nemá tvar mezinárodního čísla účtu")) << misshapen;
     EXPECT_EQ(printedIban("cz6508000000192000145399"), "CZ65 0800 0000 1920 0014 5399");
     EXPECT_EQ(printedIban("GB82 WEST 1234 5698 7654 32"), "GB82 WEST 1234 5698 7654 32");
     EXPECT_EQ(printedIban(""), "");

@@ -718,6 +718,56 @@ TEST_F(HomeBanking, TheDomesticFileNeverPaysAnotherAccountThanTheOrdersWhateverI
     EXPECT_GT(written, 300); // right accounts came too
 }
 
+// An order's IBAN and its domestic number name one account, or both files refuse the order by name before anything is
+// written: the credit transfer pays the IBAN and the domestic file the number, so one of them would pay another payee.
+TEST_F(HomeBanking, BothFilesRefuseAnOrderWhoseIbanIsNotThatOfItsNumber)
+{
+    const QString name = "Příkaz Žluťoučký kůň (VS 7001) nelze zapsat do souboru: ";
+    const QString own = " Číslo účtu 2000145399/0800 má IBAN CZ7908000000002000145399.";
+    const struct {
+        const char* iban;
+        const char* refusal; ///< nothing where both files take the order
+    } cases[] = {
+        {"", nullptr},
+        {"CZ7908000000002000145399", nullptr},
+        {" cz79 0800 0000 0020 0014 5399 ", nullptr},
+        {"CZ4420100000002600112233", "IBAN CZ4420100000002600112233 patří jinému účtu než číslo účtu 2000145399/0800, "
+                                     "které má IBAN CZ7908000000002000145399."},
+        {"CZ8008000000002000145399", "IBAN CZ8008000000002000145399 nemá správné kontrolní číslice."},
+        {"CZ790800000000200014539", "IBAN CZ790800000000200014539 nemá správné kontrolní číslice."},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.iban);
+        HomeBankingBatch orders = batch();
+        orders.orders[1].set(Banprik::iban, each.iban);
+        if (!each.refusal) {
+            EXPECT_EQ(errorOf([&] { aboFile(orders); }), "");
+            int declared = 0;
+            const std::vector<ReadOrder> read = readPain(pain001File(orders), declared);
+            ASSERT_EQ(read.size(), 2u);
+            EXPECT_EQ(read[1].iban, "CZ7908000000002000145399");
+            continue;
+        }
+        const QString refusal = name + each.refusal + (QString(each.refusal).contains("kontrolní") ? own : "");
+        EXPECT_EQ(errorOf([&] { aboFile(orders); }), refusal);
+        EXPECT_EQ(errorOf([&] { pain001File(orders); }), refusal);
+    }
+
+    // A foreign payee is known by his IBAN alone, which the file pays when its check digits hold.
+    HomeBankingBatch orders = batch();
+    orders.orders[1].set(Banprik::ucet, "").set(Banprik::bank, "").set(Banprik::iban, "DE89370400440532013001");
+    EXPECT_EQ(errorOf([&] { pain001File(orders); }),
+              name + "IBAN DE89370400440532013001 nemá správné kontrolní číslice.");
+    orders.orders[1].set(Banprik::iban, "DE89370400440532013000");
+    EXPECT_EQ(errorOf([&] { pain001File(orders); }), "");
+    QTemporaryDir folder;
+    orders.orders[1].set(Banprik::iban, "DE00370400440532013000");
+    db.update(Query(Banucty::table()), {{Banucty::homeformat, 2}});
+    orders.account = *ownAccountOf(company, "1", true);
+    EXPECT_THROW(writeHomeBankingFile(company, folder.path(), orders), Refusal);
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+}
+
 TEST_F(HomeBanking, RefusesTheDomesticFileWithoutTheClientsNumberNamingWhereItIsSet)
 {
     const QString refusal = "Bankovní účet 1 nemá vyplněno identifikační číslo klienta pro homebanking. Doplňte je "

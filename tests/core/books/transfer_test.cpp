@@ -976,7 +976,7 @@ TEST(TransferKeys, TwoRecordsOfOneKeyKeepThePackageOut)
     }
 }
 
-TEST(TransferKeys, APartnersAccountThatFailsItsCheckDigitsKeepsThePackageOut)
+TEST(TransferKeys, APartnersAccountOrIbanThatFailsItsCheckDigitsKeepsThePackageOut)
 {
     TestCompany receiver;
     const Transfer partners = transfers::partners();
@@ -989,7 +989,14 @@ TEST(TransferKeys, APartnersAccountThatFailsItsCheckDigitsKeepsThePackageOut)
     EXPECT_THAT(errorOf([&] { importPackage(receiver.company, partners, package, adding); }).toStdString(),
                 HasSubstr("Účet 2501129873/2010 nemá správné kontrolní číslice."));
     EXPECT_EQ(receiver.db.count(Cisico::table()), 0);
-    package[Cisicobu::table()].front().set(Cisicobu::ucet, "2501129872/2010");
+    package[Cisicobu::table()]
+        .front()
+        .set(Cisicobu::ucet, "2501129872/2010")
+        .set(Cisicobu::iban, "CZ6520100000002501129872");
+    EXPECT_THAT(errorOf([&] { importPackage(receiver.company, partners, package, adding); }).toStdString(),
+                HasSubstr("IBAN CZ6520100000002501129872 nemá správné kontrolní číslice."));
+    EXPECT_EQ(receiver.db.count(Cisico::table()), 0);
+    package[Cisicobu::table()].front().set(Cisicobu::iban, "CZ6420100000002501129872");
     // The contacts and accounts of a partner whom the package lacks are named as the partner's card shows them, the
     // first ten of a file.
     const auto lacking = [](const QString& name) {

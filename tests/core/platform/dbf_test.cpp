@@ -162,8 +162,9 @@ TEST(DbfMemos, TextsOutOfProportionToTheFilesAreRefusedWithinALimitOfMemory)
     });
 
     writeSharedMemo(path, 2, 2 * megabyte);
-    EXPECT_EQ(errorOf([&] { DbfReader(path).record(1); }),
-              "Soubor vozidla.DBF nelze načíst: v záznamu 1 je pole poznamka delší než 1\u00a0048\u00a0576 znaků.");
+    EXPECT_EQ(
+        errorOf([&] { DbfReader(path).record(1); }),
+        "Soubor vozidla.DBF nelze načíst: text pole poznamka v záznamu 1 je delší než 1\u00a0048\u00a0576 znaků.");
     writeSharedMemo(path, 3, 1000); // a memo may be shared, as long as the texts stay in proportion
     EXPECT_EQ(DbfReader(path).record(3).at(1).text(), QString(1000, 'x'));
 }
@@ -324,9 +325,9 @@ TEST(DbfCodePages, ATableIsReadInTheCodePageThatItsHeaderMarks)
             EXPECT_EQ(refusal(), "Soubor adresy.DBF nelze načíst: text pole nazev v záznamu 1 " + refused + ".");
         // Read with its unreadable values noted, a record whose text holds a NUL is refused alone.
         if (name.contains('\0') && !refused.isEmpty()) {
-            std::vector<int> unreadable;
+            std::vector<UnreadableValue> unreadable;
             EXPECT_EQ(DbfReader(path).record(1, unreadable).front(), Value(QString()));
-            EXPECT_EQ(unreadable, std::vector<int>{0});
+            EXPECT_EQ(unreadable, (std::vector<UnreadableValue>{{0, refused}}));
         }
     }
 
@@ -336,6 +337,96 @@ TEST(DbfCodePages, ATableIsReadInTheCodePageThatItsHeaderMarks)
     writeFile(memoPath, readFile(memoPath).replace("Beta", "B\x98ta"));
     EXPECT_EQ(refusal(), "Soubor adresy.DBF nelze načíst: text pole poznamka v záznamu 1 obsahuje bajt 0x98, který "
                          "kódová stránka 1250 nemá.");
+}
+
+// One partner's name in UTF-8, or a byte that the code page lacks in one note, refused the whole take-over.
+TEST_F(Dbf, ATextThatItsCodePageDoesNotGiveRefusesItsRecordAloneWhereItsUnreadableValuesAreNoted)
+{
+    const QByteArray memoText = toCodePage(QString(czech + "\r\n" + czech), CodePage::Windows1250);
+    const struct {
+        const char* what;
+        QByteArray text;
+        QString why;
+    } cases[] = {
+        {"a byte that the code page lacks",
+         "Al\x81"
+         "fa",
+         "obsahuje bajt 0x81, který kódová stránka 1250 nemá"},
+        {"Czech in UTF-8", QString("Čížková").toUtf8(),
+         "je v kódování UTF-8, ne v kódové stránce 1250, kterou soubor uvádí („Čížková“)"},
+        {"Czech in code page 852", toCodePage(u"Příliš žluťoučký", CodePage::Dos852),
+         "neodpovídá kódové stránce 1250, soubor je zřejmě v jiném kódování („"},
+        {"a NUL", {"Al\0fa", 5}, "obsahuje řídicí znak s kódem 0"},
+    };
+    for (const bool inMemo : {false, true})
+        for (const auto& [what, text, why] : cases) {
+            SCOPED_TRACE(std::string(what) + (inMemo ? " in a memo" : ""));
+            write();
+            if (inMemo) {
+                writeFile(memoPath, readFile(memoPath).replace(memoText, text.leftJustified(memoText.size())));
+            } else {
+                QByteArray table = readFile(path);
+                const int firstRecord = qFromLittleEndian<quint16>(table.constData() + 8);
+                writeFile(path, table.replace(firstRecord + 5, 40, text.leftJustified(40)));
+            }
+            const int position = inMemo ? 6 : 1;
+            const DbfReader table(path);
+            std::vector<UnreadableValue> unreadable;
+            Values record = table.record(1, unreadable);
+            ASSERT_EQ(unreadable.size(), 1u);
+            EXPECT_EQ(unreadable.front().position, position);
+            EXPECT_THAT(unreadable.front().why.toStdString(), testing::StartsWith(why.toStdString()));
+            // The value is empty, and the record's other values are read.
+            EXPECT_EQ(record[position], Value(QString()));
+            record[position] = filled[position];
+            EXPECT_EQ(record, filled);
+            unreadable.clear();
+            EXPECT_EQ(table.record(2, unreadable), empty);
+            EXPECT_TRUE(unreadable.empty());
+            // Every other reader refuses the file, as before.
+            EXPECT_THAT(errorOf([&] { DbfReader(path).record(1); }).toStdString(),
+                        testing::StartsWith(QString("Soubor faktury.DBF nelze načíst: text pole %1 v záznamu 1 %2")
+                                                .arg(inMemo ? "poznamka" : "nazev", why)
+                                                .toStdString()));
+        }
+}
+
+// A memo that a record cannot take is refused to every record that names it, and is not held in memory.
+TEST(DbfMemos, AMemoThatARecordCannotTakeIsRefusedToEveryRecordThatNamesIt)
+{
+    const QTemporaryDir folder;
+    const QString path = folder.filePath("vozidla.DBF");
+    const QString memoPath = folder.filePath("vozidla.FPT");
+    const auto unreadableOf = [&](const DbfReader& table, int number) {
+        std::vector<UnreadableValue> unreadable;
+        const Values record = table.record(number, unreadable);
+        EXPECT_EQ(record.front(), Value(QString("1AB %1").arg(number)));
+        EXPECT_EQ(record.back(), Value(QString()));
+        return unreadable;
+    };
+    const std::vector<UnreadableValue> tooLong{{1, "je delší než 1\u00a0048\u00a0576 znaků"}};
+    writeSharedMemo(path, 2, 2 * megabyte);
+    const DbfReader longMemos(path);
+    EXPECT_EQ(unreadableOf(longMemos, 1), tooLong);
+    EXPECT_EQ(unreadableOf(longMemos, 2), tooLong);
+
+    writeSharedMemo(path, 3, 1000);
+    writeFile(memoPath, readFile(memoPath).replace(600, 1, "\x98"));
+    const DbfReader spoiled(path);
+    for (int number = 1; number <= 3; ++number)
+        EXPECT_EQ(unreadableOf(spoiled, number),
+                  (std::vector<UnreadableValue>{{1, "obsahuje bajt 0x98, který kódová stránka 1250 nemá"}}));
+
+    // What is wrong with the files themselves still refuses them: memos far longer than the files.
+    writeSharedMemo(path, 1000, megabyte);
+    const DbfReader shared(path);
+    std::vector<UnreadableValue> unreadable;
+    EXPECT_THAT(errorOf([&] {
+                    for (int number = 1; number <= shared.recordCount(); ++number)
+                        shared.record(number, unreadable);
+                }).toStdString(),
+                testing::StartsWith("Soubor vozidla.DBF nelze načíst: jeho texty jsou mnohem delší než soubor sám"));
+    EXPECT_TRUE(unreadable.empty());
 }
 
 // "1.21e3" in a numeric field was read as 1210: only a float field's numbers are written with an exponent.

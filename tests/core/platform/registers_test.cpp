@@ -7,6 +7,9 @@
 #include "support/samples.h"
 #include "support/testing.h"
 
+#include <QJsonDocument>
+#include <QJsonObject>
+
 using namespace kolt;
 
 TEST(Ares, FindsASubjectOrSaysThatThereIsNone)
@@ -96,7 +99,14 @@ TEST(Vies, TellsAnInvalidNumberFromAnUnavailableCountry)
     // Line ends part the lines of the answer's texts, which the card keeps as they are given.
     server.answer(R"({"isValid":true,"name":" Alfa\n s.r.o.","address":"Rue 9 \r\n1320 Ville\n"})");
     const ViesTrader trader = askVies(server.address(), "BE0829071668").value();
-    EXPECT_EQ(trader.name + '|' + trader.address, "Alfa s.r.o.|Rue 9\n1320 Ville");
+    EXPECT_EQ(trader.name + '|' + trader.address, "Alfa\ns.r.o.|Rue 9\n1320 Ville");
+    // The name and the address are as long as the service gives them: the card decides what it can hold.
+    const QString longName = QString("Alfa ").repeated(60) + "konec";
+    const QString longAddress = QString("Rue 9, ").repeated(40).trimmed() + "\n1320 Ville";
+    server.answer(QJsonDocument(QJsonObject{{"isValid", true}, {"name", longName}, {"address", longAddress}}).toJson());
+    const ViesTrader whole = askVies(server.address(), "BE0829071668").value();
+    EXPECT_EQ(whole.name, longName);
+    EXPECT_EQ(whole.address, longAddress);
     for (const auto& [answer, error] : {std::pair{R"({"isValid":true,"name":"Alfa\u0007","address":""})",
                                                   "údaj name: text obsahuje řídicí znak s kódem 7."},
                                         {R"({"isValid":true,"name":"Alfa","address":"Rue\t9"})",

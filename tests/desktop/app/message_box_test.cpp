@@ -6,9 +6,12 @@
 #include "support/testing.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QTextEdit>
 #include <QTimer>
 
 namespace kolt {
@@ -80,6 +83,77 @@ TEST(MessageBoxes, ALongListShowsItsHeadAndTheWholeInTheDetails)
     EXPECT_TRUE(shown.endsWith("Ukázat podrobnosti.")) << shown.toStdString();
     EXPECT_EQ(details, lines.join('\n'));
     EXPECT_LT(height, screenHeight);
+}
+
+/// Presses Ctrl+C in the widget and gives what the clipboard then holds.
+QString copiedIn(QWidget& widget)
+{
+    QApplication::clipboard()->clear();
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_C, Qt::ControlModifier, "c");
+    QApplication::sendEvent(&widget, &press);
+    return QApplication::clipboard()->text();
+}
+
+// The closing list of a run that left out many records showed the rest of its parts only in a pane of six lines, a
+// third of the screen wide.
+TEST(MessageBoxes, TheDetailsOfALongListShowMuchOfItWithinTheScreenAndCopyItWhole)
+{
+    QStringList lines{"Po načtení dat zůstaly tyto nesrovnalosti:"};
+    for (int record = 1; record <= 60; ++record)
+        lines << QString("Bankovní výpisy, doklad %1: Datum 20251145 není datum.").arg(record);
+    lines << ""
+          << "Dokladová řada, druh FV1: chybí účty Má dáti a Dal, druhy dokladů pro platbu přes banku a v "
+             "hotovosti. Doplňte je v Dokladové řadě, než budete doklady tohoto druhu ukládat.";
+    const QString text = lines.join('\n');
+    QRect screen, collapsed, expanded;
+    int paneHeight = 0;
+    int lineHeight = 0;
+    QString all, selected, fromThePane;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_TRUE(box);
+        auto* pane = box->findChild<QTextEdit*>();
+        ASSERT_TRUE(pane);
+        screen = box->screen()->availableGeometry();
+        collapsed = box->frameGeometry();
+        for (QPushButton* button : box->findChildren<QPushButton*>())
+            if (box->buttonRole(button) == QMessageBox::ActionRole) // the one that shows the details
+                button->click();
+        QApplication::processEvents();
+        expanded = box->frameGeometry();
+        paneHeight = pane->viewport()->height();
+        lineHeight = pane->fontMetrics().lineSpacing();
+        all = copiedIn(*box);
+        QTextCursor word = pane->textCursor();
+        word.setPosition(0);
+        word.movePosition(QTextCursor::EndOfWord, QTextCursor::KeepAnchor);
+        pane->setTextCursor(word);
+        selected = copiedIn(*box);
+        word.clearSelection();
+        pane->setTextCursor(word);
+        fromThePane = copiedIn(*pane);
+        box->defaultButton()->click();
+    });
+    showMessage(nullptr, {Message::Kind::Warning, text, "Načtení dat", {Answer::Ok}, Answer::Ok});
+    EXPECT_TRUE(screen.contains(expanded))
+        << expanded.x() << "," << expanded.y() << " " << expanded.width() << "x" << expanded.height() << " in "
+        << screen.width() << "x" << screen.height() << " from " << collapsed.x() << "," << collapsed.y() << " "
+        << collapsed.width() << "x" << collapsed.height();
+    EXPECT_GT(expanded.width(), collapsed.width());
+    EXPECT_GE(paneHeight / lineHeight, 15) << paneHeight;
+    EXPECT_EQ(all, text);
+    EXPECT_EQ(selected, "Po");
+    EXPECT_EQ(fromThePane, text);
+
+    // A short message is copied whole too.
+    QTimer::singleShot(0, [&] {
+        QWidget* box = QApplication::activeModalWidget();
+        ASSERT_TRUE(box);
+        all = copiedIn(*box);
+        qobject_cast<QMessageBox*>(box)->defaultButton()->click();
+    });
+    showMessage(nullptr, {Message::Kind::Information, "Doklad byl uložen.", "Pokladna", {Answer::Ok}, Answer::Ok});
+    EXPECT_EQ(all, "Doklad byl uložen.");
 }
 
 } // namespace

@@ -48,7 +48,9 @@ TEST_F(PartnerImport, PartnersThatTheCardWouldRefuseAreLeftOutAndNamed)
                           "<Polozka><ico>68407700</ico><nazev>Eta</nazev>"
                           "<Bucet><ucet>19-12000145399/0800</ucet></Bucet></Polozka>"
                           "<Polozka><ico>25596641</ico><nazev>Theta</nazev>"
-                          "<Bucet><ucet>19-2000145399/0800</ucet></Bucet></Polozka>"));
+                          "<Bucet><ucet>19-2000145399/0800</ucet></Bucet></Polozka>"
+                          "<Polozka><ico>49000004</ico><nazev>Iota</nazev>"
+                          "<Bucet><iban>DE00370400440532013000</iban></Bucet></Polozka>"));
     EXPECT_TRUE(import_xml(company, path).taken);
     EXPECT_TRUE(isStored("Alfa"));
     EXPECT_FALSE(isStored("Beta"));
@@ -64,7 +66,8 @@ TEST_F(PartnerImport, PartnersThatTheCardWouldRefuseAreLeftOutAndNamed)
                                "směr písma.\n"
                                "5. Epsilon: Cenová skupina ZZ9 není v číselníku cenových skupin.\n"
                                "7. Eta: Účet 19-12000145399/0800 nemá tvar českého čísla účtu: předčíslí nejvýše "
-                               "šest číslic, číslo nejvýše deset číslic a kód banky čtyři číslice.");
+                               "šest číslic, číslo nejvýše deset číslic a kód banky čtyři číslice.\n"
+                               "9. Iota: IBAN DE00370400440532013000 nemá správné kontrolní číslice.");
     EXPECT_EQ(db.first(Cisico::ico == "27680339").value()[Cisico::censkup], "3");
     EXPECT_EQ(db.first(Cisico::ico == "25596641").value()[Cisico::ucet], "19-2000145399/0800");
 }

@@ -10,6 +10,10 @@ serve cAdresaVies text "{'isValid':true,'name':'BETA SK S.R.O.','address':'Hlavn
 press "Dotaz do registru DIČ"
 expect message "DIČ: SK2020/273893 je PLATNÉ."
 expect request cAdresaVies /ms/SK/vat/2020%2F273893
+# A long name is shown whole, as the service gave it.
+serve cAdresaVies text "{'isValid':true,'name':'VEĽMI DLHÝ NÁZOV OBCHODNEJ SPOLOČNOSTI VEĽMI DLHÝ NÁZOV OBCHODNEJ SPOLOČNOSTI VEĽMI DLHÝ NÁZOV OBCHODNEJ SPOLOČNOSTI VEĽMI DLHÝ NÁZOV OBCHODNEJ SPOLOČNOSTI VEĽMI DLHÝ NÁZOV OBCHODNEJ SPOLOČNOSTI VEĽMI DLHÝ NÁZOV OBCHODNEJ SPOLOČNOSTI VEĽMI DLHÝ NÁZOV OBCHODNEJ SPOLOČNOSTI VEĽMI DLHÝ NÁZOV OBCHODNEJ SPOLOČNOSTI KONIEC','address':'Hlavná 1, Bratislava'}"
+press "Dotaz do registru DIČ"
+expect message "Název: VEĽMI DLHÝ NÁZOV OBCHODNEJ SPOLOČNOSTI VEĽMI DLHÝ NÁZOV OBCHODNEJ SPOLOČNOSTI VEĽMI DLHÝ NÁZOV OBCHODNEJ SPOLOČNOSTI VEĽMI DLHÝ NÁZOV OBCHODNEJ SPOLOČNOSTI VEĽMI DLHÝ NÁZOV OBCHODNEJ SPOLOČNOSTI VEĽMI DLHÝ NÁZOV OBCHODNEJ SPOLOČNOSTI VEĽMI DLHÝ NÁZOV OBCHODNEJ SPOLOČNOSTI VEĽMI DLHÝ NÁZOV OBCHODNEJ SPOLOČNOSTI KONIEC Adresa: Hlavná 1"
 serve cAdresaVies text "{'isValid':false,'userError':'MS_UNAVAILABLE'}"
 press "Dotaz do registru DIČ"
 expect message "Služba VIES nyní nemůže DIČ ověřit (MS_UNAVAILABLE)."

@@ -15,3 +15,10 @@ screenshot shots-balance-told
 expect message "Po načtení dat zůstaly tyto nesrovnalosti:" "zůstatek neodpovídá dokladům" "Přepočet stavu jednotlivých pokladen"
 expect message "Načítání dat bylo ukončeno."
 expect message "Nezapomeňte nyní provést Import skladů PELMAR/LANTRA."
+
+# What the list names mends it: the cash desk recounted from its documents has the balance that they make.
+menu "Pokladna" "Pokladny"
+press "Přepočet stavu jednotlivých pokladen"
+answer "Přejete si přepočítat stav jednotlivých pokladen ?" Ano
+expect table pokladny uct stav
+  C 2210.00

@@ -95,15 +95,21 @@ Record advanceOf(Company& company, const ReceivedDocument& read, const ReceivedA
     header.set(Zav3::ucet, payment.bankCode.isEmpty() ? payment.account : payment.account + "/" + payment.bankCode);
     header.set(Zav3::iban, payment.iban);
     // The subject shows the start of the file's note, or of the count of its items, on its one line: each run of the
-    // note's line breaks, tabs and blanks is one blank. The note itself is not kept.
-    header.setCut(Zav3::predmet, (document.note.isEmpty() ? document.subject : document.note).simplified());
+    // note's line breaks, tabs and blanks is one blank. A note that the subject does not hold as it came goes whole
+    // into the memo too, on lines of its own, so that nothing of it is lost.
+    const QString fileNote = document.note.trimmed();
+    header.setCut(Zav3::predmet, (fileNote.isEmpty() ? document.subject : fileNote).simplified());
     header.set(Zav3::cisobjed, document.order.number).set(Zav3::dodlist, document.deliveryNote.number);
+    QStringList memo;
     if (!read.originalNumber.isEmpty()) {
-        QString note = "Původní doklad č." + read.originalNumber;
+        QString original = "Původní doklad č." + read.originalNumber;
         if (!read.originalIssued.isEmpty())
-            note += " vystaven dne " + read.originalIssued.toIso();
-        header.set(Zav3::poznamka, note);
+            original += " vystaven dne " + read.originalIssued.toIso();
+        memo << original;
     }
+    if (!fileNote.isEmpty() && header[Zav3::predmet] != fileNote)
+        memo << fileNote;
+    header.set(Zav3::poznamka, memo.join('\n'));
     header.set(Zav3::icodod, document.supplier.ico).set(Zav3::nazdod, document.supplier.name);
     header.setCut(Zav3::prijemce, read.suppliersPlace); // a place's name, of which the field keeps the start
 

@@ -265,13 +265,21 @@ QStringList recomputeBalances(Database& db, const Balances& balances, const Prog
     return faults;
 }
 
-QStringList accountsOutOfBalance(Database& db, const Balances& balances)
+std::vector<std::pair<Record, Record>> recountedAccounts(Database& db, const Balances& balances)
 {
     Turnovers turnovers = storedTurnovers(db, balances);
-    QStringList codes;
+    std::vector<std::pair<Record, Record>> accounts;
     for (const Record& kept : db.select(balances.accounts))
-        if (recomputed(balances, kept, turnovers[kept[balances.key]]) != kept)
-            codes << kept[balances.key];
+        if (Record account = recomputed(balances, kept, turnovers[kept[balances.key]]); account != kept)
+            accounts.emplace_back(kept, std::move(account));
+    return accounts;
+}
+
+QStringList accountsOutOfBalance(Database& db, const Balances& balances)
+{
+    QStringList codes;
+    for (const auto& [kept, recounted] : recountedAccounts(db, balances))
+        codes << kept[balances.key];
     return codes;
 }
 

@@ -55,6 +55,8 @@ void restateClosingBalances(Database& db, const Balances& balances, Id account);
 /// faults found, one line each.
 QStringList recomputeBalances(Database& db, const Balances& balances, const Progress& progress = {});
 
+/// The accounts that a recomputation would change, each as it is stored and as its documents make it, by their codes.
+std::vector<std::pair<Record, Record>> recountedAccounts(Database& db, const Balances& balances);
 /// The codes of the accounts that a recomputation would change.
 QStringList accountsOutOfBalance(Database& db, const Balances& balances);
 

@@ -124,14 +124,6 @@ QString abbreviated(const Date& day)
     return day.toQDate().toString("ddMMyy");
 }
 
-QString orderName(const Record& order)
-{
-    QString name = order[Banprik::firma].trimmed();
-    if (!order[Banprik::var_sym].isEmpty())
-        name += QString(" (VS %1)").arg(order[Banprik::var_sym]);
-    return name;
-}
-
 /// The orders by their due date, and in each in the order that they were given.
 std::map<Date, std::vector<const Record*>> byDueDate(const HomeBankingBatch& batch)
 {
@@ -145,14 +137,6 @@ QString currencyOf(const Record& order)
 {
     const QString currency = order[Banprik::mena].trimmed().toUpper();
     return currency.isEmpty() ? crowns : currency;
-}
-
-/// The payee's IBAN: as the order has it, else that of its domestic number.
-QString payeeIban(const Record& order)
-{
-    if (!order[Banprik::iban].trimmed().isEmpty())
-        return compactIban(order[Banprik::iban]);
-    return ucet2iban(order[Banprik::ucet].trimmed() + "/" + order[Banprik::bank].trimmed());
 }
 
 QString ownIban(const OwnAccount& account)
@@ -169,7 +153,7 @@ void checkAboSymbol(const Record& order, const Column<QString>& column, const QS
     const QString symbol = order[column].trimmed();
     refuseUnless(symbol.size() <= width && onlyDigits(symbol) == symbol,
                  QString("Příkaz %1 má %2 „%3“; formát ABO nese jen číslice, nejvýše %4.")
-                     .arg(orderName(order), name, symbol)
+                     .arg(paymentOrderName(order), name, symbol)
                      .arg(width));
 }
 
@@ -188,18 +172,18 @@ void checkAbo(const HomeBankingBatch& batch)
                      .arg(batch.account.code));
     for (const Record& order : batch.orders) {
         refuseUnless(currencyOf(order) == crowns, QString("Příkaz %1 je v měně %2; formát ABO nese jen platby v Kč.")
-                                                      .arg(orderName(order), currencyOf(order)));
+                                                      .arg(paymentOrderName(order), currencyOf(order)));
         refuseUnless(!order[Banprik::bank].trimmed().isEmpty(),
-                     QString("Příkaz %1 nemá kód banky příjemce.").arg(orderName(order)));
+                     QString("Příkaz %1 nemá kód banky příjemce.").arg(paymentOrderName(order)));
         // The file pays the account exactly as the order holds it, or none.
-        refuseAccountFault(payeeAccountFault(order), "Příkaz " + orderName(order));
+        refuseAccountFault(payeeFault(order), "Příkaz " + paymentOrderName(order));
         checkAboSymbol(order, Banprik::var_sym, "variabilní symbol", 10);
         checkAboSymbol(order, Banprik::spe_sym, "specifický symbol", 10);
         checkAboSymbol(order, Banprik::kon_sym, "konstantní symbol", 4);
         // A wider amount would shift every later field of its line.
         refuseUnless(fitsHellers(order[Banprik::castka], aboAmountDigits),
                      QString("Příkaz %1 na %2 Kč je větší, než formát ABO nese (nejvýše 9 999 999 999,99 Kč).")
-                         .arg(orderName(order), order[Banprik::castka].toCzech(2)));
+                         .arg(paymentOrderName(order), order[Banprik::castka].toCzech(2)));
     }
     for (const auto& [due, orders] : byDueDate(batch)) {
         Decimal sum;
@@ -217,11 +201,13 @@ void checkPain(const HomeBankingBatch& batch)
     refuseUnless(!ownIban(batch.account).isEmpty(), QString("Bankovní účet %1 nemá IBAN.").arg(batch.account.code));
     for (const Record& order : batch.orders) {
         const QString currency = currencyOf(order);
-        refuseUnless(
-            currency == crowns || currency == "EUR",
-            QString("Příkaz %1 je v měně %2; soubor nese jen platby v Kč a v eurech.").arg(orderName(order), currency));
-        refuseUnless(!payeeIban(order).isEmpty(),
-                     QString("U příkazu %1 nelze určit IBAN příjemce.").arg(orderName(order)));
+        refuseUnless(currency == crowns || currency == "EUR",
+                     QString("Příkaz %1 je v měně %2; soubor nese jen platby v Kč a v eurech.")
+                         .arg(paymentOrderName(order), currency));
+        // The file pays the IBAN, which must be the very account that the order names.
+        refuseAccountFault(payeeFault(order), "Příkaz " + paymentOrderName(order));
+        refuseUnless(!payeeIbanOf(order).isEmpty(),
+                     QString("U příkazu %1 nelze určit IBAN příjemce.").arg(paymentOrderName(order)));
     }
 }
 
@@ -259,7 +245,7 @@ QByteArray aboFile(const HomeBankingBatch& batch)
                            digits(o[Banprik::var_sym], 10) + " " + payee.bank + digits(o[Banprik::kon_sym], 4) + " " +
                            digits(o[Banprik::spe_sym], 10);
             const QString message = textInCodePage(o[Banprik::poznamka], CodePage::Windows1250,
-                                                   "Příkaz " + orderName(o), "Zpráva pro příjemce")
+                                                   "Příkaz " + paymentOrderName(o), "Zpráva pro příjemce")
                                         .trimmed();
             if (!message.isEmpty())
                 line += " AV:" + message.left(35);
@@ -366,7 +352,7 @@ QByteArray pain001File(const HomeBankingBatch& batch)
             xml.writeEndElement();
             xml.writeStartElement("CdtrAcct");
             xml.writeStartElement("Id");
-            xml.writeTextElement("IBAN", payeeIban(o));
+            xml.writeTextElement("IBAN", payeeIbanOf(o));
             xml.writeEndElement();
             xml.writeEndElement();
             if (const QString message = withoutControls(o[Banprik::poznamka]).trimmed(); !message.isEmpty()) {

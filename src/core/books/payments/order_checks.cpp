@@ -34,8 +34,18 @@ FieldRefusals paymentOrderRefusals(Database& db, const Record& order)
     const QString symbol = order[Banprik::kon_sym];
     refuseIf(refusals, !symbol.trimmed().isEmpty() && !db.exists(Cisks::konstsym == symbol), Banprik::kon_sym,
              "Konstantní symbol nebyl nalezen v Číselníku konstantních symbolů!");
+    std::ranges::move(payeeAccountRefusals(order), std::back_inserter(refusals));
+    return refusals;
+}
+
+FieldRefusals payeeAccountRefusals(const Record& order)
+{
+    FieldRefusals refusals;
     if (const std::optional<QString> fault = payeeAccountFault(order))
         refusals.push_back({Banprik::ucet, *fault});
+    if (const QString iban = order[Banprik::iban]; !iban.trimmed().isEmpty())
+        if (const std::optional<QString> fault = ibanFault(iban))
+            refusals.push_back({Banprik::iban, *fault});
     return refusals;
 }
 
@@ -47,6 +57,43 @@ std::optional<QString> payeeAccountFault(const Record& order)
     if (!domestic)
         return std::nullopt;
     return bankAccountFault(bank.isEmpty() ? number : number + "/" + bank);
+}
+
+std::optional<QString> payeeFault(const Record& order)
+{
+    if (const std::optional<QString> fault = payeeAccountFault(order))
+        return fault;
+    const QString iban = order[Banprik::iban].trimmed();
+    if (iban.isEmpty())
+        return std::nullopt;
+    // A number with its bank code is a domestic one, which the check above found right: a Czech IBAN beside it must
+    // be its own, and the user is told which that is.
+    const QString bank = order[Banprik::bank].trimmed();
+    const QString account = order[Banprik::ucet].trimmed() + "/" + bank;
+    const QString ownIban = bank.isEmpty() || !compactIban(iban).startsWith("CZ") ? QString() : ucet2iban(account);
+    if (std::optional<QString> fault = ibanFault(iban)) {
+        if (!ownIban.isEmpty())
+            *fault += QString(" Číslo účtu %1 má IBAN %2.").arg(account, ownIban);
+        return fault;
+    }
+    if (ownIban.isEmpty() || ownIban == compactIban(iban))
+        return std::nullopt;
+    return QString("IBAN %1 patří jinému účtu než číslo účtu %2, které má IBAN %3.").arg(iban, account, ownIban);
+}
+
+QString payeeIbanOf(const Record& order)
+{
+    if (!order[Banprik::iban].trimmed().isEmpty())
+        return compactIban(order[Banprik::iban]);
+    return ucet2iban(order[Banprik::ucet].trimmed() + "/" + order[Banprik::bank].trimmed());
+}
+
+QString paymentOrderName(const Record& order)
+{
+    QString name = order[Banprik::firma].trimmed();
+    if (!order[Banprik::var_sym].isEmpty())
+        name += QString(" (VS %1)").arg(order[Banprik::var_sym]);
+    return name;
 }
 
 } // namespace kolt

@@ -17,8 +17,23 @@ Decimal highestOrderAmount();
 /// payee's account that is not one.
 FieldRefusals paymentOrderRefusals(Database& db, const Record& order);
 
+/// What the card refuses of the payee's account, at the field of each: a domestic number that is not a Czech account
+/// number, and an IBAN that is not one.
+FieldRefusals payeeAccountRefusals(const Record& order);
+
 /// Why the payee's account is not a Czech account number, where the order names a domestic one: by its bank code, or
 /// by a number without an IBAN beside it. Nothing for a right one, or for a foreign one known by its IBAN.
 std::optional<QString> payeeAccountFault(const Record& order);
+
+/// Why the bank cannot be given the payee as the order names him: his account number or his IBAN is not one, or his
+/// Czech IBAN is that of another account than his domestic number, so that the files and the printed form, which pay
+/// one or the other, would pay two accounts. Every output to the bank holds each order to it.
+std::optional<QString> payeeFault(const Record& order);
+
+/// The payee's IBAN: as the order has it, else that of its domestic number; empty when neither gives one.
+QString payeeIbanOf(const Record& order);
+
+/// The order as its messages name it: "Alfa s.r.o. (VS 7001)".
+QString paymentOrderName(const Record& order);
 
 } // namespace kolt

@@ -3,6 +3,7 @@
 #include "base/bank_account.h"
 #include "books/fields.h"
 #include "books/partners/partner_checks.h"
+#include "books/payments/order_checks.h"
 #include "books/vat/vat_document_type.h"
 #include "company/codes.h"
 #include "company/company.h"
@@ -33,14 +34,6 @@ struct PayeeStates {
 bool isPublishedOn(const PublishedAccount* account, Date day)
 {
     return account && account->published <= day && (account->withdrawn == Date() || account->withdrawn > day);
-}
-
-/// The account as the register knows it: the IBAN, else the IBAN of the domestic number.
-QString ibanOf(const Record& order)
-{
-    if (!order[Banprik::iban].trimmed().isEmpty())
-        return compactIban(order[Banprik::iban]);
-    return ucet2iban(order[Banprik::ucet].trimmed() + "/" + order[Banprik::bank].trimmed());
 }
 
 } // namespace
@@ -155,7 +148,7 @@ PayeeStates testPayee(Company& company, const Record& order, Date due, int& aske
     }
     states.tst_date = payer.unreliableSince;
     if (accountTested) {
-        const QString iban = ibanOf(order);
+        const QString iban = payeeIbanOf(order);
         const PublishedAccount* account = iban.isEmpty() ? nullptr : payer.findAccount(iban);
         states.tbu_stav = !isValidIban(iban) ? 0 : isPublishedOn(account, due) ? 1 : 2;
         states.tbu_date = account ? account->published : Date();
@@ -172,7 +165,7 @@ bool isUnpublished(const Record& order)
 {
     // Not published is state 2 as well as a wrong account; an account that cannot be named was not tested.
     const int state = order[Banprik::tbu_stav];
-    return (state == 0 || state == 2) && !ibanOf(order).isEmpty() && order[Banprik::tst_stav] != 0;
+    return (state == 0 || state == 2) && !payeeIbanOf(order).isEmpty() && order[Banprik::tst_stav] != 0;
 }
 
 } // namespace

@@ -149,10 +149,16 @@ Transfer partners()
                 if (const std::optional<QString> fault = priceGroupFault(company.db, partner[Cisico::censkup]))
                     refused << *fault;
                 // An account that fails its check digits would take the partner's payments elsewhere.
-                for (const Record& account : package[Cisicobu::table()])
-                    if (account[Cisicobu::id_hlava] == partner.id() && !account[Cisicobu::ucet].isEmpty())
+                for (const Record& account : package[Cisicobu::table()]) {
+                    if (account[Cisicobu::id_hlava] != partner.id())
+                        continue;
+                    if (!account[Cisicobu::ucet].isEmpty())
                         if (const std::optional<QString> fault = bankAccountFault(account[Cisicobu::ucet]))
                             refused << *fault;
+                    if (!account[Cisicobu::iban].trimmed().isEmpty())
+                        if (const std::optional<QString> fault = ibanFault(account[Cisicobu::iban]))
+                            refused << *fault;
+                }
                 return refused;
             }};
 }

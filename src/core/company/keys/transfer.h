@@ -10,16 +10,20 @@ KOLT_SETTING(nVrkNulujUct, Integer(1), Company, 0, "Přihrávání: Zaúčtován
 KOLT_SETTING(nVrkPrihrDatum, Integer(1), Company, 2, "Přihrávání: Datum dokladů (1 = pracovní datum, 2 = ponechat)")
 /// Which data win for an equal partner.
 KOLT_SETTING(nVrkPrihrIco, Integer(1), Company, 1,
-             "Přihrávání: V případě shodného IČO (1 = ponechat původní údaje, 2 = převzít nové)")
+             "Číselník organizací: V případě shodného IČO (1 = ponechat původní údaje na kartě organizace, "
+             "2 = převzít nové údaje z přihrávaného souboru)")
 /// Which data win for an equal job.
 KOLT_SETTING(nVrkPrihrZak, Integer(1), Company, 1,
-             "Přihrávání: V případě shodného čísla zakázky (1 = ponechat původní údaje, 2 = převzít nové)")
+             "Číselník zakázek: V případě shodného čísla zakázky (1 = ponechat původní údaje na zakázkovém listě, "
+             "2 = převzít nové údaje z přihrávaného souboru)")
 /// Which data win for an equal employee.
 KOLT_SETTING(nVrkPrihrPerz, Integer(1), Company, 1,
-             "Přihrávání: V případě shodného osobního čísla (1 = ponechat původní údaje, 2 = převzít nové)")
+             "Personalistika: V případě shodného osobního čísla (1 = ponechat původní údaje na kartě pracovníka, "
+             "2 = převzít nové údaje z přihrávaného souboru)")
 /// Which data win for an equal stock card.
 KOLT_SETTING(nVrkPrihrSkl, Integer(1), Company, 1,
-             "Přihrávání: V případě shodné skladové karty (1 = ponechat původní údaje, 2 = převzít nové)")
+             "Skladové karty: V případě shodné skladové karty (1 = ponechat původní údaje na skladové kartě, "
+             "2 = převzít nové údaje z přihrávaného souboru)")
 // Record-keeping choices that the predecessor product kept and a take-over carries over as they were.
 KOLT_SETTING(nVrkZaznamPoc, Integer(1), Company, 1, "Převzato z předchůdce: Záznam počtu")
 KOLT_SETTING(nVrkRabat, Integer(1), Company, 1, "Převzato z předchůdce: Rabat")

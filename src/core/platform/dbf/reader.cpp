@@ -234,38 +234,35 @@ QByteArrayView DbfReader::markedBytesOf(int number) const
 
 Values DbfReader::record(int number) const
 {
-    std::vector<int> unreadable;
-    Values values = read(number, unreadable, Nuls::RefuseTheFile);
+    std::vector<UnreadableValue> unreadable;
+    Values values = read(number, unreadable, TextFaults::RefuseTheFile);
     if (!unreadable.empty()) {
-        const DbfField& field = m_fields[unreadable.front()];
+        const DbfField& field = m_fields[unreadable.front().position];
         const QString place = field.isMemo() ? " ze souboru poznámek" : "";
         damaged(QString("v záznamu %1 nelze přečíst pole %2%3").arg(number).arg(field.name, place));
     }
     return values;
 }
 
-Values DbfReader::record(int number, std::vector<int>& unreadable) const
+Values DbfReader::record(int number, std::vector<UnreadableValue>& unreadable) const
 {
-    return read(number, unreadable, Nuls::Unreadable);
+    return read(number, unreadable, TextFaults::OfTheRecord);
 }
 
-Values DbfReader::read(int number, std::vector<int>& unreadable, Nuls nuls) const
+Values DbfReader::read(int number, std::vector<UnreadableValue>& unreadable, TextFaults faults) const
 {
     const QByteArrayView bytes = markedBytesOf(number);
     Values values;
     values.reserve(m_cells.size());
     for (const Cell& cell : m_cells) {
         const DbfField& field = m_fields[values.size()];
-        std::optional<Value> value;
-        if (isSet(cell.nullBit, bytes))
-            value = Value::empty(field.type);
-        else if (nuls == Nuls::RefuseTheFile || !holdsNul(cell, bytes))
-            value = decode(cell, bytes, number, field.name);
-        if (!value) {
-            unreadable.push_back(static_cast<int>(values.size()));
-            value = Value::empty(field.type);
-        }
-        values.push_back(std::move(*value));
+        const int position = static_cast<int>(values.size());
+        Decoded decoded = isSet(cell.nullBit, bytes) ? Decoded{Value::empty(field.type)} : decode(cell, bytes, number);
+        if (!decoded.fault.isEmpty() && faults == TextFaults::RefuseTheFile)
+            refused(QString("text pole %1 v záznamu %2 %3").arg(field.name).arg(number).arg(decoded.fault));
+        if (!decoded.value)
+            unreadable.push_back({position, decoded.fault});
+        values.push_back(decoded.value ? std::move(*decoded.value) : Value::empty(field.type));
     }
     return values;
 }
@@ -289,36 +286,30 @@ QByteArrayView DbfReader::cellBytes(const Cell& cell, QByteArrayView record) con
     return bytes;
 }
 
-bool DbfReader::holdsNul(const Cell& cell, QByteArrayView record) const
-{
-    static constexpr QByteArrayView otherKinds = "MNFBYILDT";
-    return !otherKinds.contains(cell.kind) && withoutPadding(cellBytes(cell, record)).contains('\0');
-}
-
-std::optional<Value> DbfReader::decode(const Cell& cell, QByteArrayView record, int number, const QString& name) const
+DbfReader::Decoded DbfReader::decode(const Cell& cell, QByteArrayView record, int number) const
 {
     const QByteArrayView bytes = cellBytes(cell, record);
     switch (cell.kind) {
     case 'M':
-        return memoText(bytes, number, name);
+        return memoText(bytes, number);
     case 'N':
-        return dbf::writtenNumber(bytes, dbf::Exponent::Refused);
+        return {dbf::writtenNumber(bytes, dbf::Exponent::Refused)};
     case 'F':
-        return dbf::writtenNumber(bytes, dbf::Exponent::Allowed);
+        return {dbf::writtenNumber(bytes, dbf::Exponent::Allowed)};
     case 'B':
-        return dbf::binaryNumber(bytes);
+        return {dbf::binaryNumber(bytes)};
     case 'Y':
-        return Decimal::fromScaled(qFromLittleEndian<qint64>(bytes.data()), currencyScale);
+        return {Decimal::fromScaled(qFromLittleEndian<qint64>(bytes.data()), currencyScale)};
     case 'I':
-        return qFromLittleEndian<qint32>(bytes.data());
+        return {qFromLittleEndian<qint32>(bytes.data())};
     case 'L':
-        return dbf::flag(bytes);
+        return {dbf::flag(bytes)};
     case 'D':
-        return dbf::date(bytes);
+        return {dbf::date(bytes)};
     case 'T':
-        return dbf::moment(bytes);
+        return {dbf::moment(bytes)};
     default:
-        return textOf(withoutPadding(bytes), number, name);
+        return textOf(withoutPadding(bytes));
     }
 }
 
@@ -342,19 +333,18 @@ bool isCzechInUtf8(const QByteArray& bytes)
 /// another code page, such as 1250 or UTF-8, whose letters land there. Czech in 852 read as 1250 gives the caron
 /// for "í" and the breve for "ó", which a text in 1250 writes alone no more than 852 does; the acute alone stands
 /// for an apostrophe there ("McDonald´s").
-QString DbfReader::textOf(const QByteArray& bytes, int number, const QString& name) const
+DbfReader::Decoded DbfReader::textOf(const QByteArray& bytes) const
 {
     static const QString strayAccents = u"´˛ˇ¨˙˘˝¸"_qs;
     static const QString strayIn1250 = u"ˇ˘"_qs;
+    const auto fault = [](const QString& why) { return Decoded{std::nullopt, why}; };
     if (const auto undefined = undefinedByte(bytes, m_codePage))
-        refused(QString("text pole %1 v záznamu %2 obsahuje bajt 0x%3, který kódová stránka %4 nemá")
-                    .arg(name)
-                    .arg(number)
-                    .arg(*undefined, 2, 16, QChar('0'))
-                    .arg(static_cast<int>(m_codePage)));
+        return fault(QString("obsahuje bajt 0x%1, který kódová stránka %2 nemá")
+                         .arg(*undefined, 2, 16, QChar('0'))
+                         .arg(static_cast<int>(m_codePage)));
     // No text of a person holds a NUL; some databases cannot even store it.
     if (bytes.contains('\0'))
-        refused(QString("text pole %1 v záznamu %2 obsahuje řídicí znak s kódem 0").arg(name).arg(number));
+        return fault("obsahuje řídicí znak s kódem 0");
     QString text = withoutTrailingBlanks(fromCodePage(bytes, m_codePage));
     const auto isStray = [this](QChar letter) {
         if (m_codePage == CodePage::Windows1250)
@@ -362,50 +352,48 @@ QString DbfReader::textOf(const QByteArray& bytes, int number, const QString& na
         return (letter.unicode() >= 0x2500 && letter.unicode() <= 0x25a0) || strayAccents.contains(letter);
     };
     if (m_codePage == CodePage::Windows1250 && isCzechInUtf8(bytes))
-        refused(QString("text pole %1 v záznamu %2 je v kódování UTF-8, ne v kódové stránce 1250, kterou soubor "
-                        "uvádí („%3“)")
-                    .arg(name)
-                    .arg(number)
-                    .arg(shortened(QString::fromUtf8(bytes).trimmed(), 40)));
+        return fault(QString("je v kódování UTF-8, ne v kódové stránce 1250, kterou soubor uvádí („%1“)")
+                         .arg(shortened(QString::fromUtf8(bytes).trimmed(), 40)));
     const bool isCzechPage = m_codePage == CodePage::Dos852 || m_codePage == CodePage::Windows1250;
     if (isCzechPage && std::ranges::any_of(text, isStray))
-        refused(QString("text pole %1 v záznamu %2 neodpovídá kódové stránce %3, soubor je zřejmě v jiném kódování "
-                        "(„%4“)")
-                    .arg(name)
-                    .arg(number)
-                    .arg(static_cast<int>(m_codePage))
-                    .arg(shortened(text, 40)));
-    return text;
+        return fault(QString("neodpovídá kódové stránce %1, soubor je zřejmě v jiném kódování („%2“)")
+                         .arg(static_cast<int>(m_codePage))
+                         .arg(shortened(text, 40)));
+    return {std::move(text)};
 }
 
 /// The pointer is a block number, in four bytes or written out; a blank one is an empty text.
-std::optional<Value> DbfReader::memoText(QByteArrayView pointer, int number, const QString& name) const
+DbfReader::Decoded DbfReader::memoText(QByteArrayView pointer, int number) const
 {
     const QByteArray written = pointer.toByteArray().replace('\0', ' ').trimmed();
     const bool isWritten = pointer.size() != 4;
     if (pointer == "    " || (isWritten && written.isEmpty()))
-        return QString();
+        return {QString()};
     bool isNumber = true;
     const qint64 block = isWritten ? written.toUInt(&isNumber) : qFromLittleEndian<quint32>(pointer.data());
     if (isNumber && block == 0)
-        return QString();
+        return {QString()};
     auto known = m_memoTexts.constFind(block);
     if (known == m_memoTexts.cend()) {
         // An entry is read no further than a memo may be long: its length is not believed before that.
         const auto bytes = m_memo->at(block, mostMemoText + 1);
         if (!bytes)
-            return std::nullopt;
+            return {};
+        Memo memo;
         if (bytes->size() > mostMemoText)
-            refused(QString("v záznamu %1 je pole %2 delší než %3 znaků")
-                        .arg(number)
-                        .arg(name)
-                        .arg(QLocale(QLocale::Czech).toString(mostMemoText)));
-        known = m_memoTexts.insert(block, textOf(withoutPadding(*bytes), number, name).replace("\r\n", "\n"));
+            memo = {QString("je delší než %1 znaků").arg(QLocale(QLocale::Czech).toString(mostMemoText)), true};
+        else if (Decoded text = textOf(withoutPadding(*bytes)); text.value)
+            memo.text = QString(text.value->text()).replace("\r\n", "\n");
+        else
+            memo = {text.fault, true};
+        known = m_memoTexts.insert(block, memo);
     }
-    m_memoTextLeft -= known->size();
+    if (known->isFault)
+        return {std::nullopt, known->text};
+    m_memoTextLeft -= known->text.size();
     if (m_memoTextLeft < 0)
         refused(QString("jeho texty jsou mnohem delší než soubor sám (od záznamu %1)").arg(number));
-    return *known;
+    return {known->text};
 }
 
 void DbfReader::damaged(const QString& how) const

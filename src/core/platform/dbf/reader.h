@@ -12,6 +12,17 @@ class QIODevice;
 
 namespace kolt {
 
+/// A value of a record that cannot be read: its field's position, and why where it is a text.
+struct UnreadableValue {
+    int position;
+    /// What keeps a text from being one of its code page, as it follows the word "text" ("obsahuje bajt 0x81, který
+    /// kódová stránka 1250 nemá"), also a memo's; empty where the bytes are no value of the field's kind, as a date
+    /// that is no date, or a memo that its file does not hold.
+    QString why = {};
+
+    bool operator==(const UnreadableValue&) const = default;
+};
+
 /// Reads a DBF table and its memo file. Nothing in the files is trusted: damage is an Error that names the file.
 /// Binary fields are left out, and a null is read as the empty value. The texts read stay in proportion to the
 /// files: a memo is read once however many records point at it, holds at most mostMemoText characters, and all
@@ -41,9 +52,10 @@ public:
     bool isDeleted(int number) const;
     /// One value for each field.
     Values record(int number) const;
-    /// The same, but a value that cannot be read, or a text that holds a NUL, is empty, and its field's position is
-    /// added to `unreadable`: the record is refused, and not the whole file.
-    Values record(int number, std::vector<int>& unreadable) const;
+    /// The same, but a value that cannot be read is empty and added to `unreadable`, also a text that its code page
+    /// does not give or that holds a NUL, and a memo longer than a memo may be: the record is refused, and not the
+    /// whole file. What is wrong with the file itself still refuses it: its header, or memos far longer than it.
+    Values record(int number, std::vector<UnreadableValue>& unreadable) const;
     /// A field's bytes as they stand in the record, as a text of the table's code page.
     QString storedText(int number, int position) const;
 
@@ -64,16 +76,20 @@ private:
     QByteArrayView bytesOf(int number) const;
     QByteArrayView markedBytesOf(int number) const;
     bool isSet(std::optional<int> bit, QByteArrayView record) const;
-    enum class Nuls { RefuseTheFile, Unreadable };
-    Values read(int number, std::vector<int>& unreadable, Nuls nuls) const;
+    /// Whether a text that its code page does not give refuses its whole file, or its record alone.
+    enum class TextFaults { RefuseTheFile, OfTheRecord };
+    Values read(int number, std::vector<UnreadableValue>& unreadable, TextFaults faults) const;
     /// The cell's bytes, as far as its length reaches.
     QByteArrayView cellBytes(const Cell& cell, QByteArrayView record) const;
-    /// A text cell whose text holds a NUL.
-    bool holdsNul(const Cell& cell, QByteArrayView record) const;
-    /// The field's name and the record's number only name what is refused.
-    std::optional<Value> decode(const Cell& cell, QByteArrayView record, int number, const QString& name) const;
-    std::optional<Value> memoText(QByteArrayView pointer, int number, const QString& name) const;
-    QString textOf(const QByteArray& bytes, int number, const QString& name) const;
+    /// A cell's value, nothing where its bytes are no value of its kind; or what keeps a text from being one.
+    struct Decoded {
+        std::optional<Value> value;
+        QString fault = {};
+    };
+    /// The record's number only names what refuses the file.
+    Decoded decode(const Cell& cell, QByteArrayView record, int number) const;
+    Decoded memoText(QByteArrayView pointer, int number) const;
+    Decoded textOf(const QByteArray& bytes) const;
     [[noreturn]] void damaged(const QString& how) const;
     [[noreturn]] void refused(const QString& why) const;
 
@@ -92,8 +108,13 @@ private:
     DbfFields m_fields;
     std::vector<Cell> m_cells;
     std::optional<Cell> m_flags;
-    mutable QHash<qint64, QString> m_memoTexts; ///< by their block
-    mutable qint64 m_memoTextLeft = 0;          ///< of what the memos read may hold together
+    /// A memo read: its text, or what keeps it from being one, so that another record that names it is refused too.
+    struct Memo {
+        QString text;
+        bool isFault = false;
+    };
+    mutable QHash<qint64, Memo> m_memoTexts; ///< by their block
+    mutable qint64 m_memoTextLeft = 0;       ///< of what the memos read may hold together
 };
 
 } // namespace kolt

@@ -51,8 +51,7 @@ std::optional<ViesTrader> askVies(const QString& address, const QString& vatNumb
         unreadableAnswer();
     requireAsked(answer, number);
     if (answer["isValid"].toBool())
-        return ViesTrader{readableText(linesOf(answer, "name").replace('\n', ' '), 1, 255),
-                          readableText(linesOf(answer, "address"), 8, 255)};
+        return ViesTrader{linesOf(answer, "name"), linesOf(answer, "address")};
 
     // The service also says "not valid" when it could not ask the member state.
     const QString reason = answer["userError"].toString("INVALID");

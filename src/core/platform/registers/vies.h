@@ -6,10 +6,11 @@
 
 namespace kolt {
 
-/// The holder of a valid VAT number. Some countries disclose neither text.
+/// The holder of a valid VAT number, as the service names it: each text whole, in its lines separated by line feeds.
+/// Some countries disclose neither text.
 struct ViesTrader {
     QString name;
-    QString address; ///< lines separated by line feeds
+    QString address;
 };
 
 /// Asks VIES, the EU's check of VAT numbers, about a number with its country prefix; nothing when it is invalid.

@@ -45,7 +45,7 @@ CodeSource units()
 
 CodeSource warehouses(const Filter& allowed)
 {
-    return {"CisSkl1", Cisskl::sklad, "Vyhledání skladu v Seznamu skladů.", allowed};
+    return {"CisSkl1", Cisskl::sklad, "Vyhledání skladu v Číselníku skladů.", allowed};
 }
 
 CodeSource employees()

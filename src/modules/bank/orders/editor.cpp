@@ -30,13 +30,7 @@ CodeList description(bool abroad)
         .payrollArea = "CisJine",
         .caption = abroad ? "Zahraniční příkazy k úhradě" : paymentOrdersTitle,
         // The bank's file pays the account exactly as the order holds it.
-        .refusals =
-            [](Company&, const Record& order) {
-                FieldRefusals refused;
-                if (const std::optional<QString> fault = payeeAccountFault(order))
-                    refused.push_back({Banprik::ucet, *fault});
-                return refused;
-            },
+        .refusals = [](Company&, const Record& order) { return payeeAccountRefusals(order); },
         .defaults =
             [](Editor& editor, Record& order) {
                 order.set(Banprik::typ, "P").set(Banprik::zaplatit, true);

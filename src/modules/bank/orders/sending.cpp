@@ -4,6 +4,7 @@
 #include "app/dialogs/frmteplo.h"
 #include "app/outputs/print.h"
 #include "books/payments/home_banking.h"
+#include "books/payments/order_checks.h"
 #include "company/company.h"
 #include "company/keys/folders.h"
 #include "company/keys/vat.h"
@@ -218,21 +219,28 @@ void frmBanPrik::tisk()
 void frmBanPrik::printOrders(const Send& send)
 {
     const Records orders = db.select(Query(Banprik::table()).where(oneOfIds(idColumn, send.orders)).orderBy(idColumn));
+    // An order of nothing is not sent to the bank, unless it is the only one.
+    Records toPrint;
+    for (const Record& order : orders)
+        if (orders.size() == 1 || order[Banprik::castka] > 0)
+            toPrint.push_back(order);
+    // The form goes to the bank as the file does: it pays the account that the order names, or nothing is printed.
+    for (const Record& order : toPrint)
+        if (const std::optional<QString> fault = payeeFault(order))
+            throw Refusal(QString("Příkaz %1 nelze vytisknout: %2").arg(paymentOrderName(order), *fault), printTitle);
     Ids printed;
+    for (const Record& order : toPrint)
+        printed.push_back(order.id());
     if (orders.size() == 1) {
         const Record& order = orders.front();
         const Date due = send.choice.ownDueDates ? order[Banprik::zapldne] : send.choice.due;
         DlgTisk2(oApp, singleOrderForm(send.account, order, due));
-        printed.push_back(order.id());
     } else {
         std::vector<std::vector<Record>> forms;
-        for (const Record& order : orders) {
-            if (order[Banprik::castka] <= 0)
-                continue; // an order of nothing is not sent to the bank
+        for (const Record& order : toPrint) {
             if (forms.empty() || std::ssize(forms.back()) == linesOfBatchForm)
                 forms.emplace_back();
             forms.back().push_back(order);
-            printed.push_back(order.id());
         }
         if (!forms.empty()) {
             Records firsts;

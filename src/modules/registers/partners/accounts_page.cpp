@@ -74,6 +74,22 @@ bool frmCisIco::mainAccountTicked(const Value& before)
     return true;
 }
 
+/// A payment order to an IBAN that fails its check digits would go nowhere or to another account; the payment
+/// order's card refuses it in the same words.
+void frmCisIco::checkAccountIbans()
+{
+    for (int index = 0; index < accounts.size(); ++index) {
+        const QString iban = accounts.records[index][Cisicobu::iban];
+        if (iban.trimmed().isEmpty())
+            continue;
+        if (const std::optional<QString> fault = ibanFault(iban)) {
+            accounts.moveTo(index);
+            focus(Cisicobu::iban, accounts);
+            throw Refusal(*fault, title);
+        }
+    }
+}
+
 /// Before a save: the partner's account has its row, and exactly the rows of that account are main ones. Rows
 /// without a number, known only by their IBAN, never count.
 bool frmCisIco::hlavniucet()

@@ -3,6 +3,7 @@
 #include "app/dialogs/popup_menu.h"
 #include "app/outputs/print.h"
 #include "app/public_registers/query.h"
+#include "base/text.h"
 #include "books/partners/partner_checks.h"
 #include "books/partners/partners.h"
 #include "company/keys/services.h"
@@ -33,6 +34,23 @@ KOLT_MEMORY_TABLE(EkoDifference, curtisk, EKO_DIFFERENCE)
 QString cardPostalCode(const QString& code)
 {
     return code.size() == 5 ? code.left(3) + ' ' + code.mid(3) : code;
+}
+
+/// Why the card's field cannot take a text of the VIES answer as it came, as a line of the warning; empty when it can.
+/// The text is never cut, nor joined into one line: either would write a name other than the one registered.
+QString whyNotTaken(const Record& card, const Column<QString>& column, const QString& text)
+{
+    const ColumnInfo& field = card.table().info(column);
+    const qsizetype lines = text.count('\n') + 1;
+    if (lines > 1)
+        return QString("%1 podle VIES má %2 %3 a %4, pole „%1“ na kartě pojme jen jeden řádek o nejvýše %5 znacích.")
+            .arg(field.caption, QString::number(lines), lines <= 4 ? "řádky" : "řádků", characters(text.size()))
+            .arg(field.shape.width);
+    if (text.size() > field.shape.width)
+        return QString("%1 podle VIES má %2, pole „%1“ na kartě jich pojme nejvýše %3.")
+            .arg(field.caption, characters(text.size()))
+            .arg(field.shape.width);
+    return {};
 }
 
 } // namespace
@@ -73,11 +91,22 @@ void frmCisIco::checkDic()
     const QString question =
         QString("DIČ: %1 je PLATNÉ.\n\nNázev: %2\nAdresa: %3\n\nChcete adresu zapsat do formuláře?")
             .arg(dic, trader->name, trader->address);
-    if (oMsg.lAnoNe(question, false))
-        header.set(Cisico::nazev, trader->name)
-            .set(Cisico::ulice, address->street)
-            .set(Cisico::misto, address->place)
-            .set(Cisico::psc, cardPostalCode(address->postalCode));
+    if (!oMsg.lAnoNe(question, false))
+        return;
+    const std::pair<Column<QString>, QString> written[] = {{Cisico::nazev, trader->name},
+                                                           {Cisico::ulice, address->street},
+                                                           {Cisico::misto, address->place},
+                                                           {Cisico::psc, cardPostalCode(address->postalCode)}};
+    QStringList refused;
+    for (const auto& [column, text] : written)
+        if (const QString reason = whyNotTaken(header, column, text); !reason.isEmpty())
+            refused << reason;
+    if (!refused.isEmpty()) {
+        oMsg.Vystraha(refused.join('\n') + "\n\nDo formuláře se proto nic nezapsalo; údaje můžete opsat ručně.");
+        return;
+    }
+    for (const auto& [column, text] : written)
+        header.set(column, text);
 }
 
 /// Outside an edit only the flag is stored, so that nobody's changes of the partner are overwritten.

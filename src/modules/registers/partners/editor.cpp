@@ -117,6 +117,7 @@ bool frmCisIco::validace()
         throw Refusal("Název nemůže být prázdný!", title);
     if (header[Cisico::censkup].isEmpty())
         throw Refusal("Cenová skupina nemůže být prázdná!", title);
+    checkAccountIbans();
     if (!hlavniucet())
         return false;
     if (!contactChoice())

@@ -154,6 +154,8 @@ private:
     void recomputeUsableCredit();
     void mirrorMainContact();
     void mirrorAccount(const Record& account);
+    /// Before a save: no account row holds an IBAN that is none; the refusal names it and goes to its cell.
+    void checkAccountIbans();
     /// The main-account rule before a save; false when the user declines to save without one.
     bool hlavniucet();
     /// Warns of contact names that occur twice; with a name, only of that one.

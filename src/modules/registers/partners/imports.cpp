@@ -240,6 +240,9 @@ std::optional<QString> partnerFault(Database& db, const QString& ico, const XmlE
         if (const QString number = valueOf(*account, "ucet"); !number.trimmed().isEmpty())
             if (const std::optional<QString> fault = bankAccountFault(number))
                 return fault;
+        if (const QString iban = valueOf(*account, "iban"); !iban.trimmed().isEmpty())
+            if (const std::optional<QString> fault = ibanFault(iban))
+                return fault;
     }
     const QString country = valueOf(element, "kod2").trimmed().toUpper();
     for (const char* field : {"psc", "drupsc"}) {

@@ -214,5 +214,43 @@ TEST_F(ReceivedAdvanceImport, AValueWiderThanItsFieldRefusesTheFile)
     EXPECT_EQ(stored(imported)[Zav3::predmet], note.left(30).trimmed());
 }
 
+// The subject takes the start of the note; a note that the subject cannot hold whole, on its one line, is kept whole
+// in the memo, after the line of the previous document where there is one, so that nothing that was read is lost.
+TEST_F(ReceivedAdvanceImport, ANoteThatTheSubjectCannotHoldIsKeptWholeInTheMemo)
+{
+    const QString original =
+        "<OriginalDocumentReference><ID>ZF-70</ID><IssueDate>2026-02-20</IssueDate></OriginalDocumentReference>";
+    const QString previous = "Původní doklad č.ZF-70 vystaven dne 2026-02-20";
+    const QString thirty = "Záloha na dodávku lešení v Brn"; // as long as the subject
+    const QString longNote = "Záloha na dodávku lešení\na bednění na stavbu v Brně\nDodání do 31. 3.";
+    const struct {
+        QString note, reference;
+        QString subject, memo;
+    } cases[] = {
+        {"Záloha na dodávku", original, "Záloha na dodávku", previous},
+        {"Záloha na dodávku", "", "Záloha na dodávku", ""},
+        {thirty, original, thirty, previous},
+        {longNote, original, "Záloha na dodávku lešení a bed", previous + '\n' + longNote},
+        {longNote, "", "Záloha na dodávku lešení a bed", longNote},
+        {"Záloha\nna dodávku", original, "Záloha na dodávku", previous + "\nZáloha\nna dodávku"},
+        {thirty + "ě", "", thirty, thirty + "ě"},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE((each.note + " | " + each.reference).toStdString());
+        const QByteArray file = QByteArray(advanceFile())
+                                    .replace("<Note>Záloha na dodávku</Note>",
+                                             ("<Note>" + each.note + "</Note>" + each.reference).toUtf8());
+        const ImportedDocument imported = import(file);
+        ASSERT_EQ(imported.refused, QStringList());
+        const Record advance = stored(imported);
+        EXPECT_EQ(advance[Zav3::predmet], each.subject);
+        // The memo's lines may end as the memo's own do.
+        QString memo = advance[Zav3::poznamka];
+        memo.replace("\r\n", "\n").replace('\r', '\n');
+        EXPECT_EQ(memo, each.memo);
+        db.remove(Zav3::id == advance.id());
+    }
+}
+
 } // namespace
 } // namespace kolt

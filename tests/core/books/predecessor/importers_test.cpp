@@ -5,6 +5,7 @@
 #include "company/keys/identity.h"
 #include "company/settings.h"
 #include "platform/dbf/writer.h"
+#include "platform/files.h"
 #include "schema/references.h"
 #include "support/predecessor_files.h"
 #include "support/test_company.h"
@@ -440,6 +441,28 @@ TEST(PredecessorImporters, ASettingTooLongForItsFieldRefusesTheTakeOver)
               "CONFIG, záznam 1, údaj Misto: text „mmmmmmmmmmmmmmmmmmmm…mmmmmmmmmmmmmmmmmmm“ má 61 znaků, pole jich "
               "pojme 60.");
     EXPECT_EQ(settings[cVrkMisto], office.company.oFConfig[cVrkMisto]);
+}
+
+// A name of the configuration in a code page other than its table's was taken as an empty one, once a text that its
+// code page does not give left only its record out: no record of the configuration can be left out.
+TEST(PredecessorImporters, AConfigurationWhoseTextItsCodePageDoesNotGiveIsRefusedWhole)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath("CONFIG.DBF");
+    DbfWriter writer({{"firma", Type::Text, 40}});
+    writer.append({Value(QString("Alfa"))});
+    writer.save(path, Date(2026, 3, 10));
+    writeFile(path, readFile(path).replace("Alfa", "Al\x81"
+                                                   "a"));
+    EXPECT_EQ(errorOf([&] { SourceTable("CONFIG", path, ValueFaults::OfTheFile).record(1); }),
+              "Soubor CONFIG.DBF nelze načíst: text pole firma v záznamu 1 obsahuje bajt 0x81, který kódová stránka "
+              "1250 nemá.");
+    EXPECT_EQ(errorOf([&] { SourceFolder(folder.path(), ValueFaults::OfTheFile).table("CONFIG")->record(1); }),
+              "Soubor CONFIG.DBF nelze načíst: text pole firma v záznamu 1 obsahuje bajt 0x81, který kódová stránka "
+              "1250 nemá.");
+    // A table of the data leaves the record out alone.
+    EXPECT_EQ(SourceTable("CONFIG", path).record(1)->faults(),
+              QStringList{"CONFIG, údaj firma: text obsahuje bajt 0x81, který kódová stránka 1250 nemá."});
 }
 
 } // namespace

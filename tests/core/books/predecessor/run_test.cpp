@@ -1,7 +1,10 @@
 #include "books/invariants.h"
 #include "books/transfer/predecessor/run.h"
 #include "company/keys/identity.h"
+#include "platform/files.h"
 #include "schema/bank.h"
+#include "schema/cash.h"
+#include "schema/currencies.h"
 #include "schema/invoices.h"
 #include "schema/jobs.h"
 #include "schema/ledger.h"
@@ -282,6 +285,29 @@ TEST_F(TakeOver, AMoneyDocumentThatPaidADocumentLeftOutComesUnpaired)
         << taken.differences.join('\n').toStdString();
 }
 
+// An account that its documents do not make keeps the figures that the predecessor stored, and the closing list names
+// it, says what was kept and what recounts it: of a currency in that currency and in crowns, and of turnovers that
+// alone differ that they were kept.
+TEST_F(TakeOver, AnAccountThatItsDocumentsDoNotMakeIsKeptAsStoredAndToldHowToRecount)
+{
+    write("Kurzy", {"Klic", "Nazev", "Mnozstvi", "Devizy", "PocStav", "Stav", "PocStavKc", "StavKc"},
+          {{"EUR", "Euro", "1", "24.5", "100", "150", "2450", "3675"}});
+    write("Poklad2", {"Klic", "Nazev", "Mena", "PocStav", "Prijem", "Vydej", "Stav"},
+          {{"C", "Hlavní pokladna", "CZK", "1000", "500", "500", "1000"}});
+    const TakeOverResult taken = run();
+    ASSERT_EQ(taken.outcome, TakeOverResult::Outcome::Done);
+    EXPECT_EQ(taken.differences,
+              (QStringList{
+                  "Pokladny, pokladna C: příjmy a výdaje neodpovídají dokladům. Byly převzaty tak, jak byly "
+                  "uloženy v načítaných datech. Podle dokladů je přepočte tlačítko „Přepočet stavu "
+                  "jednotlivých pokladen“ v okně Pokladny (nabídka Pokladna).",
+                  "Kurzovní lístek, měna EUR: zůstatek neodpovídá dokladům. Byl převzat tak, jak byl uložen "
+                  "v načítaných datech: 150,00 EUR místo 100,00 EUR, 3\u00a0675,00 místo 2\u00a0450,00, které dávají "
+                  "doklady. Podle dokladů jej přepočte „Přepočet stavu valut“ v nabídce Pokladna."}));
+    EXPECT_EQ(column(Kurzy::table(), Kurzy::stav).value(0), "150");
+    EXPECT_EQ(column(Pokladny::table(), Pokladny::prijem), QStringList{"500"});
+}
+
 TEST_F(TakeOver, AJournalLineOnAnAccountThatTheAccountsFileLacksIsTakenAndTold)
 {
     write("Uct1", {"Klic", "MdPoc", "DPoc"}, {{"518000", "0", "0"}, {"379000", "0", "0"}});
@@ -381,6 +407,25 @@ TEST_F(TakeOver, AHeaderThatCountsFewerRecordsThanTheFileHoldsIsRefused)
     file.write(one, sizeof one);
     file.close();
     EXPECT_THAT(refusal().toStdString(), ::testing::HasSubstr("obsahuje více záznamů, než uvádí jeho hlavička"));
+}
+
+// A row whose link to its invoice cannot be read belongs to no invoice that could be told: it was dropped without a
+// word, and its invoice came without it.
+TEST_F(TakeOver, ARowWhoseLinkCannotBeReadIsLeftOutNamedByItsPlace)
+{
+    write("Poh1", {"Doklad", "Druh", "Datum", "Kcs"}, {{"1", "FV1", "1.11.2025", "1000"}});
+    write("Faktur", {"Doklad", "Nazev", "Kcs"}, {{"1", "Prkna", "600"}, {"1QQQ", "Hranoly", "400"}});
+    // An accent alone, which no text of code page 852 writes.
+    writeFile(path("Faktur.DBF"), readFile(path("Faktur.DBF"))
+                                      .replace("1QQQ", "1\xef"
+                                                       "QQ"));
+    QStringList lines;
+    for (const RefusedRecord& record : run().leftOut)
+        lines << record.line();
+    EXPECT_EQ(lines, QStringList{"Evidence vydaných faktur, řádek (záznam 2): Faktur, údaj doklad: text neodpovídá "
+                                 "kódové stránce 852, soubor je zřejmě v jiném kódování („1´QQ“)."});
+    EXPECT_EQ(column(Poh1::table(), Poh1::doklad), QStringList{"1"});
+    EXPECT_EQ(column(Poh1r::table(), Poh1r::nazev), QStringList{"Prkna"});
 }
 
 TEST_F(TakeOver, WhatAValueCannotBeStoredAsLeavesItsRecordOut)

@@ -151,6 +151,9 @@ bool numberedBySeries(const QString& group)
     return true;
 }
 
+/// What a kind lacks that has no series to number it: one thing, where the other gaps are several.
+const QString noSeries = "číselná řada";
+
 /// What a new document of the predecessor's kind would trip over at its first save: no series to number it, no
 /// accounts to post it in full books, no kinds of the payments by bank and in cash where it is paid.
 QStringList kindGaps(const Run& run, const Record& kind)
@@ -159,7 +162,7 @@ QStringList kindGaps(const Run& run, const Record& kind)
     const QString series = kind[Cisdokl::cisrada];
     const bool unnumbered = series.isEmpty() || !run.company.db.exists(Cisrady::cisrada == series);
     if (unnumbered && numberedBySeries(kind[Cisdokl::skupina]))
-        gaps << "číselná řada";
+        gaps << noSeries;
     if (!run.taxRecords && kind[Cisdokl::md].isEmpty() && kind[Cisdokl::d].isEmpty())
         gaps << "účty Má dáti a Dal";
     if (isPaidGroup(kind[Cisdokl::skupina]) && kind[Cisdokl::drzapban].isEmpty() && kind[Cisdokl::drzaphot].isEmpty())
@@ -172,11 +175,14 @@ void tellKindGaps(Run& run)
 {
     const Table& kinds = Cisdokl::table();
     for (const Record& kind : run.company.db.select(Query(kinds).where(Cisdokl::prihrano == false).orderBy(idColumn)))
-        if (const QStringList gaps = kindGaps(run, kind); !gaps.isEmpty())
+        if (const QStringList gaps = kindGaps(run, kind); !gaps.isEmpty()) {
+            // The pronoun follows the number of what is missing.
+            const QString them = gaps == QStringList{noSeries} ? "ji" : "je";
             run.told.push_back({kinds.caption(), "druh " + kind[Cisdokl::druh],
-                                "chybí " + gaps.join(", ") +
-                                    ". Doplňte je v Dokladové řadě, než budete doklady "
-                                    "tohoto druhu ukládat."});
+                                QString("chybí %1. Doplňte %2 v Dokladové řadě, než budete doklady tohoto druhu "
+                                        "ukládat.")
+                                    .arg(gaps.join(", "), them)});
+        }
 }
 
 } // namespace

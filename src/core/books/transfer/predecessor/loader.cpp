@@ -107,11 +107,18 @@ void markClosedPeriod(Run& run, const Loader& loader, const SourceRecord& source
 }
 
 /// The rows of the source's row table by the text of their link to the header, as physical record numbers, so
-/// that the table is read once and each header finds its rows without a walk.
-QHash<QString, std::vector<int>> rowsByLink(const SourceTable& rows, const QString& link)
+/// that the table is read once and each header finds its rows without a walk. A row whose link cannot be read
+/// belongs to no header that could be told: it goes to `unlinked`, with why.
+QHash<QString, std::vector<int>> rowsByLink(const SourceTable& rows, const QString& link,
+                                            std::vector<std::pair<int, QString>>& unlinked)
 {
     QHash<QString, std::vector<int>> found;
-    rows.forEach([&](const SourceRecord& row) { found[row.text(link)].push_back(row.number()); });
+    rows.forEach([&](const SourceRecord& row) {
+        if (const auto fault = row.fault(link))
+            unlinked.emplace_back(row.number(), *fault);
+        else
+            found[row.text(link)].push_back(row.number());
+    });
     return found;
 }
 
@@ -164,8 +171,13 @@ public:
             throw Refusal(
                 QString("Vedle tabulky %1 předchůdce chybí tabulka jejích řádků %2, bez které nelze načíst %3.")
                     .arg(m_loader.source, m_loader.rows->source, m_loader.subject));
-        if (rowTable)
-            m_rows = rowsByLink(*rowTable, m_loader.rows->link);
+        if (rowTable) {
+            std::vector<std::pair<int, QString>> unlinked;
+            m_rows = rowsByLink(*rowTable, m_loader.rows->link, unlinked);
+            // The header that lacks such a row cannot be told, and comes without it.
+            for (const auto& [number, fault] : unlinked)
+                m_run.leftOut.push_back({m_loader.target->caption(), QString("řádek (záznam %1)").arg(number), fault});
+        }
         source.forEach([&](const SourceRecord& record) {
             if (isTaken(record))
                 take(record, [&](const Record& written, QStringList& reasons) {

@@ -66,25 +66,65 @@ QString isInsteadOf(const Decimal& is, const Decimal& was, const QString& curren
     return QString("%1%3 místo %2%3").arg(is.toCzech(), was.toCzech(), code);
 }
 
-/// An account whose documents were not all taken has the balance of those that were, and the list says what it was:
-/// in crowns, and in the account's currency where that is a foreign one. The cash of a currency is kept in it first.
+/// The closing balances of the account in place of those of `other`, in crowns and, where the account keeps a foreign
+/// currency, in it too: the cash of a currency in it first.
+QString balanceFigures(const Run& run, const Balances& balances, const QString& code, const Record& is,
+                       const Record& other)
+{
+    const bool ofCurrency = balances.key.sameName(field::mena);
+    const QString currency = ofCurrency ? code : is.table().has(field::mena) ? is[field::mena] : QString();
+    const bool foreign = !currency.isEmpty() && currency != run.company[UcetniMena];
+    QStringList figures{isInsteadOf(is[balances.home.closing], other[balances.home.closing], {})};
+    if (foreign) {
+        const QString own = isInsteadOf(is[balances.own.closing], other[balances.own.closing], currency);
+        ofCurrency ? figures.prepend(own) : figures.append(own);
+    }
+    return figures.join(", ");
+}
+
+/// An account whose documents were not all taken has the balance of those that were, and the list says what it was.
 void recountWithoutLeftOut(Run& run, const Balances& balances, const QString& code)
 {
     const auto recounted = recomputeAccount(run.company.db, balances, code);
     if (!recounted)
         return;
     const auto& [was, is] = *recounted;
-    const bool ofCurrency = balances.key.sameName(field::mena);
-    const QString currency = ofCurrency ? code : is.table().has(field::mena) ? is[field::mena] : QString();
-    const bool foreign = !currency.isEmpty() && currency != run.company[UcetniMena];
-    QStringList figures{isInsteadOf(is[balances.home.closing], was[balances.home.closing], {})};
-    if (foreign) {
-        const QString own = isInsteadOf(is[balances.own.closing], was[balances.own.closing], currency);
-        ofCurrency ? figures.prepend(own) : figures.append(own);
-    }
     run.differences << QString("%1 %2: zůstatek byl přepočten z převzatých dokladů, bez těch, které nebyly převzaty: "
                                "%3. Zapíšete-li je znovu, zůstatek je opět započte.")
-                           .arg(balances.accounts.caption(), code, figures.join(", "));
+                           .arg(balances.accounts.caption(), code, balanceFigures(run, balances, code, is, was));
+}
+
+/// How the list names an account of the balances, and what recounts them from their documents.
+struct AccountWords {
+    QString name;
+    QString recount;
+};
+
+AccountWords wordsOf(const Balances& balances)
+{
+    if (&balances == &cashBalances())
+        return {"pokladna", "tlačítko „Přepočet stavu jednotlivých pokladen“ v okně Pokladny (nabídka Pokladna)"};
+    if (&balances == &bankBalances())
+        return {"účet", "tlačítko „Přepočet stavu jednotlivých účtů“ v okně Bankovní účty (nabídka Banka)"};
+    return {"měna", "„Přepočet stavu valut“ v nabídce Pokladna"};
+}
+
+/// An account whose stored figures its documents do not make keeps them, and the list says which figures they are,
+/// what the documents make of its balance, and what recounts it.
+void tellKeptBalance(Run& run, const Balances& balances, const Record& kept, const Record& recounted)
+{
+    const QString code = kept[balances.key];
+    const AccountWords words = wordsOf(balances);
+    const bool closingKept = kept[balances.home.closing] == recounted[balances.home.closing] &&
+                             kept[balances.own.closing] == recounted[balances.own.closing];
+    const QString what =
+        closingKept ? QString("příjmy a výdaje neodpovídají dokladům. Byly převzaty tak, jak byly uloženy v načítaných "
+                              "datech. Podle dokladů je přepočte %1.")
+                          .arg(words.recount)
+                    : QString("zůstatek neodpovídá dokladům. Byl převzat tak, jak byl uložen v načítaných datech: %1, "
+                              "které dávají doklady. Podle dokladů jej přepočte %2.")
+                          .arg(balanceFigures(run, balances, code, kept, recounted), words.recount);
+    run.differences << RefusedRecord{balances.accounts.caption(), words.name + " " + code, what}.line();
 }
 
 /// The balances as the predecessor stored them stay, and those that its documents do not make are told. Where the
@@ -98,12 +138,11 @@ void checkBalances(Run& run)
             run.differences << recomputeBalances(run.company.db, *balances);
             continue;
         }
-        for (const QString& code : accountsOutOfBalance(run.company.db, *balances))
-            if (run.leftOutAccounts.contains({&balances->documents, code}))
+        for (const auto& [kept, recounted] : recountedAccounts(run.company.db, *balances))
+            if (const QString code = kept[balances->key]; run.leftOutAccounts.contains({&balances->documents, code}))
                 recountWithoutLeftOut(run, *balances, code);
             else
-                run.differences
-                    << QString("%1 %2: zůstatek neodpovídá dokladům.").arg(balances->accounts.caption(), code);
+                tellKeptBalance(run, *balances, kept, recounted);
     }
 }
 

@@ -83,9 +83,14 @@ std::optional<QString> SourceRecord::fault(const QString& field) const
 
 std::optional<QString> SourceRecord::fault(int position) const
 {
-    if (std::ranges::find(m_unreadable, position) == m_unreadable.end())
+    const auto unreadable = std::ranges::find(m_unreadable, position, &UnreadableValue::position);
+    if (unreadable == m_unreadable.end())
         return std::nullopt;
     const DbfField& described = m_table->file().fields()[position];
+    // A text that its code page does not give is named by what is wrong with it, also in a memo; the record cannot
+    // be stored with it.
+    if (!unreadable->why.isEmpty())
+        return readValueRefusal({m_table->name(), described.name}, "text " + unreadable->why + ".");
     // A memo's cell holds only its place in the memo file, which says nothing to the one who mends it.
     if (described.isMemo())
         return QString("Poznámku pole %1 záznamu %2 nelze přečíst ze souboru poznámek %3.")
@@ -93,14 +98,6 @@ std::optional<QString> SourceRecord::fault(int position) const
             .arg(m_number)
             .arg(m_table->file().memoFileName());
     const QString stored = m_table->file().storedText(m_number, position);
-    // A NUL in a text is a control character as any other, which its record cannot be stored with.
-    if (described.type == Type::Text && stored.contains(QChar(0))) {
-        try {
-            refuseControlCharacters(stored, false, {m_table->name(), described.name.toLower()});
-        } catch (const Refusal& refusal) {
-            return refusal.text();
-        }
-    }
     if (described.type == Type::Date)
         return QString("Datum %1 není datum.").arg(stored);
     return QString("Hodnotu %1 pole %2 nelze přečíst.").arg(stored, described.name);
@@ -109,12 +106,14 @@ std::optional<QString> SourceRecord::fault(int position) const
 QStringList SourceRecord::faults() const
 {
     QStringList found;
-    for (const int position : m_unreadable)
-        found << *fault(position);
+    for (const UnreadableValue& unreadable : m_unreadable)
+        found << *fault(unreadable.position);
     return found;
 }
 
-SourceTable::SourceTable(QString name, const QString& path) : m_name(std::move(name)), m_file(path) {}
+SourceTable::SourceTable(QString name, const QString& path, ValueFaults faults)
+    : m_name(std::move(name)), m_file(path), m_faults(faults)
+{}
 
 bool SourceTable::has(const QString& field, Type type) const
 {
@@ -138,11 +137,8 @@ const SourceTable::Matches& SourceTable::matches(const Table& table) const
 void SourceTable::forEach(const std::function<void(const SourceRecord&)>& visit) const
 {
     for (int number = 1; number <= m_file.recordCount(); ++number)
-        if (!m_file.isDeleted(number)) {
-            std::vector<int> unreadable;
-            Values values = m_file.record(number, unreadable);
-            visit(SourceRecord(*this, number, std::move(values), std::move(unreadable)));
-        }
+        if (!m_file.isDeleted(number))
+            visit(read(number));
 }
 
 std::vector<SourceRecord> SourceTable::records() const
@@ -156,7 +152,14 @@ std::optional<SourceRecord> SourceTable::record(int number) const
 {
     if (number < 1 || number > m_file.recordCount() || m_file.isDeleted(number))
         return std::nullopt;
-    std::vector<int> unreadable;
+    return read(number);
+}
+
+SourceRecord SourceTable::read(int number) const
+{
+    if (m_faults == ValueFaults::OfTheFile)
+        return SourceRecord(*this, number, m_file.record(number));
+    std::vector<UnreadableValue> unreadable;
     Values values = m_file.record(number, unreadable);
     return SourceRecord(*this, number, std::move(values), std::move(unreadable));
 }
@@ -194,7 +197,7 @@ const SourceTable* SourceFolder::table(const QString& name) const
     auto& kept = m_tables[name.toLower()];
     if (!kept)
         if (const auto path = pathOf(name))
-            kept = std::make_unique<SourceTable>(name, *path);
+            kept = std::make_unique<SourceTable>(name, *path, m_faults);
     return kept.get();
 }
 

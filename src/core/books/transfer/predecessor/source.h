@@ -15,10 +15,14 @@ namespace kolt::predecessor {
 
 class SourceTable;
 
+/// What a value that a record cannot give makes of its table: a fault of that record, which the take-over leaves out,
+/// or of the whole file, where no record can be left out, as in the configuration that the settings come from.
+enum class ValueFaults { OfTheRecord, OfTheFile };
+
 /// One live record of a predecessor's table. A field that the table lacks reads as empty.
 class SourceRecord {
 public:
-    SourceRecord(const SourceTable& table, int number, Values values, std::vector<int> unreadable = {})
+    SourceRecord(const SourceTable& table, int number, Values values, std::vector<UnreadableValue> unreadable = {})
         : m_table(&table), m_number(number), m_values(std::move(values)), m_unreadable(std::move(unreadable))
     {}
 
@@ -42,7 +46,8 @@ public:
     /// The field holds its kind's empty value, or blanks: a number left blank reads as zero.
     bool isBlank(const QString& field) const;
 
-    /// Why the field's value cannot be read, as a date that is no date; none where it can. Such a value reads empty.
+    /// Why the field's value cannot be read, as a date that is no date or a text that its code page does not give;
+    /// none where it can. Such a value reads empty.
     std::optional<QString> fault(const QString& field) const;
     /// The same, of the field at a position.
     std::optional<QString> fault(int position) const;
@@ -55,14 +60,14 @@ private:
     const SourceTable* m_table;
     int m_number;
     Values m_values;
-    std::vector<int> m_unreadable;
+    std::vector<UnreadableValue> m_unreadable;
 };
 
 /// A predecessor's table, read from its file.
 class SourceTable {
 public:
     /// `name` is the bare name by which the take-over knows it ("Poh1"), `path` its file.
-    SourceTable(QString name, const QString& path);
+    SourceTable(QString name, const QString& path, ValueFaults faults = ValueFaults::OfTheRecord);
 
     const QString& name() const { return m_name; }
     const QString& fileName() const { return m_file.fileName(); }
@@ -86,15 +91,21 @@ public:
     const DbfReader& file() const { return m_file; }
 
 private:
+    /// The record of that number, which is live.
+    SourceRecord read(int number) const;
+
     QString m_name;
     DbfReader m_file;
+    ValueFaults m_faults;
     mutable std::map<const Table*, Matches> m_matches;
 };
 
 /// The folder of a predecessor company's data, or of its configuration.
 class SourceFolder {
 public:
-    explicit SourceFolder(QString folder) : m_folder(std::move(folder)) {}
+    explicit SourceFolder(QString folder, ValueFaults faults = ValueFaults::OfTheRecord)
+        : m_folder(std::move(folder)), m_faults(faults)
+    {}
 
     const QString& path() const { return m_folder; }
     bool exists() const;
@@ -107,6 +118,7 @@ public:
 
 private:
     QString m_folder;
+    ValueFaults m_faults;
     mutable std::map<QString, std::unique_ptr<SourceTable>> m_tables; ///< by the name in lower case
 };
 
