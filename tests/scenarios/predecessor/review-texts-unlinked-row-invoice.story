@@ -1,7 +1,8 @@
-# A row whose link to its invoice cannot be read is left out alone and named by its place; the invoice that it
-# belonged to then comes with a row fewer, its total of 1 210 over one row of 600, and the closing list should name
-# that invoice too, or leave it out as a row that cannot be stored does. The rows' table is marked as one of code page
-# 1250, and the second row's link holds 0x81 after its number.
+# A row whose link to its invoice cannot be read is left out alone: its link is no number that a header holds, so
+# that which invoice it belonged to cannot be told for sure. The closing list names it by its place and by its link as
+# it reads, the byte that the code page lacks shown as the replacement character, so that the bookkeeper finds the
+# invoice, which comes with a row fewer, its total of 1 210 over one row of 600. The rows' table is marked as one of
+# code page 1250, and the second row's link holds 0x81 after its number.
 include pelmar-company.steps
 given predecessor-file $TMP/PEL/DATA/POH1.DBF Poh1
   Doklad Druh Datum Splatnost Icoodb Nazodb Variabil Predmet Zakazka Kcs ZaplKcs Zaplaceno ZaplDok Zaklad23 Dan23 CelkZak22 CelkDan22 Denik
@@ -19,6 +20,10 @@ choose "PELMAR 9.24"
 untick "vyčistit soubory jako při roční závěrce"
 press OK
 answer "Opravdu si přejete zahájit načítání dat ze systému PELMAR 9.24 ?" Ano
-expect message "Evidence vydaných faktur, řádek (záznam 2): Faktur, údaj doklad: text obsahuje bajt 0x81, který kódová stránka 1250 nemá." "Evidence vydaných faktur, doklad 25100001:"
+expect message "Evidence vydaných faktur, řádek (záznam 2, doklad „25100001�“): Faktur, údaj doklad: text obsahuje bajt 0x81, který kódová stránka 1250 nemá."
 expect message "Načítání dat bylo ukončeno."
 expect message "Nezapomeňte nyní provést Import skladů PELMAR/LANTRA."
+expect table poh1 doklad kcs
+  25100001 1210.00
+expect table poh1r nazev kcs
+  Prkna 600.00
