@@ -144,6 +144,15 @@ QHash<QString, std::vector<int>> rowsByLink(const SourceTable& rows, const QStri
     return found;
 }
 
+/// Why a record is left out: each value that cannot be read, in the order of its fields, so that the one who mends
+/// the predecessor's file mends the record at once. Where it has none, the first reason that refuses it; what follows
+/// a value that cannot be read may come of the value's reading empty.
+QString whyLeftOut(const SourceRecord& source, const QStringList& reasons)
+{
+    const QStringList faults = source.faults();
+    return faults.isEmpty() ? reasons.front() : faults.join(' ');
+}
+
 /// A record without its key is named by its place in the predecessor's table, which is where it is mended; so is a
 /// later record named as one before it, beside the key, so that each of them is a line of its own.
 QString keyOf(const Loader& loader, const SourceRecord& source, bool repeated = false)
@@ -371,7 +380,7 @@ private:
     void leaveOut(const SourceRecord& source, const Record& record, bool repeated = false, bool namedAsFirst = false)
     {
         const QString caption = m_loader.target->caption();
-        m_run.leftOut.push_back({caption, keyOf(m_loader, source, namedAsFirst), m_run.reasons.front()});
+        m_run.leftOut.push_back({caption, keyOf(m_loader, source, namedAsFirst), whyLeftOut(source, m_run.reasons)});
         const QString key = source.table().has(m_loader.keyField) ? source.text(m_loader.keyField) : QString();
         if (repeated)
             leaveOutTwin(source, key, namedAsFirst);
