@@ -17,6 +17,7 @@
 #include "company/keys/vat.h"
 #include "schema/bank.h"
 #include "schema/jobs.h"
+#include "schema/partners.h"
 
 namespace kolt::predecessor {
 
@@ -153,6 +154,24 @@ QString whyLeftOut(const SourceRecord& source, const QStringList& reasons)
     return faults.isEmpty() ? reasons.front() : faults.join(' ');
 }
 
+/// The fields by which a record names a partner, by his IČO.
+const Column<QString> partnerNumbers[] = {field::ico, field::icoodb, Column<QString>("icodod")};
+
+/// A record that names a partner left out keeps the partner's name and address as it stored them, without his card.
+void tellPartnersLeftOut(Run& run, const Record& record)
+{
+    const QSet<QString> leftOut = run.leftOutKeys.value(&Cisico::table());
+    // A partner of the number of one left out is that one's later twin.
+    if (leftOut.isEmpty() || &record.table() == &Cisico::table())
+        return;
+    for (const Column<QString>& number : partnerNumbers)
+        if (record.table().has(number) && leftOut.contains(record[number].trimmed()))
+            run.changes << QString("karta firmy IČO %1 nebyla převzata; %2 si ponechává název a adresu firmy tak, jak "
+                                   "je uložil.")
+                               .arg(record[number].trimmed(),
+                                    record.table().has(field::doklad) ? QString("doklad") : QString("záznam"));
+}
+
 /// A record without its key is named by its place in the predecessor's table, which is where it is mended; so is a
 /// later record named as one before it, beside the key, so that each of them is a line of its own.
 QString keyOf(const Loader& loader, const SourceRecord& source, bool repeated = false)
@@ -286,6 +305,7 @@ private:
         markClosedPeriod(m_run, m_loader, source, record);
         if (m_loader.convert)
             m_loader.convert(m_run, source, record);
+        tellPartnersLeftOut(m_run, record);
         // History is taken as it was: what its register's window would refuse is told, and mended there.
         if (m_loader.refusals)
             told << m_loader.refusals(m_run, record);
