@@ -36,12 +36,21 @@ QString typeFault(const QString& type)
     return "neodpovídá typu " + type;
 }
 
+/// What the second thing that the English holds is.
+enum class Second { Text, Type, Pattern };
+
+/// A pattern's value is told by the type that prescribes it, or as of no prescribed form where no one type does.
+QString patternFault(const QString& pattern, const TypesOfPatterns& types)
+{
+    const auto type = types.find(pattern);
+    return type == types.end() || type->second.isEmpty() ? "nemá předepsaný tvar" : typeFault(type->second);
+}
+
 struct Wording {
     QRegularExpression english;
     /// The Czech words, with %1 and %2 for what the English holds.
     QString czech;
-    /// The second of them names a type.
-    bool namesType = false;
+    Second second = Second::Text;
 };
 
 const std::vector<Wording>& wordings()
@@ -57,13 +66,13 @@ const std::vector<Wording>& wordings()
          "chybí v něm jeden z prvků %1."},
         {QRegularExpression(R"(^Missing child element\(s\)\.?$)"), "chybí v něm další prvky."},
         {QRegularExpression(R"(^'(.*)' is not a valid value of the (?:local )?(?:atomic|list|union) type '(.*)'\.$)"),
-         "hodnota „%1“ %2.", true},
+         "hodnota „%1“ %2.", Second::Type},
         {QRegularExpression(R"(^'(.*)' is not a valid value of the (?:local )?(?:atomic |list |union )?type\.$)"),
          "hodnota „%1“ nemá předepsaný tvar."},
         {QRegularExpression(R"(^\[facet 'enumeration'\] The value '(.*)' is not an element of the set \{(.*)\}\.$)"),
          "hodnota „%1“ není žádná z povolených hodnot %2."},
         {QRegularExpression(R"(^\[facet 'pattern'\] The value '(.*)' is not accepted by the pattern '(.*)'\.$)"),
-         "hodnota „%1“ nemá předepsaný tvar %2."},
+         "hodnota „%1“ %2.", Second::Pattern},
         {QRegularExpression(R"(^\[facet 'maxLength'\] The value has a length of '(\d+)'; this exceeds the allowed )"
                             R"(maximum length of '(\d+)'\.$)"),
          "hodnota má %1 znaků, smí jich mít nejvýše %2."},
@@ -109,9 +118,22 @@ const std::vector<Wording>& wordings()
     return all;
 }
 
+QString secondOf(Second second, const QString& text, const TypesOfPatterns& types)
+{
+    switch (second) {
+    case Second::Type:
+        return typeFault(text);
+    case Second::Pattern:
+        return patternFault(text, types);
+    case Second::Text:
+        break;
+    }
+    return text;
+}
+
 } // namespace
 
-QString czechSchemaFault(const QString& message)
+QString czechSchemaFault(const QString& message, const TypesOfPatterns& types)
 {
     static const QRegularExpression subject(R"(^Element '([^']*)'(?:, attribute '([^']*)')?: (.*)$)",
                                             QRegularExpression::DotMatchesEverythingOption);
@@ -128,10 +150,10 @@ QString czechSchemaFault(const QString& message)
         if (!found.hasMatch())
             continue;
         QString czech = wording.czech;
-        if (found.lastCapturedIndex() == 1)
+        if (found.lastCapturedIndex() == 1 && czech.contains("%1"))
             czech = czech.arg(found.captured(1));
         else if (found.lastCapturedIndex() == 2)
-            czech = czech.arg(found.captured(1), wording.namesType ? typeFault(found.captured(2)) : found.captured(2));
+            czech = czech.arg(found.captured(1), secondOf(wording.second, found.captured(2), types));
         return where + ": " + czech;
     }
     return where + ": neodpovídá schématu.";

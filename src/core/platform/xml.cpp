@@ -10,7 +10,9 @@
 #include <map>
 
 #include <libxml/SAX2.h>
+#include <libxml/hash.h>
 #include <libxml/parser.h>
+#include <libxml/schemasInternals.h>
 #include <libxml/xmlerror.h>
 #include <libxml/xmlschemas.h>
 
@@ -24,9 +26,9 @@ QString toText(const xmlChar* text)
 }
 
 /// What the schema found wrong with a document, in Czech and by its line.
-QString describeInvalid(const xmlError& error)
+QString describeInvalid(const xmlError& error, const TypesOfPatterns& types)
 {
-    return QString("řádek %1, %2").arg(error.line).arg(czechSchemaFault(QString::fromUtf8(error.message)));
+    return QString("řádek %1, %2").arg(error.line).arg(czechSchemaFault(QString::fromUtf8(error.message), types));
 }
 
 /// What the parser found wrong with a document, in Czech and by its line.
@@ -320,12 +322,6 @@ XmlElement readXml(const QByteArray& document, const XmlStream& streamed, qsizet
 
 namespace {
 
-void collectFault(void* list, const xmlError* error)
-{
-    if (error->level != XML_ERR_WARNING)
-        *static_cast<QStringList*>(list) << describeInvalid(*error);
-}
-
 /// Where a schema of our own could not be read; what the parser says of it is for its authors.
 void collectSchemaFault(void* list, const xmlError* error)
 {
@@ -334,10 +330,36 @@ void collectSchemaFault(void* list, const xmlError* error)
                                                              : "soubor nelze přečíst");
 }
 
+/// The simple types that the schema names in its own namespace, by the patterns that they prescribe themselves.
+TypesOfPatterns typesOfPatterns(const xmlSchema& schema)
+{
+    TypesOfPatterns types;
+    if (!schema.typeDecl)
+        return types;
+    xmlHashScan(
+        schema.typeDecl,
+        [](void* payload, void* data, const xmlChar*) {
+            const auto* type = static_cast<const xmlSchemaType*>(payload);
+            if (type->type != XML_SCHEMA_TYPE_SIMPLE || !type->name)
+                return;
+            auto& found = *static_cast<TypesOfPatterns*>(data);
+            for (const xmlSchemaFacet* facet = type->facets; facet; facet = facet->next) {
+                if (facet->type != XML_SCHEMA_FACET_PATTERN || !facet->value)
+                    continue;
+                const auto [place, added] = found.try_emplace(toText(facet->value), toText(type->name));
+                if (!added && place->second != toText(type->name))
+                    place->second.clear();
+            }
+        },
+        &types);
+    return types;
+}
+
 } // namespace
 
 struct XmlSchema::Compiled {
     Owned<xmlSchema, xmlSchemaFree> schema;
+    TypesOfPatterns types;
 };
 
 XmlSchema::XmlSchema(const QString& schemaFile)
@@ -351,7 +373,8 @@ XmlSchema::XmlSchema(const QString& schemaFile)
     Owned<xmlSchema, xmlSchemaFree> schema(xmlSchemaParse(parser.get()));
     if (!schema)
         throw Error(QString("Schéma %1 nelze načíst (%2).").arg(schemaFile, faults.value(0, "soubor nelze přečíst")));
-    m_compiled = std::make_unique<Compiled>(Compiled{std::move(schema)});
+    TypesOfPatterns types = typesOfPatterns(*schema);
+    m_compiled = std::make_unique<Compiled>(Compiled{std::move(schema), std::move(types)});
 }
 
 XmlSchema::~XmlSchema() = default;
@@ -366,17 +389,20 @@ QStringList XmlSchema::faults(const QByteArray& document) const
     struct Faults {
         QStringList found;
         xmlParserCtxt* parser;
-    } faults{{}, parser.get()};
+        const TypesOfPatterns& types;
+    } faults{{}, parser.get(), m_compiled->types};
     const Owned<xmlSchemaValidCtxt, xmlSchemaFreeValidCtxt> validator(xmlSchemaNewValidCtxt(m_compiled->schema.get()));
     xmlSchemaSetValidStructuredErrors(
         validator.get(),
         [](void* context, auto error) {
-            auto& [found, parser] = *static_cast<Faults*>(context);
+            auto& [found, parser, types] = *static_cast<Faults*>(context);
+            if (error->level == XML_ERR_WARNING)
+                return;
             xmlError located = *error;
             // Without a tree the error has no node to tell its line, which the parser knows.
             if (located.line == 0)
                 located.line = xmlSAX2GetLineNumber(parser);
-            collectFault(&found, &located);
+            found << describeInvalid(located, types);
         },
         &faults);
     xmlSAXHandler& sax = *parser->sax;

@@ -997,13 +997,30 @@ TEST(TransferKeys, APartnersAccountOrIbanThatFailsItsCheckDigitsKeepsThePackageO
                 HasSubstr("IBAN CZ6520100000002501129872 nemá správné kontrolní číslice."));
     EXPECT_EQ(receiver.db.count(Cisico::table()), 0);
     package[Cisicobu::table()].front().set(Cisicobu::iban, "CZ6420100000002501129872");
-    // A contact of a partner whom the package lacks is told of.
-    package.add(Record(Cisicok::table()).set(idColumn, 1).set(Cisicok::id_hlava, 2).set(Cisicok::kontakt, "Novák"));
+    // The contacts and accounts of a partner whom the package lacks are named as the partner's card shows them, the
+    // first ten of a file.
+    const auto lacking = [](const QString& name) {
+        return name + ": záznam nebyl přihrán, protože soubor cisico.DBF nemá jeho nadřízený záznam (Číselník "
+                      "organizací). Zapište ho ručně, nebo si vyžádejte balík, který nadřízený záznam má.";
+    };
+    QStringList told;
+    for (int n = 1; n <= 11; ++n) {
+        const QString name = QString("Novák %1").arg(n);
+        package.add(Record(Cisicok::table()).set(idColumn, n).set(Cisicok::id_hlava, 2).set(Cisicok::kontakt, name));
+        if (n <= 10)
+            told << lacking("Kontakty – Kontakt " + name);
+    }
+    told << "Dalších záznamů souboru cisicok.DBF, jejichž nadřízený záznam soubor cisico.DBF nemá, nebylo přihráno: 1.";
+    package.add(Record(Cisicok::table()).set(idColumn, 12).set(Cisicok::id_hlava, 1).set(Cisicok::kontakt, "Dvořák"));
+    package.add(Record(Cisicobu::table())
+                    .set(idColumn, 2)
+                    .set(Cisicobu::id_hlava, 2)
+                    .set(Cisicobu::ucet, "19-2000145399/0800"));
+    told << lacking("Bankovní účty organizací – Účet 19-2000145399/0800");
     const ImportResult imported = importPackage(receiver.company, partners, package, adding);
-    EXPECT_EQ(imported.warnings,
-              QStringList{"Záznamů souboru cisicok.DBF, jejichž nadřízený záznam soubor cisico.DBF nemá, nebylo "
-                          "přihráno: 1."});
+    EXPECT_EQ(imported.warnings, told);
     EXPECT_EQ(receiver.db.count(Cisicobu::table()), 1);
+    EXPECT_EQ(receiver.db.count(Cisicok::table()), 1);
 }
 
 // The card chooses a price group only from its list, so one that the list lacks keeps the package out, rather than

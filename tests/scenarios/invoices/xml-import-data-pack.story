@@ -1,5 +1,6 @@
 # A data pack is read by the names of its elements, whatever address its prefixes are bound to, and each of its
-# invoices goes its own way: the one without a number is refused with its reason, the others are imported.
+# invoices goes its own way: the one without a number is refused with its reason, the others are imported, and the
+# pack stays in the import folder to be mended.
 include company.steps
 setting cVrkPoh1Imp "$TMP/prijem"
 setting cVrkPoh1ImpZ "$TMP/archiv"
@@ -25,14 +26,15 @@ choose "Datový balíček XML"
 press "OK"
 type "Druh dokladu" FV
 press "OK"
-expect message "Prázdné číslo dokladu. Doklad nebude přihrán."
+expect message "Prázdné číslo dokladu. Doklad nebude přihrán." "Soubor BALIK.XML proto zůstává ve složce importu."
 expect message "Hotovo, import souborů byl dokončen."
 expect table poh1 doklad kcs
   FV260501 1210.00
   FV260502 112.00
-expect file "$TMP/archiv/BALIK_20260310_093000.XML" "FV260501"
+expect file "$TMP/prijem/BALIK.XML" "FV260501"
 
 # A file with no invoice at all is not of the format and stays; one whose root has another name is read by its items.
+# The pack read again brings nothing twice.
 given file "$TMP/prijem/PRAZDNY.XML"
   <dat:dataPack xmlns:dat='urn:balik:data' id='2' application='e-shop' version='2.0'><dat:note>bez faktur</dat:note></dat:dataPack>
 given file "$TMP/prijem/KOREN.XML"
@@ -46,6 +48,7 @@ press "Načtení faktury z XML tvaru."
 choose "Datový balíček XML"
 press "OK"
 press "OK"
+expect message "Prázdné číslo dokladu. Doklad nebude přihrán."
 expect message "Typ dokumentu neodpovídá stanovenému formátu."
 expect message "Hotovo, import souborů byl dokončen."
 expect table poh1 doklad kcs

@@ -20,7 +20,7 @@ open Zak1
 press "Přihrání ze souboru"
 file $TMP/balik
 answer "Přejete si provést import souborů?" Ano
-expect shown "Počet nalezených chyb: 2" "Záznamů souboru cisicok.DBF, jejichž nadřízený záznam soubor cisico.DBF nemá, nebylo přihráno: 1." "Záznamů souboru cisicobu.DBF, jejichž nadřízený záznam soubor cisico.DBF nemá, nebylo přihráno: 1."
+expect shown "Počet nalezených chyb: 2" "Kontakty – Kontakt Novák Petr: záznam nebyl přihrán, protože soubor cisico.DBF nemá jeho nadřízený záznam (Číselník organizací). Zapište ho ručně, nebo si vyžádejte balík, který nadřízený záznam má." "Bankovní účty organizací – Účet 2501129872/2010: záznam nebyl přihrán"
 press "OK"
 expect message "Import souborů byl dokončený."
 expect table zak1 zakazka ico

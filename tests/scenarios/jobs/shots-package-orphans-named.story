@@ -23,3 +23,5 @@ file $TMP/balik
 answer "Přejete si provést import souborů?" Ano
 screenshot shots-package-orphans-named
 expect shown "Počet nalezených chyb: 2" "Novák Petr" "2501129872/2010"
+press "OK"
+expect message "Import souborů byl dokončený."

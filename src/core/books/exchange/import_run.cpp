@@ -198,6 +198,14 @@ std::map<QString, qsizetype> takenOfItems(Database& db, const Table& documents, 
     return taken;
 }
 
+/// What the last refusal of a pack adds: that the pack stays, and what the user does with it.
+QString staysToBeMended(const QString& file, qsizetype refused)
+{
+    return QString("Soubor %1 proto zůstává ve složce importu. Opravte v něm %2 a spusťte import znovu; faktury, které "
+                   "už přihrány byly, se podruhé nenačtou.")
+        .arg(file, refused == 1 ? "odmítnutou fakturu" : "odmítnuté faktury");
+}
+
 /// `place`: of a document of a pack, from 1, with the fingerprint of its item; 0 for a file of one document.
 void recordImport(Company& company, const Table& documents, const FileOfRun& file, const QString& fingerprint,
                   Id document, qsizetype place = 0, const QString& itemFingerprint = {})
@@ -316,19 +324,20 @@ std::optional<ImportedFile> importPack(Company& company, const Table& documents,
     QStringList notes;
     qsizetype place = 0;
     bool anyTaken = false;
-    // A pack is done with once its last invoice is taken; one whose last invoice is refused stays in the folder, and
-    // the next run passes over the invoices taken from it.
-    bool lastTaken = false;
+    // A pack is done with once every invoice of it is taken. One of whose invoices any was refused or failed stays in
+    // the folder, where the user mends it, and the next run passes over the invoices taken from it.
+    qsizetype leftOut = 0;
+    // The message of the last invoice refused, which tells the user that the pack stays.
+    std::optional<std::size_t> lastRefusal;
     // An invoice that the register holds already counts as taken, and one that it holds since an earlier run is passed
     // over.
     const auto importInvoice = [&](ReceivedDocument&& read) {
         ++place;
-        lastTaken = false;
         const QString item = read.fingerprint;
         const qsizetype occurrence = ++met[item];
         if (const auto found = taken.find(item);
             done.contains(place) || (found != taken.end() && found->second >= occurrence)) {
-            anyTaken = lastTaken = true;
+            anyTaken = true;
             ++passed;
             if (!batch->save(Record(documents), [] { return false; }, {}))
                 throw Cancelled();
@@ -346,10 +355,15 @@ std::optional<ImportedFile> importPack(Company& company, const Table& documents,
         std::ranges::copy(imported.messages, std::back_inserter(outcome.messages));
         if (!imported.refused.isEmpty()) { // what the file said of itself, such as its type, stands before
             refused << refusalOf(number, place, imported.notes + imported.refused);
+            ++leftOut;
+            lastRefusal = outcome.messages.size() - 1; // a refusal's message comes last
             return;
         }
-        lastTaken = imported.held || !imported.added.empty();
-        anyTaken = anyTaken || lastTaken;
+        if (!imported.held && imported.added.empty()) { // it failed, and the batch tells why
+            ++leftOut;
+            return;
+        }
+        anyTaken = true;
         notes << imported.notes;
         run.added.insert(run.added.end(), imported.added.begin(), imported.added.end());
     };
@@ -372,10 +386,11 @@ std::optional<ImportedFile> importPack(Company& company, const Table& documents,
         const auto refuseInvoice = [&](const Refusal& why, qsizetype count) {
             begin(count);
             ++place;
-            lastTaken = false;
             if (!batch->save(Record(documents), [] { return false; }, {}))
                 throw Cancelled();
             outcome.messages.push_back(warningOf(why));
+            lastRefusal = outcome.messages.size() - 1;
+            ++leftOut;
             refused << refusalOf({}, place, {why.text()});
         };
         readDataPackFile(
@@ -398,7 +413,9 @@ std::optional<ImportedFile> importPack(Company& company, const Table& documents,
         return outcome;
     }
     batch->summary();
-    outcome.imported = lastTaken;
+    outcome.imported = leftOut == 0;
+    if (lastRefusal)
+        outcome.messages[*lastRefusal].text += '\n' + staysToBeMended(file.name, std::ssize(refused));
     if (passed == place) // a pack that came before whole
         outcome.reasons << takenBefore;
     else if (anyTaken)

@@ -79,7 +79,7 @@ struct ImportRun {
 /// transaction of its own, on the batch frame: the watch sees the documents done and may stop the run between them. A
 /// file whose document was appended moves into the archive folder, a refused one stays where it is with its reason in
 /// the log, and so does a data pack that the run left unfinished, to be taken up after its last written invoice, or
-/// whose last invoice was refused.
+/// any of whose invoices was refused, to be mended there: its next run passes over the invoices taken from it.
 ImportRun importInvoiceFiles(Company& company, const ImportedRegister& target, XmlImportDialogs& dialogs,
                              const QString& schemaFolder, const BatchWatch& watch = {});
 

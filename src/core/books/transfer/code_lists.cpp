@@ -138,7 +138,8 @@ Transfer partners()
     return {.table = Cisico::table(),
             .prihr_code = 39,
             .key = {Cisico::ico},
-            .rows = {Cisicok::table(), Cisicobu::table()},
+            .rows = {{Cisicok::table(), Presence::Required, {Cisicok::kontakt}},
+                     {Cisicobu::table(), Presence::Required, {Cisicobu::ucet}}},
             .requireExportRight = requirePersonalDataRight,
             .imp3_upr = requireSource(Cisico::table()),
             .refusals = [](Company& company, const Package& package, const Record& partner, const Records&) {

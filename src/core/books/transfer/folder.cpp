@@ -358,6 +358,15 @@ Package PackageReader::next(qsizetype documents)
     return part;
 }
 
+Record PackageReader::record(const Table& table, std::size_t place) const
+{
+    const auto file = std::ranges::find(m_files, &table, &File::table);
+    if (file == m_files.end())
+        programmingError("the package has no file of " + table.name());
+    Package ignored; // noted as the files were read through
+    return readRecord(file->reader, file->numbers.at(place), table, file->mapping, &ignored);
+}
+
 /// The records of a file that belong to those of the part: the journal documents of its documents, the rows of its
 /// headers.
 std::vector<std::size_t> PackageReader::belongingTo(const File& file, const Package& part) const

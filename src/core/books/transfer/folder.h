@@ -78,6 +78,8 @@ public:
     /// documents once all are taken.
     Package next(qsizetype documents);
     Package next() { return next(m_documentsAtATime); }
+    /// The record of the table's file at its place among the outline's entries of that table.
+    Record record(const Table& table, std::size_t place) const;
 
 private:
     struct File;

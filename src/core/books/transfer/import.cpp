@@ -1,5 +1,6 @@
 #include "books/transfer/import.h"
 
+#include "books/batch.h"
 #include "books/document/document_records.h"
 #include "books/payments/credit.h"
 #include "books/posting/posting.h"
@@ -20,6 +21,9 @@ namespace {
 const char* const title = "Import";
 constexpr Column<bool> starde{"starde"}; ///< of a closed period of tax records
 
+/// A record of the package's file of a table, at its place among the outline's entries of that table.
+using RecordAt = std::function<Record(const Table&, std::size_t place)>;
+
 class Import {
 public:
     Import(Company& company, const Transfer& transfer, ImportOptions options, Progress progress)
@@ -34,7 +38,8 @@ public:
 
     ImportResult run(Package package)
     {
-        checkWhole(package, outlineOf(m_company, m_transfer, package));
+        checkWhole(package, outlineOf(m_company, m_transfer, package),
+                   [&package](const Table& table, std::size_t place) { return package[table].at(place); });
         m_partProgress = m_progress;
         take(std::move(package));
         return finish();
@@ -46,7 +51,8 @@ public:
     /// is refused once, naming what each refuses, of which only their names and reasons are kept.
     ImportResult run(PackageReader& reader)
     {
-        checkWhole(reader.tables(), reader.outline());
+        checkWhole(reader.tables(), reader.outline(),
+                   [&reader](const Table& table, std::size_t place) { return reader.record(table, place); });
         const qsizetype total = reader.documents();
         const qsizetype atATime = reader.documentsAtATime();
         QStringList refused;
@@ -69,13 +75,13 @@ public:
 private:
     Records& incoming() { return m_package[m_transfer.table]; }
 
-    void checkWhole(const Package& tables, const PackageOutline& outline)
+    void checkWhole(const Package& tables, const PackageOutline& outline, const RecordAt& recordAt)
     {
         requireFiles(tables);
         requireDistinctIds(outline);
         refuseWhatCameUnfit(tables, outline);
         m_present = presentOfIncomingKeys(tables, outline);
-        warnOfOrphans(outline);
+        warnOfOrphans(outline, recordAt);
     }
 
     /// The steps that a part of the package takes, from the documents that are dropped to the posting of those that
@@ -220,26 +226,39 @@ private:
             dropOrphans(m_package, *rows.table);
     }
 
-    /// Rows whose header the package does not hold cannot be taken, and are not lost without a word.
-    void warnOfOrphans(const PackageOutline& outline)
+    /// Rows whose header the package does not hold cannot be taken, and are not lost without a word: each is named
+    /// as the register shows it, the first few of each file, so that the user can write it in by hand.
+    void warnOfOrphans(const PackageOutline& outline, const RecordAt& recordAt)
     {
+        constexpr qsizetype named = 10;
         const auto documents = outline.entries.find(&m_transfer.table);
         std::set<Id> headers;
         if (documents != outline.entries.end())
             for (const PackageOutline::Entry& document : documents->second)
                 headers.insert(document.id);
+        const QString headerFile = packageFileName(m_transfer.table);
         for (const PackageTable& listed : m_transfer.rows) {
             const ColumnInfo* parent = listed.table->parentLink();
             const auto rows = outline.entries.find(listed.table);
             if (!parent || !(parent->shape.parent() == m_transfer.table) || rows == outline.entries.end())
                 continue;
-            const auto orphans = std::ranges::count_if(
-                rows->second, [&](const PackageOutline::Entry& row) { return !headers.contains(row.header); });
-            if (orphans > 0)
-                m_result.warnings << QString("Záznamů souboru %1, jejichž nadřízený záznam soubor %2 nemá, nebylo "
-                                             "přihráno: %3.")
-                                         .arg(packageFileName(*listed.table), packageFileName(m_transfer.table))
-                                         .arg(orphans);
+            qsizetype orphans = 0;
+            for (std::size_t place = 0; place < rows->second.size(); ++place) {
+                if (headers.contains(rows->second[place].header) || ++orphans > named)
+                    continue;
+                const Record row = recordAt(*listed.table, place);
+                m_result.warnings << QString("%1 – %2: záznam nebyl přihrán, protože soubor %3 nemá jeho nadřízený "
+                                             "záznam (%4). Zapište ho ručně, nebo si vyžádejte balík, který nadřízený "
+                                             "záznam má.")
+                                         .arg(listed.table->caption(),
+                                              nameByKey(row, listed.named, static_cast<qsizetype>(place) + 1),
+                                              headerFile, m_transfer.table.caption());
+            }
+            if (orphans > named)
+                m_result.warnings << QString("Dalších záznamů souboru %1, jejichž nadřízený záznam soubor %2 nemá, "
+                                             "nebylo přihráno: %3.")
+                                         .arg(packageFileName(*listed.table), headerFile)
+                                         .arg(orphans - named);
         }
     }
 
@@ -418,12 +437,12 @@ MissingFiles missingFiles(const Company& company, const Transfer& transfer, cons
         return journal && (*table == journal->documents || *table == journal->lines);
     };
     MissingFiles missing;
-    for (const auto& [table, presence] : coprevadet(company, transfer)) {
-        const bool required = presence == Presence::Required ||
-                              (presence == Presence::Payments && options.Prihr_Neparuj) ||
-                              (archiveJournal && isJournal(table));
-        if (!package.has(*table))
-            (required ? missing.required : missing.optional) << packageFileName(*table);
+    for (const PackageTable& listed : coprevadet(company, transfer)) {
+        const bool required = listed.presence == Presence::Required ||
+                              (listed.presence == Presence::Payments && options.Prihr_Neparuj) ||
+                              (archiveJournal && isJournal(listed.table));
+        if (!package.has(*listed.table))
+            (required ? missing.required : missing.optional) << packageFileName(*listed.table);
     }
     return missing;
 }

@@ -21,10 +21,15 @@ enum class Presence {
 
 /// A table of a package.
 struct PackageTable {
-    PackageTable(const Table& table, Presence presence = Presence::Required) : table(&table), presence(presence) {}
+    PackageTable(const Table& table, Presence presence = Presence::Required, Columns named = {})
+        : table(&table), presence(presence), named(std::move(named))
+    {}
 
     const Table* table;
     Presence presence;
+    /// The fields by which the register shows a record of it, which name one that cannot be taken; without them it
+    /// is named by its place in its file.
+    Columns named;
 };
 
 /// What becomes of the present records of a register that has no transfer code.

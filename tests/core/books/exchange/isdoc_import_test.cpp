@@ -1187,24 +1187,49 @@ TEST_F(IsdocFolderImport, AGroupOfInvoicesWritesTheTurnoversOfTheInvoicesThatItK
 }
 
 // An invoice of a pack whose value its field cannot hold is refused alone, naming it and the field; the invoices
-// before and after it are imported.
+// before and after it are imported. The pack stays in the folder, wherever in it the refused invoice stands, and its
+// message says so: mended, it brings the refused invoice alone and goes to the archive.
 TEST_F(IsdocFolderImport, AnInvoiceOfAPackThatCannotBeTakenIsRefusedAloneAndTheNextGoOn)
 {
     format = ImportFormat::DataPack;
     const QString wide = QString("Montáž sádrokartonových příček ").repeated(4);
     QString refusedRow = packRow("high", "1", "100");
     refusedRow.replace("<inv:text>Zboží<", "<inv:text>" + wide + "<");
-    put("BALIK.XML", packOf(packItem("FV264001", packRow("high", "1", "100")) + packItem("FV264002", refusedRow) +
-                            packItem("FV264003", packRow("high", "2", "100"))));
-    const ImportRun run = this->run();
-    QStringList numbers;
-    for (const Record& invoice : db.select(Query(Poh1::table()).orderBy(Poh1::doklad)))
-        numbers << invoice[Poh1::doklad];
-    EXPECT_EQ(numbers, QStringList({"FV264001", "FV264003"}));
-    const QStringList told = toldOf(run);
-    ASSERT_EQ(told.size(), 1) << told.join('\n').toStdString();
-    EXPECT_TRUE(told[0].contains("FV264002")) << told[0].toStdString();
-    EXPECT_TRUE(told[0].contains("Řádky vydaných faktur – Název")) << told[0].toStdString();
+    const QString good = packRow("high", "1", "100");
+    const auto numbers = [&] {
+        QStringList numbers;
+        for (const Record& invoice : db.select(Query(Poh1::table()).orderBy(Poh1::doklad)))
+            numbers << invoice[Poh1::doklad];
+        return numbers;
+    };
+    for (const int refusedAt : {1, 2, 3}) {
+        SCOPED_TRACE(refusedAt);
+        db.remove(Query(Poh1::table()));
+        QString items;
+        for (int n = 1; n <= 3; ++n)
+            items += packItem(QString("FV26400%1").arg(n), n == refusedAt ? refusedRow : good);
+        put("BALIK.XML", packOf(items));
+        const ImportRun run = this->run();
+        QStringList taken{"FV264001", "FV264002", "FV264003"};
+        const QString refused = taken.takeAt(refusedAt - 1);
+        EXPECT_EQ(numbers(), taken);
+        EXPECT_EQ(run.importedCount(), 0);
+        EXPECT_EQ(in(watched), QStringList{"BALIK.XML"});
+        ASSERT_EQ(run.files.size(), 1u);
+        ASSERT_EQ(run.files[0].messages.size(), 1u) << toldOf(run).join('\n').toStdString();
+        const QString told = run.files[0].messages[0].text;
+        EXPECT_TRUE(told.contains(refused)) << told.toStdString();
+        EXPECT_TRUE(told.contains("Řádky vydaných faktur – Název")) << told.toStdString();
+        EXPECT_TRUE(told.contains("Soubor BALIK.XML proto zůstává ve složce importu. Opravte v něm odmítnutou fakturu"))
+            << told.toStdString();
+
+        put("BALIK.XML", packOf(QString(items).replace(wide, "Montáž příček")));
+        const ImportRun mended = this->run();
+        EXPECT_EQ(mended.added.size(), 1u);
+        EXPECT_EQ(numbers(), QStringList({"FV264001", "FV264002", "FV264003"}));
+        EXPECT_EQ(toldOf(mended), QStringList());
+        EXPECT_TRUE(in(watched).isEmpty());
+    }
 }
 
 // A group of invoices adds each line's turnover to the record of the accounts file that the group found for its
@@ -1577,10 +1602,9 @@ PackOutcome plainOutcome(Database& db, const QString& name, const std::vector<Dr
     std::map<QString, qsizetype> recorded; // of each item, for the count of the draw
     QStringList refused, notes;
     qsizetype passed = 0;
-    bool anyTaken = false, lastTaken = false;
+    bool anyTaken = false;
     for (qsizetype place = 1; place <= std::ssize(read); ++place) {
         const DrawnItem& drawn = items[place - 1];
-        lastTaken = false;
         if (const auto* why = std::get_if<Refusal>(&read[place - 1])) {
             ++ways["refused as read"];
             plain.told << line(Message::Kind::Warning, why->title(), why->text());
@@ -1604,7 +1628,7 @@ PackOutcome plainOutcome(Database& db, const QString& name, const std::vector<Dr
                                                           : "passed, its item")
                                         : "passed, its place in the same content"];
             ++passed;
-            anyTaken = lastTaken = true;
+            anyTaken = true;
             continue;
         }
         if (!renumbered && drawn.number.isEmpty()) {
@@ -1613,7 +1637,7 @@ PackOutcome plainOutcome(Database& db, const QString& name, const std::vector<Dr
             refused << QString("%1. doklad souboru: %2").arg(place).arg(emptyNumberNotice);
             continue;
         }
-        anyTaken = lastTaken = true;
+        anyTaken = true;
         if (!renumbered && db.first(Poh1::doklad == drawn.number)) {
             ++ways["held by its number"];
             notes << QString("Faktura číslo %1 už v evidenci je, znovu se nenačítá.").arg(drawn.number);
@@ -1635,8 +1659,10 @@ PackOutcome plainOutcome(Database& db, const QString& name, const std::vector<Dr
         reasons << refused << notes;
     else
         reasons << refused.join('\n');
-    plain.log = logOf(lastTaken, reasons);
-    plain.stays = !lastTaken;
+    // A pack is done with once none of its invoices is refused; until then it stays to be mended.
+    const bool imported = refused.isEmpty();
+    plain.log = logOf(imported, reasons);
+    plain.stays = !imported;
     return plain;
 }
 
