@@ -33,6 +33,24 @@ QString folderBelow(const QString& base, const QString& relative)
     return folder.path();
 }
 
+/// The reader's words of a table that cannot be read ("Soubor CONFIG.DBF nelze načíst: …") as the configuration's
+/// refusals name its file: "Konfigurační soubor CONFIG.DBF nelze načíst: …".
+QString inWordsOf(const QString& file, const QString& text)
+{
+    const QString reader = "Soubor ";
+    return text.startsWith(reader) ? file + " " + text.mid(reader.size()) : file + " nelze načíst. " + text;
+}
+
+/// The companies of the configuration, each of its records read whole.
+std::vector<ConfiguredCompany> configuredCompanies(const SourceTable& config)
+{
+    std::vector<ConfiguredCompany> companies;
+    config.forEach([&](const SourceRecord& company) {
+        companies.push_back({company.number(), company.text("Firma")});
+    });
+    return companies;
+}
+
 } // namespace
 
 ImporterRoad::ImporterRoad(Aplikace& oApp, const Importer& importer, QString configPath, bool clean,
@@ -66,8 +84,14 @@ bool ImporterRoad::run()
     if (m_starting)
         m_starting();
     // The settings come from one record of the configuration, which cannot be left out as a record of the data can.
-    const SourceTable config("CONFIG", m_configPath, ValueFaults::OfTheFile);
-    const auto company = chosenCompany(config);
+    std::optional<SourceTable> config;
+    std::vector<ConfiguredCompany> companies;
+    if (!readConfiguration("Konfigurační soubor", [&] {
+            config.emplace("CONFIG", m_configPath, ValueFaults::OfTheFile);
+            companies = configuredCompanies(*config);
+        }))
+        return false;
+    const auto company = chosenCompany(*config, companies);
     if (!company)
         return false;
     if (const auto fault = m_importer.versionFault(*company)) {
@@ -82,16 +106,25 @@ bool ImporterRoad::run()
     return folder && runTakeOver(*company, *folder);
 }
 
-std::optional<SourceRecord> ImporterRoad::chosenCompany(const SourceTable& config)
+bool ImporterRoad::readConfiguration(const QString& file, const std::function<void()>& read)
 {
-    std::vector<ConfiguredCompany> companies;
-    config.forEach([&](const SourceRecord& company) {
-        companies.push_back({company.number(), company.text("Firma")});
-    });
+    try {
+        read();
+        return true;
+    } catch (const Error& error) {
+        warn(inWordsOf(file, error.text()) + notDone);
+        return false;
+    }
+}
+
+std::optional<SourceRecord> ImporterRoad::chosenCompany(const SourceTable& config,
+                                                        const std::vector<ConfiguredCompany>& companies)
+{
     if (companies.empty()) {
         warn("Konfigurační soubor neobsahuje žádnou firmu." + notDone);
         return std::nullopt;
     }
+    // Every record was read whole above, so that the chosen one reads as it did.
     if (companies.size() == 1)
         return config.record(companies.front().number);
     const auto chosen = Prevod_0(oApp, companies);
@@ -103,12 +136,17 @@ std::optional<SourceRecord> ImporterRoad::chosenCompany(const SourceTable& confi
 std::optional<QString> ImporterRoad::dataFolder(const SourceRecord& company)
 {
     const QString statusName = company.text("Status");
-    const SourceTable* status = m_configFolder.table(statusName);
+    const SourceTable* status = nullptr;
+    std::optional<SourceRecord> second;
+    if (!readConfiguration("Stavový soubor firmy", [&] {
+            status = m_configFolder.table(statusName);
+            second = status ? status->record(2) : std::nullopt;
+        }))
+        return std::nullopt;
     if (!status) {
         warn("Stavový soubor firmy " + statusName + " nebyl nalezen vedle konfiguračního souboru." + notDone);
         return std::nullopt;
     }
-    const auto second = status->record(2);
     if (!second) {
         warn("Stavový soubor firmy " + statusName + " neudává složku dat." + notDone);
         return std::nullopt;
@@ -126,7 +164,9 @@ std::optional<QString> ImporterRoad::dataFolder(const SourceRecord& company)
 
 bool ImporterRoad::runTakeOver(const SourceRecord& company, const QString& folder)
 {
-    const auto second = secondConfiguration(m_importer, m_configFolder);
+    std::optional<SourceRecord> second;
+    if (!readConfiguration("Konfigurační soubor", [&] { second = secondConfiguration(m_importer, m_configFolder); }))
+        return false;
     const MappingSource source{company, second ? &*second : nullptr, m_clean};
     const auto mapping = [&](Company& taking) { return mapConfiguration(m_importer, source, taking); };
     const TakeOverRequest request{

@@ -410,8 +410,9 @@ TEST_F(TakeOver, AHeaderThatCountsFewerRecordsThanTheFileHoldsIsRefused)
 }
 
 // A row whose link to its invoice cannot be read belongs to no invoice that could be told: it was dropped without a
-// word, and its invoice came without it.
-TEST_F(TakeOver, ARowWhoseLinkCannotBeReadIsLeftOutNamedByItsPlace)
+// word, and its invoice came without it. It is named by its place and by its link as it reads, by which the invoice
+// is found.
+TEST_F(TakeOver, ARowWhoseLinkCannotBeReadIsLeftOutNamedByItsPlaceAndItsLink)
 {
     write("Poh1", {"Doklad", "Druh", "Datum", "Kcs"}, {{"1", "FV1", "1.11.2025", "1000"}});
     write("Faktur", {"Doklad", "Nazev", "Kcs"}, {{"1", "Prkna", "600"}, {"1QQQ", "Hranoly", "400"}});
@@ -422,8 +423,8 @@ TEST_F(TakeOver, ARowWhoseLinkCannotBeReadIsLeftOutNamedByItsPlace)
     QStringList lines;
     for (const RefusedRecord& record : run().leftOut)
         lines << record.line();
-    EXPECT_EQ(lines, QStringList{"Evidence vydaných faktur, řádek (záznam 2): Faktur, údaj doklad: text neodpovídá "
-                                 "kódové stránce 852, soubor je zřejmě v jiném kódování („1´QQ“)."});
+    EXPECT_EQ(lines, QStringList{"Evidence vydaných faktur, řádek (záznam 2, doklad „1´QQ“): Faktur, údaj doklad: text "
+                                 "neodpovídá kódové stránce 852, soubor je zřejmě v jiném kódování („1´QQ“)."});
     EXPECT_EQ(column(Poh1::table(), Poh1::doklad), QStringList{"1"});
     EXPECT_EQ(column(Poh1r::table(), Poh1r::nazev), QStringList{"Prkna"});
 }

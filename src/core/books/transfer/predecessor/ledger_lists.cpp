@@ -37,14 +37,18 @@ void convertTaxReturn(Run&, const SourceRecord& source, Record& taxReturn)
         .set(Uct4::pausalem9, option(source, "Pausal9"));
 }
 
-/// A record of the attachment as the predecessor kept it, or left out where a value cannot be stored as it came.
-void takeAttachmentRecord(Run& run, const SourceRecord& source, Record& record, const QString& key)
+/// A record of the attachment as the predecessor kept it, or left out where a value cannot be stored as it came;
+/// whether it was stored.
+bool takeAttachmentRecord(Run& run, const SourceRecord& source, Record& record, const QString& key)
 {
     run.reasons.clear();
     copyByName(source, record, {}, run.reasons);
-    if (!run.reasons.isEmpty())
-        return run.leftOut.push_back({record.table().caption(), key, run.reasons.front()});
+    if (!run.reasons.isEmpty()) {
+        run.leftOut.push_back({record.table().caption(), key, run.reasons.front()});
+        return false;
+    }
     run.insert(record);
+    return true;
 }
 
 } // namespace
@@ -58,22 +62,23 @@ void loadAttachment5(Run& run)
     Database& db = run.company.db;
     db.remove(Query(Pri5::table()));
     Id kept = 0;
+    // The lines belong to the header stored last; one left out gives them none.
     header->forEach([&](const SourceRecord& source) {
         Record record(Pri5::table());
-        takeAttachmentRecord(run, source, record, QString("záznam %1").arg(source.number()));
-        kept = record.id();
+        if (takeAttachmentRecord(run, source, record, QString("záznam %1").arg(source.number())))
+            kept = record.id();
     });
     const SourceTable* lines = run.folder.table("Pri5e");
     if (!lines)
         return;
     db.remove(Query(Pri5e::table()));
-    // Lines without their header have nothing to belong to.
-    if (kept == 0)
-        return;
     lines->forEach([&](const SourceRecord& source) {
+        const QString key = QString("řádek %1").arg(source.number());
+        if (kept == 0) // a line without its header has nothing to belong to, and is named
+            return run.leftOut.push_back({Pri5e::table().caption(), key, "patří k příloze 5, která nebyla převzata."});
         Record line(Pri5e::table());
         line.set(Pri5e::id_hlava, kept);
-        takeAttachmentRecord(run, source, line, QString("řádek %1").arg(source.number()));
+        takeAttachmentRecord(run, source, line, key);
     });
 }
 

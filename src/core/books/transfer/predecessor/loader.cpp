@@ -2,6 +2,7 @@
 
 #include "base/error.h"
 #include "base/reading.h"
+#include "base/text.h"
 #include "books/currency.h"
 #include "books/fields.h"
 #include "books/ledger/journal.h"
@@ -16,6 +17,7 @@
 #include "company/keys/vat.h"
 #include "schema/bank.h"
 #include "schema/jobs.h"
+#include "schema/partners.h"
 
 namespace kolt::predecessor {
 
@@ -106,20 +108,68 @@ void markClosedPeriod(Run& run, const Loader& loader, const SourceRecord& source
         record.set(field::id_denik, loader.linksJournal && !closed ? postingOf(run, source, record) : Id(0));
 }
 
+/// A value of the source as its table gives it, also one that cannot be read: what its code page lacks shows as the
+/// replacement character, and a control character as a blank.
+QString asItReads(const SourceRecord& source, const QString& field)
+{
+    const auto position = source.table().position(field);
+    QString text = position ? source.table().file().storedText(source.number(), *position) : QString();
+    // The code pages read give no character of the upper half's controls, which is what a byte that they lack reads
+    // as.
+    for (QChar& letter : text)
+        if (letter.unicode() >= 0x80 && letter.unicode() < 0xa0)
+            letter = QChar::ReplacementCharacter;
+    return shortened(withoutControls(text), 40);
+}
+
+/// A row whose link to its header cannot be read: its physical number, its link as it reads and why it cannot be.
+struct UnlinkedRow {
+    int number;
+    QString link;
+    QString fault;
+};
+
 /// The rows of the source's row table by the text of their link to the header, as physical record numbers, so
 /// that the table is read once and each header finds its rows without a walk. A row whose link cannot be read
-/// belongs to no header that could be told: it goes to `unlinked`, with why.
+/// belongs to no header that could be told for sure: it goes to `unlinked`.
 QHash<QString, std::vector<int>> rowsByLink(const SourceTable& rows, const QString& link,
-                                            std::vector<std::pair<int, QString>>& unlinked)
+                                            std::vector<UnlinkedRow>& unlinked)
 {
     QHash<QString, std::vector<int>> found;
     rows.forEach([&](const SourceRecord& row) {
         if (const auto fault = row.fault(link))
-            unlinked.emplace_back(row.number(), *fault);
+            unlinked.push_back({row.number(), asItReads(row, link), *fault});
         else
             found[row.text(link)].push_back(row.number());
     });
     return found;
+}
+
+/// Why a record is left out: each value that cannot be read, in the order of its fields, so that the one who mends
+/// the predecessor's file mends the record at once. Where it has none, the first reason that refuses it; what follows
+/// a value that cannot be read may come of the value's reading empty.
+QString whyLeftOut(const SourceRecord& source, const QStringList& reasons)
+{
+    const QStringList faults = source.faults();
+    return faults.isEmpty() ? reasons.front() : faults.join(' ');
+}
+
+/// The fields by which a record names a partner, by his IČO.
+const Column<QString> partnerNumbers[] = {field::ico, field::icoodb, Column<QString>("icodod")};
+
+/// A record that names a partner left out keeps the partner's name and address as it stored them, without his card.
+void tellPartnersLeftOut(Run& run, const Record& record)
+{
+    const QSet<QString> leftOut = run.leftOutKeys.value(&Cisico::table());
+    // A partner of the number of one left out is that one's later twin.
+    if (leftOut.isEmpty() || &record.table() == &Cisico::table())
+        return;
+    for (const Column<QString>& number : partnerNumbers)
+        if (record.table().has(number) && leftOut.contains(record[number].trimmed()))
+            run.changes << QString("karta firmy IČO %1 nebyla převzata; %2 si ponechává název a adresu firmy tak, jak "
+                                   "je uložil.")
+                               .arg(record[number].trimmed(),
+                                    record.table().has(field::doklad) ? QString("doklad") : QString("záznam"));
 }
 
 /// A record without its key is named by its place in the predecessor's table, which is where it is mended; so is a
@@ -172,11 +222,15 @@ public:
                 QString("Vedle tabulky %1 předchůdce chybí tabulka jejích řádků %2, bez které nelze načíst %3.")
                     .arg(m_loader.source, m_loader.rows->source, m_loader.subject));
         if (rowTable) {
-            std::vector<std::pair<int, QString>> unlinked;
+            std::vector<UnlinkedRow> unlinked;
             m_rows = rowsByLink(*rowTable, m_loader.rows->link, unlinked);
-            // The header that lacks such a row cannot be told, and comes without it.
-            for (const auto& [number, fault] : unlinked)
-                m_run.leftOut.push_back({m_loader.target->caption(), QString("řádek (záznam %1)").arg(number), fault});
+            // The header that lacks such a row comes without it, and the row is named by its link as it reads, by
+            // which the bookkeeper finds its header.
+            for (const UnlinkedRow& row : unlinked)
+                m_run.leftOut.push_back(
+                    {m_loader.target->caption(),
+                     QString("řádek (záznam %1, %2 „%3“)").arg(row.number).arg(m_loader.rows->link.toLower(), row.link),
+                     row.fault});
         }
         source.forEach([&](const SourceRecord& record) {
             if (isTaken(record))
@@ -262,6 +316,7 @@ private:
         markClosedPeriod(m_run, m_loader, source, record);
         if (m_loader.convert)
             m_loader.convert(m_run, source, record);
+        tellPartnersLeftOut(m_run, record);
         // History is taken as it was: what its register's window would refuse is told, and mended there.
         if (m_loader.refusals)
             told << m_loader.refusals(m_run, record);
@@ -356,7 +411,7 @@ private:
     void leaveOut(const SourceRecord& source, const Record& record, bool repeated = false, bool namedAsFirst = false)
     {
         const QString caption = m_loader.target->caption();
-        m_run.leftOut.push_back({caption, keyOf(m_loader, source, namedAsFirst), m_run.reasons.front()});
+        m_run.leftOut.push_back({caption, keyOf(m_loader, source, namedAsFirst), whyLeftOut(source, m_run.reasons)});
         const QString key = source.table().has(m_loader.keyField) ? source.text(m_loader.keyField) : QString();
         if (repeated)
             leaveOutTwin(source, key, namedAsFirst);

@@ -100,10 +100,8 @@ QString SourceRecord::reasonOf(const UnreadableValue& unreadable) const
         return readValueRefusal({m_table->name(), described.name}, "text " + unreadable.why + ".");
     // A memo's cell holds only its place in the memo file, which says nothing to the one who mends it.
     if (described.isMemo())
-        return QString("Poznámku pole %1 záznamu %2 nelze přečíst ze souboru poznámek %3.")
-            .arg(described.name)
-            .arg(m_number)
-            .arg(m_table->file().memoFileName());
+        return readValueRefusal({m_table->name(), described.name},
+                                "text nelze přečíst ze souboru poznámek " + m_table->file().memoFileName() + ".");
     const QString stored = m_table->file().storedText(m_number, position);
     if (described.type == Type::Date)
         return QString("Datum %1 není datum.").arg(stored);
