@@ -103,7 +103,7 @@ Fields overviewColumns()
         field("Měna", Poklad_z::mena), field("Doklad", Poklad_z::doklad), field("Datum", Poklad_z::datum),
         field("P/V", Poklad_z::pv), field("Druh", Poklad_z::druh), field("Firma", Poklad_z::kdo),
         field("Částka", Poklad_z::castka), field("Kč", Poklad_z::kcs), field("Zaplaceno", Poklad_z::zaplaceno),
-        field("Účel platby", Poklad_z::obsah),
+        field("&Účel platby", Poklad_z::obsah).alsoKey('u'),
     };
     // clang-format on
 }
