@@ -5,13 +5,12 @@ press "Nový doklad"
 type "Druh" X
 type "Uskut.zd.pl." 10.03.2026
 choose "Typ" U5
+key Alt+A
+expect focus "Název firmy"
 key Alt+N
 expect focus "Nárok"
 key Alt+K
 expect focus "Kód plnění"
-key Alt+A
-expect focus "Název firmy"
-pass "Název firmy"
 key Alt+Á
 expect focus "Název firmy"
-expect enabled "Vyhledání zakázky v Evidenci zakázek.\n(levé tl. nesplněné / pravé tl. všechny)"
+expect enabled "Vyhledání zakázky v Evidenci zakázek.\n(levé tl. nesplněné / pravé tl. všechny) (F4)"
