@@ -33,7 +33,7 @@ Item documentGroup(frmPoklad_z& editor)
                 .onChange(&frmPoklad_z::paymentDateChanged).onLeave(&frmPoklad_z::paymentDateLeft)},
         partnerNumberField(editor, On::Header),
         partnerNameField(editor, On::Header, "Od koho/komu").onChange(&MoneyEditor::partnerNameUnknown),
-        field("Úč&el platby", Poklad_z::obsah),
+        field("&Účel platby", Poklad_z::obsah).alsoKey('u'),
         Row{checkedLookup(field("Středisko", Poklad_z::stred), centres()),
             lookup(field("Aktivita", Poklad_z::aktivita), activities())},
         Row{onOpenJob(editor, On::Header, lookup(field("Zakázka", Poklad_z::zakazka), jobs()))
@@ -103,7 +103,7 @@ Fields overviewColumns()
         field("Měna", Poklad_z::mena), field("Doklad", Poklad_z::doklad), field("Datum", Poklad_z::datum),
         field("P/V", Poklad_z::pv), field("Druh", Poklad_z::druh), field("Firma", Poklad_z::kdo),
         field("Částka", Poklad_z::castka), field("Kč", Poklad_z::kcs), field("Zaplaceno", Poklad_z::zaplaceno),
-        field("&Účel platby", Poklad_z::obsah).alsoKey('u'),
+        field("Účel platby", Poklad_z::obsah),
     };
     // clang-format on
 }
