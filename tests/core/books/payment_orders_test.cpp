@@ -773,6 +773,24 @@ TEST_F(HomeBanking, BothFilesRefuseAnOrderWhoseIbanIsNotThatOfItsNumber)
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
 }
 
+// The credit transfer debits the own account by its IBAN, held to its check as the domestic file holds the number.
+TEST_F(HomeBanking, TheCreditTransferRefusesAnOwnIbanThatFailsItsCheck)
+{
+    const QString name = "Bankovní účet 1 nelze zapsat do souboru: ";
+    for (const auto& [iban, refusal] :
+         {std::pair{"CZ6520100000002501129872", "IBAN CZ6520100000002501129872 nemá správné kontrolní číslice."},
+          {"CZ9920100000002501129872", "IBAN CZ9920100000002501129872 nemá správné kontrolní číslice."},
+          {"CZ64 2010", "IBAN CZ64 2010 nemá tvar mezinárodního čísla účtu: dvě písmena země, dvě kontrolní číslice "
+                        "a 11 až 30 písmen a číslic účtu."},
+          {"", ""},
+          {"CZ6420100000002501129872", ""}}) {
+        SCOPED_TRACE(iban);
+        HomeBankingBatch orders = batch();
+        orders.account.iban = iban;
+        EXPECT_EQ(errorOf([&] { pain001File(orders); }), refusal[0] ? name + refusal : QString());
+    }
+}
+
 TEST_F(HomeBanking, RefusesTheDomesticFileWithoutTheClientsNumberNamingWhereItIsSet)
 {
     const QString refusal = "Bankovní účet 1 nemá vyplněno identifikační číslo klienta pro homebanking. Doplňte je "
