@@ -32,3 +32,5 @@ press "Přihrání ze souboru"
 file $TMP/balik
 answer "Přejete si provést import souborů?" Ano
 expect shown "Počet nalezených chyb: 12" "Kontakty – Kontakt Kontakt 2: záznam nebyl přihrán" "Kontakty – Kontakt Kontakt 11: záznam nebyl přihrán" "Dalších záznamů souboru cisicok.DBF, jejichž nadřízený záznam soubor cisico.DBF nemá, nebylo přihráno: 2."
+press "OK"
+expect message "Import souborů byl dokončený."
