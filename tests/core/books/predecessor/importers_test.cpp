@@ -465,5 +465,31 @@ TEST(PredecessorImporters, AConfigurationWhoseTextItsCodePageDoesNotGiveIsRefuse
               QStringList{"CONFIG, údaj firma: text obsahuje bajt 0x81, který kódová stránka 1250 nemá."});
 }
 
+// A value that cannot be read is empty only for a conversion that asked about it and so leaves its record out; one
+// that reads it without asking would take it for an empty value, and refuses the whole file.
+TEST(PredecessorImporters, AValueThatCannotBeReadRefusesItsFileWhereItIsReadWithoutAsking)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath("FURAD.DBF");
+    DbfWriter writer({{"FuMisto", Type::Text, 20}, {"FuUlice", Type::Text, 20}});
+    writer.append({Value(QString("Praha")), Value(QString("Dlouha"))});
+    writer.save(path, Date(2026, 3, 10));
+    writeFile(path, readFile(path).replace("Dlouha", "Dl\x81uha"));
+    const SourceTable table("Furad", path);
+    const SourceRecord record = *table.record(1);
+    const QString refusal = "Soubor FURAD.DBF nelze načíst: záznam 1, údaj fuulice: text obsahuje bajt 0x81, který "
+                            "kódová stránka 1250 nemá.";
+    EXPECT_EQ(record.text("FuMisto"), "Praha");
+    EXPECT_EQ(errorOf([&] { record.text("FuUlice"); }), refusal);
+    EXPECT_EQ(errorOf([&] { record.at(*table.position("FuUlice")); }), refusal);
+    EXPECT_EQ(errorOf([&] { record.isBlank("FuUlice"); }), refusal);
+    // Asked about, it reads empty, as does every value of a record whose faults were asked for.
+    ASSERT_TRUE(record.fault("FuUlice"));
+    EXPECT_EQ(record.text("FuUlice"), "");
+    const SourceRecord again = *table.record(1);
+    EXPECT_EQ(again.faults().size(), 1);
+    EXPECT_EQ(again.stored("FuUlice").trimmed(), "");
+}
+
 } // namespace
 } // namespace kolt::predecessor

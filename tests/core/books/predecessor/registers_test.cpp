@@ -6,6 +6,7 @@
 #include "company/company.h"
 #include "company/keys/exchange_differences.h"
 #include "company/keys/periods.h"
+#include "platform/files.h"
 #include "schema/advances.h"
 #include "schema/assets.h"
 #include "schema/bank.h"
@@ -69,6 +70,21 @@ protected:
         return takenOver({.importer = &importer, .dataFolder = m_folder.path(), .mapSettings = [&](Company& company) {
                               return mapConfiguration(importer, MappingSource{configuration}, company);
                           }});
+    }
+
+    /// Writes the bytes `to` in place of `from` in the predecessor's table, as no writer of a table would.
+    void spoil(const QString& table, const QByteArray& from, const QByteArray& to)
+    {
+        const QString path = m_folder.filePath(table + ".DBF");
+        writeFile(path, readFile(path).replace(from, to));
+    }
+
+    static QStringList leftOutLines(const TakeOverResult& taken)
+    {
+        QStringList found;
+        for (const RefusedRecord& record : taken.leftOut)
+            found << record.line();
+        return found;
     }
 
     TakeOverResult takenOver(const TakeOverRequest& request)
@@ -418,6 +434,42 @@ TEST_F(Registers, AnOlderForeignInvoiceWhoseRowCannotBeStoredIsLeftOutWhole)
     EXPECT_EQ(lines(Poh1::table(), {Poh1::doklad}), (QStringList{"1", "3"}));
     EXPECT_EQ(lines(Poh1r::table(), {Poh1r::nazev}), QStringList{"Latě"});
     EXPECT_EQ(office.db.count(Poh1p::table()), 0);
+}
+
+// A row whose invoice cannot be read belongs to none that could be told: the older layout's merge dropped it without a
+// word.
+TEST_F(Registers, AnOlderForeignRowWhoseInvoiceCannotBeReadIsLeftOutNamedByItsPlace)
+{
+    write("Poh1", {"Doklad", "Datum", "Kcs"}, {{"1", "1.11.2025", "1210"}}, {"Mena"});
+    write("Poh1_z", {"Doklad", "Datum", "Mena", "Kurz", "Castka", "Kcs"},
+          {{"2", "2.11.2025", "EUR", "25", "40", "1000"}});
+    write("Faktur_z", {"Doklad", "Text", "Kcs"}, {{"2", "Fošny", "990"}, {"2QQ", "Hranoly", "10"}});
+    spoil("Faktur_z", "2QQ", "2\xefQ");
+    const TakeOverResult taken = takeOver();
+    EXPECT_EQ(leftOutLines(taken),
+              QStringList{"Evidence vydaných zahraničních faktur, řádek (záznam 2): Faktur_z, údaj "
+                          "doklad: text neodpovídá kódové stránce 852, soubor je zřejmě v jiném "
+                          "kódování („2´Q“)."});
+    EXPECT_EQ(lines(Poh1r::table(), {Poh1r::nazev}), QStringList{"Fošny"});
+}
+
+// The issues keep a document's rows flat, as records of its number: those whose number could not be read came as one
+// document under the first of them.
+TEST_F(Registers, AStockIssueWhoseNumberCannotBeReadIsLeftOutAloneNamedByItsPlace)
+{
+    write("Mat3", {"Doklad", "Datum", "Material", "Pocet", "Kcs"},
+          {{"V1", "3.12.2025", "HR01", "4", "240"},
+           {"VQQ", "3.12.2025", "PR01", "1", "25"},
+           {"V1", "3.12.2025", "LA01", "2", "20"},
+           {"VQQ", "4.12.2025", "PR01", "3", "75"}});
+    spoil("Mat3", "VQQ", "V\xefQ");
+    const TakeOverResult taken = takeOver();
+    const QString reason = "Mat3, údaj doklad: text neodpovídá kódové stránce 852, soubor je zřejmě v jiném kódování "
+                           "(„V´Q“).";
+    EXPECT_EQ(leftOutLines(taken), (QStringList{"Skladové doklady, doklad (záznam 2): " + reason,
+                                                "Skladové doklady, doklad (záznam 4): " + reason}));
+    EXPECT_EQ(lines(Sklpoh::table(), {Sklpoh::doklad}), QStringList{"V1"});
+    EXPECT_EQ(lines(Sklpohr::table(), {Sklpohr::oznaceni}), (QStringList{"HR01", "LA01"}));
 }
 
 TEST_F(Registers, AForeignReceivedInvoiceBooksItsBaseAtZeroRateWithoutARightToDeduct)

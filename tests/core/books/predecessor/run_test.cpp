@@ -429,6 +429,21 @@ TEST_F(TakeOver, ARowWhoseLinkCannotBeReadIsLeftOutNamedByItsPlaceAndItsLink)
     EXPECT_EQ(column(Poh1r::table(), Poh1r::nazev), QStringList{"Prkna"});
 }
 
+// The tax office's settings come from its one record, which cannot be left out: a text of it that its code page does
+// not give was taken as an empty setting.
+TEST_F(TakeOver, ATaxOfficeSettingThatCannotBeReadRefusesTheTakeOverWhole)
+{
+    write("Poh1", {"Doklad", "Druh", "Datum", "Kcs"}, {{"1", "FV1", "1.11.2025", "1000"}});
+    write("Furad", {"FuMisto", "FuUlice"}, {{"Praha", "Dlouha"}});
+    writeFile(path("Furad.DBF"), readFile(path("Furad.DBF")).replace("Dlouha", "Dl\xefuha"));
+    const Settings before = office.company.oFConfig;
+    EXPECT_THAT(refusal().toStdString(),
+                ::testing::StartsWith("Soubor Furad.DBF nelze načíst: záznam 1, údaj fuulice: text neodpovídá "
+                                      "kódové stránce 852"));
+    EXPECT_EQ(office.company.oFConfig.value(*findSetting("cVrkFuMisto")), before.value(*findSetting("cVrkFuMisto")));
+    EXPECT_EQ(office.db.count(Poh1::table()), 0);
+}
+
 TEST_F(TakeOver, WhatAValueCannotBeStoredAsLeavesItsRecordOut)
 {
     write("Stredisk", {"Klic", "Nazev"}, {{"S1", "Dílna"}, {"S2", "Sklad"}, {"S1", "Dílna podruhé"}});

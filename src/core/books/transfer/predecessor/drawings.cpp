@@ -37,6 +37,10 @@ struct OldAdvance {
     /// The invoice that drew it, and how much.
     QString drawnBy;
     Decimal drawn;
+    /// Its physical number in the table, which names it where its own number cannot be read.
+    int record = 0;
+    /// It cannot be read whole, and was left out: the invoice that draws it keeps its deduction, linked to none.
+    bool isLeftOut = false;
 };
 
 /// The advances of one direction of the predecessor, by their own numbers and by the invoices that drew them; the
@@ -48,15 +52,29 @@ struct OldAdvances {
 OldAdvances readAdvances(const SourceTable& table, const Direction& direction)
 {
     OldAdvances advances;
+    // The first counts, but one left out gives way to a later one that is taken, as its number does.
+    const auto note = [](QHash<QString, OldAdvance>& found, const QString& key, const OldAdvance& advance) {
+        if (const auto first = found.constFind(key); first == found.cend() || (first->isLeftOut && !advance.isLeftOut))
+            found.insert(key, advance);
+    };
     table.forEach([&](const SourceRecord& source) {
-        if (source.text("PV") != direction.advances)
+        // One that cannot be read whole was left out: it is known by what of it can be read, and drawn by none.
+        const auto readable = [&](const QString& field) {
+            return source.fault(field) ? QString() : source.text(field);
+        };
+        if (readable("PV") != direction.advances)
             return;
-        const OldAdvance advance{source.text("Doklad"), source.number("ZaloKc"), source.text("CerpDokl"),
-                                 source.number("CerpKc")};
-        if (!advances.byNumber.contains(advance.number))
-            advances.byNumber.insert(advance.number, advance);
-        if (!advance.drawnBy.isEmpty() && !advances.byInvoice.contains(advance.drawnBy))
-            advances.byInvoice.insert(advance.drawnBy, advance);
+        OldAdvance advance{.number = readable("Doklad"),
+                           .drawnBy = readable("CerpDokl"),
+                           .record = source.number(),
+                           .isLeftOut = !source.isReadable()};
+        if (!advance.isLeftOut) {
+            advance.total = source.number("ZaloKc");
+            advance.drawn = source.number("CerpKc");
+        }
+        note(advances.byNumber, advance.number, advance);
+        if (!advance.drawnBy.isEmpty())
+            note(advances.byInvoice, advance.drawnBy, advance);
     });
     return advances;
 }
@@ -64,6 +82,8 @@ OldAdvances readAdvances(const SourceTable& table, const Direction& direction)
 /// Whether the invoice's deduction agrees with what the advance that it names says was drawn of it.
 bool agreesWithReference(const Deduction& deduction, const OldAdvance& advance)
 {
+    if (advance.isLeftOut)
+        return true;
     if (advance.drawn < Decimal())
         return false;
     if (advance.drawn.isZero())
@@ -79,24 +99,25 @@ std::optional<OldAdvance> drawnAdvance(const Deduction& deduction, const OldAdva
         !deduction.advance.isEmpty() && named != advances.byNumber.end())
         return agreesWithReference(deduction, *named) ? std::optional(*named) : std::nullopt;
     if (const auto drawing = advances.byInvoice.find(deduction.invoiceNumber); drawing != advances.byInvoice.end())
-        return deduction.total == drawing->drawn ? std::optional(*drawing) : std::nullopt;
+        return drawing->isLeftOut || deduction.total == drawing->drawn ? std::optional(*drawing) : std::nullopt;
     return OldAdvance{};
 }
 
 void draw(Run& run, const Direction& direction, const Deduction& deduction, const OldAdvance& advance)
 {
     Record drawing(direction.drawings);
-    const auto taken = advance.number.isEmpty()
+    const auto taken = advance.number.isEmpty() || advance.isLeftOut
                            ? std::nullopt
                            : run.company.db.first(Query(Danzal::table()).where(Danzal::doklad == advance.number));
-    if (!advance.number.isEmpty() && !taken) {
+    if (advance.isLeftOut || (!advance.number.isEmpty() && !taken)) {
         // An advance that a closing left behind is drawn by none; one left out leaves the invoice's deduction as the
         // invoice keeps it, linked to none.
-        if (!run.leftOutKeys.value(&Danzal::table()).contains(advance.number))
+        if (!advance.isLeftOut && !run.leftOutKeys.value(&Danzal::table()).contains(advance.number))
             return;
+        const QString named = advance.number.isEmpty() ? QString("(záznam %1)").arg(advance.record) : advance.number;
         run.differences << QString("%1, doklad %2: odečítá daňovou zálohu %3, která nebyla převzata; odpočet je "
                                    "převzat bez ní.")
-                               .arg(direction.invoices.caption(), deduction.invoiceNumber, advance.number);
+                               .arg(direction.invoices.caption(), deduction.invoiceNumber, named);
     }
     if (taken) {
         drawing.set(Poh1dz::dokladdz, (*taken)[Danzal::doklad])
@@ -205,6 +226,8 @@ void tellDrawnByLeftOut(Run& run, const Direction& direction, const SourceTable&
     if (leftOut.isEmpty())
         return;
     table.forEach([&](const SourceRecord& source) {
+        if (!source.isReadable())
+            return;
         const QString invoice = source.text("CerpDokl");
         if (source.text("PV") != direction.advances || !leftOut.contains(invoice))
             return;

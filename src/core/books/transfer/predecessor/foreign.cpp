@@ -62,15 +62,24 @@ void convertForeignIssued(Run& run, const SourceRecord& source, Record& document
 }
 
 /// A foreign document that the predecessor keeps no rows of is one of its VAT breakdown alone, of the type that its
-/// register gives such a document; it keeps that type when it joins the main register.
+/// register gives such a document; it keeps that type when it joins the main register. A row whose document cannot
+/// be read may be any document's: where there is one, none is told to be without rows.
 std::function<void(Run&, const SourceTable&)> typedWithoutRows(QString rowsSource, const Table& documents,
                                                                int withoutRows)
 {
     return [rowsSource, &documents, withoutRows](Run& run, const SourceTable&) {
         QSet<QString> withRows;
+        bool unlinked = false;
         if (const SourceTable* rows = run.folder.table(rowsSource))
-            rows->forEach([&](const SourceRecord& row) { withRows.insert(row.text("Doklad")); });
+            rows->forEach([&](const SourceRecord& row) {
+                if (row.fault("Doklad"))
+                    unlinked = true;
+                else
+                    withRows.insert(row.text("Doklad"));
+            });
         run.folder.release(rowsSource);
+        if (unlinked)
+            return;
         Database& db = run.company.db;
         for (Record document : db.select(documents)) {
             if (withRows.contains(document[field::doklad]))

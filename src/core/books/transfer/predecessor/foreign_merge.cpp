@@ -489,7 +489,8 @@ void updateEach(Run& run, const Table& table, const std::function<void(Run&, Rec
 }
 
 /// The rows of the merged documents, from the predecessor's table of them, by the documents' numbers. A row that
-/// cannot be stored as it came leaves its whole document out, with its payments.
+/// cannot be stored as it came leaves its whole document out, with its payments; one whose document cannot be read
+/// belongs to none that could be told, and is left out alone, named by its place.
 void mergeRows(Run& run, const ForeignRegister& described, const std::map<QString, Record>& byNumber)
 {
     const RowsOf& rowsOf = *described.rows;
@@ -498,6 +499,9 @@ void mergeRows(Run& run, const ForeignRegister& described, const std::map<QStrin
         return;
     std::map<QString, Id> leftOut;
     rows->forEach([&](const SourceRecord& source) {
+        if (const auto fault = source.fault(rowsOf.link))
+            return run.leftOut.push_back(
+                {described.foreign.caption(), QString("řádek (záznam %1)").arg(source.number()), *fault});
         const auto document = byNumber.find(source.text(rowsOf.link));
         if (document == byNumber.end() || leftOut.contains(document->first))
             return;

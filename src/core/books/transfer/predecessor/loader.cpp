@@ -247,6 +247,10 @@ private:
     {
         if (!m_run.step())
             throw StoppedByUser();
+        // What a record that cannot be read whole would be taken by cannot be told: it is taken, to be left out
+        // with why.
+        if (!record.isReadable())
+            return true;
         if (m_loader.takes && !m_loader.takes(record))
             return false;
         return !m_run.clean || !m_loader.keptByCleaning || m_loader.keptByCleaning(m_run, record);
@@ -254,13 +258,19 @@ private:
 
     /// The records in the order of their documents' numbers, each document made of those of its number that are
     /// taken. Only the numbers are held for the order, and each record is read again as its turn comes, so that a
-    /// table of a million rows takes little memory.
+    /// table of a million rows takes little memory. A record whose number cannot be read belongs to no document that
+    /// could be told: it is a document of its own, which its number leaves out, named by its place.
     void takeFlat(const SourceTable& source)
     {
         const FlatRows& flat = *m_loader.flat;
         std::vector<std::pair<QString, int>> order;
-        source.forEach(
-            [&](const SourceRecord& record) { order.emplace_back(record.text(flat.number), record.number()); });
+        std::vector<int> alone;
+        source.forEach([&](const SourceRecord& record) {
+            if (record.fault(flat.number))
+                alone.push_back(record.number());
+            else
+                order.emplace_back(record.text(flat.number), record.number());
+        });
         std::ranges::stable_sort(order, {}, &std::pair<QString, int>::first);
         std::vector<SourceRecord> document;
         const auto takeDocument = [&] {
@@ -276,6 +286,11 @@ private:
                 });
             document.clear();
         };
+        for (const int at : alone)
+            if (const SourceRecord record = *source.record(at); isTaken(record)) {
+                document.push_back(record);
+                takeDocument();
+            }
         for (const auto& [number, at] : order) {
             const SourceRecord record = *source.record(at);
             if (!isTaken(record))
@@ -296,10 +311,6 @@ private:
         QStringList& told = m_run.toTell;
         told.clear();
         copyByName(source, record, m_loader.renames, reasons, m_loader.apart);
-        // A value that cannot be read leaves its record out also where a conversion alone reads it.
-        for (const QString& fault : source.faults())
-            if (!reasons.contains(fault))
-                reasons << fault;
         if (!m_loader.emptyKey.isEmpty() && source.text(m_loader.keyField).isEmpty())
             reasons << m_loader.emptyKey;
         markClosedPeriod(m_run, m_loader, source, record);
@@ -502,6 +513,10 @@ void copyByName(const SourceRecord& source, Record& record, const std::vector<Re
             assign(record, *info, source.at(position), {source.table().name(), info->name}, reasons);
     }
     copyRenamed(source, record, renames, reasons);
+    // A value that cannot be read leaves its record out also where a conversion alone reads it.
+    for (const QString& fault : source.faults())
+        if (!reasons.contains(fault))
+            reasons << fault;
 }
 
 void copyRenamed(const SourceRecord& source, Record& record, const std::vector<Rename>& renames, QStringList& reasons)

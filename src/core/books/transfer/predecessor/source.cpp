@@ -12,7 +12,7 @@ namespace kolt::predecessor {
 Value SourceRecord::operator[](const QString& field) const
 {
     const auto position = m_table->position(field);
-    return position ? m_values[*position] : Value(QString());
+    return position ? at(*position) : Value(QString());
 }
 
 QString SourceRecord::stored(const QString& field) const
@@ -86,11 +86,18 @@ std::optional<QString> SourceRecord::fault(int position) const
     const auto unreadable = std::ranges::find(m_unreadable, position, &UnreadableValue::position);
     if (unreadable == m_unreadable.end())
         return std::nullopt;
+    m_asked[unreadable - m_unreadable.begin()] = true;
+    return reasonOf(*unreadable);
+}
+
+QString SourceRecord::reasonOf(const UnreadableValue& unreadable) const
+{
+    const int position = unreadable.position;
     const DbfField& described = m_table->file().fields()[position];
     // A text that its code page does not give is named by what is wrong with it, also in a memo; the record cannot
     // be stored with it.
-    if (!unreadable->why.isEmpty())
-        return readValueRefusal({m_table->name(), described.name}, "text " + unreadable->why + ".");
+    if (!unreadable.why.isEmpty())
+        return readValueRefusal({m_table->name(), described.name}, "text " + unreadable.why + ".");
     // A memo's cell holds only its place in the memo file, which says nothing to the one who mends it.
     if (described.isMemo())
         return readValueRefusal({m_table->name(), described.name},
@@ -99,6 +106,20 @@ std::optional<QString> SourceRecord::fault(int position) const
     if (described.type == Type::Date)
         return QString("Datum %1 není datum.").arg(stored);
     return QString("Hodnotu %1 pole %2 nelze přečíst.").arg(stored, described.name);
+}
+
+void SourceRecord::refuseUnasked(int position) const
+{
+    const auto unreadable = std::ranges::find(m_unreadable, position, &UnreadableValue::position);
+    if (unreadable == m_unreadable.end() || m_asked[unreadable - m_unreadable.begin()])
+        return;
+    // The record is named by its place in the file, which is where it is mended.
+    QString why = unreadable->why.isEmpty() ? reasonOf(*unreadable) : "text " + unreadable->why + ".";
+    why[0] = why[0].toLower();
+    throw Refusal(QString("Soubor %1 nelze načíst: záznam %2, údaj %3: %4")
+                      .arg(m_table->fileName())
+                      .arg(m_number)
+                      .arg(m_table->file().fields()[position].name, why));
 }
 
 QStringList SourceRecord::faults() const

@@ -20,10 +20,16 @@ class SourceTable;
 enum class ValueFaults { OfTheRecord, OfTheFile };
 
 /// One live record of a predecessor's table. A field that the table lacks reads as empty.
+///
+/// A value that the record cannot give reads as empty only once its conversion has asked about it (`fault`,
+/// `faults`) and so knows to leave the record out. Read without asking, it refuses the whole file, naming the record
+/// and the field, as the conversion could only take it for an empty value: so no conversion, also one written later,
+/// takes such a value for what it is not.
 class SourceRecord {
 public:
     SourceRecord(const SourceTable& table, int number, Values values, std::vector<UnreadableValue> unreadable = {})
-        : m_table(&table), m_number(number), m_values(std::move(values)), m_unreadable(std::move(unreadable))
+        : m_table(&table), m_number(number), m_values(std::move(values)), m_unreadable(std::move(unreadable)),
+          m_asked(m_unreadable.size(), false)
     {}
 
     const SourceTable& table() const { return *m_table; }
@@ -47,20 +53,34 @@ public:
     bool isBlank(const QString& field) const;
 
     /// Why the field's value cannot be read, as a date that is no date or a text that its code page does not give;
-    /// none where it can. Such a value reads empty.
+    /// none where it can. Once asked about, such a value reads empty.
     std::optional<QString> fault(const QString& field) const;
     /// The same, of the field at a position.
     std::optional<QString> fault(int position) const;
-    /// Why each value that cannot be read cannot be, in the order of the fields.
+    /// Why each value that cannot be read cannot be, in the order of the fields; each of them then reads empty.
     QStringList faults() const;
+    /// Whether every value of the record can be read.
+    bool isReadable() const { return m_unreadable.empty(); }
     /// The value of the field at a position.
-    const Value& at(int position) const { return m_values[position]; }
+    const Value& at(int position) const
+    {
+        if (!m_unreadable.empty())
+            refuseUnasked(position);
+        return m_values[position];
+    }
 
 private:
+    /// Refuses the whole file where the value at the position cannot be read and was not asked about.
+    void refuseUnasked(int position) const;
+    /// Why the value cannot be read, in the words of `fault`.
+    QString reasonOf(const UnreadableValue& unreadable) const;
+
     const SourceTable* m_table;
     int m_number;
     Values m_values;
     std::vector<UnreadableValue> m_unreadable;
+    /// For each value that cannot be read, whether its conversion has asked about it.
+    mutable std::vector<bool> m_asked;
 };
 
 /// A predecessor's table, read from its file.
