@@ -104,12 +104,6 @@ void frmUct5::vatTypeChanged()
     VypCelkem(document(), header);
 }
 
-void frmUct5::vatTypeLeft()
-{
-    if (isOutsideVat() && !header[Uct5::ex].isEmpty())
-        oMsg.Info("Typ daňového by měl být prázdný (nezahrnovat do DPH).", caption);
-}
-
 void frmUct5::supplyDateLeft()
 {
     if (header[Uct5::uplat].isEmpty())

@@ -22,8 +22,6 @@ public:
     void differenceTicked();
     void directionChanged();
     void vatTypeChanged();
-    /// A type outside VAT is told of, and kept: the save empties it.
-    void vatTypeLeft();
     /// Before the deduction date is typed it follows the date of the supply; the taxes follow its rates.
     void supplyDateLeft();
     /// Tells of a deduction date that falls into a year already closed.

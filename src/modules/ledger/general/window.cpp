@@ -106,7 +106,7 @@ Item Pages::vat() const
     return Group{"DPH", Form{
         field("Typ", Uct5::ex).options([&editor = editor] { return vatTypes(editor); }).width(vatTypeWidth)
             .opensWhenEmpty().tooltip("Typ daňového dokladu.").onChange(&frmUct5::vatTypeChanged)
-            .onLeave(&frmUct5::vatTypeLeft).visibleIf(withVat()),
+            .visibleIf(withVat()),
         field("&Nárok", Uct5::narok).options([&editor = editor] { return claims(editor); }).width(vatTypeWidth)
             .opensWhenEmpty().visibleIf(withVat()),
         receiptSupplyCodeField(editor, "&Kód plnění").visibleIf(&MoneyEditor::isReceipt),
