@@ -110,20 +110,6 @@ void markClosedPeriod(Run& run, const Loader& loader, const SourceRecord& source
         record.set(field::id_denik, loader.linksJournal && !closed ? postingOf(run, source, record) : Id(0));
 }
 
-/// A value of the source as its table gives it, also one that cannot be read: what its code page lacks shows as the
-/// replacement character, and a control character as a blank.
-QString asItReads(const SourceRecord& source, const QString& field)
-{
-    const auto position = source.table().position(field);
-    QString text = position ? source.table().file().storedText(source.number(), *position) : QString();
-    // The code pages read give no character of the upper half's controls, which is what a byte that they lack reads
-    // as.
-    for (QChar& letter : text)
-        if (letter.unicode() >= 0x80 && letter.unicode() < 0xa0)
-            letter = QChar::ReplacementCharacter;
-    return shortened(withoutControls(text), 40);
-}
-
 /// A row whose link to its header cannot be read: its physical number, its link as it reads and why it cannot be.
 struct UnlinkedRow {
     int number;
@@ -140,7 +126,7 @@ QHash<QString, std::vector<int>> rowsByLink(const SourceTable& rows, const QStri
     QHash<QString, std::vector<int>> found;
     rows.forEach([&](const SourceRecord& row) {
         if (const auto fault = row.fault(link))
-            unlinked.push_back({row.number(), asItReads(row, link), *fault});
+            unlinked.push_back({row.number(), shortened(asItReads(row, link), 40), *fault});
         else
             found[row.text(link)].push_back(row.number());
     });
