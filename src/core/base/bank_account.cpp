@@ -130,7 +130,9 @@ std::optional<QString> ibanFault(const QString& iban)
         return QString("IBAN %1 nemá tvar mezinárodního čísla účtu: dvě písmena země, dvě kontrolní číslice a 11 až "
                        "30 písmen a číslic účtu.")
             .arg(iban.trimmed());
-    if (ibanRemainder(compact) != 1)
+    // The check digits run from 02 to 98: 00, 01 and 99 are never given, though 99 leaves the remainder of 02.
+    const int checkDigits = compact.mid(2, 2).toInt();
+    if (checkDigits < 2 || checkDigits > 98 || ibanRemainder(compact) != 1)
         return QString("IBAN %1 nemá správné kontrolní číslice.").arg(iban.trimmed());
     return std::nullopt;
 }

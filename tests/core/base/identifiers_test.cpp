@@ -35,6 +35,13 @@ TEST(BankAccount, IsCheckedAndTurnedIntoAnIban)
     EXPECT_TRUE(isValidIban("gb82 west 1234 5698 7654 32"));
     EXPECT_FALSE(isValidIban("GB83WEST12345698765432"));
     EXPECT_EQ(ibanFault(" GB83WEST12345698765432"), "IBAN GB83WEST12345698765432 nemá správné kontrolní číslice.");
+    // Check digits run from 02 to 98: those that leave the remainder of their twin are refused all the same.
+    for (const auto& [given, twin] : {std::pair{"GB99WEST12345698760082", "GB02WEST12345698760082"},
+                                      {"GB00WEST12345698760021", "GB97WEST12345698760021"},
+                                      {"GB01WEST12345698760003", "GB98WEST12345698760003"}}) {
+        EXPECT_EQ(ibanFault(given), QString("IBAN %1 nemá správné kontrolní číslice.").arg(given));
+        EXPECT_TRUE(isValidIban(twin)) << twin;
+    }
     for (const char* misshapen :
          {"GB82", "82GBWEST12345698765432", "GB82-WEST-1234-5698-7654-32", "CZ65ž8000000192000145399"})
         EXPECT_TRUE(ibanFault(misshapen).value_or("").contains("nemá tvar mezinárodního čísla účtu")) << misshapen;

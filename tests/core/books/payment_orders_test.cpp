@@ -535,7 +535,9 @@ TEST_F(HomeBanking, RefusesInTheDomesticFormatWhatIsNotInCrowns)
 TEST_F(HomeBanking, WritesCreditTransfersInCrownsAndEuros)
 {
     HomeBankingBatch orders = batch();
+    // A foreign payee is known by his IBAN alone.
     orders.orders[1].set(Banprik::mena, "EUR").set(Banprik::iban, "DE89370400440532013000");
+    orders.orders[1].set(Banprik::ucet, "").set(Banprik::bank, "");
     int declared = 0;
     const std::vector<ReadOrder> read = readPain(pain001File(orders), declared);
     ASSERT_EQ(read.size(), 2u);
@@ -735,6 +737,9 @@ TEST_F(HomeBanking, BothFilesRefuseAnOrderWhoseIbanIsNotThatOfItsNumber)
                                      "které má IBAN CZ7908000000002000145399."},
         {"CZ8008000000002000145399", "IBAN CZ8008000000002000145399 nemá správné kontrolní číslice."},
         {"CZ790800000000200014539", "IBAN CZ790800000000200014539 nemá správné kontrolní číslice."},
+        {"DE89370400440532013000", "IBAN DE89370400440532013000 patří jinému účtu než číslo účtu 2000145399/0800, "
+                                   "které má IBAN CZ7908000000002000145399."},
+        {"DE89370400440532013001", "IBAN DE89370400440532013001 nemá správné kontrolní číslice."},
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(each.iban);
@@ -766,6 +771,24 @@ TEST_F(HomeBanking, BothFilesRefuseAnOrderWhoseIbanIsNotThatOfItsNumber)
     orders.account = *ownAccountOf(company, "1", true);
     EXPECT_THROW(writeHomeBankingFile(company, folder.path(), orders), Refusal);
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+}
+
+// The credit transfer debits the own account by its IBAN, held to its check as the domestic file holds the number.
+TEST_F(HomeBanking, TheCreditTransferRefusesAnOwnIbanThatFailsItsCheck)
+{
+    const QString name = "Bankovní účet 1 nelze zapsat do souboru: ";
+    for (const auto& [iban, refusal] :
+         {std::pair{"CZ6520100000002501129872", "IBAN CZ6520100000002501129872 nemá správné kontrolní číslice."},
+          {"CZ9920100000002501129872", "IBAN CZ9920100000002501129872 nemá správné kontrolní číslice."},
+          {"CZ64 2010", "IBAN CZ64 2010 nemá tvar mezinárodního čísla účtu: dvě písmena země, dvě kontrolní číslice "
+                        "a 11 až 30 písmen a číslic účtu."},
+          {"", ""},
+          {"CZ6420100000002501129872", ""}}) {
+        SCOPED_TRACE(iban);
+        HomeBankingBatch orders = batch();
+        orders.account.iban = iban;
+        EXPECT_EQ(errorOf([&] { pain001File(orders); }), refusal[0] ? name + refusal : QString());
+    }
 }
 
 TEST_F(HomeBanking, RefusesTheDomesticFileWithoutTheClientsNumberNamingWhereItIsSet)

@@ -18,7 +18,7 @@ expect table banprik zaplaceno
 
 # The file for home banking is checked against the register in every edition, the payroll edition included.
 setting cVrkPrikazAdr $TMP
-change banucty uct=1 set iban=CZ6520100000002501129872 bic=FIOBCZPP homeformat=2
+change banucty uct=1 set iban=CZ6420100000002501129872 bic=FIOBCZPP homeformat=2
 change banprik set zaplaceno=""
 press "Vytvoření souboru příkazů pro homebanking"
 choose "Z účtu" 1

@@ -2,7 +2,7 @@
 # an order whose IBAN is that of another account, by name, as the domestic file pays the number, so that one order
 # never pays two accounts by the format of the own account.
 setting cVrkPrikazAdr $TMP
-change banucty uct=1 set ucet=2501129872/2010 mena=CZK nazev="Fio banka" iban=CZ6520100000002501129872 bic=FIOBCZPP homeformat=2
+change banucty uct=1 set ucet=2501129872/2010 mena=CZK nazev="Fio banka" iban=CZ6420100000002501129872 bic=FIOBCZPP homeformat=2
 given banprik typ=P muj_uct=1 firma="Alfa s.r.o." ucet=19-2000145399 bank=0800 iban=CZ4420100000002600112233 castka=1210 mena=CZK var_sym=2026015 zaplatit=ano
 open BanPrik
 press "Vytvoření souboru příkazů pro homebanking"

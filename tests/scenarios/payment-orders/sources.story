@@ -2,7 +2,7 @@
 # declarations, and refunds of an overpaid and of a corrective issued invoice. A payment abroad goes to the foreign
 # orders, and a file in the international format carries crowns and euros.
 setting cVrkPrikazAdr $TMP
-change banucty uct=1 set ucet=2501129872/2010 mena=CZK nazev="Fio banka" iban=CZ6520100000002501129872 bic=FIOBCZPP homeformat=2
+change banucty uct=1 set ucet=2501129872/2010 mena=CZK nazev="Fio banka" iban=CZ6420100000002501129872 bic=FIOBCZPP homeformat=2
 given cisico ico=25063677 nazev="Alfa s.r.o." ucet=19-2000145399/0800
 given cisico ico=00001 nazev="Celní úřad Praha" ucet=2000145399/0800
 given zav3 doklad=ZP-1 variabil=3001 icodod=25063677 nazdod="Alfa s.r.o." mena=CZK kcs=500 castka=500 zaplcastka=100 zaplkcs=100 splatnost=15.3.2026
@@ -88,7 +88,7 @@ choose "nevynechat nic"
 press "OK"
 expect message "Soubor příkazů k úhradě byl vytvořen"
 answer "datum úhrady" "Ano"
-expect file "$TMP/prikaz_1_20260310_001.xml" "pain.001.001.03" "<NbOfTxs>6</NbOfTxs>" "<CtrlSum>9902.00</CtrlSum>" "<IBAN>CZ6520100000002501129872</IBAN>" "<BIC>FIOBCZPP</BIC>" "<EndToEndId>VS3001</EndToEndId>" "Ccy=\"CZK\">400.00</InstdAmt>" "<IBAN>CZ6508000000192000145399</IBAN>"
+expect file "$TMP/prikaz_1_20260310_001.xml" "pain.001.001.03" "<NbOfTxs>6</NbOfTxs>" "<CtrlSum>9902.00</CtrlSum>" "<IBAN>CZ6420100000002501129872</IBAN>" "<BIC>FIOBCZPP</BIC>" "<EndToEndId>VS3001</EndToEndId>" "Ccy=\"CZK\">400.00</InstdAmt>" "<IBAN>CZ6508000000192000145399</IBAN>"
 expect table banprik zaplaceno
   10.3.2026
   10.3.2026

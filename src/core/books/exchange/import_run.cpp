@@ -282,7 +282,7 @@ std::optional<ImportedFile> importFile(Company& company, Batch& batch, const Tab
         return std::nullopt;
     }
     if (before) {
-        outcome.imported = true;
+        outcome.imported = outcome.handedOver = true;
         outcome.reasons << takenBefore;
         return outcome;
     }
@@ -292,7 +292,7 @@ std::optional<ImportedFile> importFile(Company& company, Batch& batch, const Tab
         imported.added.empty() ? imported.held : company.db.find(documents, imported.added.front()).has_value();
     if (!taken)
         return outcome;
-    outcome.imported = true;
+    outcome.imported = outcome.handedOver = true;
     noteTaken(outcome, unchecked, imported);
     run.added.insert(run.added.end(), imported.added.begin(), imported.added.end());
     return outcome;
@@ -374,7 +374,7 @@ std::optional<ImportedFile> importPack(Company& company, const Table& documents,
             if (record[Impsoub::otisk_pol].isEmpty())
                 done.insert(record[Impsoub::poradi]);
         if (done.contains(0)) { // imported whole
-            outcome.imported = true;
+            outcome.imported = outcome.handedOver = true;
             outcome.reasons << takenBefore;
             return outcome;
         }
@@ -414,6 +414,7 @@ std::optional<ImportedFile> importPack(Company& company, const Table& documents,
     }
     batch->summary();
     outcome.imported = leftOut == 0;
+    outcome.handedOver = anyTaken;
     if (lastRefusal)
         outcome.messages[*lastRefusal].text += '\n' + staysToBeMended(file.name, std::ssize(refused));
     if (passed == place) // a pack that came before whole

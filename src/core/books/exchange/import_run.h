@@ -56,7 +56,10 @@ const ImportedRegister& receivedAdvancesImport();
 /// What one file of a run came to.
 struct ImportedFile {
     QString name;
-    bool imported = false;
+    bool imported = false; ///< done with: it goes to the archive
+    /// Its reader handed a document over, or the register held it already: the window shows the last one taken. A
+    /// data pack of which some invoice was refused gives the others all the same, but stays to be mended.
+    bool handedOver = false;
     QStringList reasons; ///< why it was refused, or what the log keeps of it
     /// What the user is told of it once the run has ended, each as its own message, in order.
     std::vector<Message> messages;

@@ -66,11 +66,11 @@ std::optional<QString> payeeFault(const Record& order)
     const QString iban = order[Banprik::iban].trimmed();
     if (iban.isEmpty())
         return std::nullopt;
-    // A number with its bank code is a domestic one, which the check above found right: a Czech IBAN beside it must
-    // be its own, and the user is told which that is.
+    // A number with its bank code is a domestic one, which the check above found right: any IBAN beside it, Czech or
+    // foreign, must be its own, or the order would name two accounts; the user is told which that is.
     const QString bank = order[Banprik::bank].trimmed();
     const QString account = order[Banprik::ucet].trimmed() + "/" + bank;
-    const QString ownIban = bank.isEmpty() || !compactIban(iban).startsWith("CZ") ? QString() : ucet2iban(account);
+    const QString ownIban = bank.isEmpty() ? QString() : ucet2iban(account);
     if (std::optional<QString> fault = ibanFault(iban)) {
         if (!ownIban.isEmpty())
             *fault += QString(" Číslo účtu %1 má IBAN %2.").arg(account, ownIban);

@@ -254,11 +254,13 @@ private:
                                               nameByKey(row, listed.named, static_cast<qsizetype>(place) + 1),
                                               headerFile, m_transfer.table.caption());
             }
-            if (orphans > named)
+            if (orphans > named) {
                 m_result.warnings << QString("Dalších záznamů souboru %1, jejichž nadřízený záznam soubor %2 nemá, "
                                              "nebylo přihráno: %3.")
                                          .arg(packageFileName(*listed.table), headerFile)
                                          .arg(orphans - named);
+                m_result.toldTogether += orphans - named - 1;
+            }
         }
     }
 

@@ -16,6 +16,10 @@ struct ImportResult {
     Records replaced;     ///< present records that were deleted, as they were
     Records dropped;      ///< records of the package that were not taken, as they came
     QStringList warnings; ///< of documents that were posted incompletely or lost their pairing
+    /// The faults that the warnings tell, each record left out one, though a line counts those past the ones named.
+    qsizetype faults() const { return warnings.size() + toldTogether; }
+    /// The faults that lines telling several of them count beyond the one of the line itself.
+    qsizetype toldTogether = 0;
 };
 
 /// The files that the package lacks.

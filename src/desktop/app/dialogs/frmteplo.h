@@ -46,8 +46,10 @@ public:
 
     /// Notes a problem; the run goes on.
     void ZapisTextChyby(const QString& text) { m_problems << text; }
+    /// Counts the problems that noted lines tell beyond one each, as a line that counts the records left out does.
+    void countFaultsTold(int more) { m_toldTogether += more; }
     /// The number of problems noted.
-    int nPocChyb() const { return static_cast<int>(m_problems.size()); }
+    int nPocChyb() const { return static_cast<int>(m_problems.size()) + m_toldTogether; }
     /// Closes the window and shows the list of problems, if there are any. Call it after the run's transaction.
     void Chyba();
 
@@ -71,6 +73,7 @@ private:
     QProgressBar* m_stepBar = nullptr;
     QElapsedTimer m_sincePaint;
     QStringList m_problems;
+    int m_toldTogether = 0;
     bool m_stopOffered = false;
     bool m_stopAsked = false;
 };

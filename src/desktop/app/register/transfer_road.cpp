@@ -109,7 +109,8 @@ bool TransferRoad::load(ImportTurns& turns) const
         options.prihr_mazat = answer == Answer::Yes;
     }
     const Reading work = [&](PackageReader& package, const Progress& progress) {
-        return importPackage(m_company, m_transfer, package, options, progress).warnings;
+        const ImportResult result = importPackage(m_company, m_transfer, package, options, progress);
+        return Told{result.warnings, result.faults()};
     };
     const QString action =
         m_transfer.importAction.isEmpty() ? preparingPostings(m_company, m_transfer) : m_transfer.importAction;
@@ -119,7 +120,9 @@ bool TransferRoad::load(ImportTurns& turns) const
 bool TransferRoad::update(const Work& work, DeletedRecords deleted, const QString& action) const
 {
     const Reading whole = [&work](PackageReader& package, const Progress& progress) {
-        return work(package.next(package.documents()), progress);
+        QStringList lines = work(package.next(package.documents()), progress);
+        const qsizetype faults = lines.size();
+        return Told{std::move(lines), faults};
     };
     return runAlone({}, deleted, whole, action);
 }
@@ -205,8 +208,10 @@ bool TransferRoad::takeFrom(const QString& folder, const ImportOptions& options,
     frmteplo window(m_app, importTitle);
     if (!action.isEmpty())
         window.ZapisAkci(action);
-    for (const QString& warning : work(package, window.progress()))
+    const Told told = work(package, window.progress());
+    for (const QString& warning : told.lines)
         window.ZapisTextChyby(warning);
+    window.countFaultsTold(static_cast<int>(told.faults - told.lines.size()));
     window.Chyba();
     return true;
 }

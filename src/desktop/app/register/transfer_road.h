@@ -52,8 +52,13 @@ public:
     bool updatePayments(DeletedRecords deleted = DeletedRecords::Read) const;
 
 private:
+    /// What a work tells the user: its lines, and the faults that they count, a line telling several at times.
+    struct Told {
+        QStringList lines;
+        qsizetype faults = 0;
+    };
     /// Works on the package as it is read from its folder.
-    using Reading = std::function<QStringList(PackageReader&, const Progress&)>;
+    using Reading = std::function<Told(PackageReader&, const Progress&)>;
 
     QString chooseFolder(const QString& title) const;
     bool run(const ImportOptions& options, DeletedRecords deleted, const Reading& work, const QString& action,

@@ -63,6 +63,10 @@ bool frmBanUcty::validace()
     objections.warnIf(header[Banucty::nazev].isEmpty(), Banucty::nazev, "Bankovní spojení musí být vyplněno!");
     objections.warnIf(header[Banucty::ucet].isEmpty(), Banucty::ucet, "Číslo účtu nemůže být prázdné!");
     objections.warnIf(header[Banucty::mena].isEmpty(), Banucty::mena, "Není uvedena měna!");
+    // The credit transfer debits the account by its IBAN, and refuses one that fails its check in the same words.
+    if (const QString iban = header[Banucty::iban]; !iban.trimmed().isEmpty())
+        if (const std::optional<QString> fault = ibanFault(iban))
+            objections.warnIf(true, Banucty::iban, *fault);
     return objections.none();
 }
 

@@ -223,9 +223,9 @@ void frmPoh1::xmltofakt()
         importInvoiceFilesShown(oApp, company, isInvoiceRegister() ? issuedInvoicesImport() : issuedAdvancesImport(),
                                 windows, xmlImportTitle(invoice.profile));
     reload();
-    // The window shows the document of the last file where that file was imported; else it stays where it was. A file
-    // imported before adds nothing.
-    if (!run.files.empty() && run.files.back().imported && !run.added.empty())
+    // The window shows the document taken last where the last file gave one, though a pack of it may stay to be
+    // mended; else it stays where it was. A file imported before adds nothing.
+    if (!run.files.empty() && run.files.back().handedOver && !run.added.empty())
         goTo(idColumn == run.added.back());
 }
 

@@ -117,9 +117,9 @@ bool frmCisIco::validace()
         throw Refusal("Název nemůže být prázdný!", title);
     if (header[Cisico::censkup].isEmpty())
         throw Refusal("Cenová skupina nemůže být prázdná!", title);
-    checkAccountIbans();
     if (!hlavniucet())
         return false;
+    checkAccountIbans();
     if (!contactChoice())
         BezDuplicityKontaktu();
     header.set(Cisico::iddavka, 0);
