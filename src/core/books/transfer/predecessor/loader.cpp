@@ -20,6 +20,7 @@
 #include "schema/partners.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace kolt::predecessor {
 
@@ -146,7 +147,7 @@ QString whyLeftOut(const SourceRecord& source, const QStringList& reasons)
 /// first of them that the record's table has; and what the registers say of a partner that the code list lacks.
 struct PartnerField {
     Column<QString> number;
-    std::initializer_list<Column<QString>> names;
+    std::vector<Column<QString>> names;
     const char* unknown = "Firma nebyla nalezena v Číselníku organizací!";
 };
 
