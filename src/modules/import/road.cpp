@@ -41,12 +41,15 @@ QString inWordsOf(const QString& file, const QString& text)
     return text.startsWith(reader) ? file + " " + text.mid(reader.size()) : file + " nelze načíst. " + text;
 }
 
-/// The companies of the configuration, each of its records read whole.
-std::vector<ConfiguredCompany> configuredCompanies(const SourceTable& config)
+/// The companies of the configuration, each named as its name reads also where it cannot be read: it is only shown,
+/// and what of its record cannot be read refuses the configuration once the company is chosen.
+std::vector<ConfiguredCompany> configuredCompanies(const QString& path)
 {
+    const SourceTable config("CONFIG", path, ValueFaults::OfTheRecord);
     std::vector<ConfiguredCompany> companies;
     config.forEach([&](const SourceRecord& company) {
-        companies.push_back({company.number(), company.text("Firma")});
+        const QString name = company.fault("Firma") ? asItReads(company, "Firma").trimmed() : company.text("Firma");
+        companies.push_back({company.number(), name});
     });
     return companies;
 }
@@ -88,7 +91,7 @@ bool ImporterRoad::run()
     std::vector<ConfiguredCompany> companies;
     if (!readConfiguration("Konfigurační soubor", [&] {
             config.emplace("CONFIG", m_configPath, ValueFaults::OfTheFile);
-            companies = configuredCompanies(*config);
+            companies = configuredCompanies(m_configPath);
         }))
         return false;
     const auto company = chosenCompany(*config, companies);
@@ -124,13 +127,14 @@ std::optional<SourceRecord> ImporterRoad::chosenCompany(const SourceTable& confi
         warn("Konfigurační soubor neobsahuje žádnou firmu." + notDone);
         return std::nullopt;
     }
-    // Every record was read whole above, so that the chosen one reads as it did.
-    if (companies.size() == 1)
-        return config.record(companies.front().number);
-    const auto chosen = Prevod_0(oApp, companies);
-    if (!chosen)
+    std::optional<int> chosen = companies.front().number;
+    if (companies.size() > 1 && !(chosen = Prevod_0(oApp, companies)))
         return std::nullopt;
-    return config.record(*chosen);
+    // The settings come from the chosen record, read whole: a value of it that cannot be read refuses the run.
+    std::optional<SourceRecord> company;
+    if (!readConfiguration("Konfigurační soubor", [&] { company = config.record(*chosen); }))
+        return std::nullopt;
+    return company;
 }
 
 std::optional<QString> ImporterRoad::dataFolder(const SourceRecord& company)

@@ -19,6 +19,9 @@
 #include "schema/jobs.h"
 #include "schema/partners.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace kolt::predecessor {
 
 namespace {
@@ -108,20 +111,6 @@ void markClosedPeriod(Run& run, const Loader& loader, const SourceRecord& source
         record.set(field::id_denik, loader.linksJournal && !closed ? postingOf(run, source, record) : Id(0));
 }
 
-/// A value of the source as its table gives it, also one that cannot be read: what its code page lacks shows as the
-/// replacement character, and a control character as a blank.
-QString asItReads(const SourceRecord& source, const QString& field)
-{
-    const auto position = source.table().position(field);
-    QString text = position ? source.table().file().storedText(source.number(), *position) : QString();
-    // The code pages read give no character of the upper half's controls, which is what a byte that they lack reads
-    // as.
-    for (QChar& letter : text)
-        if (letter.unicode() >= 0x80 && letter.unicode() < 0xa0)
-            letter = QChar::ReplacementCharacter;
-    return shortened(withoutControls(text), 40);
-}
-
 /// A row whose link to its header cannot be read: its physical number, its link as it reads and why it cannot be.
 struct UnlinkedRow {
     int number;
@@ -138,7 +127,7 @@ QHash<QString, std::vector<int>> rowsByLink(const SourceTable& rows, const QStri
     QHash<QString, std::vector<int>> found;
     rows.forEach([&](const SourceRecord& row) {
         if (const auto fault = row.fault(link))
-            unlinked.push_back({row.number(), asItReads(row, link), *fault});
+            unlinked.push_back({row.number(), shortened(asItReads(row, link), 40), *fault});
         else
             found[row.text(link)].push_back(row.number());
     });
@@ -154,22 +143,57 @@ QString whyLeftOut(const SourceRecord& source, const QStringList& reasons)
     return faults.isEmpty() ? reasons.front() : faults.join(' ');
 }
 
-/// The fields by which a record names a partner, by his IČO.
-const Column<QString> partnerNumbers[] = {field::ico, field::icoodb, Column<QString>("icodod")};
+/// A field by which a record names a partner, by his IČO; the fields that keep the partner's name beside it, the
+/// first of them that the record's table has; and what the registers say of a partner that the code list lacks.
+struct PartnerField {
+    Column<QString> number;
+    std::vector<Column<QString>> names;
+    const char* unknown = "Firma nebyla nalezena v Číselníku organizací!";
+};
 
-/// A record that names a partner left out keeps the partner's name and address as it stored them, without his card.
-void tellPartnersLeftOut(Run& run, const Record& record)
+const PartnerField partnerFields[] = {
+    {field::ico, {Column<QString>("firma"), Column<QString>("organ"), Column<QString>("zakaznik")}},
+    {Column<QString>("icoodb"), {Column<QString>("nazodb")}},
+    {Column<QString>("icodod"), {Column<QString>("nazdod")}},
+    {Column<QString>("icocel"), {Column<QString>("nazcel")}, "Celnice nebyla nalezena v Číselníku organizací!"},
+    {Column<QString>("icovyr"), {Column<QString>("nazvyr")}},
+};
+
+/// What a record keeps of a partner whose card it lacks: his name and address as the invoices keep them, his name,
+/// or his number alone.
+QString keptOfPartner(const Table& table, const PartnerField& partner)
+{
+    const QString subject = table.has(field::doklad) ? QString("doklad") : QString("záznam");
+    if (table.has(Column<QString>("i_ulice")))
+        return subject + " si ponechává název a adresu firmy tak, jak je uložil.";
+    if (std::ranges::any_of(partner.names, [&table](const Column<QString>& name) { return table.has(name); }))
+        return subject + " si ponechává název firmy tak, jak jej uložil.";
+    return subject + " si ponechává jen IČO firmy.";
+}
+
+/// A record that names a partner left out keeps what it stored of him, without his card. That is the one thing told
+/// of the partner: that the code list lacks him, which the record's checks find, is left unsaid where no other
+/// partner of the record that the code list lacks gives the same words.
+void tellPartnersLeftOut(Run& run, const Record& record, QStringList& told)
 {
     const QSet<QString> leftOut = run.leftOutKeys.value(&Cisico::table());
     // A partner of the number of one left out is that one's later twin.
     if (leftOut.isEmpty() || &record.table() == &Cisico::table())
         return;
-    for (const Column<QString>& number : partnerNumbers)
-        if (record.table().has(number) && leftOut.contains(record[number].trimmed()))
-            run.changes << QString("karta firmy IČO %1 nebyla převzata; %2 si ponechává název a adresu firmy tak, jak "
-                                   "je uložil.")
-                               .arg(record[number].trimmed(),
-                                    record.table().has(field::doklad) ? QString("doklad") : QString("záznam"));
+    QSet<QString> unsaid, said;
+    for (const PartnerField& partner : partnerFields) {
+        if (!record.table().has(partner.number))
+            continue;
+        const QString number = record[partner.number].trimmed();
+        if (leftOut.contains(number)) {
+            run.changes << QString("karta firmy IČO %1 nebyla převzata; %2")
+                               .arg(number, keptOfPartner(record.table(), partner));
+            unsaid.insert(partner.unknown);
+        } else if (!number.isEmpty() && !run.company.db.exists(Cisico::ico == number)) {
+            said.insert(partner.unknown);
+        }
+    }
+    told.removeIf([&](const QString& text) { return unsaid.contains(text) && !said.contains(text); });
 }
 
 /// A record without its key is named by its place in the predecessor's table, which is where it is mended; so is a
@@ -316,10 +340,10 @@ private:
         markClosedPeriod(m_run, m_loader, source, record);
         if (m_loader.convert)
             m_loader.convert(m_run, source, record);
-        tellPartnersLeftOut(m_run, record);
         // History is taken as it was: what its register's window would refuse is told, and mended there.
         if (m_loader.refusals)
             told << m_loader.refusals(m_run, record);
+        tellPartnersLeftOut(m_run, record, told);
         bool namedAsFirst = false;
         const bool repeated = refuseRepeatedKey(source, namedAsFirst);
         Records rows = makeRows(record, reasons);

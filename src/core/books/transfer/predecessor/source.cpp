@@ -2,6 +2,7 @@
 
 #include "base/error.h"
 #include "base/reading.h"
+#include "base/text.h"
 #include "platform/files.h"
 
 #include <QDir>
@@ -181,6 +182,18 @@ SourceRecord SourceTable::read(int number) const
     std::vector<UnreadableValue> unreadable;
     Values values = m_file.record(number, unreadable);
     return SourceRecord(*this, number, std::move(values), std::move(unreadable));
+}
+
+QString asItReads(const SourceRecord& record, const QString& field)
+{
+    const auto position = record.table().position(field);
+    QString text = position ? record.table().file().storedText(record.number(), *position) : QString();
+    // The code pages read give no character of the upper half's controls, which is what a byte that they lack reads
+    // as.
+    for (QChar& letter : text)
+        if (letter.unicode() >= 0x80 && letter.unicode() < 0xa0)
+            letter = QChar::ReplacementCharacter;
+    return withoutControls(text);
 }
 
 bool SourceFolder::exists() const

@@ -142,6 +142,10 @@ private:
     mutable std::map<QString, std::unique_ptr<SourceTable>> m_tables; ///< by the name in lower case
 };
 
+/// A text of the record as its table stores it, also one that cannot be read, to be shown where it is found: what its
+/// code page lacks shows as the replacement character, and a control character as a blank.
+QString asItReads(const SourceRecord& record, const QString& field);
+
 /// A value of a predecessor's field as a field or a setting of the program keeps that kind: a text without its
 /// trailing blanks, and read as the kind where that is not a text; an integer as a number; a whole number as an
 /// integer; a moment as its day; anything as a text. None where the two kinds do not meet, as a date where a flag is
