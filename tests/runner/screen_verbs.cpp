@@ -114,6 +114,17 @@ void expectFocus(World& world, const Step& step)
                                          focused.metaObject()->className() + ')');
 }
 
+/// "expect tooltip FIELD TEXT": what the field, or the button of that caption, says when the mouse rests on it.
+void expectTooltip(World& world, const Step& step)
+{
+    const Screen screen(world);
+    const QString name = step.words.value(0);
+    const QWidget* button = screen.findField(name) ? nullptr : screen.findButton(name);
+    const QWidget& widget = button ? *button : screen.field(name);
+    if (plain(widget.toolTip()) != plain(step.words.value(1)))
+        fail(step.words.value(1), widget.toolTip());
+}
+
 void expectWindow(World& world, const Step& step)
 {
     QWidget& window = Screen(world).window();
@@ -488,6 +499,7 @@ void addScreenVerbs(Verbs& verbs)
     for (const QString state : {"enabled", "disabled", "hidden"})
         verbs["expect " + state] = std::bind_front(expectState, state);
     verbs["expect focus"] = expectFocus;
+    verbs["expect tooltip"] = expectTooltip;
     verbs["expect whole"] = expectWhole;
     verbs["expect window"] = expectWindow;
     verbs["expect windows"] = expectWindows;

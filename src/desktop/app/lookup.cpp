@@ -67,6 +67,15 @@ Field lookup(Field field, CodeSource source)
     return lookup(std::move(field), source.tooltip, [source] { return source; });
 }
 
+Field lookup(Field field, CodeSource source, const QString& mouseButtons)
+{
+    CodeSource all = source;
+    all.offered.reset();
+    const QString tooltip = source.tooltip + '\n' + mouseButtons;
+    return lookup(std::move(field), tooltip, [source] { return source; })
+        .pickValueOnRight([all](Editor& editor, const Value& typed) { return pickCode(editor, all, typed); });
+}
+
 Field lookup(Field field, const QString& tooltip, Callback<CodeSource> source)
 {
     return lookup(std::move(field), tooltip, std::move(source), false);

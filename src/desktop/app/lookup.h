@@ -34,6 +34,9 @@ std::optional<Record> pickRecord(Aplikace& oApp, const CodeSource& source, const
 /// cancels keeps the code as typed, and leaving the field again does not reopen the picker. A save opens none: it
 /// refuses an unknown code, saying which, and stores nothing in its place. An empty code passes.
 Field lookup(Field field, CodeSource source);
+/// The same, whose picker offers the source's `offered` records to the left mouse button and F4 and all that count to
+/// the right one; `mouseButtons` is the tooltip's second line, which says so.
+Field lookup(Field field, CodeSource source, const QString& mouseButtons);
 /// For a source that depends on the state of the editor.
 Field lookup(Field field, const QString& tooltip, Callback<CodeSource> source);
 /// The same for a code that the save checks itself, in its own words among its other checks.

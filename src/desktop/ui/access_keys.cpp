@@ -70,6 +70,10 @@ QSet<QChar> accessKeysIn(const QWidget& area, bool onShowOnly)
     for (const QAbstractButton* button : area.findChildren<QAbstractButton*>())
         if (counts(button))
             add(button->text());
+    for (const QWidget* field : area.findChildren<QWidget*>())
+        if (counts(field))
+            for (const QChar letter : field->property(otherAccessKeysProperty).toString())
+                letters.insert(letter);
     for (const QTabBar* tabs : area.findChildren<QTabBar*>())
         for (int index = 0; counts(tabs) && index < tabs->count(); ++index)
             if (!onShowOnly || tabs->isTabVisible(index))

@@ -7,6 +7,9 @@ class QWidget;
 
 namespace kolt {
 
+/// The property of a field's widget that holds the letters which give it the focus beside its label's.
+inline constexpr const char* otherAccessKeysProperty = "otherAccessKeys";
+
 /// The letter that the caption marks with "&", in lower case; a null character where it marks none.
 QChar accessKeyOf(const QString& caption);
 

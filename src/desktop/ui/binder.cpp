@@ -131,7 +131,7 @@ void Binder::chosen(Control& control)
     applyFocusRequest();
 }
 
-void Binder::pick(Control& control)
+void Binder::pick(Control& control, Pick which)
 {
     const Binding& binding = control.binding();
     if (m_inRule || !binding.isOpen())
@@ -142,7 +142,9 @@ void Binder::pick(Control& control)
     std::optional<Value> picked;
     {
         const QScopedValueRollback inRule(m_inRule, true);
-        m_editor.guarded([&] { picked = binding.field().pickerAction.call(m_editor, control.entry()); });
+        const Resolver& picker =
+            which == Pick::Right ? binding.field().rightPickerAction : binding.field().pickerAction;
+        m_editor.guarded([&] { picked = picker.call(m_editor, control.entry()); });
     }
     if (picked || binding.value() != before)
         control.dropEntry();

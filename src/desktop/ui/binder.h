@@ -51,7 +51,9 @@ public:
     bool leave(Control& control, bool forward);
     /// A tick or a choice from a list, which counts at once.
     void chosen(Control& control);
-    void pick(Control& control);
+    /// The picker of a field, or its second one, which the right mouse button opens.
+    enum class Pick { Left, Right };
+    void pick(Control& control, Pick which = Pick::Left);
 
     /// Moves the focus on. Tab stops at a page's buttons too; Enter leads only through its fields.
     static void focusNext(QWidget& from, bool forward, bool byEnter = true);

@@ -32,7 +32,7 @@ class CheckControl final : public Control {
 public:
     CheckControl(Binding binding, Binder& binder) : Control(std::move(binding), binder) {}
 
-    bool wantsLabel() const override { return false; }
+    bool wantsLabel() const override { return !binding().field().besideBox.isEmpty(); }
 
 private:
     void build() override
@@ -46,7 +46,8 @@ private:
 
     void show(const Value& value) override
     {
-        m_box->setText(isCell() ? QString() : binding().caption());
+        const QString& own = binding().field().besideBox;
+        m_box->setText(isCell() ? QString() : own.isEmpty() ? binding().caption() : own);
         m_box->setChecked(value.flag());
     }
 

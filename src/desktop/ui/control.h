@@ -32,7 +32,7 @@ public:
 
     QWidget* widget() const { return m_widget; }
     const Binding& binding() const { return m_binding; }
-    /// A check box writes its caption itself.
+    /// A check box writes its caption itself, unless the box has a caption of its own beside it.
     virtual bool wantsLabel() const { return true; }
     virtual bool growsWide() const { return false; }
     virtual bool growsTall() const { return false; }

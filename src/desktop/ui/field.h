@@ -53,6 +53,8 @@ public:
 
     /// The picker is given what the field shows, and its answer is treated as if typed.
     Field& pickValue(const QString& tooltip, Resolver picker);
+    /// A second picker, for the right mouse button on the field's button; the tooltip should say what each offers.
+    Field& pickValueOnRight(Resolver picker) { return rightPickerAction = std::move(picker), *this; }
     /// The picker is given what the field shows, and sets the fields itself.
     Field& picker(const QString& tooltip, Callback<void, const Value&> picker);
     /// Leads to what the field names: by a double click or F9, also while reading.
@@ -97,6 +99,11 @@ public:
     // Looks
 
     Field& tooltip(const QString& text) { return hint = text, *this; }
+    /// Alt with this letter also brings the focus here, besides the letter that the caption marks: for a caption
+    /// whose marked letter has an accent, whose plain letter many users press.
+    Field& alsoKey(QChar letter) { return otherKeys.push_back(letter.toLower()), *this; }
+    /// A check box with a caption of its own beside the box, under the label that the form gives it.
+    Field& boxCaption(const QString& text) { return besideBox = text, *this; }
     Field& width(int count) { return characters = count, *this; }
     /// In a form, on a line of its own under its label, and across the column of labels too: for a field too wide to
     /// stand beside its label where the page has other columns beside the form.
@@ -156,6 +163,7 @@ public:
     std::optional<std::pair<QString, QString>> emptyWarning;
     std::optional<std::pair<Decimal, Decimal>> limits;
     Resolver pickerAction;
+    Resolver rightPickerAction;
     QString pickerTooltip;
     Action jumpAction;
     Callback<Options> optionList;
@@ -168,6 +176,8 @@ public:
     Callback<Colors, const Record&> ownColors;
     std::optional<std::pair<Condition, QString>> link;
     QString hint;
+    std::vector<QChar> otherKeys;
+    QString besideBox;
     QString inputMask;
     int characters = 0;
     int lineCount = 0;

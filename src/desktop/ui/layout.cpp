@@ -1,5 +1,6 @@
 #include "ui/layout.h"
 
+#include "ui/access_keys.h"
 #include "ui/binder.h"
 #include "ui/control.h"
 #include "ui/page_tabs.h"
@@ -9,6 +10,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPixmap>
+#include <QShortcut>
 
 namespace kolt {
 
@@ -51,9 +53,24 @@ void inherit(Built& outer, const Built& inner)
     outer.growsTall |= inner.growsTall;
 }
 
+/// Alt with each letter gives the field the focus, as its label's marked letter does: only while it is on show.
+void addOtherKeys(QWidget* widget, const std::vector<QChar>& letters)
+{
+    QString keys;
+    for (const QChar letter : letters) {
+        const auto key = static_cast<Qt::Key>(letter.toUpper().unicode());
+        auto* shortcut = new QShortcut(QKeySequence(Qt::ALT | key), widget);
+        QObject::connect(shortcut, &QShortcut::activated, widget,
+                         [widget] { widget->setFocus(Qt::ShortcutFocusReason); });
+        keys += letter;
+    }
+    widget->setProperty(otherAccessKeysProperty, keys);
+}
+
 Built buildField(Field field, const Surroundings& around)
 {
     const Conditions ownVisibility = field.visible;
+    const std::vector<QChar> otherKeys = field.otherKeys;
     const bool keepsPlace = field.keepsPlace;
     const bool underLabel = field.standsUnderLabel;
     if (!field.source && (field.column || field.computed))
@@ -64,6 +81,8 @@ Built buildField(Field field, const Surroundings& around)
 
     Control& control = Control::create(std::move(field), around.binder);
     Built built{control.widget(), nullptr, control.growsWide(), control.growsTall()};
+    if (!otherKeys.empty())
+        addOtherKeys(control.widget(), otherKeys);
     if (hasCaption && control.wantsLabel()) {
         auto* label = new QLabel(control.binding().caption());
         label->setTextFormat(Qt::PlainText);

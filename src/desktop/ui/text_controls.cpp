@@ -96,6 +96,13 @@ private:
             m_button = m_edit->addAction(icon("view-more-horizontal-symbolic"), QLineEdit::TrailingPosition);
             m_button->setToolTip(field().pickerTooltip + " (F4)");
             connect(m_button, &QAction::triggered, this, [this] { binder().pick(*this); });
+            if (field().rightPickerAction)
+                for (QObject* shown : m_button->associatedObjects())
+                    if (auto* button = qobject_cast<QWidget*>(shown); button && button != m_edit) {
+                        button->setContextMenuPolicy(Qt::CustomContextMenu);
+                        connect(button, &QWidget::customContextMenuRequested, this,
+                                [this] { binder().pick(*this, Binder::Pick::Right); });
+                    }
         } else if (field().optionList) {
             m_button = m_edit->addAction(icon("go-down"), QLineEdit::TrailingPosition);
             m_button->setToolTip("Nabídka (F4)");

@@ -15,16 +15,15 @@ expect table cisico ico=27680339 nazev insol
   "Alfa jinak" ano
 serve cAdresaIsir nothing
 press "Insolvenční rejstřík"
-expect message "Spojení s registrem se nezdařilo."
+expect message "Nedostupný internet" "Spojení s registrem se nezdařilo."
 
-# In bulk: every partner of the list, each answer stored as it comes; a partner whose query fails keeps his flag
-# and is listed with why.
+# In bulk: every partner of the list, each answer stored as it comes. A register that does not answer the first query
+# ends the run before anything is stored.
 press "Testy s odkazem na data z webu"
 choose "Test na insolvenční rejstřík"
-answer "Přejete si kontrolu v insolvenčním rejstříku?" Ano
-expect shown "Uloženo záznamů: 0, odmítnuto: 3."
-expect "Odmítnuté záznamy" "IČO 27680339, Alfa jinak: Spojení se serverem 127.0.0.1 se nezdařilo: Spojení bylo odmítnuto\nIČO 45274649, Beta a.s.: Spojení se serverem 127.0.0.1 se nezdařilo: Spojení bylo odmítnuto\nIČO 47114983, Gama: Spojení se serverem 127.0.0.1 se nezdařilo: Spojení bylo odmítnuto"
 press "OK"
+answer "Přejete si kontrolu v insolvenčním rejstříku?" Ano
+expect message "Nedostupný internet" "Spojení s registrem se nezdařilo."
 expect table cisico insol
   ano
   ne
@@ -32,6 +31,7 @@ expect table cisico insol
 serve cAdresaIsir file $SAMPLES/isir/empty-result.xml
 press "Testy s odkazem na data z webu"
 choose "Test na insolvenční rejstřík"
+press "OK"
 answer "Přejete si kontrolu v insolvenčním rejstříku?" Ano
 expect message "Hotovo."
 expect table cisico insol
@@ -43,6 +43,7 @@ serve cAdresaIsir file $SAMPLES/isir/company-found.xml
 stop run after 1
 press "Testy s odkazem na data z webu"
 choose "Test na insolvenční rejstřík"
+press "OK"
 answer "Přejete si kontrolu v insolvenčním rejstříku?" Ano
 expect message "Hotovo.\nUloženo záznamů: 1, odmítnuto: 0, nezpracováno po přerušení: 2."
 expect table cisico insol
@@ -53,6 +54,7 @@ expect table cisico insol
 serve cAdresaPlatciDph file $SAMPLES/vat-payers/status-response.xml
 press "Testy s odkazem na data z webu"
 choose "Test spolehlivosti plátců DIČ"
+press "OK"
 expect message "Hotovo."
 expect table cisico reliable
   1
@@ -65,6 +67,7 @@ screenshot partner-overview
 serve cAdresaEko text "{'DBExportData':{'rows':[{'ico':'27680339','firma':'Alfa','id':'7'},{'ico':'12345678901','firma':'Dlouhé','id':'8'}]}}"
 press "Testy s odkazem na data z webu"
 choose "Aktualizace podle webu EKO"
+press "OK"
 choose "PDF"
 type "Soubor" "$TMP/eko"
 press "OK"
@@ -77,4 +80,5 @@ expect table cisico eko
   ne
 press "Testy s odkazem na data z webu"
 choose "Aktualizace podle webu EKO"
+press "OK"
 expect message "nebyly nalezeny žádné rozdíly"

@@ -7,6 +7,7 @@
 #include "company/keys/services.h"
 #include "company/keys/vat.h"
 #include "company/mailing.h"
+#include "platform/http.h"
 #include "platform/registers/insolvency.h"
 #include "schema/code_lists.h"
 #include "schema/partners.h"
@@ -168,17 +169,29 @@ BatchSummary checkInsolvencies(Company& company, const Records& partners, BatchW
 {
     requireInternet(company);
     Batch batch(company.db, {Cisico::ico, Cisico::nazev}, std::ssize(partners), std::move(watch));
+    bool reached = false;
     for (const Record& partner : partners) {
         bool insolvent = false;
+        std::optional<NoConnection> unreached;
         const auto ask = [&] {
-            insolvent = AppKody::dej_stav_insolvence(company, partner[Cisico::ico]);
+            try {
+                insolvent = AppKody::dej_stav_insolvence(company, partner[Cisico::ico]);
+            } catch (const NoConnection& failure) {
+                if (!reached)
+                    unreached = failure;
+                throw;
+            }
+            reached = true;
             return true;
         };
         // Only the flag is written, so that nobody's edit of the partner is overwritten.
         const auto store = [&](const Notices&) {
             company.db.update(Cisico::id == partner.id(), {{Cisico::insol, insolvent}});
         };
-        if (!batch.save(partner, ask, store))
+        const bool goesOn = batch.save(partner, ask, store);
+        if (unreached)
+            throw *unreached;
+        if (!goesOn)
             break;
     }
     return batch.summary();

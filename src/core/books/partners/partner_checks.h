@@ -51,7 +51,8 @@ void storeInsolvency(Company& company, const QString& ico, bool insolvent);
 BatchSummary checkVatPayers(Company& company, const QStringList& dics, BatchWatch watch);
 
 /// Asks the insolvency register about each of the partners and stores each answer on its own as it comes; a partner
-/// whose query fails keeps his flag and is listed with why.
+/// whose query fails keeps his flag and is listed with why. A register not reached before it has answered once ends the
+/// run with NoConnection, with nothing stored.
 BatchSummary checkInsolvencies(Company& company, const Records& partners, BatchWatch watch);
 
 /// A partner's flag of the packaging scheme, as the scheme's list has it.

@@ -25,6 +25,13 @@ CodeSource jobs()
     return {"Zak1", Zak1::zakazka, "Vyhledání zakázky v Evidenci zakázek."};
 }
 
+CodeSource unfinishedJobs()
+{
+    CodeSource source = jobs();
+    source.offered = Zak1::splneno == Date();
+    return source;
+}
+
 CodeSource openJobs(const Company& company)
 {
     CodeSource source = jobs();

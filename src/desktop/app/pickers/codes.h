@@ -11,6 +11,8 @@ class Company;
 CodeSource centres();
 CodeSource activities();
 CodeSource jobs();
+/// The jobs, of which the picker offers those not yet completed.
+CodeSource unfinishedJobs();
 /// The jobs, of which the picker offers only those not yet completed while the company bars documents on them.
 CodeSource openJobs(const Company& company);
 /// The chart of accounts.

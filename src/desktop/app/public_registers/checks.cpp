@@ -71,11 +71,12 @@ void showViesTrader(Aplikace& oApp, const QString& dic, const ViesTrader& trader
     oApp.oMsg.Info(QString("DIČ: %1 je PLATNÉ.\n\nNázev: %2\n\nAdresa: %3").arg(dic, trader.name, trader.address));
 }
 
-std::optional<bool> askInsolvency(Aplikace& oApp, const QString& ico)
+std::optional<bool> askInsolvency(Aplikace& oApp, const QString& ico, Offline offline)
 {
     bool insolvent = false;
     const auto ask = [&] { insolvent = AppKody::dej_stav_insolvence(oApp.company(), ico); };
-    if (!runQuery(oApp, "Probíhá dotaz do insolvenčního rejstříku, prosím čekejte...", ask))
+    const auto run = offline == Offline::AsUnavailable ? runCheck : runQuery;
+    if (!run(oApp, "Probíhá dotaz do insolvenčního rejstříku, prosím čekejte...", ask))
         return std::nullopt;
     if (insolvent)
         oApp.oMsg.Vystraha("IČO: " + ico.trimmed() + " má aktuální záznam v insolvenčním rejstříku.",

@@ -24,8 +24,11 @@ QString reliabilityReport(const Record& partner, const QString& notRegistered);
 std::optional<ViesTrader> findInVies(Aplikace& oApp, const QString& dic);
 void showViesTrader(Aplikace& oApp, const QString& dic, const ViesTrader& trader);
 
+/// How a check tells an internet that may not be used or is not reached.
+enum class Offline { AsFailure, AsUnavailable };
+
 /// The answer of the insolvency register, which is not stored; nothing when the query failed.
-std::optional<bool> askInsolvency(Aplikace& oApp, const QString& ico);
+std::optional<bool> askInsolvency(Aplikace& oApp, const QString& ico, Offline offline = Offline::AsFailure);
 /// The same, and the answer is stored with the partner.
 void checkInsolvency(Aplikace& oApp, const QString& ico);
 

@@ -38,9 +38,10 @@ Options described(Database& db, const Query& query, const Terms& columns, Option
 }
 
 /// `kodpln`, open while the header's VAT document type answers yes.
-Field supplyCodeOpenFor(frmhlav& editor, bool (VatDocumentType::*takesOne)() const)
+Field supplyCodeOpenFor(frmhlav& editor, bool (VatDocumentType::*takesOne)() const,
+                        const QString& caption = "Kód plnění")
 {
-    return field("Kód plnění", field::kodpln)
+    return field(caption, field::kodpln)
         .options([&editor] { return supplyCodeOptions(vatTypeOf(editor.header)); })
         .fitsOptions(everySupplyCode())
         .enabledIf([&editor, takesOne] { return (vatTypeOf(editor.header).*takesOne)(); });
@@ -82,9 +83,9 @@ Field supplyCodeField(frmhlav& editor)
     return supplyCodeOpenFor(editor, &VatDocumentType::takesSupplyCode);
 }
 
-Field receiptSupplyCodeField(frmhlav& editor)
+Field receiptSupplyCodeField(frmhlav& editor, const QString& caption)
 {
-    return supplyCodeOpenFor(editor, &VatDocumentType::receiptTakesSupplyCode);
+    return supplyCodeOpenFor(editor, &VatDocumentType::receiptTakesSupplyCode, caption);
 }
 
 Field euCountryField(frmhlav& editor)

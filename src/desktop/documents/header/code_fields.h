@@ -21,7 +21,7 @@ Options everySupplyCode();
 /// `kodpln` of an invoice, open for the VAT document types that take one.
 Field supplyCodeField(frmhlav& editor);
 /// `kodpln` of a money receipt, open for the fewer types whose receipts take one.
-Field receiptSupplyCodeField(frmhlav& editor);
+Field receiptSupplyCodeField(frmhlav& editor, const QString& caption = "Kód plnění");
 /// `kodsazeu`, shown for the VAT document types of a registration in another EU country.
 Field euCountryField(frmhlav& editor);
 /// `foruhr`; the forms whose sales are registered are marked.

@@ -52,7 +52,8 @@ Item documentGroup(frmPoklad& editor)
                 .visibleIf([&editor] { return editor.registersSales() && editor.isReceipt(); }),
             registrationLabel(editor)},
         partnerNumberField(editor, On::Header),
-        partnerNameField(editor, On::Header, "Od koho/komu - N&ázev firmy").onChange(&frmPoklad::partnerNameChanged),
+        partnerNameField(editor, On::Header, "Od koho/komu - N&ázev firmy").onChange(&frmPoklad::partnerNameChanged)
+            .tooltip("Přijato od koho/vyplaceno komu."),
         Row{field("DIČ", Poklad::dic).readOnly(), field("DPH", Poklad::platcedph).tooltip("Plátce DPH")},
         field("Úč&el platby", Poklad::obsah),
         Row{carried(checkedLookup(field("Středisko", Poklad::stred), centres())),
@@ -77,8 +78,10 @@ Item vatGroup(frmPoklad& editor)
             .tooltip("Nárok na odpočet DPH.").enabledIf(isTyped),
         receiptSupplyCodeField(editor).underLabel().visibleIf([&editor] { return editor.isReceipt(); }),
         euCountryField(editor).onChange(&frmPoklad::euCountryChanged),
-        Row{field("Samovyměření", Poklad::dph).visibleIf(isExpenditure).onChange(&frmPoklad::selfAssessmentTicked),
-            field("Č.dokladu", Poklad::dph_odna).readOnly().visibleIf(isExpenditure)},
+        Row{field("Samovyměření", Poklad::dph).boxCaption("DPH").tooltip("samovyměření DPH (odvod/nárok)")
+                .visibleIf(isExpenditure).onChange(&frmPoklad::selfAssessmentTicked),
+            field("Č.dokladu", Poklad::dph_odna).readOnly().tooltip("Číslo dokladu odvodu/nároku DPH.")
+                .visibleIf(isExpenditure)},
     }};
     // clang-format on
 }

@@ -33,7 +33,7 @@ Item documentGroup(frmPoklad_z& editor)
                 .onChange(&frmPoklad_z::paymentDateChanged).onLeave(&frmPoklad_z::paymentDateLeft)},
         partnerNumberField(editor, On::Header),
         partnerNameField(editor, On::Header, "Od koho/komu").onChange(&MoneyEditor::partnerNameUnknown),
-        field("Úč&el platby", Poklad_z::obsah),
+        field("&Účel platby", Poklad_z::obsah).alsoKey('u'),
         Row{checkedLookup(field("Středisko", Poklad_z::stred), centres()),
             lookup(field("Aktivita", Poklad_z::aktivita), activities())},
         Row{onOpenJob(editor, On::Header, lookup(field("Zakázka", Poklad_z::zakazka), jobs()))

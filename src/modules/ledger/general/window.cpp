@@ -95,7 +95,7 @@ Item Pages::partner() const
 {
     return Group{"Firma", Form{
         partnerNumberField(editor, On::Header).tooltip("IČO firmy."),
-        partnerNameField(editor, On::Header).width(textWidth).tooltip("Název firmy."),
+        partnerNameField(editor, On::Header).width(textWidth).tooltip("Název firmy.").alsoKey('a'),
         Row{field("DIČ", Uct5::dic).readOnly().width(14), field("DPH", Uct5::platcedph).readOnly()},
     }};
 }
@@ -107,9 +107,9 @@ Item Pages::vat() const
         field("Typ", Uct5::ex).options([&editor = editor] { return vatTypes(editor); }).width(vatTypeWidth)
             .opensWhenEmpty().tooltip("Typ daňového dokladu.").onChange(&frmUct5::vatTypeChanged)
             .visibleIf(withVat()),
-        field("Nárok", Uct5::narok).options([&editor = editor] { return claims(editor); }).width(vatTypeWidth)
+        field("&Nárok", Uct5::narok).options([&editor = editor] { return claims(editor); }).width(vatTypeWidth)
             .opensWhenEmpty().visibleIf(withVat()),
-        receiptSupplyCodeField(editor).visibleIf(&MoneyEditor::isReceipt),
+        receiptSupplyCodeField(editor, "&Kód plnění").visibleIf(&MoneyEditor::isReceipt),
         euCountryField(editor).onChange(&frmUct5::supplyDateLeft),
         field("Ev. číslo dokl.", Uct5::ecdd).width(textWidth).tooltip("Evidenční číslo daňového dokladu.")
             .visibleIf(withVat()),
@@ -126,7 +126,7 @@ Item Pages::classification() const
     const auto hasJobs = [&company = company] { return !company[llParKoltUcto]; };
     const auto usesChangeTypes = [&company = company] { return company[lVrkPovolitPap]; };
     Field centre = checkedLookup(field("Středisko", Uct5::stred), centres());
-    Field job = lookup(field("Zakázka", Uct5::zakazka), jobs());
+    Field job = lookup(field("Zakázka", Uct5::zakazka), unfinishedJobs(), "(levé tl. nesplněné / pravé tl. všechny)");
     if (editor.ArchivData) {
         centre.resolve({});
         job.resolve({});

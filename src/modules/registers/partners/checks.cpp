@@ -1,13 +1,15 @@
 #include "app/public_registers/checks.h"
 #include "app/dialogs/batch_window.h"
-#include "app/dialogs/popup_menu.h"
+#include "app/dialogs/dialog.h"
 #include "app/outputs/print.h"
 #include "app/public_registers/query.h"
 #include "base/text.h"
 #include "books/partners/partner_checks.h"
 #include "books/partners/partners.h"
 #include "company/keys/services.h"
+#include "company/keys/user.h"
 #include "company/mailing.h"
+#include "platform/http.h"
 #include "platform/registers/ares.h"
 #include "platform/registers/packaging.h"
 #include "registers/partners/editor.h"
@@ -112,7 +114,7 @@ void frmCisIco::checkDic()
 /// Outside an edit only the flag is stored, so that nobody's changes of the partner are overwritten.
 void frmCisIco::checkInsolvency()
 {
-    const auto insolvent = askInsolvency(oApp, header[Cisico::ico]);
+    const auto insolvent = askInsolvency(oApp, header[Cisico::ico], Offline::AsUnavailable);
     if (!insolvent)
         return;
     if (luloz()) {
@@ -199,16 +201,22 @@ void frmCisIco::webTests()
             tellBatchEnd(oApp, summary, title, "Hotovo.", BatchItems::Records);
     };
     const auto insolvency = [this] {
-        requireInternet(company);
+        if (!company[lVrkInternet]) {
+            oMsg.Info(internetUnavailable(internetNotAllowed));
+            return;
+        }
         if (!oMsg.lAnoNe("Tato operace může trvat delší dobu!\nPřejete si kontrolu v insolvenčním rejstříku?", true,
                          title))
             return;
         const Records partners = db.select(selection().where(Cisico::ico != ""));
         BatchSummary summary;
-        {
+        try {
             BatchWindow window(oApp, "Test na insolvenční rejstřík", BatchItems::Records);
             window.setAction("Probíhá dotaz do insolvenčního rejstříku, prosím čekejte...");
             summary = checkInsolvencies(company, partners, window.watch());
+        } catch (const NoConnection&) {
+            oMsg.Info(internetUnavailable(registerNotReached));
+            return;
         }
         reload();
         if (summary.refused.empty() && summary.left == 0)
@@ -216,9 +224,21 @@ void frmCisIco::webTests()
         else
             tellBatchEnd(oApp, summary, title, "Hotovo.", BatchItems::Records);
     };
-    popupMenu(oApp, {{"Test spolehlivosti plátců DIČ", [this, reliability] { oApp.guarded(reliability); }},
-                     {"Test na insolvenční rejstřík", [this, insolvency] { oApp.guarded(insolvency); }},
-                     {"Aktualizace podle webu EKO", [this] { oApp.guarded([this] { test_eko(); }); }}});
+    const std::vector<std::pair<QString, std::function<void()>>> runs{
+        {"Test spolehlivosti plátců DIČ", reliability},
+        {"Test na insolvenční rejstřík", insolvency},
+        {"Aktualizace podle webu EKO", [this] { test_eko(); }}};
+    Options options;
+    for (int index = 0; index < std::ssize(runs); ++index)
+        options.push_back({index + 1, runs[index].first});
+    int chosen = 1;
+    {
+        Dialog dialog(oApp, "Vyberte hromadnou operaci");
+        if (!dialog.run(
+                Stack{label("Zvolte jednu z možností"), field("", chosen, types::Integer(1)).options(options).radio()}))
+            return;
+    }
+    runs[chosen - 1].second();
 }
 
 } // namespace kolt

@@ -114,10 +114,10 @@ std::vector<ExtraButton> buttons(frmCisIco& editor)
          .action = &frmCisIco::import_eshop_b2b,
          .enabled = &frmCisIco::mayUseInternet,
          .visible = notPayroll},
+        // Open without the internet too: each test says why it cannot run.
         {.tooltip = "Testy s odkazem na data z webu",
          .icon = "internet-web-browser",
          .action = &frmCisIco::webTests,
-         .enabled = &frmCisIco::mayUseInternet,
          .visible = notPayroll},
         {.tooltip = "Hromadný e-mail",
          .icon = "mail-send",
