@@ -159,14 +159,18 @@ const PartnerField partnerFields[] = {
     {Column<QString>("icovyr"), {Column<QString>("nazvyr")}},
 };
 
-/// What a record keeps of a partner whose card it lacks: his name and address as the invoices keep them, his name,
-/// or his number alone.
-QString keptOfPartner(const Table& table, const PartnerField& partner)
+/// What a record keeps of a partner whose card it lacks: his name and address where it holds an address, as the
+/// invoices keep them, his name where it holds one, or his number alone.
+QString keptOfPartner(const Record& record, const PartnerField& partner)
 {
+    const Table& table = record.table();
+    const auto holds = [&](const Column<QString>& column) {
+        return table.has(column) && !record[column].trimmed().isEmpty();
+    };
     const QString subject = table.has(field::doklad) ? QString("doklad") : QString("záznam");
-    if (table.has(Column<QString>("i_ulice")))
+    if (holds(Column<QString>("i_ulice")) || holds(Column<QString>("i_misto")))
         return subject + " si ponechává název a adresu firmy tak, jak je uložil.";
-    if (std::ranges::any_of(partner.names, [&table](const Column<QString>& name) { return table.has(name); }))
+    if (std::ranges::any_of(partner.names, holds))
         return subject + " si ponechává název firmy tak, jak jej uložil.";
     return subject + " si ponechává jen IČO firmy.";
 }
@@ -188,8 +192,8 @@ void tellPartnersLeftOut(Run& run, const Record& record, QStringList& told)
         if (leftOut.contains(number)) {
             // A partner named by two fields, as a declaration's supplier and office, is one partner to mend.
             if (!numbersTold.contains(number))
-                run.changes << QString("karta firmy IČO %1 nebyla převzata; %2")
-                                   .arg(number, keptOfPartner(record.table(), partner));
+                run.changes
+                    << QString("karta firmy IČO %1 nebyla převzata; %2").arg(number, keptOfPartner(record, partner));
             numbersTold.insert(number);
             unsaid.insert(partner.unknown);
         } else if (!number.isEmpty() && !run.company.db.exists(Cisico::ico == number)) {
