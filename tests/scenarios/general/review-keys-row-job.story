@@ -17,3 +17,5 @@ right-click "Vyhledání zakázky v Evidenci zakázek.\n(levé tl. nesplněné /
 expect list Doklad
   Z1
   Z2
+press "OK"
+expect "Zakázka" Z1
