@@ -65,9 +65,12 @@ std::optional<Record> partnerNamed(Database& db, const QString& name, const QStr
     return present ? present : db.first(Cisico::nazev == name);
 }
 
-Field knownCode(Field field, const CodeSource& source, const QString& refusal)
+/// With `mouseButtons`, the picker offers the source's `offered` records to the left mouse button and all to the right.
+Field knownCode(Field field, const CodeSource& source, const QString& refusal, const QString& mouseButtons = {})
 {
-    return lookup(std::move(field), source).resolve([source, refusal](Editor& editor, const Value& typed) {
+    Field looked =
+        mouseButtons.isEmpty() ? lookup(std::move(field), source) : lookup(std::move(field), source, mouseButtons);
+    return looked.resolve([source, refusal](Editor& editor, const Value& typed) {
         for (const QString& code : {typed.text(), typed.text().toUpper()})
             if (code.isEmpty() || appOf(editor).company().db.exists(source.key == code && source.filter))
                 return std::optional<Value>(code);
@@ -235,7 +238,7 @@ Field onOpenJob(MoneyEditor& editor, On on, Field job)
                         [&editor, on] { return editor.mayBookOnJob(editor.recordOn(on)[field::zakazka]); });
 }
 
-Fields postingColumns(const Company& company, Rows& rows)
+Fields postingColumns(const Company& company, Rows& rows, const QString& jobMouseButtons)
 {
     const QString noAccount = "Zadejte účet z účetní osnovy";
     Fields columns{knownCode(field("Má dáti", field::md), accounts(), noAccount),
@@ -245,7 +248,10 @@ Fields postingColumns(const Company& company, Rows& rows)
     columns.insert(columns.end(),
                    {knownCode(field("Středisko", field::stred), centres(), "Zadejte středisko z Číselníku středisek"),
                     knownCode(field("Aktivita", field::aktivita), activities(), "Zadejte aktivitu z číselníku aktivit"),
-                    knownCode(field("Zakázka", field::zakazka), jobs(), "Zadejte zakázku z Evidence zakázek")});
+                    jobMouseButtons.isEmpty()
+                        ? knownCode(field("Zakázka", field::zakazka), jobs(), "Zadejte zakázku z Evidence zakázek")
+                        : knownCode(field("Zakázka", field::zakazka), unfinishedJobs(),
+                                    "Zadejte zakázku z Evidence zakázek", jobMouseButtons)});
     for (Field& column : columns)
         column.of(rows);
     return columns;

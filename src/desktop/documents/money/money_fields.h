@@ -44,7 +44,8 @@ Field carried(Field field);
 Field onOpenJob(MoneyEditor& editor, On on, Field job);
 
 /// The accounts or the column, by the edition, and the cost objects of a row, with the job last.
-/// An unknown code is refused.
-Fields postingColumns(const Company& company, Rows& rows);
+/// An unknown code is refused. With `jobMouseButtons`, the second line of the job's tooltip, its picker offers the
+/// unfinished jobs to the left mouse button and all jobs to the right one.
+Fields postingColumns(const Company& company, Rows& rows, const QString& jobMouseButtons = {});
 
 } // namespace kolt

@@ -104,9 +104,9 @@ Item balanceLine(MoneyEditor& editor, const QString& caption)
     return label(text, TextStyle::Heading).visibleIf([&editor] { return editor.hasRecord() && !editor.ArchivData; });
 }
 
-Fields rowPostingFields(MoneyEditor& editor)
+Fields rowPostingFields(MoneyEditor& editor, const QString& jobMouseButtons)
 {
-    Fields fields = postingColumns(editor.company, editor.items);
+    Fields fields = postingColumns(editor.company, editor.items, jobMouseButtons);
     fields.back() = onOpenJob(editor, On::Row, fields.back());
     append(fields, {changeTypeField(editor, On::Row, field::typzmenymd, "Změna MD"),
                     changeTypeField(editor, On::Row, field::typzmenyd, "Změna D")});

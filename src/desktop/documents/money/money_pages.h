@@ -16,8 +16,9 @@ Item vatBreakdown(MoneyEditor& editor, On on, const BreakdownFields& side = inHo
 /// The balance of the document's account, captioned "Stav pokladny" or "Stav účtu"; not in the archive.
 Item balanceLine(MoneyEditor& editor, const QString& caption);
 
-/// The accounts, cost objects and change types of the current row, for its detail or as the last columns of the grid.
-Fields rowPostingFields(MoneyEditor& editor);
+/// The accounts, cost objects and change types of the current row, for its detail or as the last columns of the grid;
+/// `jobMouseButtons` as for postingColumns().
+Fields rowPostingFields(MoneyEditor& editor, const QString& jobMouseButtons = {});
 /// The usual grid: symbol, amounts, pairing, tax advance, purpose, and rowPostingFields().
 Fields rowColumns(MoneyEditor& editor);
 

@@ -51,15 +51,15 @@ Item documentGroup(frmPoklad& editor)
             field("EET", Poklad::eet).tooltip("Platba do EET").enabledIf(&frmPoklad::mayTickRegistration)
                 .visibleIf([&editor] { return editor.registersSales() && editor.isReceipt(); }),
             registrationLabel(editor)},
-        partnerNumberField(editor, On::Header),
+        partnerNumberField(editor, On::Header).tooltip("IČO."),
         partnerNameField(editor, On::Header, "Od koho/komu - N&ázev firmy").onChange(&frmPoklad::partnerNameChanged)
-            .tooltip("Přijato od koho/vyplaceno komu."),
-        Row{field("DIČ", Poklad::dic).readOnly(), field("DPH", Poklad::platcedph).tooltip("Plátce DPH")},
-        field("Úč&el platby", Poklad::obsah),
-        Row{carried(checkedLookup(field("Středisko", Poklad::stred), centres())),
-            carried(lookup(field("Aktivita", Poklad::aktivita), activities()))},
+            .tooltip("Přijato od koho/vyplaceno komu.").alsoKey('a'),
+        Row{field("DIČ", Poklad::dic).readOnly().tooltip("DIČ"), field("DPH", Poklad::platcedph).tooltip("Plátce DPH")},
+        field("&Účel platby", Poklad::obsah).alsoKey('u').tooltip("Obsah dokladu."),
+        Row{carried(checkedLookup(field("Středisko", Poklad::stred), centres()).tooltip("Středisko.")),
+            carried(lookup(field("Aktivita", Poklad::aktivita), activities()).tooltip("Číslo aktivity."))},
         Row{carried(onOpenJob(editor, On::Header, lookup(field("Zakázka", Poklad::zakazka), jobs()))),
-            lookup(field("Sklad", Poklad::sklad), warehouses()).width(6)},
+            lookup(field("Sklad", Poklad::sklad), warehouses()).width(6).tooltip("Číslo skladu.")},
         balanceLine(editor, "Stav pokladny"),
     }};
     // clang-format on
