@@ -7,6 +7,7 @@ open CisIco
 press "Nový zápis"
 press "Uložení zápisu"
 expect message "IČO nemůže být prázdné!"
+expect message "Název nemůže být prázdný!"
 
 # A formally wrong IČO and one that the register already has are refused in the field.
 type "IČO" 25063678

@@ -201,8 +201,12 @@ void checkPain(const HomeBankingBatch& batch)
     refuseUnless(!ownIban(batch.account).isEmpty(), QString("Bankovní účet %1 nemá IBAN.").arg(batch.account.code));
     // The file debits the own account by its IBAN, which is held to its check as the domestic file holds the number;
     // one drawn from the number holds it.
-    if (!batch.account.iban.trimmed().isEmpty())
+    if (!batch.account.iban.trimmed().isEmpty()) {
         refuseAccountFault(ibanFault(batch.account.iban), "Bankovní účet " + batch.account.code);
+        // The domestic file debits the number: an IBAN of another account would pay the same orders from two.
+        refuseAccountFault(ibanOfAnotherAccountFault(batch.account.ucet, batch.account.iban),
+                           "Bankovní účet " + batch.account.code);
+    }
     for (const Record& order : batch.orders) {
         const QString currency = currencyOf(order);
         refuseUnless(currency == crowns || currency == "EUR",

@@ -76,9 +76,16 @@ std::optional<QString> payeeFault(const Record& order)
             *fault += QString(" Číslo účtu %1 má IBAN %2.").arg(account, ownIban);
         return fault;
     }
-    if (ownIban.isEmpty() || ownIban == compactIban(iban))
+    return ibanOfAnotherAccountFault(bank.isEmpty() ? QString() : account, iban);
+}
+
+std::optional<QString> ibanOfAnotherAccountFault(const QString& account, const QString& iban)
+{
+    const QString ownIban = ucet2iban(account.trimmed());
+    if (iban.trimmed().isEmpty() || ownIban.isEmpty() || ownIban == compactIban(iban))
         return std::nullopt;
-    return QString("IBAN %1 patří jinému účtu než číslo účtu %2, které má IBAN %3.").arg(iban, account, ownIban);
+    return QString("IBAN %1 patří jinému účtu než číslo účtu %2, které má IBAN %3.")
+        .arg(iban.trimmed(), account.trimmed(), ownIban);
 }
 
 QString payeeIbanOf(const Record& order)

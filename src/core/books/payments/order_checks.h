@@ -30,6 +30,11 @@ std::optional<QString> payeeAccountFault(const Record& order);
 /// one or the other, would pay two accounts. Every output to the bank holds each order to it.
 std::optional<QString> payeeFault(const Record& order);
 
+/// Why an IBAN beside a Czech account number with its bank code (`account`, "2501129872/2010") names another account
+/// than the number's own IBAN, which it tells. Nothing where either is empty, or the number gives no IBAN. The payee
+/// of an order and the own account of the register are held to it alike.
+std::optional<QString> ibanOfAnotherAccountFault(const QString& account, const QString& iban);
+
 /// The payee's IBAN: as the order has it, else that of its domestic number; empty when neither gives one.
 QString payeeIbanOf(const Record& order);
 

@@ -2,6 +2,7 @@
 
 #include "app/register/objections.h"
 #include "base/bank_account.h"
+#include "books/payments/order_checks.h"
 #include "books/transfer/registers.h"
 #include "company/keys/edition.h"
 #include "schema/advances.h"
@@ -64,9 +65,13 @@ bool frmBanUcty::validace()
     objections.warnIf(header[Banucty::ucet].isEmpty(), Banucty::ucet, "Číslo účtu nemůže být prázdné!");
     objections.warnIf(header[Banucty::mena].isEmpty(), Banucty::mena, "Není uvedena měna!");
     // The credit transfer debits the account by its IBAN, and refuses one that fails its check in the same words.
-    if (const QString iban = header[Banucty::iban]; !iban.trimmed().isEmpty())
+    // So does it one that is not the IBAN of the number with its bank code, which the domestic file debits.
+    if (const QString iban = header[Banucty::iban]; !iban.trimmed().isEmpty()) {
         if (const std::optional<QString> fault = ibanFault(iban))
             objections.warnIf(true, Banucty::iban, *fault);
+        else if (const std::optional<QString> other = ibanOfAnotherAccountFault(header[Banucty::ucet], iban))
+            objections.warnIf(true, Banucty::iban, *other);
+    }
     return objections.none();
 }
 

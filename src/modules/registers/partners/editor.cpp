@@ -1,5 +1,6 @@
 #include "registers/partners/editor.h"
 
+#include "app/register/objections.h"
 #include "base/text.h"
 #include "books/numbering/numbering.h"
 #include "books/partners/partners.h"
@@ -105,19 +106,20 @@ void frmCisIco::defcopyrec()
     labels.records.clear();
 }
 
+/// Each check warns in its order, so that the user mends every fault at once; any of them refuses the save. The
+/// main account's question, which asks whether to save, is asked only of a card that the checks before it let save.
 bool frmCisIco::validace()
 {
-    if (header[Cisico::ico].isEmpty())
-        throw Refusal("IČO nemůže být prázdné!", title);
-    if (lpridanoh() && !isUnique(Cisico::ico, header[Cisico::ico]))
-        throw Refusal("Toto IČO je již v číselníku zapsáno.", title);
-    if (!header[Cisico::zakcislo].isEmpty() && !isUnique(Cisico::zakcislo, header[Cisico::zakcislo]))
-        throw Refusal("Toto zákaznické číslo je již v číselníku zapsáno.", title);
-    if (header[Cisico::nazev].isEmpty())
-        throw Refusal("Název nemůže být prázdný!", title);
-    if (header[Cisico::censkup].isEmpty())
-        throw Refusal("Cenová skupina nemůže být prázdná!", title);
-    if (!hlavniucet())
+    const QString ico = header[Cisico::ico];
+    Objections objections(*this, title);
+    objections.warnIf(ico.isEmpty(), Cisico::ico, "IČO nemůže být prázdné!");
+    objections.warnIf(!ico.isEmpty() && lpridanoh() && !isUnique(Cisico::ico, ico), Cisico::ico,
+                      "Toto IČO je již v číselníku zapsáno.");
+    objections.warnIf(!header[Cisico::zakcislo].isEmpty() && !isUnique(Cisico::zakcislo, header[Cisico::zakcislo]),
+                      Cisico::zakcislo, "Toto zákaznické číslo je již v číselníku zapsáno.");
+    objections.warnIf(header[Cisico::nazev].isEmpty(), Cisico::nazev, "Název nemůže být prázdný!");
+    objections.warnIf(header[Cisico::censkup].isEmpty(), Cisico::censkup, "Cenová skupina nemůže být prázdná!");
+    if (!objections.none() || !hlavniucet())
         return false;
     checkAccountIbans();
     if (!contactChoice())

@@ -159,35 +159,42 @@ const PartnerField partnerFields[] = {
     {Column<QString>("icovyr"), {Column<QString>("nazvyr")}},
 };
 
-/// What a record keeps of a partner whose card it lacks: his name and address as the invoices keep them, his name,
-/// or his number alone.
-QString keptOfPartner(const Table& table, const PartnerField& partner)
+/// What a record keeps of a partner whose card it lacks: his name and address where it holds an address, as the
+/// invoices keep them, his name where it holds one, or his number alone.
+QString keptOfPartner(const Record& record, const PartnerField& partner)
 {
+    const Table& table = record.table();
+    const auto holds = [&](const Column<QString>& column) {
+        return table.has(column) && !record[column].trimmed().isEmpty();
+    };
     const QString subject = table.has(field::doklad) ? QString("doklad") : QString("záznam");
-    if (table.has(Column<QString>("i_ulice")))
+    if (holds(Column<QString>("i_ulice")) || holds(Column<QString>("i_misto")))
         return subject + " si ponechává název a adresu firmy tak, jak je uložil.";
-    if (std::ranges::any_of(partner.names, [&table](const Column<QString>& name) { return table.has(name); }))
+    if (std::ranges::any_of(partner.names, holds))
         return subject + " si ponechává název firmy tak, jak jej uložil.";
     return subject + " si ponechává jen IČO firmy.";
 }
 
 /// A record that names a partner left out keeps what it stored of him, without his card. That is the one thing told
-/// of the partner: that the code list lacks him, which the record's checks find, is left unsaid where no other
-/// partner of the record that the code list lacks gives the same words.
+/// of the partner, once however many of the record's fields name him: that the code list lacks him, which the record's
+/// checks find, is left unsaid where no other partner of the record that the code list lacks gives the same words.
 void tellPartnersLeftOut(Run& run, const Record& record, QStringList& told)
 {
     const QSet<QString> leftOut = run.leftOutKeys.value(&Cisico::table());
     // A partner of the number of one left out is that one's later twin.
     if (leftOut.isEmpty() || &record.table() == &Cisico::table())
         return;
-    QSet<QString> unsaid, said;
+    QSet<QString> unsaid, said, numbersTold;
     for (const PartnerField& partner : partnerFields) {
         if (!record.table().has(partner.number))
             continue;
         const QString number = record[partner.number].trimmed();
         if (leftOut.contains(number)) {
-            run.changes << QString("karta firmy IČO %1 nebyla převzata; %2")
-                               .arg(number, keptOfPartner(record.table(), partner));
+            // A partner named by two fields, as a declaration's supplier and office, is one partner to mend.
+            if (!numbersTold.contains(number))
+                run.changes
+                    << QString("karta firmy IČO %1 nebyla převzata; %2").arg(number, keptOfPartner(record, partner));
+            numbersTold.insert(number);
             unsaid.insert(partner.unknown);
         } else if (!number.isEmpty() && !run.company.db.exists(Cisico::ico == number)) {
             said.insert(partner.unknown);
