@@ -159,9 +159,10 @@ const PartnerField partnerFields[] = {
     {Column<QString>("icovyr"), {Column<QString>("nazvyr")}},
 };
 
-/// What a record keeps of a partner whose card it lacks: his name and address where it holds an address, as the
-/// invoices keep them, his name where it holds one, or his number alone.
-QString keptOfPartner(const Record& record, const PartnerField& partner)
+/// What a record keeps of a partner whose card it lacks, by all the fields that name him: his name and address where
+/// it holds an address, as the invoices keep them, his name where one of those fields' names holds it, or his number
+/// alone.
+QString keptOfPartner(const Record& record, const std::vector<const PartnerField*>& naming)
 {
     const Table& table = record.table();
     const auto holds = [&](const Column<QString>& column) {
@@ -170,7 +171,8 @@ QString keptOfPartner(const Record& record, const PartnerField& partner)
     const QString subject = table.has(field::doklad) ? QString("doklad") : QString("záznam");
     if (holds(Column<QString>("i_ulice")) || holds(Column<QString>("i_misto")))
         return subject + " si ponechává název a adresu firmy tak, jak je uložil.";
-    if (std::ranges::any_of(partner.names, holds))
+    if (std::ranges::any_of(naming,
+                            [&](const PartnerField* partner) { return std::ranges::any_of(partner->names, holds); }))
         return subject + " si ponechává název firmy tak, jak jej uložil.";
     return subject + " si ponechává jen IČO firmy.";
 }
@@ -184,22 +186,26 @@ void tellPartnersLeftOut(Run& run, const Record& record, QStringList& told)
     // A partner of the number of one left out is that one's later twin.
     if (leftOut.isEmpty() || &record.table() == &Cisico::table())
         return;
-    QSet<QString> unsaid, said, numbersTold;
+    QSet<QString> unsaid, said;
+    // A partner named by two fields, as a declaration's supplier and office, is one partner to mend, told in the order
+    // in which the fields name the partners.
+    std::vector<std::pair<QString, std::vector<const PartnerField*>>> named;
     for (const PartnerField& partner : partnerFields) {
         if (!record.table().has(partner.number))
             continue;
         const QString number = record[partner.number].trimmed();
         if (leftOut.contains(number)) {
-            // A partner named by two fields, as a declaration's supplier and office, is one partner to mend.
-            if (!numbersTold.contains(number))
-                run.changes
-                    << QString("karta firmy IČO %1 nebyla převzata; %2").arg(number, keptOfPartner(record, partner));
-            numbersTold.insert(number);
+            auto found = std::ranges::find(named, number, &std::pair<QString, std::vector<const PartnerField*>>::first);
+            if (found == named.end())
+                found = named.insert(named.end(), {number, {}});
+            found->second.push_back(&partner);
             unsaid.insert(partner.unknown);
         } else if (!number.isEmpty() && !run.company.db.exists(Cisico::ico == number)) {
             said.insert(partner.unknown);
         }
     }
+    for (const auto& [number, naming] : named)
+        run.changes << QString("karta firmy IČO %1 nebyla převzata; %2").arg(number, keptOfPartner(record, naming));
     told.removeIf([&](const QString& text) { return unsaid.contains(text) && !said.contains(text); });
 }
 
