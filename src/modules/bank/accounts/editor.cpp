@@ -69,7 +69,7 @@ bool frmBanUcty::validace()
     if (const QString iban = header[Banucty::iban]; !iban.trimmed().isEmpty()) {
         if (const std::optional<QString> fault = ibanFault(iban))
             objections.warnIf(true, Banucty::iban, *fault);
-        else if (const std::optional<QString> other = ibanOfAnotherAccountFault(header[Banucty::ucet], iban))
+        else if (const std::optional<QString> other = ownIbanOfAnotherAccountFault(header[Banucty::ucet], iban))
             objections.warnIf(true, Banucty::iban, *other);
     }
     return objections.none();
