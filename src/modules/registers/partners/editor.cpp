@@ -107,7 +107,8 @@ void frmCisIco::defcopyrec()
 }
 
 /// Each check warns in its order, so that the user mends every fault at once; any of them refuses the save. The
-/// main account's check is the last of them and asks its question after their warnings, whatever they found.
+/// main account's check is the last of them and asks its question after their warnings, whatever they found. The
+/// customer number, as the IČO of a card edited, is held unique where it is typed: older data may keep twins.
 bool frmCisIco::validace()
 {
     const QString ico = header[Cisico::ico];
@@ -115,8 +116,6 @@ bool frmCisIco::validace()
     objections.warnIf(ico.isEmpty(), Cisico::ico, "IČO nemůže být prázdné!");
     objections.warnIf(!ico.isEmpty() && lpridanoh() && !isUnique(Cisico::ico, ico), Cisico::ico,
                       "Toto IČO je již v číselníku zapsáno.");
-    objections.warnIf(!header[Cisico::zakcislo].isEmpty() && !isUnique(Cisico::zakcislo, header[Cisico::zakcislo]),
-                      Cisico::zakcislo, "Toto zákaznické číslo je již v číselníku zapsáno.");
     objections.warnIf(header[Cisico::nazev].isEmpty(), Cisico::nazev, "Název nemůže být prázdný!");
     objections.warnIf(header[Cisico::censkup].isEmpty(), Cisico::censkup, "Cenová skupina nemůže být prázdná!");
     const bool mainAccountAgreed = hlavniucet();
