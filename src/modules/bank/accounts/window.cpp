@@ -37,7 +37,8 @@ Item accountGroup(frmBanUcty& editor)
             .options(optionsFrom(Query(Kurzy::table()), Kurzy::mena, Kurzy::nazev)).opensWhenEmpty()
             .required("Není uvedena měna!", bankAccountsTitle).onChange(&frmBanUcty::figuresChanged)
             .enabledIf(&frmBanUcty::mayChangeCode),
-        Row{field("Devizový účet", Banucty::devizovy), field("Kontokorent / úvěr", Banucty::uver)},
+        Row{field("Devizový účet", Banucty::devizovy).tooltip("Devizový účet"),
+            field("Kontokorent / úvěr", Banucty::uver).tooltip("Kontokorent / úvěr")},
         lookup(field("Středisko", Banucty::stred), centres()).tooltip("Středisko."),
         lookup(field("Účet", Banucty::pomuct), accounts()).tooltip("Analytický účet.")
             .visibleIf(keepsAnalyticAccounts),
