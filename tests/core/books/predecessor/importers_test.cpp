@@ -539,6 +539,10 @@ TEST(PredecessorImporters, AnEssentialValueThatCannotBeReadRefusesTheConfigurati
         EXPECT_EQ(errorOf([&] { importer.requireEssentials(config.record()); }),
                   each.refused ? refusal.arg(each.field) : QString());
     }
+    // The choice is read as a number, as the run is given it.
+    const Configuration text({{"dphleas", Type::Text, 4}}, {Value(QString("1a"))}, {});
+    EXPECT_EQ(errorOf([&] { findImporter(Product::Pelmar, 924)->requireEssentials(text.record()); }),
+              "CONFIG, záznam 1, údaj dphleas: „1a“ není číslo.");
 }
 
 // A table of the configuration read whole, as the second configuration and the status table are, refuses its file for

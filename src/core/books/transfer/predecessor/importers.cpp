@@ -519,10 +519,11 @@ void Importer::requireEssentials(const SourceRecord& config) const
         essentials << "ver_data";
     if (product == Product::Pelmar && version >= 916)
         essentials << "TypOrg";
-    if (version >= 917)
-        essentials << "dphleas";
     for (const QString& field : essentials)
         (void)config[field];
+    // The choice of the VAT date is read as the mapping hands it on.
+    if (version >= 917)
+        (void)config.number("dphleas");
 }
 
 std::optional<QString> Importer::versionFault(const SourceRecord& config) const
