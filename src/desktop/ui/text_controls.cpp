@@ -254,7 +254,10 @@ private:
     void build() override
     {
         adopt(m_edit = new QPlainTextEdit);
-        const int height = std::max(binding().field().lineCount, 2) * m_edit->fontMetrics().lineSpacing() + framePixels;
+        // Whole lines and no part of the next one: the bottom margin of the text would show the top of a line below.
+        const int lines = std::max(binding().field().lineCount, 2);
+        const int height = lines * m_edit->fontMetrics().lineSpacing() + int(m_edit->document()->documentMargin()) +
+                           2 * m_edit->frameWidth() + 1;
         m_edit->setMinimumHeight(height);
         m_edit->setSizePolicy(QSizePolicy::Expanding, growsTall() ? QSizePolicy::Ignored : QSizePolicy::Fixed);
         if (!growsTall())
