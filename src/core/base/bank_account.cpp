@@ -76,14 +76,14 @@ std::optional<QString> bankAccountFault(const QString& account)
     }
 }
 
-QString ucet2iban(const QString& account)
+QString ucet2iban(const QString& account, const QString& country)
 {
     const std::optional<BankAccount> parsed = BankAccount::parse(account);
     if (!parsed || !parsed->hasValidCheckDigits() || parsed->bank.isEmpty())
         return {};
     const QString domestic =
         parsed->bank + parsed->prefix.rightJustified(6, '0') + parsed->number.rightJustified(10, '0');
-    return "CZ" + QString::number(98 - ibanRemainder("CZ00" + domestic)).rightJustified(2, '0') + domestic;
+    return country + QString::number(98 - ibanRemainder(country + "00" + domestic)).rightJustified(2, '0') + domestic;
 }
 
 QString ucet2bic(const QString& account)

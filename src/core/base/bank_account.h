@@ -26,8 +26,9 @@ int check_bank_account(const QString& account);
 /// Why the text is not a Czech account number, told to the user; nothing when it is one.
 std::optional<QString> bankAccountFault(const QString& account);
 
-/// The IBAN of a domestic account number; empty unless the number is formally right and has its bank code.
-QString ucet2iban(const QString& account);
+/// The IBAN of a domestic account number; empty unless the number is formally right and has its bank code. A Slovak
+/// bank numbers its accounts as a Czech one does, and its IBAN holds the number alike: with `country` "SK", that IBAN.
+QString ucet2iban(const QString& account, const QString& country = "CZ");
 
 /// The BIC of the Czech bank of a domestic account number; empty for a bank code that is not known here.
 QString ucet2bic(const QString& account);

@@ -134,7 +134,7 @@ void Binder::chosen(Control& control)
 void Binder::pick(Control& control, Pick which)
 {
     const Binding& binding = control.binding();
-    if (m_inRule || !binding.isOpen())
+    if (m_inRule || !binding.mayPick())
         return;
     if (m_entered && m_entered != &control && m_entered->hasEntry() && !take(*m_entered, false))
         return;

@@ -24,6 +24,8 @@ public:
     bool isVisible() const { return allHold(m_field.visible, m_editor); }
     /// Whether the user may change it now.
     bool isOpen() const;
+    /// Whether the user may pick its value now: it is open, and its picker enabled.
+    bool mayPick() const { return isOpen() && allHold(m_field.pickerEnabled, m_editor); }
     /// Whether Tab and Enter stop in it now, and its leave rules run: it is open, or passed through while editing.
     bool isVisited() const { return isOpen() || (m_field.stopsWhileEditing && m_editor.isEditing() && hasValue()); }
     /// Whether Tab and Enter go past it, open or not.

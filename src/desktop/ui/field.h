@@ -57,6 +57,8 @@ public:
     Field& pickValueOnRight(Resolver picker) { return rightPickerAction = std::move(picker), *this; }
     /// The picker is given what the field shows, and sets the fields itself.
     Field& picker(const QString& tooltip, Callback<void, const Value&> picker);
+    /// The button, and F4, work only while the condition holds, beside the field's own; the field may still be typed.
+    Field& pickerEnabledIf(Condition condition) { return pickerEnabled.push_back(std::move(condition)), *this; }
     /// Leads to what the field names: by a double click or F9, also while reading.
     Field& jump(Action action) { return jumpAction = std::move(action), *this; }
 
@@ -165,6 +167,7 @@ public:
     Resolver pickerAction;
     Resolver rightPickerAction;
     QString pickerTooltip;
+    Conditions pickerEnabled;
     Action jumpAction;
     Callback<Options> optionList;
     Options otherOptions;

@@ -196,7 +196,7 @@ private:
     {
         setClosedLook(*m_edit, open, binding().isPassedOver(), binding().isVisited());
         if (m_button)
-            m_button->setEnabled(open);
+            m_button->setEnabled(field().pickerAction ? binding().mayPick() : open);
         if (field().ownColors || field().link)
             showOwnLook(open);
     }

@@ -27,6 +27,8 @@ TEST(BankAccount, IsCheckedAndTurnedIntoAnIban)
         EXPECT_EQ(bankAccountFault(account).has_value(), fault != 0) << account;
     }
     EXPECT_EQ(bankAccountFault(" 19-2000145398/0800"), "Účet 19-2000145398/0800 nemá správné kontrolní číslice.");
+    EXPECT_EQ(ucet2iban("5024990005/0900", "SK"), "SK7209000000005024990005");
+    EXPECT_EQ(ucet2iban("5024990005/0900"), "CZ7409000000005024990005");
     for (const auto& [account, bic] : {std::pair{"19-2000145399/0800", "GIBACZPX"},
                                        {"2501129872/2010", "FIOBCZPP"},
                                        {"168540115", ""},

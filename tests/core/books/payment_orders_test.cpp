@@ -791,6 +791,31 @@ TEST_F(HomeBanking, TheCreditTransferRefusesAnOwnIbanThatFailsItsCheck)
     }
 }
 
+// An own account at a Slovak bank is numbered as a Czech one: the file debits its Slovak IBAN, which must be that of
+// the number there, as a Czech IBAN must be that of the number here.
+TEST_F(HomeBanking, TheCreditTransferHoldsAnOwnSlovakIbanToItsNumber)
+{
+    const QString name = "Bankovní účet 1 nelze zapsat do souboru: ";
+    for (const auto& [iban, refusal] :
+         {std::pair{"SK7209000000005024990005", ""},
+          {"sk72 0900 0000 0050 2499 0005", ""},
+          {"CZ7409000000005024990005", ""},
+          {"SK7009000000002501129872", "IBAN SK7009000000002501129872 patří jinému účtu než číslo účtu "
+                                       "5024990005/0900, které má IBAN SK7209000000005024990005."},
+          {"CZ6420100000002501129872", "IBAN CZ6420100000002501129872 patří jinému účtu než číslo účtu "
+                                       "5024990005/0900, které má IBAN CZ7409000000005024990005."},
+          {"DE89370400440532013000", "IBAN DE89370400440532013000 patří jinému účtu než číslo účtu "
+                                     "5024990005/0900, které má IBAN CZ7409000000005024990005."}}) {
+        SCOPED_TRACE(iban);
+        HomeBankingBatch orders = batch();
+        orders.account.ucet = "5024990005/0900";
+        orders.account.number = "5024990005";
+        orders.account.bank = "0900";
+        orders.account.iban = iban;
+        EXPECT_EQ(errorOf([&] { pain001File(orders); }), refusal[0] ? name + refusal : QString());
+    }
+}
+
 TEST_F(HomeBanking, RefusesTheDomesticFileWithoutTheClientsNumberNamingWhereItIsSet)
 {
     const QString refusal = "Bankovní účet 1 nemá vyplněno identifikační číslo klienta pro homebanking. Doplňte je "

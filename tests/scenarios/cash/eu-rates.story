@@ -5,7 +5,7 @@ choose "Příjmový doklad"
 press "OK"
 type "Druh" PP
 choose "Typ" EU
-choose "Země registrace" SK
+choose "Země" SK
 page "Řádky"
 press "Nový řádek"
 type "Název" "Zboží"
@@ -14,7 +14,7 @@ type "Cena NJ" 100
 type "DPH" 23
 screenshot cash-eu
 page "Doklad"
-choose "Země registrace" AT
+choose "Země" AT
 page "Řádky"
 expect list "Název" "DPH"
   Zboží 20

@@ -204,7 +204,7 @@ void checkPain(const HomeBankingBatch& batch)
     if (!batch.account.iban.trimmed().isEmpty()) {
         refuseAccountFault(ibanFault(batch.account.iban), "Bankovní účet " + batch.account.code);
         // The domestic file debits the number: an IBAN of another account would pay the same orders from two.
-        refuseAccountFault(ibanOfAnotherAccountFault(batch.account.ucet, batch.account.iban),
+        refuseAccountFault(ownIbanOfAnotherAccountFault(batch.account.ucet, batch.account.iban),
                            "Bankovní účet " + batch.account.code);
     }
     for (const Record& order : batch.orders) {

@@ -79,13 +79,28 @@ std::optional<QString> payeeFault(const Record& order)
     return ibanOfAnotherAccountFault(bank.isEmpty() ? QString() : account, iban);
 }
 
-std::optional<QString> ibanOfAnotherAccountFault(const QString& account, const QString& iban)
+namespace {
+
+/// Held to the number's own IBAN in the country.
+std::optional<QString> ibanOfAnotherAccountIn(const QString& country, const QString& account, const QString& iban)
 {
-    const QString ownIban = ucet2iban(account.trimmed());
+    const QString ownIban = ucet2iban(account.trimmed(), country);
     if (iban.trimmed().isEmpty() || ownIban.isEmpty() || ownIban == compactIban(iban))
         return std::nullopt;
     return QString("IBAN %1 patří jinému účtu než číslo účtu %2, které má IBAN %3.")
         .arg(iban.trimmed(), account.trimmed(), ownIban);
+}
+
+} // namespace
+
+std::optional<QString> ibanOfAnotherAccountFault(const QString& account, const QString& iban)
+{
+    return ibanOfAnotherAccountIn("CZ", account, iban);
+}
+
+std::optional<QString> ownIbanOfAnotherAccountFault(const QString& account, const QString& iban)
+{
+    return ibanOfAnotherAccountIn(compactIban(iban).startsWith("SK") ? "SK" : "CZ", account, iban);
 }
 
 QString payeeIbanOf(const Record& order)

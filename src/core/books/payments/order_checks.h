@@ -32,8 +32,11 @@ std::optional<QString> payeeFault(const Record& order);
 
 /// Why an IBAN beside a Czech account number with its bank code (`account`, "2501129872/2010") names another account
 /// than the number's own IBAN, which it tells. Nothing where either is empty, or the number gives no IBAN. The payee
-/// of an order and the own account of the register are held to it alike.
+/// of an order is held to it: his number with its bank code is a domestic one.
 std::optional<QString> ibanOfAnotherAccountFault(const QString& account, const QString& iban);
+/// The same for an own account of the register, which may be kept at a Slovak bank: its number is written as a Czech
+/// one, and its Slovak IBAN is held to the number's own in Slovakia.
+std::optional<QString> ownIbanOfAnotherAccountFault(const QString& account, const QString& iban);
 
 /// The payee's IBAN: as the order has it, else that of its domestic number; empty when neither gives one.
 QString payeeIbanOf(const Record& order);

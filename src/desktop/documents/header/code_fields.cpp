@@ -88,9 +88,9 @@ Field receiptSupplyCodeField(frmhlav& editor, const QString& caption)
     return supplyCodeOpenFor(editor, &VatDocumentType::receiptTakesSupplyCode, caption);
 }
 
-Field euCountryField(frmhlav& editor)
+Field euCountryField(frmhlav& editor, const QString& caption)
 {
-    return field("Země registrace", field::kodsazeu)
+    return field(caption, field::kodsazeu)
         .options(optionsFrom(Cissazeu::table(), Cissazeu::kod2, Cissazeu::nazev))
         .width(listWidth)
         .visibleIf([&editor] { return vatTypeOf(editor.header).isEuRegistration(); });

@@ -23,7 +23,7 @@ Field supplyCodeField(frmhlav& editor);
 /// `kodpln` of a money receipt, open for the fewer types whose receipts take one.
 Field receiptSupplyCodeField(frmhlav& editor, const QString& caption = "Kód plnění");
 /// `kodsazeu`, shown for the VAT document types of a registration in another EU country.
-Field euCountryField(frmhlav& editor);
+Field euCountryField(frmhlav& editor, const QString& caption = "Země registrace");
 /// `foruhr`; the forms whose sales are registered are marked.
 Field paymentFormField(frmhlav& editor);
 /// `konstsym`; it may stay empty only where the list has an empty symbol.

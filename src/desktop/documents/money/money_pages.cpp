@@ -79,18 +79,29 @@ Item pairingGroup(MoneyEditor& editor, On on)
     return Group{"Párování", Form(lines)};
 }
 
-Item vatBreakdown(MoneyEditor& editor, On on, const BreakdownFields& side)
+Item vatBreakdown(MoneyEditor& editor, On on, const BreakdownFields& side, const BreakdownTooltips& tooltips)
 {
+    const auto described = [](Field amount, const QString& tooltip) {
+        return tooltip.isEmpty() ? amount : amount.tooltip(tooltip);
+    };
+    const auto base = [&](Slot slot) {
+        const auto text = tooltips.base.find(slot);
+        return described(amountField(editor, on, side.base[slot]), text == tooltips.base.end() ? "" : text->second);
+    };
+    const auto tax = [&](Slot slot) {
+        const auto text = tooltips.tax.find(slot);
+        return described(amountField(editor, on, side.tax[slot]), text == tooltips.tax.end() ? "" : text->second);
+    };
     std::vector<Items> lines{{gap(), label("Základ", TextStyle::Quiet), label("DPH", TextStyle::Quiet)}};
     for (const Slot slot : {Slot::Basic, Slot::Reduced, Slot::SecondReduced}) {
         const Item rate = label([&editor, slot] { return AppKody::dph2str(editor.rates()[slot]).trimmed() + " %"; });
         lines.push_back({rate.visibleIf([&editor, base = side.base[slot]] { return isInUse(editor, base); }),
-                         amountField(editor, on, side.base[slot]), amountField(editor, on, side.tax[slot])});
+                         base(slot), tax(slot)});
     }
     const QString total = side.total.sameName(field::kcs) ? "Celkem Kč" : "Celkem Částka";
-    lines.push_back({label("0 %"), amountField(editor, on, side.base[Slot::Zero])});
-    lines.push_back({label("Osvobozeno"), amountField(editor, on, side.base[Slot::Exempt])});
-    lines.push_back({label(total), amountField(editor, on, side.total, total).bold()});
+    lines.push_back({label("0 %"), base(Slot::Zero)});
+    lines.push_back({label("Osvobozeno"), base(Slot::Exempt)});
+    lines.push_back({label(total), described(amountField(editor, on, side.total, total).bold(), tooltips.total)});
     return Matrix(lines);
 }
 

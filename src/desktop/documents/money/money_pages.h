@@ -11,8 +11,16 @@ Item pairingButtons(MoneyEditor& editor, On on);
 /// The symbol, the pairing and the tax advance; on the header with the buttons, which the rows page has of its own.
 Item pairingGroup(MoneyEditor& editor, On on);
 
+/// What the amounts of a breakdown say when the mouse rests on them, by slot; none where a text is empty.
+struct BreakdownTooltips {
+    std::map<Slot, QString> base;
+    std::map<Slot, QString> tax;
+    QString total;
+};
+
 /// The bases and taxes by rate with their total, in one currency.
-Item vatBreakdown(MoneyEditor& editor, On on, const BreakdownFields& side = inHomeCurrency);
+Item vatBreakdown(MoneyEditor& editor, On on, const BreakdownFields& side = inHomeCurrency,
+                  const BreakdownTooltips& tooltips = {});
 /// The balance of the document's account, captioned "Stav pokladny" or "Stav účtu"; not in the archive.
 Item balanceLine(MoneyEditor& editor, const QString& caption);
 

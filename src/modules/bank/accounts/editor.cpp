@@ -25,12 +25,17 @@ bool frmBanUcty::offersHomeBanking() const
     return !company[llParKoltObchod];
 }
 
-/// An IBAN and a BIC typed by hand stay where the number gives none, as a foreign one does not.
-void frmBanUcty::numberChanged()
+/// Whenever the number is left, changed or not, the IBAN becomes the number's own, which mends one of another account.
+/// An IBAN and a BIC typed by hand stay where the number gives none, as a foreign one does not, and so does the
+/// Slovak IBAN of a number at a Slovak bank, which is numbered as a Czech one.
+void frmBanUcty::numberLeft()
 {
-    if (const QString iban = ucet2iban(header[Banucty::ucet]); !iban.isEmpty())
+    const QString number = header[Banucty::ucet];
+    const QString slovakIban = ucet2iban(number, "SK");
+    const bool keepsSlovakIban = !slovakIban.isEmpty() && compactIban(header[Banucty::iban]) == slovakIban;
+    if (const QString iban = ucet2iban(number); !iban.isEmpty() && !keepsSlovakIban)
         header.set(Banucty::iban, iban);
-    if (const QString bic = ucet2bic(header[Banucty::ucet]); !bic.isEmpty())
+    if (const QString bic = ucet2bic(number); !bic.isEmpty())
         header.set(Banucty::bic, bic);
 }
 
@@ -69,7 +74,7 @@ bool frmBanUcty::validace()
     if (const QString iban = header[Banucty::iban]; !iban.trimmed().isEmpty()) {
         if (const std::optional<QString> fault = ibanFault(iban))
             objections.warnIf(true, Banucty::iban, *fault);
-        else if (const std::optional<QString> other = ibanOfAnotherAccountFault(header[Banucty::ucet], iban))
+        else if (const std::optional<QString> other = ownIbanOfAnotherAccountFault(header[Banucty::ucet], iban))
             objections.warnIf(true, Banucty::iban, *other);
     }
     return objections.none();

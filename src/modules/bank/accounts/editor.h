@@ -11,8 +11,8 @@ public:
 
     /// The home-banking parameters are not part of the trade edition.
     bool offersHomeBanking() const;
-    /// The number box was left with another number.
-    void numberChanged();
+    /// The number box was left, with another number or the same.
+    void numberLeft();
     void recompute();
 
 protected:

@@ -28,7 +28,7 @@ Item accountGroup(frmBanUcty& editor)
             .enabledIf(&frmBanUcty::mayChangeCode),
         field("Banka", Banucty::nazev).tooltip("Název účtu."),
         field("Číslo účtu", Banucty::ucet).tooltip("Číslo účtu (vč. numerického kódu banky).")
-            .required("Číslo účtu nemůže být prázdné!", bankAccountsTitle).onChange(&frmBanUcty::numberChanged),
+            .required("Číslo účtu nemůže být prázdné!", bankAccountsTitle).onLeave(&frmBanUcty::numberLeft),
         field("IBAN", Banucty::iban).tooltip("Mezinárodní číslo účtu."),
         field("BIC", Banucty::bic).tooltip("Kód banky."),
         field("Prefix výpisu", Banucty::prefix).tooltip("Prefix importovaného bankovního výpisu.").width(7)
@@ -37,7 +37,8 @@ Item accountGroup(frmBanUcty& editor)
             .options(optionsFrom(Query(Kurzy::table()), Kurzy::mena, Kurzy::nazev)).opensWhenEmpty()
             .required("Není uvedena měna!", bankAccountsTitle).onChange(&frmBanUcty::figuresChanged)
             .enabledIf(&frmBanUcty::mayChangeCode),
-        Row{field("Devizový účet", Banucty::devizovy), field("Kontokorent / úvěr", Banucty::uver)},
+        Row{field("Devizový účet", Banucty::devizovy).tooltip("Devizový účet"),
+            field("Kontokorent / úvěr", Banucty::uver).tooltip("Kontokorent / úvěr")},
         lookup(field("Středisko", Banucty::stred), centres()).tooltip("Středisko."),
         lookup(field("Účet", Banucty::pomuct), accounts()).tooltip("Analytický účet.")
             .visibleIf(keepsAnalyticAccounts),

@@ -76,8 +76,9 @@ Item vatGroup(frmPoklad& editor)
             .tooltip("Typ daňového dokladu.").enabledIf(isTyped).onChange(&frmPoklad::vatTypeChanged),
         field("Nárok", Poklad::narok).options([&editor] { return deductionRights(editor); }).opensWhenEmpty()
             .tooltip("Nárok na odpočet DPH.").enabledIf(isTyped),
-        receiptSupplyCodeField(editor).underLabel().visibleIf([&editor] { return editor.isReceipt(); }),
-        euCountryField(editor).onChange(&frmPoklad::euCountryChanged),
+        receiptSupplyCodeField(editor).underLabel().tooltip("Kód plnění")
+            .visibleIf([&editor] { return editor.isReceipt(); }),
+        euCountryField(editor, "Země").onChange(&frmPoklad::euCountryChanged).tooltip("Země registrace."),
         Row{field("Samovyměření", Poklad::dph).boxCaption("DPH").tooltip("samovyměření DPH (odvod/nárok)")
                 .visibleIf(isExpenditure).onChange(&frmPoklad::selfAssessmentTicked),
             field("Č.dokladu", Poklad::dph_odna).readOnly().tooltip("Číslo dokladu odvodu/nároku DPH.")
@@ -99,22 +100,40 @@ Item otherGroup(frmPoklad& editor)
             Row{changeTypeField(editor, On::Header, field::typzmenymd, "Typ změny MD"),
                 changeTypeField(editor, On::Header, field::typzmenyd, "D")},
             Row{field("Oznamovací povinnost", Poklad::oznpovinno),
-                field("Kontrola", Poklad::kontrola).visibleIf([&editor] { return !editor.ArchivData; })},
+                field("Kontrola", Poklad::kontrola).tooltip("zkontrolováno")
+                    .visibleIf([&editor] { return !editor.ArchivData; })},
         },
         vatGroup(editor),
     };
     // clang-format on
 }
 
+/// The descriptions of the amounts name the rates of the settings as whole numbers; those in the document's currency
+/// end without a full stop, but for the bases at no rate.
+BreakdownTooltips amountTooltips(const Company& company, bool inCrowns, const QString& total)
+{
+    const QString end = inCrowns ? "%." : "%";
+    BreakdownTooltips tooltips{
+        .base = {{Slot::Zero, "Základ daně 0%."}, {Slot::Exempt, "Základ - osvobozeno od daně."}}, .total = total};
+    for (const auto& [slot, rate] : {std::pair{Slot::Reduced, company[nVrkSazDph1]},
+                                     {Slot::Basic, company[nVrkSazDph2]},
+                                     {Slot::SecondReduced, company[nVrkSazDph3]}}) {
+        const QString whole = rate.rounded(0).toString(0);
+        tooltips.base[slot] = "Základ daně " + whole + end;
+        tooltips.tax[slot] = "DPH " + whole + end;
+    }
+    return tooltips;
+}
+
 Item amountsGroup(frmPoklad& editor)
 {
     // clang-format off
     return Stack{
-        Group{"Kč", vatBreakdown(editor, On::Header)},
+        Group{"Kč", vatBreakdown(editor, On::Header, inHomeCurrency, amountTooltips(editor.company, true, "Celkem Kč."))},
         Group{"Cizí měna", Stack{
             Form{Row{field("Měna", Poklad::mena).readOnly(),
                      field("Kurz", Poklad::kurz).onChange(&frmPoklad::rateChanged)}},
-            vatBreakdown(editor, On::Header, inDocumentCurrency),
+            vatBreakdown(editor, On::Header, inDocumentCurrency, amountTooltips(editor.company, false, "K úhradě.")),
         }}.visibleIf(&MoneyEditor::isForeign),
     };
     // clang-format on

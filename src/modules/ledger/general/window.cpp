@@ -171,6 +171,10 @@ Item Pages::strip() const
 Item Pages::rowDetail() const
 {
     Fields posting = rowPostingFields(editor, jobMouseButtons);
+    // The accounting edition keeps no jobs to pick from: a row's job is typed, as the header's is not at all.
+    for (Field& each : posting)
+        if (each.column && each.column->name() == field::zakazka.name())
+            each.pickerEnabledIf([&company = company] { return !company[llParKoltUcto]; });
     Items postingLines(posting.begin(), posting.end());
     return Row{
         Stack{pairingGroup(editor, On::Row),

@@ -107,7 +107,8 @@ void frmCisIco::defcopyrec()
 }
 
 /// Each check warns in its order, so that the user mends every fault at once; any of them refuses the save. The
-/// main account's question, which asks whether to save, is asked only of a card that the checks before it let save.
+/// main account's check is the last of them and asks its question after their warnings, whatever they found. The
+/// customer number, as the IČO of a card edited, is held unique where it is typed: older data may keep twins.
 bool frmCisIco::validace()
 {
     const QString ico = header[Cisico::ico];
@@ -115,11 +116,10 @@ bool frmCisIco::validace()
     objections.warnIf(ico.isEmpty(), Cisico::ico, "IČO nemůže být prázdné!");
     objections.warnIf(!ico.isEmpty() && lpridanoh() && !isUnique(Cisico::ico, ico), Cisico::ico,
                       "Toto IČO je již v číselníku zapsáno.");
-    objections.warnIf(!header[Cisico::zakcislo].isEmpty() && !isUnique(Cisico::zakcislo, header[Cisico::zakcislo]),
-                      Cisico::zakcislo, "Toto zákaznické číslo je již v číselníku zapsáno.");
     objections.warnIf(header[Cisico::nazev].isEmpty(), Cisico::nazev, "Název nemůže být prázdný!");
     objections.warnIf(header[Cisico::censkup].isEmpty(), Cisico::censkup, "Cenová skupina nemůže být prázdná!");
-    if (!objections.none() || !hlavniucet())
+    const bool mainAccountAgreed = hlavniucet();
+    if (!objections.none() || !mainAccountAgreed)
         return false;
     checkAccountIbans();
     if (!contactChoice())

@@ -4,6 +4,7 @@
 #include "base/reading.h"
 #include "base/text.h"
 #include "books/currency.h"
+#include "books/debt/debt_rules.h"
 #include "books/fields.h"
 #include "books/ledger/journal.h"
 #include "books/money/balances.h"
@@ -159,10 +160,33 @@ const PartnerField partnerFields[] = {
     {Column<QString>("icovyr"), {Column<QString>("nazvyr")}},
 };
 
+/// What a record's table keeps of the partner whom a field names: the fields that keep his name, and the words in which
+/// the record's checks tell that the code list lacks him. A document of receivables or payables whose partner the
+/// field names keeps his name in its register's field, and its register's check names him as the register calls him.
+struct PartnerNaming {
+    std::vector<Column<QString>> names;
+    QStringList unknown;
+};
+
+PartnerNaming namingIn(const Table& table, const PartnerField& partner)
+{
+    PartnerNaming naming{partner.names, {partner.unknown}};
+    const PayableRegister* payable = payableRegisterOf(table);
+    if (!payable || !(payable->documents == table))
+        return naming;
+    if (payable->ico.name() == partner.number.name())
+        naming.names.push_back(payable->partner);
+    for (const DebtCheck& check : payable->rules.checks)
+        if (check.test == DebtCheck::KnownPartner && !check.text.isEmpty() &&
+            check.field.value_or(payable->ico).name() == partner.number.name())
+            naming.unknown << check.text;
+    return naming;
+}
+
 /// What a record keeps of a partner whose card it lacks, by all the fields that name him: his name and address where
 /// it holds an address, as the invoices keep them, his name where one of those fields' names holds it, or his number
 /// alone.
-QString keptOfPartner(const Record& record, const std::vector<const PartnerField*>& naming)
+QString keptOfPartner(const Record& record, const std::vector<PartnerNaming>& naming)
 {
     const Table& table = record.table();
     const auto holds = [&](const Column<QString>& column) {
@@ -171,8 +195,7 @@ QString keptOfPartner(const Record& record, const std::vector<const PartnerField
     const QString subject = table.has(field::doklad) ? QString("doklad") : QString("záznam");
     if (holds(Column<QString>("i_ulice")) || holds(Column<QString>("i_misto")))
         return subject + " si ponechává název a adresu firmy tak, jak je uložil.";
-    if (std::ranges::any_of(naming,
-                            [&](const PartnerField* partner) { return std::ranges::any_of(partner->names, holds); }))
+    if (std::ranges::any_of(naming, [&](const PartnerNaming& by) { return std::ranges::any_of(by.names, holds); }))
         return subject + " si ponechává název firmy tak, jak jej uložil.";
     return subject + " si ponechává jen IČO firmy.";
 }
@@ -189,19 +212,20 @@ void tellPartnersLeftOut(Run& run, const Record& record, QStringList& told)
     QSet<QString> unsaid, said;
     // A partner named by two fields, as a declaration's supplier and office, is one partner to mend, told in the order
     // in which the fields name the partners.
-    std::vector<std::pair<QString, std::vector<const PartnerField*>>> named;
+    std::vector<std::pair<QString, std::vector<PartnerNaming>>> named;
     for (const PartnerField& partner : partnerFields) {
         if (!record.table().has(partner.number))
             continue;
         const QString number = record[partner.number].trimmed();
+        PartnerNaming naming = namingIn(record.table(), partner);
         if (leftOut.contains(number)) {
-            auto found = std::ranges::find(named, number, &std::pair<QString, std::vector<const PartnerField*>>::first);
+            auto found = std::ranges::find(named, number, &std::pair<QString, std::vector<PartnerNaming>>::first);
             if (found == named.end())
                 found = named.insert(named.end(), {number, {}});
-            found->second.push_back(&partner);
-            unsaid.insert(partner.unknown);
+            unsaid.unite(QSet<QString>(naming.unknown.begin(), naming.unknown.end()));
+            found->second.push_back(std::move(naming));
         } else if (!number.isEmpty() && !run.company.db.exists(Cisico::ico == number)) {
-            said.insert(partner.unknown);
+            said.unite(QSet<QString>(naming.unknown.begin(), naming.unknown.end()));
         }
     }
     for (const auto& [number, naming] : named)
