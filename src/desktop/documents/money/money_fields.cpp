@@ -238,6 +238,11 @@ Field onOpenJob(MoneyEditor& editor, On on, Field job)
                         [&editor, on] { return editor.mayBookOnJob(editor.recordOn(on)[field::zakazka]); });
 }
 
+QString jobMouseButtons()
+{
+    return "(levé tl. nesplněné / pravé tl. všechny)";
+}
+
 Fields postingColumns(const Company& company, Rows& rows, const QString& jobMouseButtons)
 {
     const QString noAccount = "Zadejte účet z účetní osnovy";

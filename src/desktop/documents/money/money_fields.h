@@ -43,6 +43,9 @@ Field carried(Field field);
 /// Makes a field of a job refuse a completed one on an expenditure.
 Field onOpenJob(MoneyEditor& editor, On on, Field job);
 
+/// The second line of a job's tooltip, for a picker that offers the unfinished jobs to the left mouse button and all
+/// jobs to the right one.
+QString jobMouseButtons();
 /// The accounts or the column, by the edition, and the cost objects of a row, with the job last.
 /// An unknown code is refused. With `jobMouseButtons`, the second line of the job's tooltip, its picker offers the
 /// unfinished jobs to the left mouse button and all jobs to the right one.

@@ -1,5 +1,6 @@
 #include "documents/money/money_pages.h"
 
+#include "company/keys/edition.h"
 #include "ui/grid.h"
 
 namespace kolt {
@@ -115,12 +116,30 @@ Item balanceLine(MoneyEditor& editor, const QString& caption)
     return label(text, TextStyle::Heading).visibleIf([&editor] { return editor.hasRecord() && !editor.ArchivData; });
 }
 
-Fields rowPostingFields(MoneyEditor& editor, const QString& jobMouseButtons)
+namespace {
+
+Fields postingFieldsOfRow(MoneyEditor& editor, const QString& jobMouseButtons)
 {
     Fields fields = postingColumns(editor.company, editor.items, jobMouseButtons);
     fields.back() = onOpenJob(editor, On::Row, fields.back());
     append(fields, {changeTypeField(editor, On::Row, field::typzmenymd, "Změna MD"),
                     changeTypeField(editor, On::Row, field::typzmenyd, "Změna D")});
+    return fields;
+}
+
+} // namespace
+
+Fields rowPostingFields(MoneyEditor& editor)
+{
+    return postingFieldsOfRow(editor, {});
+}
+
+Fields rowDetailPostingFields(MoneyEditor& editor)
+{
+    Fields fields = postingFieldsOfRow(editor, jobMouseButtons());
+    for (Field& each : fields)
+        if (each.column && each.column->sameName(field::zakazka))
+            each.pickerEnabledIf([&company = editor.company] { return !company[llParKoltUcto]; });
     return fields;
 }
 

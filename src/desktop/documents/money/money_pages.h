@@ -24,9 +24,11 @@ Item vatBreakdown(MoneyEditor& editor, On on, const BreakdownFields& side = inHo
 /// The balance of the document's account, captioned "Stav pokladny" or "Stav účtu"; not in the archive.
 Item balanceLine(MoneyEditor& editor, const QString& caption);
 
-/// The accounts, cost objects and change types of the current row, for its detail or as the last columns of the grid;
-/// `jobMouseButtons` as for postingColumns().
-Fields rowPostingFields(MoneyEditor& editor, const QString& jobMouseButtons = {});
+/// The accounts, cost objects and change types of the current row, as the last columns of the grid.
+Fields rowPostingFields(MoneyEditor& editor);
+/// The same for the row's detail: its job's picker offers the unfinished jobs to the left mouse button and all jobs to
+/// the right one. The accounting edition keeps no jobs to pick from, so there the job is typed and its picker disabled.
+Fields rowDetailPostingFields(MoneyEditor& editor);
 /// The usual grid: symbol, amounts, pairing, tax advance, purpose, and rowPostingFields().
 Fields rowColumns(MoneyEditor& editor);
 

@@ -109,7 +109,7 @@ Item entryStrip()
 
 Item rowDetail(frmBanka& editor)
 {
-    const Fields posting = rowPostingFields(editor);
+    const Fields posting = rowDetailPostingFields(editor);
     // clang-format off
     return Row{
         Group{"Řádek", Form{

@@ -2,6 +2,7 @@
 
 #include "app/pickers/codes.h"
 #include "app/vat_type_options.h"
+#include "company/keys/edition.h"
 #include "company/keys/vat.h"
 #include "documents/header/code_fields.h"
 #include "documents/money/money_pages.h"
@@ -32,6 +33,8 @@ Item documentGroup(frmPoklad& editor)
     const Field number = editor.ArchivData
                              ? field("Č.dokladu", Poklad::doklad).required("Číslo dokladu musí být vyplněno!")
                              : field("Č.dokladu", Poklad::doklad).readOnly();
+    // The accounting edition keeps neither jobs nor stock.
+    const auto keepsJobsAndStock = [&company = editor.company] { return !company[llParKoltUcto]; };
     // clang-format off
     return Group{"Doklad", Form{
         Row{field("P/V", Poklad::pv).options(directions()).opensWhenEmpty().onChange(&frmPoklad::directionChanged)
@@ -58,8 +61,10 @@ Item documentGroup(frmPoklad& editor)
         field("&Účel platby", Poklad::obsah).alsoKey('u').tooltip("Obsah dokladu."),
         Row{carried(checkedLookup(field("Středisko", Poklad::stred), centres()).tooltip("Středisko.")),
             carried(lookup(field("Aktivita", Poklad::aktivita), activities()).tooltip("Číslo aktivity."))},
-        Row{carried(onOpenJob(editor, On::Header, lookup(field("Zakázka", Poklad::zakazka), jobs()))),
-            lookup(field("Sklad", Poklad::sklad), warehouses()).width(6).tooltip("Číslo skladu.")},
+        Row{carried(onOpenJob(editor, On::Header, lookup(field("Zakázka", Poklad::zakazka), jobs())))
+                .enabledIf(keepsJobsAndStock),
+            lookup(field("Sklad", Poklad::sklad), warehouses()).width(6).tooltip("Číslo skladu.")
+                .enabledIf(keepsJobsAndStock)},
         balanceLine(editor, "Stav pokladny"),
     }};
     // clang-format on

@@ -19,7 +19,7 @@ Item headerStrip()
 
 Item itemDetail(frmPoklad& editor)
 {
-    const Fields posting = rowPostingFields(editor);
+    const Fields posting = rowDetailPostingFields(editor);
     // clang-format off
     return Row{
         Stack{

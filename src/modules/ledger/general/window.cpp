@@ -14,9 +14,6 @@ namespace {
 
 constexpr int textWidth = 30;
 constexpr int listWidth = 26;
-/// The second line of a job's tooltip, for a picker that offers the unfinished jobs to the left mouse button and all
-/// jobs to the right one.
-const QString jobMouseButtons = "(levé tl. nesplněné / pravé tl. všechny)";
 
 Options directions()
 {
@@ -129,7 +126,7 @@ Item Pages::classification() const
     const auto hasJobs = [&company = company] { return !company[llParKoltUcto]; };
     const auto usesChangeTypes = [&company = company] { return company[lVrkPovolitPap]; };
     Field centre = checkedLookup(field("Středisko", Uct5::stred), centres());
-    Field job = lookup(field("Zakázka", Uct5::zakazka), unfinishedJobs(), jobMouseButtons);
+    Field job = lookup(field("Zakázka", Uct5::zakazka), unfinishedJobs(), jobMouseButtons());
     if (editor.ArchivData) {
         centre.resolve({});
         job.resolve({});
@@ -170,11 +167,7 @@ Item Pages::strip() const
 
 Item Pages::rowDetail() const
 {
-    Fields posting = rowPostingFields(editor, jobMouseButtons);
-    // The accounting edition keeps no jobs to pick from: a row's job is typed, as the header's is not at all.
-    for (Field& each : posting)
-        if (each.column && each.column->name() == field::zakazka.name())
-            each.pickerEnabledIf([&company = company] { return !company[llParKoltUcto]; });
+    const Fields posting = rowDetailPostingFields(editor);
     Items postingLines(posting.begin(), posting.end());
     return Row{
         Stack{pairingGroup(editor, On::Row),
