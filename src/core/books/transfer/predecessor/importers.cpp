@@ -657,8 +657,10 @@ std::optional<SourceRecord> secondConfiguration(const Importer& importer, const 
         importer.version >= 904 ? configFolder.table("B_CONFIG", ValueFaults::OfTheRecord) : nullptr;
     if (!second)
         return std::nullopt;
-    if (second->recordCount() > 0)
-        return second->record(1);
+    // The table opens on its first record that is not marked as deleted.
+    for (int number = 1; number <= second->recordCount(); ++number)
+        if (auto record = second->record(number))
+            return record;
     Values blank;
     for (const DbfField& field : second->file().fields())
         blank.push_back(Value::empty(field.type));
