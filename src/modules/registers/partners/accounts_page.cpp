@@ -23,24 +23,28 @@ void frmCisIco::mirrorAccount(const Record& account)
     header.copy(account, bankAccountFields());
 }
 
-/// Only a changed number that is a valid domestic one gives the row its IBAN, so a typed IBAN of a foreign account
-/// stays.
+/// Whenever the number is left, changed or not, the row's IBAN becomes the number's own (ibanOfNumber()), and the
+/// partner's where the row is his main account. A BIC typed by hand stays where the number gives none.
 bool frmCisIco::accountLeft(const Value& before)
 {
     Record& row = *accounts.current();
     const QString account = row[Cisicobu::ucet];
-    if (account == before.text())
-        return true;
-    if (check_bank_account(account) > 0 &&
+    const bool changed = account != before.text();
+    if (changed && check_bank_account(account) > 0 &&
         oMsg.lAnoNe("Zadané číslo účtu je formálně chybné. Chcete ho opravit?", false, title))
         return false;
-    if (const QString iban = ucet2iban(account); !iban.isEmpty())
+    const QString formerIban = row[Cisicobu::iban];
+    if (const QString iban = ibanOfNumber(account, formerIban); !iban.isEmpty())
         row.set(Cisicobu::iban, iban);
     if (const QString bic = ucet2bic(account); !bic.isEmpty())
         row.set(Cisicobu::bic, bic);
-    forgetPublication(row);
-    if (isMain(row))
-        header.set(Cisico::ucet, account).set(Cisico::iban, row[Cisicobu::iban]).set(Cisico::bic, row[Cisicobu::bic]);
+    if (changed || row[Cisicobu::iban] != formerIban)
+        forgetPublication(row);
+    if (!isMain(row))
+        return true;
+    if (changed)
+        header.set(Cisico::ucet, account);
+    header.set(Cisico::iban, row[Cisicobu::iban]).set(Cisico::bic, row[Cisicobu::bic]);
     return true;
 }
 
