@@ -1,4 +1,5 @@
 #include "app/dialogs/file_choice.h"
+#include "app/register/objections.h"
 #include "base/bank_account.h"
 #include "books/partners/partner_checks.h"
 #include "books/partners/partners.h"
@@ -80,17 +81,17 @@ bool frmCisIco::mainAccountTicked(const Value& before)
 
 /// A payment order to an IBAN that fails its check digits would go nowhere or to another account; the payment
 /// order's card refuses it in the same words.
-void frmCisIco::checkAccountIbans()
+void frmCisIco::checkAccountIbans(Objections& objections)
 {
     for (int index = 0; index < accounts.size(); ++index) {
         const QString iban = accounts.records[index][Cisicobu::iban];
         if (iban.trimmed().isEmpty())
             continue;
-        if (const std::optional<QString> fault = ibanFault(iban)) {
-            accounts.moveTo(index);
-            focus(Cisicobu::iban, accounts);
-            throw Refusal(*fault, title);
-        }
+        if (const std::optional<QString> fault = ibanFault(iban))
+            objections.warn(*fault, [this, index] {
+                accounts.moveTo(index);
+                focus(Cisicobu::iban, accounts);
+            });
     }
 }
 
@@ -115,14 +116,12 @@ bool frmCisIco::hlavniucet()
             chosen = numbered.front();
         if (chosen)
             mirrorAccount(*chosen);
-        else if (numbered.size() > 1 &&
-                 !oMsg.lAnoNe("Žádný účet není označený jako hlavní. Přejete si uložit?", true, title))
-            return false;
+        else
+            return numbered.size() > 1;
     }
-    if (!header[Cisico::ucet].isEmpty())
-        for (Record& row : accounts.records)
-            row.set(Cisicobu::hlavni, row[Cisicobu::ucet] == header[Cisico::ucet]);
-    return true;
+    for (Record& row : accounts.records)
+        row.set(Cisicobu::hlavni, row[Cisicobu::ucet] == header[Cisico::ucet]);
+    return false;
 }
 
 void frmCisIco::pickLogo()
