@@ -42,10 +42,9 @@ QString inWordsOf(const QString& file, const QString& text)
 }
 
 /// The companies of the configuration, each named as its name reads also where it cannot be read: it is only shown,
-/// and what of its record cannot be read refuses the configuration once the company is chosen.
-std::vector<ConfiguredCompany> configuredCompanies(const QString& path)
+/// and what of its record cannot be read counts once the company is chosen.
+std::vector<ConfiguredCompany> configuredCompanies(const SourceTable& config)
 {
-    const SourceTable config("CONFIG", path, ValueFaults::OfTheRecord);
     std::vector<ConfiguredCompany> companies;
     config.forEach([&](const SourceRecord& company) {
         const QString name = company.fault("Firma") ? asItReads(company, "Firma").trimmed() : company.text("Firma");
@@ -86,12 +85,13 @@ bool ImporterRoad::run()
         return false;
     if (m_starting)
         m_starting();
-    // The settings come from one record of the configuration, which cannot be left out as a record of the data can.
+    // The settings come from one record of the configuration, which cannot be left out as a record of the data can;
+    // what of it cannot be read is left out value by value, unless the road cannot go on without it.
     std::optional<SourceTable> config;
     std::vector<ConfiguredCompany> companies;
     if (!readConfiguration("Konfigurační soubor", [&] {
-            config.emplace("CONFIG", m_configPath, ValueFaults::OfTheFile);
-            companies = configuredCompanies(m_configPath);
+            config.emplace("CONFIG", m_configPath, ValueFaults::OfTheRecord);
+            companies = configuredCompanies(*config);
         }))
         return false;
     const auto company = chosenCompany(*config, companies);
@@ -130,9 +130,14 @@ std::optional<SourceRecord> ImporterRoad::chosenCompany(const SourceTable& confi
     std::optional<int> chosen = companies.front().number;
     if (companies.size() > 1 && !(chosen = Prevod_0(oApp, companies)))
         return std::nullopt;
-    // The settings come from the chosen record, read whole: a value of it that cannot be read refuses the run.
+    // A value of the chosen record that the road cannot go on without refuses the run where it cannot be read; the
+    // mapping leaves out any other such value, and the closing list tells it.
     std::optional<SourceRecord> company;
-    if (!readConfiguration("Konfigurační soubor", [&] { company = config.record(*chosen); }))
+    if (!readConfiguration("Konfigurační soubor", [&] {
+            company = config.record(*chosen);
+            if (company)
+                m_importer.requireEssentials(*company);
+        }))
         return std::nullopt;
     return company;
 }

@@ -109,9 +109,12 @@ Record advanceOf(Company& company, const ReceivedDocument& read, const ReceivedA
     }
     if (!fileNote.isEmpty() && header[Zav3::predmet] != fileNote)
         memo << fileNote;
+    // The supplier's place shows its start where the field does not hold it, and goes whole into the memo too.
+    header.setCut(Zav3::prijemce, read.suppliersPlace);
+    if (header[Zav3::prijemce] != read.suppliersPlace)
+        memo << "Místo dodavatele: " + read.suppliersPlace;
     header.set(Zav3::poznamka, memo.join('\n'));
     header.set(Zav3::icodod, document.supplier.ico).set(Zav3::nazdod, document.supplier.name);
-    header.setCut(Zav3::prijemce, read.suppliersPlace); // a place's name, of which the field keeps the start
 
     takeBreakdown(company, header, read.home.breakdown, inHomeCurrency);
     header.set(Zav3::kcs, read.home.payable);

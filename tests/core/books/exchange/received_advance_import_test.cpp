@@ -216,6 +216,38 @@ TEST_F(ReceivedAdvanceImport, AValueWiderThanItsFieldRefusesTheFile)
 
 // The subject takes the start of the note; a note that the subject cannot hold whole, on its one line, is kept whole
 // in the memo, after the line of the previous document where there is one, so that nothing that was read is lost.
+// The recipient field shows the start of a supplier's place longer than it, and the memo keeps the place whole.
+TEST_F(ReceivedAdvanceImport, ASuppliersPlaceThatItsFieldCannotHoldIsKeptWholeInTheMemo)
+{
+    const QString twenty = "Sklad Mělník brána 3";
+    const QString longer = "Sklad Mělník, Pražská 1250, brána 3";
+    const struct {
+        QString place, recipient, memo;
+    } cases[] = {
+        {twenty, twenty, ""},
+        {longer, "Sklad Mělník, Pražsk", "Místo dodavatele: " + longer},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.place.toStdString());
+        const QByteArray file = QString(R"(<biztalk_1><body><xml_document><form_header><userdocid>ZF-78</userdocid>
+<document_type>380</document_type><date_of_issue>2026-03-02</date_of_issue><currancy_code>CZK</currancy_code>
+<supplier><company_id>45274649</company_id><business_name_1>Beta a.s.</business_name_1>
+<place_of_delivery_name>%1</place_of_delivery_name></supplier></form_header>
+<summary><number_of_items>1</number_of_items><monetary_amounts><remains_unsettled>1210</remains_unsettled>
+</monetary_amounts><tax_details><basis_of_vat_2>1000</basis_of_vat_2><vat_2>210</vat_2></tax_details></summary>
+</xml_document></body></biztalk_1>)")
+                                    .arg(each.place)
+                                    .toUtf8();
+        const ImportedDocument imported =
+            importReceivedAdvance(company, readEdiFile(file, receivedAdvanceFields()), options);
+        ASSERT_EQ(imported.refused, QStringList());
+        const Record advance = stored(imported);
+        EXPECT_EQ(advance[Zav3::prijemce], each.recipient);
+        EXPECT_EQ(advance[Zav3::poznamka], each.memo);
+        db.remove(Zav3::id == advance.id());
+    }
+}
+
 TEST_F(ReceivedAdvanceImport, ANoteThatTheSubjectCannotHoldIsKeptWholeInTheMemo)
 {
     const QString original =

@@ -23,14 +23,35 @@ public:
     Configuration(const QStringList& fields, const QStringList& values, const QStringList& without = {},
                   int version = 924)
     {
-        writePredecessorTable(m_folder.filePath("CONFIG.DBF"), "CONFIG", {fields, {values}}, without, version);
-        m_table.emplace("CONFIG", m_folder.filePath("CONFIG.DBF"));
-        m_record = m_table->record(1);
+        writePredecessorTable(path(), "CONFIG", {fields, {values}}, without, version);
+        open();
+    }
+
+    /// Of the fields and values given, then spoilt byte by byte.
+    Configuration(const std::vector<DbfField>& fields, const Values& values,
+                  const std::vector<std::pair<QByteArray, QByteArray>>& spoilt)
+    {
+        DbfWriter writer(fields);
+        writer.append(values);
+        writer.save(path(), Date(2026, 3, 10));
+        QByteArray bytes = readFile(path());
+        for (const auto& [from, to] : spoilt)
+            bytes.replace(from, to);
+        writeFile(path(), bytes);
+        open();
     }
 
     const SourceRecord& record() const { return *m_record; }
 
 private:
+    QString path() const { return m_folder.filePath("CONFIG.DBF"); }
+
+    void open()
+    {
+        m_table.emplace("CONFIG", path());
+        m_record = m_table->record(1);
+    }
+
     QTemporaryDir m_folder;
     std::optional<SourceTable> m_table;
     std::optional<SourceRecord> m_record;
@@ -425,26 +446,107 @@ TEST(PredecessorImporters, ConversionsOfTheSettings)
             << each.field.toStdString() << "=" << each.value.toStdString();
 }
 
-// A configuration whose field is wider than the setting that takes it: a longer text refuses the take-over, naming
-// where it stands, and the setting is left as it was.
-TEST(PredecessorImporters, ASettingTooLongForItsFieldRefusesTheTakeOver)
+// A value of the chosen company's configuration that cannot be read, or not as its setting keeps it, is left out
+// alone: its setting, or the text of documents that it is a line of, keeps the company's own, the list tells it once
+// for its field, and the rest comes over. The clean flag gives the periods without reading theirs.
+TEST(PredecessorImporters, AValueThatCannotBeTakenIsLeftOutAndToldOnceForItsField)
 {
-    TestCompany office;
-    QTemporaryDir folder;
-    const QString path = folder.filePath("CONFIG.DBF");
-    DbfWriter writer({{"misto", Type::Text, 80}});
-    writer.append({Value(QString(61, 'm'))});
-    writer.save(path, Date(2026, 3, 10));
-    const SourceTable config("CONFIG", path);
-    Settings settings = office.company.oFConfig;
-    EXPECT_EQ(errorOf([&] { mapSettings(*findImporter(Product::Pelmar, 924), {*config.record(1)}, settings); }),
-              "CONFIG, záznam 1, údaj Misto: text „mmmmmmmmmmmmmmmmmmmm…mmmmmmmmmmmmmmmmmmm“ má 61 znaků, pole jich "
-              "pojme 60.");
-    EXPECT_EQ(settings[cVrkMisto], office.company.oFConfig[cVrkMisto]);
+    const std::vector<DbfField> fields{
+        {"firma", Type::Text, 40}, {"ulice", Type::Text, 40}, {"misto", Type::Text, 80},  {"uzaverka", Type::Date, 8},
+        {"rok", Type::Text, 4},    {"obdobi", Type::Text, 2}, {"fakzah1", Type::Text, 40}};
+    const Values values{Value(QString("Alfa")),    Value(QString("Lipová\n7")), Value(QString(61, 'm')),
+                        Value(Date(2024, 12, 31)), Value(QString("2025")),      Value(QString("Q7")),
+                        Value(QString("Zahlavi"))};
+    const Configuration config(fields, values,
+                               {{"Alfa", "Al\x81"
+                                         "a"},
+                                {"20241231", "20241245"},
+                                {"Q7", "\x81"
+                                       "7"},
+                                {"Zahlavi", "Zahl\x81vi"}});
+    const QString bytes = "text obsahuje bajt 0x81, který kódová stránka 1250 nemá.";
+    const QString setting = " Nastavení si ponechává svou dosavadní hodnotu.";
+    const QString first = "Konfigurace firmy, záznam 1: CONFIG, údaj ";
+    for (const bool clean : {false, true}) {
+        SCOPED_TRACE(clean ? "clean" : "as it was");
+        TestCompany office;
+        Settings& settings = office.company.oFConfig;
+        for (const auto& [name, own] : {std::pair{"cVrkFirma", Value(QString("Původní"))},
+                                        {"cVrkAdresa", Value(QString("Stará 1"))},
+                                        {"cVrkMisto", Value(QString("Praha"))},
+                                        {"dVrkUzaverka", Value(Date(2023, 12, 31))},
+                                        {"cVrkObdobi", Value(QString("05"))}})
+            settings.setValue(*findSetting(name), own);
+        office.db.insert(Record(Cistexty::table())
+                             .set(Cistexty::kod, QString("FAKZAH"))
+                             .set(Cistexty::typ, 1)
+                             .set(Cistexty::text, QString("Staré záhlaví")));
+        const auto value = [&](const char* name) { return settings.value(*findSetting(name)).toPlain(); };
+        const QString payrollPeriod = value("cVrkObdMzdy");
+        const HandedOn handedOn =
+            mapConfiguration(*findImporter(Product::Pelmar, 924), {config.record(), nullptr, clean}, office.company);
+        QStringList told{
+            first + "fakzah1: " + bytes + " Text dokladů si ponechává své dosavadní znění.",
+            first + "firma: " + bytes + setting, first + "ulice: text obsahuje řídicí znak s kódem 10." + setting,
+            first + "misto: text „mmmmmmmmmmmmmmmmmmmm…mmmmmmmmmmmmmmmmmmm“ má 61 znaků, pole jich pojme 60." + setting,
+            first + "uzaverka: Datum 20241245 není datum." + setting};
+        if (!clean)
+            told << first + "obdobi: " + bytes + setting;
+        EXPECT_EQ(handedOn.leftOut, told);
+        EXPECT_EQ(value("cVrkFirma"), "Původní");
+        EXPECT_EQ(value("cVrkAdresa"), "Stará 1");
+        EXPECT_EQ(value("cVrkMisto"), "Praha");
+        EXPECT_EQ(value("dVrkUzaverka"), "2023-12-31");
+        EXPECT_EQ(value("cVrkObdMzdy"), clean ? "01" : payrollPeriod);
+        EXPECT_EQ(value("cVrkObdobi"), clean ? "01" : "05");
+        EXPECT_EQ(value("cVrkRok"), clean ? "2026" : "2025");
+        // Both kinds that print the set keep the company's; the sets that the record does not hold are blank.
+        const auto text = [&](const char* code, int set) {
+            return office.db.first(Cistexty::kod == QString(code) && Cistexty::typ == set);
+        };
+        EXPECT_EQ(text("FAKZAH", 1).value()[Cistexty::text], "Staré záhlaví");
+        EXPECT_FALSE(text("ZALZAH", 1));
+        EXPECT_EQ(text("FAKZAH", 2).value()[Cistexty::text], "");
+    }
 }
 
-// A name of the configuration in a code page other than its table's was taken as an empty one, once a text that its
-// code page does not give left only its record out: no record of the configuration can be left out.
+// What the road cannot go on without refuses the configuration where it cannot be read: the name of the status
+// table, the data's version that the importer tests, the organisation type by which Pelmar refuses a non-profit one,
+// and the choice of the VAT date handed to the run.
+TEST(PredecessorImporters, AnEssentialValueThatCannotBeReadRefusesTheConfiguration)
+{
+    const QString refusal = "Soubor CONFIG.DBF nelze načíst: záznam 1, údaj %1: text obsahuje bajt 0x81, který "
+                            "kódová stránka 1250 nemá.";
+    struct Case {
+        Product product;
+        Version version;
+        QString field;
+        bool refused;
+    };
+    const std::vector<Case> cases{
+        {Product::Pelmar, 924, "status", true},    {Product::Lantra, 924, "ver_data", true},
+        {Product::Pelmar, 907, "ver_data", false}, {Product::Pelmar, 924, "typorg", true},
+        {Product::Pelmar, 915, "typorg", false},   {Product::Lantra, 924, "typorg", false},
+        {Product::Lantra, 917, "dphleas", true},   {Product::Pelmar, 916, "dphleas", false},
+        {Product::Pelmar, 924, "firma", false},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.field.toStdString() + " " + std::to_string(each.version));
+        const Configuration config({{each.field, Type::Text, 10}}, {Value(QString("Alfa"))},
+                                   {{"Alfa", "Al\x81"
+                                             "a"}});
+        const Importer& importer = *findImporter(each.product, each.version);
+        EXPECT_EQ(errorOf([&] { importer.requireEssentials(config.record()); }),
+                  each.refused ? refusal.arg(each.field) : QString());
+    }
+    // The choice is read as a number, as the run is given it.
+    const Configuration text({{"dphleas", Type::Text, 4}}, {Value(QString("1a"))}, {});
+    EXPECT_EQ(errorOf([&] { findImporter(Product::Pelmar, 924)->requireEssentials(text.record()); }),
+              "CONFIG, záznam 1, údaj dphleas: „1a“ není číslo.");
+}
+
+// A table of the configuration read whole, as the second configuration and the status table are, refuses its file for
+// a text that its code page does not give, which the reader of the data's tables leaves out with its record alone.
 TEST(PredecessorImporters, AConfigurationWhoseTextItsCodePageDoesNotGiveIsRefusedWhole)
 {
     QTemporaryDir folder;

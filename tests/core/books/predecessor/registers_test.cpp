@@ -1035,6 +1035,31 @@ TEST_F(Registers, ThePostingsOfExchangeDifferencesComeIntoTheSettingsFromTheFirs
     EXPECT_EQ(company[cVrkKuVysZisDr], "KRZ");
 }
 
+// Only the first record gives the postings: where a value of it cannot be read, none of them changes, also not from a
+// later record that reads, and the record is named; the rest comes over.
+TEST_F(Registers, AFirstRecordOfExchangePostingsThatCannotBeReadLeavesEveryPostingAsItWas)
+{
+    office.company.oFConfig.set(cVrkKuVysZisDr, QString("INT")).set(cVrkKuVysZisD, QString("668000"));
+    write("KurzRozd", {"KuVysZisDr", "KuVysZisMd", "KuVysZisD"},
+          {{"KRZ", "311000", "66~000"}, {"XXX", "999999", "999999"}});
+    // An accent alone, which no text of code page 852 writes.
+    const QString file = folder() + "/KurzRozd.DBF";
+    writeFile(file, readFile(file).replace("66~000", "66\xef"
+                                                     "000"));
+    write("Uct7", {"Datum", "Doklad", "Ucet", "Kcs"}, {{"1.11.2025", "P1", "751000", "1200"}});
+    const TakeOverResult result = takeOver();
+    ASSERT_EQ(result.leftOut.size(), 1u);
+    EXPECT_EQ(result.leftOut[0].line(),
+              "Zaúčtování kurzových rozdílů, záznam 1: KurzRozd, údaj kuvyszisd: text neodpovídá kódové stránce 852, "
+              "soubor je zřejmě v jiném kódování („66´000“).");
+    EXPECT_TRUE(result.differences.contains("Zaúčtování kurzových rozdílů: první záznam nelze přečíst; nastavení "
+                                            "zaúčtování kurzových rozdílů nebylo převzato, firma si ponechává své."));
+    const Company& company = office.company;
+    EXPECT_EQ(QStringList({company[cVrkKuVysZisDr], company[cVrkKuVysZisMd], company[cVrkKuVysZisD]}),
+              (QStringList{"INT", "", "668000"}));
+    EXPECT_EQ(office.db.count(Uct7::table()), 1);
+}
+
 TEST_F(Registers, ThePostingsOfExchangeDifferencesLetGoOfTheirTableWithRecordsOrWithout)
 {
     for (const std::vector<QStringList>& records : {std::vector<QStringList>{{"KRZ"}}, std::vector<QStringList>{}}) {

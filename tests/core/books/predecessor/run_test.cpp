@@ -1,6 +1,7 @@
 #include "books/invariants.h"
 #include "books/transfer/predecessor/run.h"
 #include "company/keys/identity.h"
+#include "company/keys/tax_office.h"
 #include "platform/files.h"
 #include "schema/bank.h"
 #include "schema/cash.h"
@@ -429,19 +430,39 @@ TEST_F(TakeOver, ARowWhoseLinkCannotBeReadIsLeftOutNamedByItsPlaceAndItsLink)
     EXPECT_EQ(column(Poh1r::table(), Poh1r::nazev), QStringList{"Prkna"});
 }
 
-// The tax office's settings come from its one record, which cannot be left out: a text of it that its code page does
-// not give was taken as an empty setting.
-TEST_F(TakeOver, ATaxOfficeSettingThatCannotBeReadRefusesTheTakeOverWhole)
+// The tax office's settings come from the last of its records: one of them that cannot be read is left out and named,
+// and the last that reads gives them all; with none that reads, the company keeps its own, and the list says so. The
+// rest comes over either way.
+TEST_F(TakeOver, ATaxOfficeRecordThatCannotBeReadIsLeftOutAndTheLastThatReadsGivesTheSettings)
 {
-    write("Poh1", {"Doklad", "Druh", "Datum", "Kcs"}, {{"1", "FV1", "1.11.2025", "1000"}});
-    write("Furad", {"FuMisto", "FuUlice"}, {{"Praha", "Dlouha"}});
-    writeFile(path("Furad.DBF"), readFile(path("Furad.DBF")).replace("Dlouha", "Dl\xefuha"));
-    const Settings before = office.company.oFConfig;
-    EXPECT_THAT(refusal().toStdString(),
-                ::testing::StartsWith("Soubor Furad.DBF nelze načíst: záznam 1, údaj fuulice: text neodpovídá "
-                                      "kódové stránce 852"));
-    EXPECT_EQ(office.company.oFConfig.value(*findSetting("cVrkFuMisto")), before.value(*findSetting("cVrkFuMisto")));
-    EXPECT_EQ(office.db.count(Poh1::table()), 0);
+    const QString unread = "Konfigurace finančního úřadu, záznam %1: Furad, údaj fuulice: text neodpovídá kódové "
+                           "stránce 852, soubor je zřejmě v jiném kódování („Dl´uha“).";
+    const QString noneRead = "Konfigurace finančního úřadu: žádný záznam nelze přečíst; nastavení finančního úřadu "
+                             "nebylo převzato, firma si ponechává své.";
+    const struct {
+        std::vector<QStringList> records;
+        QString place, street;
+        QString leftOut;
+        bool noneRead;
+    } cases[] = {
+        {{{"Praha", "Dlouha"}, {"Brno", "Kratka"}, {"Ostrava", "Dl~uha"}}, "Brno", "Kratka", unread.arg(3), false},
+        {{{"Ostrava", "Dl~uha"}, {"Brno", "Kratka"}}, "Brno", "Kratka", unread.arg(1), false},
+        {{{"Ostrava", "Dl~uha"}}, "Kladno", "Masarykova 3", unread.arg(1), true},
+    };
+    for (const auto& each : cases) {
+        office.company.oFConfig.set(cVrkFuMisto, QString("Kladno")).set(cVrkFuUlice, QString("Masarykova 3"));
+        write("Poh1", {"Doklad", "Druh", "Datum", "Kcs"}, {{"1", "FV1", "1.11.2025", "1000"}});
+        write("Furad", {"FuMisto", "FuUlice"}, each.records);
+        // An accent alone, which no text of code page 852 writes.
+        writeFile(path("Furad.DBF"), readFile(path("Furad.DBF")).replace("Dl~uha", "Dl\xefuha"));
+        const TakeOverResult result = run();
+        ASSERT_EQ(result.leftOut.size(), 1u) << each.place.toStdString();
+        EXPECT_EQ(result.leftOut[0].line(), each.leftOut);
+        EXPECT_EQ(result.differences.contains(noneRead), each.noneRead);
+        EXPECT_EQ(office.company[cVrkFuMisto], each.place);
+        EXPECT_EQ(office.company[cVrkFuUlice], each.street);
+        EXPECT_EQ(office.db.count(Poh1::table()), 1);
+    }
 }
 
 TEST_F(TakeOver, WhatAValueCannotBeStoredAsLeavesItsRecordOut)

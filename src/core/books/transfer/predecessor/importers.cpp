@@ -338,8 +338,10 @@ std::vector<SettingRule> periods()
     std::vector<SettingRule> rules{rule(both, all, "cVrkRok", "Rok", processedYear)};
     for (const char* setting : {"cVrkObdobi", "cVrkObdBanka", "cVrkObdPoklad", "cVrkObdZapoc", "cVrkObdPoh",
                                 "cVrkObdZav", "cVrkObdOstPoh", "cVrkObdOstZav", "cVrkObdSklPri", "cVrkObdSklVyd",
-                                "cVrkObdSklPre", "cVrkObdVykon", "cVrkObdMaj", "cVrkObdMzdy"})
+                                "cVrkObdSklPre", "cVrkObdVykon", "cVrkObdMaj", "cVrkObdMzdy"}) {
         rules.push_back(rule(both, all, setting, "Obdobi", period));
+        rules.back().cleanReadsNothing = true;
+    }
     return rules;
 }
 
@@ -509,6 +511,21 @@ bool Importer::refusesNonProfit(const SourceRecord& config) const
     return version < current ? type.startsWith("SD") : type == "SD";
 }
 
+void Importer::requireEssentials(const SourceRecord& config) const
+{
+    // Read without asking, a value that cannot be read refuses the configuration, naming its record and field.
+    QStringList essentials{"Status"};
+    if (!dataVersion.isEmpty())
+        essentials << "ver_data";
+    if (product == Product::Pelmar && version >= 916)
+        essentials << "TypOrg";
+    for (const QString& field : essentials)
+        (void)config[field];
+    // The choice of the VAT date is read as the mapping hands it on.
+    if (version >= 917)
+        (void)config.number("dphleas");
+}
+
 std::optional<QString> Importer::versionFault(const SourceRecord& config) const
 {
     if (dataVersion.isEmpty())
@@ -571,6 +588,16 @@ const std::vector<SettingRule>& settingRules()
 
 HandedOn mapSettings(const Importer& importer, const MappingSource& source, Settings& settings)
 {
+    // The VAT date of received invoices was the predecessor's choice from 9.17; before, it was their entry date.
+    HandedOn handedOn{.vatDateChoice = importer.version >= 917 ? source.config.number("dphleas").toInt() : 0,
+                      .vatFromBaseDifference = importer.version >= 917};
+    // A value that cannot be read, or not as its setting keeps it, leaves the setting as the company has it, and is
+    // told once for its field.
+    const auto leaveOut = [&](const SourceRecord& read, const QString& reason) {
+        const QString told = leftOutValue(read, reason, "Nastavení si ponechává svou dosavadní hodnotu.");
+        if (!handedOn.leftOut.contains(told))
+            handedOn.leftOut << told;
+    };
     for (const SettingRule& rule : settingRules()) {
         if (!holdsFor(rule, importer))
             continue;
@@ -581,16 +608,45 @@ HandedOn mapSettings(const Importer& importer, const MappingSource& source, Sett
         const SourceRecord* read = rule.origin == Origin::Second ? source.second : &source.config;
         if (!read || (!rule.field.isEmpty() && !read->table().has(rule.field)))
             continue;
-        if (const auto value = rule.rule(source, rule.field))
-            if (const auto held = fitted(*value, *setting)) {
-                if (held->type() == Type::Text) // a longer text refuses the take-over, naming its field
-                    readText(held->text(), setting->shape.width, read->place(rule.field));
-                settings.setValue(*setting, *held);
+        if (!rule.field.isEmpty() && !(source.clean && rule.cleanReadsNothing))
+            if (const auto fault = unreadable(*read, rule.field)) {
+                leaveOut(*read, *fault);
+                continue;
             }
+        try {
+            if (const auto value = rule.rule(source, rule.field))
+                if (const auto held = fitted(*value, *setting)) {
+                    // A longer text, or one with a control character, would be stored otherwise than it came.
+                    if (held->type() == Type::Text)
+                        readText(held->text(), setting->shape.width, valuePlace(*read, rule.field));
+                    settings.setValue(*setting, *held);
+                }
+        } catch (const Refusal& refusal) {
+            leaveOut(*read, refusal.text());
+        }
     }
-    // The VAT date of received invoices was the predecessor's choice from 9.17; before, it was their entry date.
-    return {.vatDateChoice = importer.version >= 917 ? source.config.number("dphleas").toInt() : 0,
-            .vatFromBaseDifference = importer.version >= 917};
+    return handedOn;
+}
+
+ReadPlace valuePlace(const SourceRecord& record, const QString& field)
+{
+    const auto position = record.table().position(field);
+    return {record.table().name(), position ? record.table().file().fields()[*position].name : field};
+}
+
+std::optional<QString> unreadable(const SourceRecord& record, const QString& field)
+{
+    const auto fault = record.fault(field);
+    if (!fault)
+        return std::nullopt;
+    // A text's fault names its place already, a day's and a number's only what they hold.
+    const ReadPlace place = valuePlace(record, field);
+    return fault->startsWith(place.record + ", ") ? *fault : readValueRefusal(place, *fault);
+}
+
+QString leftOutValue(const SourceRecord& record, const QString& reason, const QString& kept)
+{
+    return QString("Konfigurace firmy, záznam %1: %2 %3").arg(record.number()).arg(reason, kept);
 }
 
 std::optional<SourceRecord> secondConfiguration(const Importer& importer, const SourceFolder& configFolder)

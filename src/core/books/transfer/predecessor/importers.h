@@ -52,6 +52,11 @@ struct Importer {
     bool refusesNonProfit(const SourceRecord& config) const;
     /// Tests the data's version: the refusal's text where it is another.
     std::optional<QString> versionFault(const SourceRecord& config) const;
+    /// Refuses the company's configuration record where a value that the road cannot go on without cannot be read:
+    /// what names its status table, what its checks test, and what it hands to the run beside the settings, of which
+    /// the company keeps nothing of its own. Any other value of the record that cannot be read is left out by the
+    /// mapping.
+    void requireEssentials(const SourceRecord& config) const;
     /// What a stub says in place of the import.
     QString announcement() const;
     /// The messages that end a finished run, one box each.
@@ -88,6 +93,8 @@ struct SettingRule {
     QString field;
     Rule rule;
     Origin origin = Origin::Config;
+    /// With the clean flag the rule gives its value without reading the field.
+    bool cleanReadsNothing = false;
 };
 
 const std::vector<SettingRule>& settingRules();
@@ -98,10 +105,23 @@ struct HandedOn {
     int vatDateChoice = 0;
     /// The invoices' VAT is computed from the difference of the bases (`lDanJeZakZal`).
     bool vatFromBaseDifference = false;
+    /// The values of the configuration that could not be read, each as the closing list tells it: the settings and
+    /// the texts of documents that they give kept what the company had.
+    QStringList leftOut = {};
 };
 
-/// Writes the settings that the importer's rules give into the working copy, and what it hands on to the run.
+/// Writes the settings that the importer's rules give into the working copy, and what it hands on to the run. A value
+/// that cannot be read leaves the settings that it gives as they are, and is told once.
 HandedOn mapSettings(const Importer& importer, const MappingSource& source, Settings& settings);
+
+/// Where a value of a configuration record stands, as the reasons of what the mapping leaves out name it: the table
+/// and the field as the table names it.
+ReadPlace valuePlace(const SourceRecord& record, const QString& field);
+/// Why the field's value cannot be read, naming where it stands; none where it can. Once asked, it reads empty.
+std::optional<QString> unreadable(const SourceRecord& record, const QString& field);
+/// How the closing list tells a value of a configuration record that the mapping leaves out: the record, why, and
+/// what of the company's own is kept in its place.
+QString leftOutValue(const SourceRecord& record, const QString& reason, const QString& kept);
 
 /// The first record of the second configuration table in the folder of the configuration, where the importer reads
 /// that table and the folder holds it; a table without records gives a blank record. The folder keeps the table that

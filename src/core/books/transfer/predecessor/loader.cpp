@@ -623,6 +623,22 @@ bool belongsTo(Kept kept, const Run& run)
     return false;
 }
 
+bool readsForSettings(Run& run, const SourceRecord& record, const QString& register_, const std::function<void()>& read)
+{
+    const auto leaveOut = [&](const QString& why) {
+        run.leftOut.push_back({register_, QString("záznam %1").arg(record.number()), why});
+        return false;
+    };
+    if (!record.isReadable())
+        return leaveOut(record.faults().join(' '));
+    try {
+        read();
+        return true;
+    } catch (const Refusal& refusal) {
+        return leaveOut(refusal.text());
+    }
+}
+
 Loader about(const QString& subject, Loader loader, const QString& loading)
 {
     loader.subject = subject;

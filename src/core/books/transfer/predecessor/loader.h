@@ -182,6 +182,11 @@ Loader about(const QString& subject, Loader loader, const QString& loading = {})
 /// Loads the register as its description says, within the run's transaction.
 void load(Run& run, const Loader& loader);
 
+/// Reads a record that settings are made of by `read`, which stores nothing: false where a value of it cannot be read
+/// or does not fit its setting, and the record is then left out, named under `register_` by its place with why.
+bool readsForSettings(Run& run, const SourceRecord& record, const QString& register_,
+                      const std::function<void()>& read);
+
 /// Gives the record every field, but its id, that it shares by name with `from`, whose record the program made
 /// already: a text by what fits of it, as the record always kept a longer one.
 void takeShared(Record& record, const Record& from);

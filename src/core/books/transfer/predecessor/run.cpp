@@ -702,6 +702,8 @@ TakeOverResult takeOver(Company& company, const TakeOverRequest& request, BatchW
     try {
         Transaction transaction(company.db, Additions::AtCommit);
         run.handedOn = request.mapSettings(company);
+        // What of the configuration the settings could not take heads what the books do not make as it came.
+        run.differences << run.handedOn.leftOut;
         run.closing = company[dVrkUzaverka];
         run.parts = partsOf(run);
         loadAll(run);

@@ -38,7 +38,9 @@ QString SourceRecord::text(const QString& field) const
 QString SourceRecord::textFor(const QString& field, int width) const
 {
     const QString kept = text(field);
-    readText(kept, width, place(field));
+    // Named as the file names the field, as a value that cannot be read is.
+    const auto position = m_table->position(field);
+    readText(kept, width, {m_table->name(), position ? m_table->file().fields()[*position].name : field});
     return kept;
 }
 

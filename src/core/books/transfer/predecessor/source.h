@@ -42,7 +42,8 @@ public:
     QString stored(const QString& field) const;
     /// Trimmed of its trailing blanks, as the program keeps texts.
     QString text(const QString& field) const;
-    /// The same for a field or a setting of `width` characters; a longer text is refused, naming where it stands.
+    /// The same for a field or a setting of `width` characters; a longer text is refused, naming the table and the
+    /// field, as the record that it leaves out is named apart.
     QString textFor(const QString& field, int width) const;
     /// Where the field stands, as a refusal names it: the table, the record and the field.
     ReadPlace place(const QString& field) const;

@@ -7,6 +7,12 @@ namespace kolt::predecessor {
 
 namespace {
 
+/// How the closing list names the table's records, and what it tells where none of them reads.
+const QString taxOfficeRegister = "Konfigurace finančního úřadu";
+const QString noneRead = taxOfficeRegister +
+                         ": žádný záznam nelze přečíst; nastavení finančního úřadu nebylo převzato, "
+                         "firma si ponechává své.";
+
 /// A setting taken from a field of the table.
 struct TaxOfficeField {
     const char* field;
@@ -36,6 +42,25 @@ const TaxOfficeField taxOfficeFields[] = {
 };
 // clang-format on
 
+/// A setting with the value that a record gives it.
+using SettingValues = std::vector<std::pair<const SettingInfo*, Value>>;
+
+/// The settings that the record gives; a key whose field an older table lacks is emptied where it is not kept.
+SettingValues settingsOf(const SourceTable& table, const SourceRecord& record)
+{
+    SettingValues values;
+    for (const TaxOfficeField& each : taxOfficeFields) {
+        const SettingInfo& setting = *findSetting(each.setting);
+        const Type type = setting.shape.type;
+        if (table.has(each.field, type == Type::Date ? Type::Date : Type::Text))
+            values.emplace_back(&setting, type == Type::Date ? Value(record.date(each.field))
+                                                             : Value(record.textFor(each.field, setting.shape.width)));
+        else if (each.emptiedWhereMissing)
+            values.emplace_back(&setting, Value::empty(type));
+    }
+    return values;
+}
+
 } // namespace
 
 void loadTaxOffice(Run& run)
@@ -43,18 +68,20 @@ void loadTaxOffice(Run& run)
     const SourceTable* taxOffice = run.folder.table("Furad");
     if (!taxOffice)
         return;
-    Settings& settings = run.company.oFConfig;
+    // The last record that reads gives the settings; one that does not is left out and named.
+    std::optional<SettingValues> taken;
+    bool anyRecord = false;
     taxOffice->forEach([&](const SourceRecord& record) {
-        for (const TaxOfficeField& each : taxOfficeFields) {
-            const SettingInfo& setting = *findSetting(each.setting);
-            const Type type = setting.shape.type;
-            if (taxOffice->has(each.field, type == Type::Date ? Type::Date : Type::Text))
-                settings.setValue(setting, type == Type::Date ? Value(record.date(each.field))
-                                                              : Value(record.textFor(each.field, setting.shape.width)));
-            else if (each.emptiedWhereMissing)
-                settings.setValue(setting, Value::empty(type));
-        }
+        anyRecord = true;
+        SettingValues values;
+        if (readsForSettings(run, record, taxOfficeRegister, [&] { values = settingsOf(*taxOffice, record); }))
+            taken = std::move(values);
     });
+    if (taken)
+        for (const auto& [setting, value] : *taken)
+            run.company.oFConfig.setValue(*setting, value);
+    else if (anyRecord)
+        run.differences << noneRead;
 }
 
 } // namespace kolt::predecessor

@@ -28,29 +28,52 @@ const TextsOf textsOf[] = {
     {"UPOZAH", "UpoZah", 3, Origin::Config, 1}, {"UPOSPO", "UpoSpo", 5, Origin::Config, 1},
 };
 
+QString lineField(const TextsOf& texts, int set, int line)
+{
+    return QString("%1%2%3").arg(texts.lines).arg(line).arg(set == 1 ? QString() : QString("_%1").arg(set));
+}
+
 QString textOfSet(const SourceRecord& record, const TextsOf& texts, int set)
 {
     QStringList lines;
     for (int line = 1; line <= texts.lineCount; ++line)
-        lines << record.text(
-            QString("%1%2%3").arg(texts.lines).arg(line).arg(set == 1 ? QString() : QString("_%1").arg(set)));
+        lines << record.text(lineField(texts, set, line));
     while (!lines.isEmpty() && lines.last().isEmpty())
         lines.removeLast();
     return lines.join('\n');
 }
 
+/// What of the set's lines cannot be read, each as the closing list tells it.
+QStringList unreadableLines(const SourceRecord& record, const TextsOf& texts, int set)
+{
+    QStringList told;
+    for (int line = 1; line <= texts.lineCount; ++line)
+        if (const auto fault = unreadable(record, lineField(texts, set, line)))
+            told << leftOutValue(record, *fault, "Text dokladů si ponechává své dosavadní znění.");
+    return told;
+}
+
 } // namespace
 
-void writeDocumentTexts(const Importer& importer, const MappingSource& source, Database& db)
+QStringList writeDocumentTexts(const Importer& importer, const MappingSource& source, Database& db)
 {
+    QStringList leftOut;
     // The first release kept no texts of documents.
     if (importer.version < 904)
-        return;
+        return leftOut;
     for (const TextsOf& texts : textsOf) {
         const SourceRecord* record = texts.origin == Origin::Second ? source.second : &source.config;
         if (!record)
             continue;
         for (int set = 1; set <= texts.sets; ++set) {
+            // A set with a line that cannot be read keeps the company's text whole; two kinds that print one set tell
+            // it once.
+            if (const QStringList told = unreadableLines(*record, texts, set); !told.isEmpty()) {
+                for (const QString& line : told)
+                    if (!leftOut.contains(line))
+                        leftOut << line;
+                continue;
+            }
             db.remove(Query(Cistexty::table()).where(Cistexty::kod == QString(texts.code) && Cistexty::typ == set));
             db.insert(Record(Cistexty::table())
                           .set(Cistexty::kod, QString(texts.code))
@@ -58,12 +81,15 @@ void writeDocumentTexts(const Importer& importer, const MappingSource& source, D
                           .set(Cistexty::text, textOfSet(*record, texts, set)));
         }
     }
+    return leftOut;
 }
 
 HandedOn mapConfiguration(const Importer& importer, const MappingSource& source, Company& company)
 {
-    writeDocumentTexts(importer, source, company.db);
-    return mapSettings(importer, source, company.oFConfig);
+    const QStringList texts = writeDocumentTexts(importer, source, company.db);
+    HandedOn handedOn = mapSettings(importer, source, company.oFConfig);
+    handedOn.leftOut = texts + handedOn.leftOut;
+    return handedOn;
 }
 
 } // namespace kolt::predecessor
