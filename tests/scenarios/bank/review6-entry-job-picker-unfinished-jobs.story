@@ -1,0 +1,20 @@
+# The job of a statement entry is picked as every job field's is: the left mouse button (and F4) offers the unfinished
+# jobs, the right one all jobs, and the button's tooltip says so on its second line.
+given zak1 zakazka=Z1 popis="Hotová" splneno=01.03.2026 stav=Ukončená
+given zak1 zakazka=Z2 popis="Rozpracovaná"
+open Banka
+press "Nový zápis"
+choose "Účet" 1
+choose "P/V" V
+pick "Zakázka"
+expect window "Vyhledejte zakázku:"
+expect list Doklad
+  Z2
+press "Storno"
+right-click "Vyhledání zakázky v Evidenci zakázek.\n(levé tl. nesplněné / pravé tl. všechny) (F4)"
+expect window "Vyhledejte zakázku:"
+expect list Doklad
+  Z1
+  Z2
+press "OK"
+expect "Zakázka" Z1
