@@ -1047,13 +1047,13 @@ TEST_F(Registers, AFirstRecordOfExchangePostingsThatCannotBeReadLeavesEveryPosti
     writeFile(file, readFile(file).replace("66~000", "66\xef"
                                                      "000"));
     write("Uct7", {"Datum", "Doklad", "Ucet", "Kcs"}, {{"1.11.2025", "P1", "751000", "1200"}});
-    const TakeOverResult result = takeOver();
-    ASSERT_EQ(result.leftOut.size(), 1u);
-    EXPECT_EQ(result.leftOut[0].line(),
-              "Zaúčtování kurzových rozdílů, záznam 1: KurzRozd, údaj kuvyszisd: text neodpovídá kódové stránce 852, "
-              "soubor je zřejmě v jiném kódování („66´000“).");
-    EXPECT_TRUE(result.differences.contains("Zaúčtování kurzových rozdílů: první záznam nelze přečíst; nastavení "
-                                            "zaúčtování kurzových rozdílů nebylo převzato, firma si ponechává své."));
+    QStringList lines;
+    for (const RefusedRecord& record : takeOver().leftOut)
+        lines << record.line();
+    EXPECT_EQ(lines, (QStringList{"Zaúčtování kurzových rozdílů, záznam 1: KurzRozd, údaj kuvyszisd: text neodpovídá "
+                                  "kódové stránce 852, soubor je zřejmě v jiném kódování („66´000“).",
+                                  "Zaúčtování kurzových rozdílů: první záznam nelze přečíst; nastavení zaúčtování "
+                                  "kurzových rozdílů nebylo převzato, firma si ponechává své."}));
     const Company& company = office.company;
     EXPECT_EQ(QStringList({company[cVrkKuVysZisDr], company[cVrkKuVysZisMd], company[cVrkKuVysZisD]}),
               (QStringList{"INT", "", "668000"}));

@@ -431,8 +431,8 @@ TEST_F(TakeOver, ARowWhoseLinkCannotBeReadIsLeftOutNamedByItsPlaceAndItsLink)
 }
 
 // The tax office's settings come from the last of its records: one of them that cannot be read is left out and named,
-// and the last that reads gives them all; with none that reads, the company keeps its own, and the list says so. The
-// rest comes over either way.
+// and the last that reads gives them all; with none that reads, the company keeps its own, and the list says so after
+// the records. The rest comes over either way.
 TEST_F(TakeOver, ATaxOfficeRecordThatCannotBeReadIsLeftOutAndTheLastThatReadsGivesTheSettings)
 {
     const QString unread = "Konfigurace finančního úřadu, záznam %1: Furad, údaj fuulice: text neodpovídá kódové "
@@ -442,23 +442,31 @@ TEST_F(TakeOver, ATaxOfficeRecordThatCannotBeReadIsLeftOutAndTheLastThatReadsGiv
     const struct {
         std::vector<QStringList> records;
         QString place, street;
-        QString leftOut;
-        bool noneRead;
+        QStringList leftOut;
     } cases[] = {
-        {{{"Praha", "Dlouha"}, {"Brno", "Kratka"}, {"Ostrava", "Dl~uha"}}, "Brno", "Kratka", unread.arg(3), false},
-        {{{"Ostrava", "Dl~uha"}, {"Brno", "Kratka"}}, "Brno", "Kratka", unread.arg(1), false},
-        {{{"Ostrava", "Dl~uha"}}, "Kladno", "Masarykova 3", unread.arg(1), true},
+        {{{"Praha", "Dlouha"}, {"Brno", "Kratka"}, {"Ostrava", "Dl~uha"}}, "Brno", "Kratka", {unread.arg(3)}},
+        {{{"Ostrava", "Dl~uha"}, {"Brno", "Kratka"}}, "Brno", "Kratka", {unread.arg(1)}},
+        {{{"Ostrava", "Dl~uha"}, {"Opava", "Dl~uha"}},
+         "Kladno",
+         "Masarykova 3",
+         {unread.arg(1), unread.arg(2), noneRead}},
+        // A day that cannot be read is named by its field too.
+        {{{"Ostrava", "Kratka", "12.5.1970"}},
+         "Kladno",
+         "Masarykova 3",
+         {"Konfigurace finančního úřadu, záznam 1: Furad, údaj fuzastnar: Datum 19701312 není datum.", noneRead}},
     };
     for (const auto& each : cases) {
         office.company.oFConfig.set(cVrkFuMisto, QString("Kladno")).set(cVrkFuUlice, QString("Masarykova 3"));
         write("Poh1", {"Doklad", "Druh", "Datum", "Kcs"}, {{"1", "FV1", "1.11.2025", "1000"}});
-        write("Furad", {"FuMisto", "FuUlice"}, each.records);
-        // An accent alone, which no text of code page 852 writes.
-        writeFile(path("Furad.DBF"), readFile(path("Furad.DBF")).replace("Dl~uha", "Dl\xefuha"));
-        const TakeOverResult result = run();
-        ASSERT_EQ(result.leftOut.size(), 1u) << each.place.toStdString();
-        EXPECT_EQ(result.leftOut[0].line(), each.leftOut);
-        EXPECT_EQ(result.differences.contains(noneRead), each.noneRead);
+        write("Furad", {"FuMisto", "FuUlice", "FuZastNar"}, each.records);
+        // An accent alone, which no text of code page 852 writes, and a day of the thirteenth month.
+        writeFile(path("Furad.DBF"),
+                  readFile(path("Furad.DBF")).replace("Dl~uha", "Dl\xefuha").replace("19700512", "19701312"));
+        QStringList lines;
+        for (const RefusedRecord& record : run().leftOut)
+            lines << record.line();
+        EXPECT_EQ(lines, each.leftOut);
         EXPECT_EQ(office.company[cVrkFuMisto], each.place);
         EXPECT_EQ(office.company[cVrkFuUlice], each.street);
         EXPECT_EQ(office.db.count(Poh1::table()), 1);

@@ -7,10 +7,10 @@ namespace kolt::predecessor {
 
 namespace {
 
-/// How the closing list names the table's first record, and what it tells where that does not read.
+/// How the closing list names the table's first record, and what it tells after it where it does not read.
 const QString exchangeRegister = "Zaúčtování kurzových rozdílů";
-const QString firstNotRead = exchangeRegister + ": první záznam nelze přečíst; nastavení zaúčtování kurzových rozdílů "
-                                                "nebylo převzato, firma si ponechává své.";
+const QString firstNotRead = "první záznam nelze přečíst; nastavení zaúčtování kurzových rozdílů nebylo převzato, "
+                             "firma si ponechává své.";
 
 /// The cases, each posted by a document kind (Dr), a debit account (Md) and a credit account (D).
 const char* const cases[] = {"KuVysZis", "KuVysZtr", "KuPriZis", "KuPriZtr", "RoPokZis", "RoPokZtr", "RoZavPas",
@@ -34,7 +34,7 @@ void takePostings(Run& run, const SourceTable& table)
                 }
     });
     if (!read) {
-        run.differences << firstNotRead;
+        run.leftOut.push_back({exchangeRegister, {}, firstNotRead});
         return;
     }
     for (const auto& [setting, text] : postings)

@@ -651,11 +651,16 @@ QString leftOutValue(const SourceRecord& record, const QString& reason, const QS
 
 std::optional<SourceRecord> secondConfiguration(const Importer& importer, const SourceFolder& configFolder)
 {
-    const SourceTable* second = importer.version >= 904 ? configFolder.table("B_CONFIG") : nullptr;
+    // Settings and texts of documents, like the company's record of the configuration: what of it cannot be read is
+    // left out value by value by the mapping.
+    const SourceTable* second =
+        importer.version >= 904 ? configFolder.table("B_CONFIG", ValueFaults::OfTheRecord) : nullptr;
     if (!second)
         return std::nullopt;
-    if (second->recordCount() > 0)
-        return second->record(1);
+    // The table opens on its first record that is not marked as deleted.
+    for (int number = 1; number <= second->recordCount(); ++number)
+        if (auto record = second->record(number))
+            return record;
     Values blank;
     for (const DbfField& field : second->file().fields())
         blank.push_back(Value::empty(field.type));

@@ -123,9 +123,9 @@ std::optional<QString> unreadable(const SourceRecord& record, const QString& fie
 /// what of the company's own is kept in its place.
 QString leftOutValue(const SourceRecord& record, const QString& reason, const QString& kept);
 
-/// The first record of the second configuration table in the folder of the configuration, where the importer reads
-/// that table and the folder holds it; a table without records gives a blank record. The folder keeps the table that
-/// the record reads.
+/// The first live record of the second configuration table in the folder of the configuration, where the importer
+/// reads that table and the folder holds it; a table without live records gives a blank record. The folder keeps the
+/// table that the record reads.
 std::optional<SourceRecord> secondConfiguration(const Importer& importer, const SourceFolder& configFolder);
 
 } // namespace kolt::predecessor

@@ -629,8 +629,14 @@ bool readsForSettings(Run& run, const SourceRecord& record, const QString& regis
         run.leftOut.push_back({register_, QString("záznam %1").arg(record.number()), why});
         return false;
     };
-    if (!record.isReadable())
-        return leaveOut(record.faults().join(' '));
+    if (!record.isReadable()) {
+        // Each named by its field, a day's and a number's too, as the configuration's values are.
+        QStringList faults;
+        for (const DbfField& field : record.table().file().fields())
+            if (const auto fault = unreadable(record, field.name))
+                faults << *fault;
+        return leaveOut(faults.join(' '));
+    }
     try {
         read();
         return true;

@@ -161,10 +161,12 @@ inline const QStringList debtAmounts{"Kcs", "ZaplKcs"};
 /// A record that cannot be stored as it came, and why.
 struct RefusedRecord {
     QString register_; ///< the register's name
-    QString key;       ///< "IČO 12345678", "doklad 25100002"
+    /// "IČO 12345678", "doklad 25100002"; none in a line that tells what the records before it leave of the register
+    /// as a whole, as the settings that the company keeps in their place.
+    QString key;
     QString reason;
 
-    QString line() const { return register_ + ", " + key + ": " + reason; }
+    QString line() const { return register_ + (key.isEmpty() ? QString() : ", " + key) + ": " + reason; }
 };
 
 /// Thrown between two records once the user has asked the run to stop.
@@ -183,7 +185,8 @@ Loader about(const QString& subject, Loader loader, const QString& loading = {})
 void load(Run& run, const Loader& loader);
 
 /// Reads a record that settings are made of by `read`, which stores nothing: false where a value of it cannot be read
-/// or does not fit its setting, and the record is then left out, named under `register_` by its place with why.
+/// or does not fit its setting, and the record is then left out, named under `register_` by its place with why, each
+/// value that cannot be read by its field.
 bool readsForSettings(Run& run, const SourceRecord& record, const QString& register_,
                       const std::function<void()>& read);
 

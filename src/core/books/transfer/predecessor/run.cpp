@@ -593,10 +593,13 @@ QString TakeOverResult::text() const
 
 QString TakeOverResult::unsettled() const
 {
-    if (leftOut.empty() && told.empty() && differences.isEmpty())
+    if (settingsKept.isEmpty() && leftOut.empty() && told.empty() && differences.isEmpty())
         return {};
-    // Each part of the list stands apart by an empty line, so that a long list can be read part by part.
+    // Each part of the list stands apart by an empty line, so that a long list can be read part by part. What the
+    // whole company holds otherwise than the predecessor had it comes first, where the box shows it.
     QStringList parts;
+    if (!settingsKept.isEmpty())
+        parts << settingsKept.join('\n');
     if (!leftOut.empty()) {
         QStringList lines{"Tyto záznamy nebyly převzaty, protože je nelze uložit tak, jak přišly:"};
         for (const RefusedRecord& record : leftOut)
@@ -702,8 +705,6 @@ TakeOverResult takeOver(Company& company, const TakeOverRequest& request, BatchW
     try {
         Transaction transaction(company.db, Additions::AtCommit);
         run.handedOn = request.mapSettings(company);
-        // What of the configuration the settings could not take heads what the books do not make as it came.
-        run.differences << run.handedOn.leftOut;
         run.closing = company[dVrkUzaverka];
         run.parts = partsOf(run);
         loadAll(run);
@@ -714,6 +715,7 @@ TakeOverResult takeOver(Company& company, const TakeOverRequest& request, BatchW
         result.leftOut = std::move(run.leftOut);
         result.told = std::move(run.told);
         result.differences = run.differences;
+        result.settingsKept = run.handedOn.leftOut;
         result.untaken = run.untaken;
         return result;
     } catch (const StoppedByUser&) {

@@ -39,6 +39,8 @@ struct TakeOverResult {
     QStringList differences;
     /// The predecessor's registers that this program does not keep, whose records stay behind.
     QStringList untaken;
+    /// The values of the configuration that could not be read, whose settings and texts kept the company's own.
+    QStringList settingsKept;
 
     /// The words of the end of a run that took nothing.
     QString text() const;

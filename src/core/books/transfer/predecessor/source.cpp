@@ -226,12 +226,12 @@ std::optional<QString> SourceFolder::pathOf(const QString& name) const
     return path;
 }
 
-const SourceTable* SourceFolder::table(const QString& name) const
+const SourceTable* SourceFolder::table(const QString& name, std::optional<ValueFaults> faults) const
 {
     auto& kept = m_tables[name.toLower()];
     if (!kept)
         if (const auto path = pathOf(name))
-            kept = std::make_unique<SourceTable>(name, *path, m_faults);
+            kept = std::make_unique<SourceTable>(name, *path, faults.value_or(m_faults));
     return kept.get();
 }
 

@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 
 // The predecessor's tables as the take-over reads them: each file found by its bare name in any letter case, read
 // once, its records walked in their stored order with their physical numbers, those marked as deleted passed over.
@@ -132,8 +133,9 @@ public:
     bool exists() const;
     /// The path of the table of this bare name ("Poh1" finds POH1.DBF or poh1.dbf); none where the folder lacks it.
     std::optional<QString> pathOf(const QString& name) const;
-    /// Read at the first asking and kept; null where the folder lacks the table.
-    const SourceTable* table(const QString& name) const;
+    /// Read at the first asking and kept; null where the folder lacks the table. `faults` stands over the folder's own
+    /// for this table, as the settings of a second configuration table can be left out value by value.
+    const SourceTable* table(const QString& name, std::optional<ValueFaults> faults = std::nullopt) const;
     /// Lets go of a table that has been read, which a large one's memory needs.
     void release(const QString& name) const { m_tables.erase(name.toLower()); }
 

@@ -7,11 +7,10 @@ namespace kolt::predecessor {
 
 namespace {
 
-/// How the closing list names the table's records, and what it tells where none of them reads.
+/// How the closing list names the table's records, and what it tells after them where none reads.
 const QString taxOfficeRegister = "Konfigurace finančního úřadu";
-const QString noneRead = taxOfficeRegister +
-                         ": žádný záznam nelze přečíst; nastavení finančního úřadu nebylo převzato, "
-                         "firma si ponechává své.";
+const QString noneRead = "žádný záznam nelze přečíst; nastavení finančního úřadu nebylo převzato, firma si ponechává "
+                         "své.";
 
 /// A setting taken from a field of the table.
 struct TaxOfficeField {
@@ -81,7 +80,7 @@ void loadTaxOffice(Run& run)
         for (const auto& [setting, value] : *taken)
             run.company.oFConfig.setValue(*setting, value);
     else if (anyRecord)
-        run.differences << noneRead;
+        run.leftOut.push_back({taxOfficeRegister, {}, noneRead});
 }
 
 } // namespace kolt::predecessor
