@@ -86,6 +86,14 @@ QString ucet2iban(const QString& account, const QString& country)
     return country + QString::number(98 - ibanRemainder(country + "00" + domestic)).rightJustified(2, '0') + domestic;
 }
 
+QString ibanOfNumber(const QString& account, const QString& iban)
+{
+    const QString slovakIban = ucet2iban(account, "SK");
+    if (!slovakIban.isEmpty() && compactIban(iban) == slovakIban)
+        return {};
+    return ucet2iban(account);
+}
+
 QString ucet2bic(const QString& account)
 {
     // The banks' codes of the Czech clearing and their BICs.

@@ -30,6 +30,11 @@ std::optional<QString> bankAccountFault(const QString& account);
 /// bank numbers its accounts as a Czech one does, and its IBAN holds the number alike: with `country` "SK", that IBAN.
 QString ucet2iban(const QString& account, const QString& country = "CZ");
 
+/// The IBAN that a record holding `iban` takes from its account number whenever the number is left: the number's own,
+/// which mends one of another account. Empty where the number gives none, as a foreign one does not, so that a typed
+/// IBAN stays; and so does the Slovak IBAN of a number at a Slovak bank, which is numbered as a Czech one.
+QString ibanOfNumber(const QString& account, const QString& iban);
+
 /// The BIC of the Czech bank of a domestic account number; empty for a bank code that is not known here.
 QString ucet2bic(const QString& account);
 

@@ -29,6 +29,14 @@ TEST(BankAccount, IsCheckedAndTurnedIntoAnIban)
     EXPECT_EQ(bankAccountFault(" 19-2000145398/0800"), "Účet 19-2000145398/0800 nemá správné kontrolní číslice.");
     EXPECT_EQ(ucet2iban("5024990005/0900", "SK"), "SK7209000000005024990005");
     EXPECT_EQ(ucet2iban("5024990005/0900"), "CZ7409000000005024990005");
+    // The IBAN that a number left gives its record: its own in place of another, none for a foreign number, and none
+    // where the record holds the number's Slovak IBAN.
+    for (const auto& [account, held, given] :
+         {std::tuple{"19-2000145399/0800", "CZ6420100000002501129872", "CZ6508000000192000145399"},
+          {"5024990005/0900", "sk72 0900 0000 0050 2499 0005", ""},
+          {"5024990005/0900", "SK0000000000000000000000", "CZ7409000000005024990005"},
+          {"168540115", "DE89370400440532013000", ""}})
+        EXPECT_EQ(ibanOfNumber(account, held), given) << account << ' ' << held;
     for (const auto& [account, bic] : {std::pair{"19-2000145399/0800", "GIBACZPX"},
                                        {"2501129872/2010", "FIOBCZPP"},
                                        {"168540115", ""},

@@ -22,6 +22,13 @@ void Objections::inform(const AnyColumn& column, const QString& text)
     add(column);
 }
 
+void Objections::warn(const QString& text, const std::function<void()>& focus)
+{
+    m_editor.oMsg.Vystraha(text, m_title);
+    if (std::exchange(m_none, false))
+        focus();
+}
+
 void Objections::addAll(const FieldRefusals& refusals)
 {
     for (const FieldRefusal& refusal : refusals)

@@ -14,6 +14,8 @@ public:
     /// Each of the checks that failed, in their order.
     void warnAll(const FieldRefusals& refusals);
     void inform(const AnyColumn& column, const QString& text);
+    /// A fault of another record than the header; `focus` leaves the user in it where it is the first.
+    void warn(const QString& text, const std::function<void()>& focus);
     /// A fault that the user has been told about in another way.
     void add(const AnyColumn& column);
     /// Each of the checks that the user has been told about in another way, such as a question he answered no.

@@ -238,6 +238,15 @@ Field onOpenJob(MoneyEditor& editor, On on, Field job)
                         [&editor, on] { return editor.mayBookOnJob(editor.recordOn(on)[field::zakazka]); });
 }
 
+Field onOpenJob(MoneyEditor& editor, Rows& rows, Field job)
+{
+    return job.onChange([&editor, &rows](const Value& former) {
+        Record& row = *rows.current();
+        if (!editor.mayBookOnJob(row[field::zakazka]))
+            row.setValue(field::zakazka, former);
+    });
+}
+
 QString jobMouseButtons()
 {
     return "(levé tl. nesplněné / pravé tl. všechny)";

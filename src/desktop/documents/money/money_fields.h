@@ -42,6 +42,8 @@ Field changeTypeField(MoneyEditor& editor, On on, const Column<QString>& side, c
 Field carried(Field field);
 /// Makes a field of a job refuse a completed one on an expenditure.
 Field onOpenJob(MoneyEditor& editor, On on, Field job);
+/// The same for the job of other rows than the items: a cash document's goods rows.
+Field onOpenJob(MoneyEditor& editor, Rows& rows, Field job);
 
 /// The second line of a job's tooltip, for a picker that offers the unfinished jobs to the left mouse button and all
 /// jobs to the right one.

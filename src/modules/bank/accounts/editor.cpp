@@ -25,15 +25,12 @@ bool frmBanUcty::offersHomeBanking() const
     return !company[llParKoltObchod];
 }
 
-/// Whenever the number is left, changed or not, the IBAN becomes the number's own, which mends one of another account.
-/// An IBAN and a BIC typed by hand stay where the number gives none, as a foreign one does not, and so does the
-/// Slovak IBAN of a number at a Slovak bank, which is numbered as a Czech one.
+/// Whenever the number is left, changed or not, the IBAN becomes the number's own (ibanOfNumber()). A BIC typed by
+/// hand stays where the number gives none.
 void frmBanUcty::numberLeft()
 {
     const QString number = header[Banucty::ucet];
-    const QString slovakIban = ucet2iban(number, "SK");
-    const bool keepsSlovakIban = !slovakIban.isEmpty() && compactIban(header[Banucty::iban]) == slovakIban;
-    if (const QString iban = ucet2iban(number); !iban.isEmpty() && !keepsSlovakIban)
+    if (const QString iban = ibanOfNumber(number, header[Banucty::iban]); !iban.isEmpty())
         header.set(Banucty::iban, iban);
     if (const QString bic = ucet2bic(number); !bic.isEmpty())
         header.set(Banucty::bic, bic);

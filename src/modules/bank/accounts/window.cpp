@@ -22,6 +22,10 @@ Rule refuseTakenCode(frmBanUcty& editor)
 Item accountGroup(frmBanUcty& editor)
 {
     const auto keepsAnalyticAccounts = [&company = editor.company] { return company[lVrkBanUct]; };
+    // The ledger account is picked from the chart of accounts; its button calls that the file of accounts, as the
+    // card always has.
+    CodeSource ledgerAccounts = accounts();
+    ledgerAccounts.tooltip = "Vyhledání účtu v Souboru účtů.";
     return Group{"Účet", Form{
         field("&Označení účtu", Banucty::uct).tooltip("Bankovní účet (kód).")
             .required("Kód účtu nemůže být prázdný!", bankAccountsTitle).onLeave(refuseTakenCode(editor))
@@ -40,7 +44,7 @@ Item accountGroup(frmBanUcty& editor)
         Row{field("Devizový účet", Banucty::devizovy).tooltip("Devizový účet"),
             field("Kontokorent / úvěr", Banucty::uver).tooltip("Kontokorent / úvěr")},
         lookup(field("Středisko", Banucty::stred), centres()).tooltip("Středisko."),
-        lookup(field("Účet", Banucty::pomuct), accounts()).tooltip("Analytický účet.")
+        lookup(field("Účet", Banucty::pomuct), ledgerAccounts).tooltip("Analytický účet.")
             .visibleIf(keepsAnalyticAccounts),
     }};
 }

@@ -48,7 +48,8 @@ Item entryGroup(frmBanka& editor)
             inCrowns(editor, amountField(editor, On::Header, field::kcs, "Částka Kč").tooltip("Částka Kč."))},
         carried(checkedLookup(field("Středisko", field::stred), centres())),
         carried(lookup(field("Aktivita", field::aktivita).tooltip("Číslo aktivity."), activities())),
-        onOpenJob(editor, On::Header, carried(lookup(field("Zakázka", field::zakazka), jobs())))
+        onOpenJob(editor, On::Header,
+                  carried(lookup(field("Zakázka", field::zakazka), unfinishedJobs(), jobMouseButtons())))
             .enabledIf(notAccountingEdition),
         Row{changeTypeField(editor, On::Header, field::typzmenymd, "Typ změny MD"),
             changeTypeField(editor, On::Header, field::typzmenyd, "D")},

@@ -18,8 +18,29 @@ Field amount(frmPoklad& editor, const QString& caption, const Column<Decimal>& c
     });
 }
 
+/// The accounting edition keeps neither jobs nor stock.
+bool keepsJobsAndStock(const frmPoklad& editor)
+{
+    return !editor.company[llParKoltUcto];
+}
+
+Field warehouseField(frmPoklad& editor)
+{
+    return lookup(field("Sklad", Pokladrr::sklad), warehouses()).of(editor.goodsRows);
+}
+
+/// The job of a row. In the detail its picker offers the unfinished jobs to the left mouse button and all jobs to the
+/// right one, and is disabled in the accounting edition, where the job is typed; there the grid takes any job.
+Field jobField(frmPoklad& editor, bool inDetail)
+{
+    const Field job = inDetail ? lookup(field("Zakázka", Pokladrr::zakazka), unfinishedJobs(), jobMouseButtons())
+                                     .pickerEnabledIf([&editor] { return keepsJobsAndStock(editor); })
+                               : lookup(field("Zakázka", Pokladrr::zakazka), jobs());
+    return inDetail || keepsJobsAndStock(editor) ? onOpenJob(editor, editor.goodsRows, job) : job;
+}
+
 /// The accounts, or the journal column, and the cost objects of a row.
-Fields postingOfRow(frmPoklad& editor)
+Fields postingOfRow(frmPoklad& editor, bool inDetail)
 {
     Fields fields;
     const QString noAccount = "Zadejte účet z účetní osnovy";
@@ -28,9 +49,9 @@ Fields postingOfRow(frmPoklad& editor)
     else
         fields.insert(fields.end(),
                       {lookup(field("MD", Pokladrr::md), accounts()), lookup(field("D", Pokladrr::d), accounts())});
-    fields.insert(fields.end(), {lookup(field("Středisko", Pokladrr::stredisko), centres()),
-                                 lookup(field("Aktivita", Pokladrr::aktivita), activities()),
-                                 onOpenJob(editor, On::Row, lookup(field("Zakázka", Pokladrr::zakazka), jobs()))});
+    fields.insert(fields.end(),
+                  {lookup(field("Středisko", Pokladrr::stredisko), centres()),
+                   lookup(field("Aktivita", Pokladrr::aktivita), activities()), jobField(editor, inDetail)});
     for (Field& one : fields)
         one.of(editor.goodsRows);
     return fields;
@@ -39,7 +60,7 @@ Fields postingOfRow(frmPoklad& editor)
 Fields rowColumns(frmPoklad& editor)
 {
     Fields columns{
-        lookup(field("Sklad", Pokladrr::sklad), warehouses()).of(editor.goodsRows),
+        warehouseField(editor).visibleIf([&editor] { return keepsJobsAndStock(editor); }),
         field("TK", Pokladrr::typ).readOnly(),
         field("Označení", Pokladrr::oznaceni),
         field("Název", Pokladrr::nazev),
@@ -50,7 +71,7 @@ Fields rowColumns(frmPoklad& editor)
         amount(editor, "Celkem", Pokladrr::cenarad),
         amount(editor, "Celkem Kč", Pokladrr::kcrad).visibleIf(&MoneyEditor::isForeign),
     };
-    for (Field& column : postingOfRow(editor))
+    for (Field& column : postingOfRow(editor, false))
         columns.push_back(column);
     columns.insert(columns.end(), {field("Sériové číslo", Pokladrr::sn), field("Objednávka", Pokladrr::objednavka),
                                    field("Příjemka", Pokladrr::prijemka), field("Ozn. dod.", Pokladrr::ozndod),
@@ -99,8 +120,8 @@ Item headerStrip()
 
 Item rowDetail(frmPoklad& editor)
 {
-    Items posting;
-    for (const Field& one : postingOfRow(editor))
+    Items posting{warehouseField(editor).enabledIf([&editor] { return keepsJobsAndStock(editor); })};
+    for (const Field& one : postingOfRow(editor, true))
         posting.push_back(one);
     // clang-format off
     return Row{

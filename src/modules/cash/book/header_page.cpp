@@ -61,7 +61,8 @@ Item documentGroup(frmPoklad& editor)
         field("&Účel platby", Poklad::obsah).alsoKey('u').tooltip("Obsah dokladu."),
         Row{carried(checkedLookup(field("Středisko", Poklad::stred), centres()).tooltip("Středisko.")),
             carried(lookup(field("Aktivita", Poklad::aktivita), activities()).tooltip("Číslo aktivity."))},
-        Row{carried(onOpenJob(editor, On::Header, lookup(field("Zakázka", Poklad::zakazka), jobs())))
+        Row{carried(onOpenJob(editor, On::Header,
+                              lookup(field("Zakázka", Poklad::zakazka), unfinishedJobs(), jobMouseButtons())))
                 .enabledIf(keepsJobsAndStock),
             lookup(field("Sklad", Poklad::sklad), warehouses()).width(6).tooltip("Číslo skladu.")
                 .enabledIf(keepsJobsAndStock)},

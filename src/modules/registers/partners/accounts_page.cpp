@@ -1,4 +1,5 @@
 #include "app/dialogs/file_choice.h"
+#include "app/register/objections.h"
 #include "base/bank_account.h"
 #include "books/partners/partner_checks.h"
 #include "books/partners/partners.h"
@@ -23,24 +24,28 @@ void frmCisIco::mirrorAccount(const Record& account)
     header.copy(account, bankAccountFields());
 }
 
-/// Only a changed number that is a valid domestic one gives the row its IBAN, so a typed IBAN of a foreign account
-/// stays.
+/// Whenever the number is left, changed or not, the row's IBAN becomes the number's own (ibanOfNumber()), and the
+/// partner's where the row is his main account. A BIC typed by hand stays where the number gives none.
 bool frmCisIco::accountLeft(const Value& before)
 {
     Record& row = *accounts.current();
     const QString account = row[Cisicobu::ucet];
-    if (account == before.text())
-        return true;
-    if (check_bank_account(account) > 0 &&
+    const bool changed = account != before.text();
+    if (changed && check_bank_account(account) > 0 &&
         oMsg.lAnoNe("Zadané číslo účtu je formálně chybné. Chcete ho opravit?", false, title))
         return false;
-    if (const QString iban = ucet2iban(account); !iban.isEmpty())
+    const QString formerIban = row[Cisicobu::iban];
+    if (const QString iban = ibanOfNumber(account, formerIban); !iban.isEmpty())
         row.set(Cisicobu::iban, iban);
     if (const QString bic = ucet2bic(account); !bic.isEmpty())
         row.set(Cisicobu::bic, bic);
-    forgetPublication(row);
-    if (isMain(row))
-        header.set(Cisico::ucet, account).set(Cisico::iban, row[Cisicobu::iban]).set(Cisico::bic, row[Cisicobu::bic]);
+    if (changed || row[Cisicobu::iban] != formerIban)
+        forgetPublication(row);
+    if (!isMain(row))
+        return true;
+    if (changed)
+        header.set(Cisico::ucet, account);
+    header.set(Cisico::iban, row[Cisicobu::iban]).set(Cisico::bic, row[Cisicobu::bic]);
     return true;
 }
 
@@ -76,17 +81,17 @@ bool frmCisIco::mainAccountTicked(const Value& before)
 
 /// A payment order to an IBAN that fails its check digits would go nowhere or to another account; the payment
 /// order's card refuses it in the same words.
-void frmCisIco::checkAccountIbans()
+void frmCisIco::checkAccountIbans(Objections& objections)
 {
     for (int index = 0; index < accounts.size(); ++index) {
         const QString iban = accounts.records[index][Cisicobu::iban];
         if (iban.trimmed().isEmpty())
             continue;
-        if (const std::optional<QString> fault = ibanFault(iban)) {
-            accounts.moveTo(index);
-            focus(Cisicobu::iban, accounts);
-            throw Refusal(*fault, title);
-        }
+        if (const std::optional<QString> fault = ibanFault(iban))
+            objections.warn(*fault, [this, index] {
+                accounts.moveTo(index);
+                focus(Cisicobu::iban, accounts);
+            });
     }
 }
 
@@ -111,14 +116,12 @@ bool frmCisIco::hlavniucet()
             chosen = numbered.front();
         if (chosen)
             mirrorAccount(*chosen);
-        else if (numbered.size() > 1 &&
-                 !oMsg.lAnoNe("Žádný účet není označený jako hlavní. Přejete si uložit?", true, title))
-            return false;
+        else
+            return numbered.size() > 1;
     }
-    if (!header[Cisico::ucet].isEmpty())
-        for (Record& row : accounts.records)
-            row.set(Cisicobu::hlavni, row[Cisicobu::ucet] == header[Cisico::ucet]);
-    return true;
+    for (Record& row : accounts.records)
+        row.set(Cisicobu::hlavni, row[Cisicobu::ucet] == header[Cisico::ucet]);
+    return false;
 }
 
 void frmCisIco::pickLogo()

@@ -107,7 +107,8 @@ void frmCisIco::defcopyrec()
 }
 
 /// Each check warns in its order, so that the user mends every fault at once; any of them refuses the save. The
-/// main account's check is the last of them and asks its question after their warnings, whatever they found. The
+/// main account's question comes last, after their warnings, whatever they found: the accounts' IBANs are checked
+/// as the main account's rule leaves them, a row that it adds among them. The
 /// customer number, as the IČO of a card edited, is held unique where it is typed: older data may keep twins.
 bool frmCisIco::validace()
 {
@@ -118,10 +119,12 @@ bool frmCisIco::validace()
                       "Toto IČO je již v číselníku zapsáno.");
     objections.warnIf(header[Cisico::nazev].isEmpty(), Cisico::nazev, "Název nemůže být prázdný!");
     objections.warnIf(header[Cisico::censkup].isEmpty(), Cisico::censkup, "Cenová skupina nemůže být prázdná!");
-    const bool mainAccountAgreed = hlavniucet();
-    if (!objections.none() || !mainAccountAgreed)
+    const bool lacksMainAccount = hlavniucet();
+    checkAccountIbans(objections);
+    if (lacksMainAccount && !oMsg.lAnoNe("Žádný účet není označený jako hlavní. Přejete si uložit?", true, title))
         return false;
-    checkAccountIbans();
+    if (!objections.none())
+        return false;
     if (!contactChoice())
         BezDuplicityKontaktu();
     header.set(Cisico::iddavka, 0);

@@ -7,6 +7,7 @@
 
 namespace kolt {
 
+class Objections;
 struct RegisteredFirm;
 
 /// The register of business partners, which also picks a partner or one of his contacts.
@@ -154,9 +155,11 @@ private:
     void recomputeUsableCredit();
     void mirrorMainContact();
     void mirrorAccount(const Record& account);
-    /// Before a save: no account row holds an IBAN that is none; the refusal names it and goes to its cell.
-    void checkAccountIbans();
-    /// The main-account rule before a save; false when the user declines to save without one.
+    /// Before a save: no account row holds an IBAN that is none; each is told, and the first leaves the user in its
+    /// cell.
+    void checkAccountIbans(Objections& objections);
+    /// The main-account rule before a save. True where it leaves the partner without a main account among several
+    /// numbered ones, which the save asks about.
     bool hlavniucet();
     /// Warns of contact names that occur twice; with a name, only of that one.
     bool BezDuplicityKontaktu(const QString& name = {});

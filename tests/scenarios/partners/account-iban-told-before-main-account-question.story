@@ -1,5 +1,5 @@
-# The card's own checks run first, in their order: two numbered accounts of which none is main are asked about before
-# an IBAN that fails its check digits is refused, as the account rule is the card's own and the IBAN's is added after.
+# The card's warnings all come before the main account's question, which asks whether to save: an IBAN typed with
+# failing check digits is told first, and the user is left in its cell whatever he answers.
 given cisico ico=25063677 nazev="Alfa s.r.o." censkup=1
 open CisIco
 page "Bankovní účty"
@@ -11,6 +11,7 @@ type "Účet" 125/0800
 answer "formálně chybné" Ne
 type "IBAN" DE00370400440532013000
 press "Uložení zápisu"
-answer "Žádný účet není označený jako hlavní. Přejete si uložit?" Ano
 expect message "IBAN DE00370400440532013000 nemá správné kontrolní číslice."
+answer "Žádný účet není označený jako hlavní. Přejete si uložit?" Ano
 expect focus "IBAN"
+expect table cisicobu ucet iban
