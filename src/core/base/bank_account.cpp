@@ -94,6 +94,12 @@ QString ibanOfNumber(const QString& account, const QString& iban)
     return ucet2iban(account);
 }
 
+bool isIbanOfNumber(const QString& account, const QString& iban)
+{
+    const QString held = compactIban(iban);
+    return !held.isEmpty() && (held == ucet2iban(account) || held == ucet2iban(account, "SK"));
+}
+
 QString ucet2bic(const QString& account)
 {
     // The banks' codes of the Czech clearing and their BICs.

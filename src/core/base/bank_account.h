@@ -34,6 +34,9 @@ QString ucet2iban(const QString& account, const QString& country = "CZ");
 /// which mends one of another account. Empty where the number gives none, as a foreign one does not, so that a typed
 /// IBAN stays; and so does the Slovak IBAN of a number at a Slovak bank, which is numbered as a Czech one.
 QString ibanOfNumber(const QString& account, const QString& iban);
+/// Whether `iban` is the IBAN that the account number gives, its Czech or its Slovak one. A number retyped as one that
+/// gives none drops such an IBAN of the number it replaces, which would pay the former account.
+bool isIbanOfNumber(const QString& account, const QString& iban);
 
 /// The BIC of the Czech bank of a domestic account number; empty for a bank code that is not known here.
 QString ucet2bic(const QString& account);

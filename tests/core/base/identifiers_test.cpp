@@ -37,6 +37,12 @@ TEST(BankAccount, IsCheckedAndTurnedIntoAnIban)
           {"5024990005/0900", "SK0000000000000000000000", "CZ7409000000005024990005"},
           {"168540115", "DE89370400440532013000", ""}})
         EXPECT_EQ(ibanOfNumber(account, held), given) << account << ' ' << held;
+    // What a retyped number that gives no IBAN drops: the former number's own, Czech or Slovak, and nothing else.
+    EXPECT_TRUE(isIbanOfNumber("19-2000145399/0800", "cz65 0800 0000 1920 0014 5399"));
+    EXPECT_TRUE(isIbanOfNumber("5024990005/0900", "SK7209000000005024990005"));
+    EXPECT_FALSE(isIbanOfNumber("125/0800", "CZ6508000000192000145399"));
+    EXPECT_FALSE(isIbanOfNumber("168540115", "DE89370400440532013000"));
+    EXPECT_FALSE(isIbanOfNumber("168540115", ""));
     for (const auto& [account, bic] : {std::pair{"19-2000145399/0800", "GIBACZPX"},
                                        {"2501129872/2010", "FIOBCZPP"},
                                        {"168540115", ""},

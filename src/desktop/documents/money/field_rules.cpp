@@ -123,6 +123,16 @@ void MoneyEditor::rowChanged()
 
 void MoneyEditor::carryIntoRows(const AnyColumn& column, const Value& former)
 {
+    carry(column, former, header.value(column));
+}
+
+void MoneyEditor::carryIntoOtherRows(const Record& row, const AnyColumn& column, const Value& former)
+{
+    carry(column, former, row.value(column));
+}
+
+void MoneyEditor::carry(const AnyColumn& column, const Value& former, const Value& now)
+{
     std::vector<std::pair<Record*, AnyColumn>> followers;
     const auto collect = [&](Records& rows, const AnyColumn& own) {
         for (Record& row : rows)
@@ -133,11 +143,10 @@ void MoneyEditor::carryIntoRows(const AnyColumn& column, const Value& former)
     if (goodsRows)
         collect(goodsRows->records, column.sameName(field::stred) ? AnyColumn(Pokladrr::stredisko) : column);
 
-    if (former == header.value(column) || followers.empty() ||
-        !oMsg.lAnoNe(carryingQuestion(book, column), false, caption))
+    if (former == now || followers.empty() || !oMsg.lAnoNe(carryingQuestion(book, column), false, caption))
         return;
     for (const auto& [row, own] : followers)
-        row->setValue(own, header.value(column));
+        row->setValue(own, now);
 }
 
 bool MoneyEditor::mayBookOnJob(const QString& zakazka)

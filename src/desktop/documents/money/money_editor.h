@@ -75,6 +75,8 @@ public:
     void rowChanged();
     /// Offers to give the header's new value to the rows that still have its former one.
     void carryIntoRows(const AnyColumn& column, const Value& former);
+    /// The same for a row's new value, offered to the other rows and goods rows that still have its former one.
+    void carryIntoOtherRows(const Record& row, const AnyColumn& column, const Value& former);
     /// False, after a warning, for a completed job on an expenditure in a company that forbids it.
     bool mayBookOnJob(const QString& zakazka);
     /// Takes the completed jobs off a document that has become an expenditure.
@@ -161,6 +163,8 @@ private:
     std::optional<Nalezy> findBySymbol(On on);
     void take(On on, const Nalezy& paid, Found found);
     void tellAmountToType(const Record& paying);
+    /// Offers `now` to the rows and goods rows that hold `former` in the column, and gives it on Yes.
+    void carry(const AnyColumn& column, const Value& former, const Value& now);
 
     Rows m_noRows;
     /// What the register's checks accepted of this save, which writes it.

@@ -65,12 +65,9 @@ std::optional<Record> partnerNamed(Database& db, const QString& name, const QStr
     return present ? present : db.first(Cisico::nazev == name);
 }
 
-/// With `mouseButtons`, the picker offers the source's `offered` records to the left mouse button and all to the right.
-Field knownCode(Field field, const CodeSource& source, const QString& refusal, const QString& mouseButtons = {})
+Field knownCode(Field field, const CodeSource& source, const QString& refusal)
 {
-    Field looked =
-        mouseButtons.isEmpty() ? lookup(std::move(field), source) : lookup(std::move(field), source, mouseButtons);
-    return looked.resolve([source, refusal](Editor& editor, const Value& typed) {
+    return lookup(std::move(field), source).resolve([source, refusal](Editor& editor, const Value& typed) {
         for (const QString& code : {typed.text(), typed.text().toUpper()})
             if (code.isEmpty() || appOf(editor).company().db.exists(source.key == code && source.filter))
                 return std::optional<Value>(code);
@@ -262,10 +259,10 @@ Fields postingColumns(const Company& company, Rows& rows, const QString& jobMous
     columns.insert(columns.end(),
                    {knownCode(field("Středisko", field::stred), centres(), "Zadejte středisko z Číselníku středisek"),
                     knownCode(field("Aktivita", field::aktivita), activities(), "Zadejte aktivitu z číselníku aktivit"),
+                    // The grid refuses a job that the register lacks; the detail's job field offers the picker.
                     jobMouseButtons.isEmpty()
                         ? knownCode(field("Zakázka", field::zakazka), jobs(), "Zadejte zakázku z Evidence zakázek")
-                        : knownCode(field("Zakázka", field::zakazka), unfinishedJobs(),
-                                    "Zadejte zakázku z Evidence zakázek", jobMouseButtons)});
+                        : lookup(field("Zakázka", field::zakazka), unfinishedJobs(), jobMouseButtons)});
     for (Field& column : columns)
         column.of(rows);
     return columns;

@@ -49,8 +49,9 @@ Field onOpenJob(MoneyEditor& editor, Rows& rows, Field job);
 /// jobs to the right one.
 QString jobMouseButtons();
 /// The accounts or the column, by the edition, and the cost objects of a row, with the job last.
-/// An unknown code is refused. With `jobMouseButtons`, the second line of the job's tooltip, its picker offers the
-/// unfinished jobs to the left mouse button and all jobs to the right one.
+/// An unknown code is refused. With `jobMouseButtons`, the second line of the job's tooltip, the job is that of a
+/// detail: its picker offers the unfinished jobs to the left mouse button and all jobs to the right one, and leaving it
+/// with a job that the register lacks opens the picker.
 Fields postingColumns(const Company& company, Rows& rows, const QString& jobMouseButtons = {});
 
 } // namespace kolt

@@ -36,6 +36,13 @@ void frmBanUcty::numberLeft()
         header.set(Banucty::bic, bic);
 }
 
+void frmBanUcty::numberChanged(const Value& former)
+{
+    if (ibanOfNumber(header[Banucty::ucet], header[Banucty::iban]).isEmpty() &&
+        isIbanOfNumber(former.text(), header[Banucty::iban]))
+        header.set(Banucty::iban, QString());
+}
+
 void Banka_1(Aplikace& oApp)
 {
     recomputeWithProgress(oApp, bankBalances(),

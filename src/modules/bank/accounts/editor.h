@@ -13,6 +13,8 @@ public:
     bool offersHomeBanking() const;
     /// The number box was left, with another number or the same.
     void numberLeft();
+    /// The number was retyped: one that gives no IBAN of its own drops the IBAN of the number it replaces.
+    void numberChanged(const Value& former);
     void recompute();
 
 protected:

@@ -32,7 +32,10 @@ Item accountGroup(frmBanUcty& editor)
             .enabledIf(&frmBanUcty::mayChangeCode),
         field("Banka", Banucty::nazev).tooltip("Název účtu."),
         field("Číslo účtu", Banucty::ucet).tooltip("Číslo účtu (vč. numerického kódu banky).")
-            .required("Číslo účtu nemůže být prázdné!", bankAccountsTitle).onLeave(&frmBanUcty::numberLeft),
+            .required("Číslo účtu nemůže být prázdné!", bankAccountsTitle).onLeave(&frmBanUcty::numberLeft)
+            .onChange([](Editor& editor, const Value& former) {
+                static_cast<frmBanUcty&>(editor).numberChanged(former);
+            }),
         field("IBAN", Banucty::iban).tooltip("Mezinárodní číslo účtu."),
         field("BIC", Banucty::bic).tooltip("Kód banky."),
         field("Prefix výpisu", Banucty::prefix).tooltip("Prefix importovaného bankovního výpisu.").width(7)

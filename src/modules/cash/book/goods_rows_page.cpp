@@ -30,13 +30,21 @@ Field warehouseField(frmPoklad& editor)
 }
 
 /// The job of a row. In the detail its picker offers the unfinished jobs to the left mouse button and all jobs to the
-/// right one, and is disabled in the accounting edition, where the job is typed; there the grid takes any job.
+/// right one, and is disabled in the accounting edition, where the job is typed; there the grid takes any job. A job
+/// changed in the detail is offered to the document's items and other rows that hold the one it replaces.
 Field jobField(frmPoklad& editor, bool inDetail)
 {
-    const Field job = inDetail ? lookup(field("Zakázka", Pokladrr::zakazka), unfinishedJobs(), jobMouseButtons())
-                                     .pickerEnabledIf([&editor] { return keepsJobsAndStock(editor); })
-                               : lookup(field("Zakázka", Pokladrr::zakazka), jobs());
-    return inDetail || keepsJobsAndStock(editor) ? onOpenJob(editor, editor.goodsRows, job) : job;
+    if (!inDetail) {
+        const Field job = lookup(field("Zakázka", Pokladrr::zakazka), jobs());
+        return keepsJobsAndStock(editor) ? onOpenJob(editor, editor.goodsRows, job) : job;
+    }
+    const Field job =
+        lookup(field("Zakázka", Pokladrr::zakazka), unfinishedJobs(), jobMouseButtons()).pickerEnabledIf([&editor] {
+            return keepsJobsAndStock(editor);
+        });
+    return onOpenJob(editor, editor.goodsRows, job).onChange([&editor](const Value& former) {
+        editor.carryIntoOtherRows(*editor.goodsRows.current(), Pokladrr::zakazka, former);
+    });
 }
 
 /// The accounts, or the journal column, and the cost objects of a row.

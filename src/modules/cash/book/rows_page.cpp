@@ -19,7 +19,13 @@ Item headerStrip()
 
 Item itemDetail(frmPoklad& editor)
 {
-    const Fields posting = rowDetailPostingFields(editor);
+    Fields posting = rowDetailPostingFields(editor);
+    // A job changed here is offered to the document's other items and goods rows that hold the one it replaces.
+    for (Field& each : posting)
+        if (each.column && each.column->sameName(field::zakazka))
+            each.onChange([&editor](const Value& former) {
+                editor.carryIntoOtherRows(*editor.items.current(), field::zakazka, former);
+            });
     // clang-format off
     return Row{
         Stack{

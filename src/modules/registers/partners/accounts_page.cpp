@@ -25,7 +25,8 @@ void frmCisIco::mirrorAccount(const Record& account)
 }
 
 /// Whenever the number is left, changed or not, the row's IBAN becomes the number's own (ibanOfNumber()), and the
-/// partner's where the row is his main account. A BIC typed by hand stays where the number gives none.
+/// partner's where the row is his main account; a number that gives none drops the IBAN of the number it replaces. A
+/// BIC typed by hand stays where the number gives none.
 bool frmCisIco::accountLeft(const Value& before)
 {
     Record& row = *accounts.current();
@@ -37,6 +38,8 @@ bool frmCisIco::accountLeft(const Value& before)
     const QString formerIban = row[Cisicobu::iban];
     if (const QString iban = ibanOfNumber(account, formerIban); !iban.isEmpty())
         row.set(Cisicobu::iban, iban);
+    else if (changed && isIbanOfNumber(before.text(), formerIban))
+        row.set(Cisicobu::iban, QString());
     if (const QString bic = ucet2bic(account); !bic.isEmpty())
         row.set(Cisicobu::bic, bic);
     if (changed || row[Cisicobu::iban] != formerIban)

@@ -34,7 +34,7 @@ void takePostings(Run& run, const SourceTable& table)
                 }
     });
     if (!read) {
-        run.leftOut.push_back({exchangeRegister, {}, firstNotRead});
+        run.settingsLeftOut.push_back({exchangeRegister, {}, firstNotRead});
         return;
     }
     for (const auto& [setting, text] : postings)

@@ -626,7 +626,7 @@ bool belongsTo(Kept kept, const Run& run)
 bool readsForSettings(Run& run, const SourceRecord& record, const QString& register_, const std::function<void()>& read)
 {
     const auto leaveOut = [&](const QString& why) {
-        run.leftOut.push_back({register_, QString("záznam %1").arg(record.number()), why});
+        run.settingsLeftOut.push_back({register_, QString("záznam %1").arg(record.number()), why});
         return false;
     };
     if (!record.isReadable()) {

@@ -712,7 +712,8 @@ TakeOverResult takeOver(Company& company, const TakeOverRequest& request, BatchW
         logOperation(run);
         company.oFConfig.UlozKonfig();
         transaction.commit();
-        result.leftOut = std::move(run.leftOut);
+        result.leftOut = std::move(run.settingsLeftOut);
+        result.leftOut.insert(result.leftOut.end(), run.leftOut.begin(), run.leftOut.end());
         result.told = std::move(run.told);
         result.differences = run.differences;
         result.settingsKept = run.handedOn.leftOut;

@@ -30,7 +30,8 @@ struct TakeOverRequest {
 struct TakeOverResult {
     enum class Outcome { Done, Stopped };
     Outcome outcome = Outcome::Done;
-    /// Every record left out since it could not be stored as it came, in the order of the run.
+    /// Every record left out since it could not be stored as it came: those that settings are made of first, each
+    /// register's followed by what the company kept for them, then the others, each in the order of the run.
     std::vector<RefusedRecord> leftOut;
     /// The records taken as they were that their registers would refuse or ask about, in the order of the run.
     std::vector<RefusedRecord> told;
@@ -78,6 +79,9 @@ struct Run {
     QHash<std::pair<QString, QString>, std::pair<Id, QString>> stockCards;
     /// The records left out, in the order of the run.
     std::vector<RefusedRecord> leftOut;
+    /// The same of the records that settings are made of, with what the company kept for them: the closing list
+    /// tells them first, where its box shows them, whatever the run left out before.
+    std::vector<RefusedRecord> settingsLeftOut;
     /// The keys of the records left out, by their registers: a money document may name a receivable left out as what
     /// it paid, an invoice a tax advance left out as what it deducts.
     QHash<const Table*, QSet<QString>> leftOutKeys;

@@ -80,7 +80,7 @@ void loadTaxOffice(Run& run)
         for (const auto& [setting, value] : *taken)
             run.company.oFConfig.setValue(*setting, value);
     else if (anyRecord)
-        run.leftOut.push_back({taxOfficeRegister, {}, noneRead});
+        run.settingsLeftOut.push_back({taxOfficeRegister, {}, noneRead});
 }
 
 } // namespace kolt::predecessor
