@@ -65,20 +65,19 @@ std::optional<Record> partnerNamed(Database& db, const QString& name, const QStr
     return present ? present : db.first(Cisico::nazev == name);
 }
 
-Field knownCode(Field field, const CodeSource& source, const QString& refusal)
+/// Takes an empty code, or one that the register holds, as typed or in capitals; refuses any other in these words.
+Resolver knownCodeOf(const Column<QString>& key, const Filter& filter, const QString& refusal)
 {
-    return lookup(std::move(field), source).resolve([source, refusal](Editor& editor, const Value& typed) {
+    return [key, filter, refusal](Editor& editor, const Value& typed) {
         for (const QString& code : {typed.text(), typed.text().toUpper()})
-            if (code.isEmpty() || appOf(editor).company().db.exists(source.key == code && source.filter))
+            if (code.isEmpty() || appOf(editor).company().db.exists(key == code && filter))
                 return std::optional<Value>(code);
         throw Refusal(refusal);
-    });
+    };
 }
 
 Field journalColumnField(const Company& company, Rows& rows)
 {
-    CodeSource columns = accounts();
-    columns.filter = matches(columns.key, "?????");
     const auto keepOffPairedRow = [&company, &rows] {
         Record& row = *rows.current();
         if (!row[field::sparovano] || row[field::sloupec].isEmpty())
@@ -86,11 +85,34 @@ Field journalColumnField(const Company& company, Rows& rows)
         company.oMsg.Info("Položka se účtuje podle spárovaného dokladu.");
         row.clear({field::sloupec});
     };
-    return knownCode(field("Sloupec", field::sloupec), columns, "Zadejte sloupec z definice příjmů/výdajů")
-        .onChange(keepOffPairedRow);
+    return journalColumnCode(field("Sloupec", field::sloupec)).onChange(keepOffPairedRow);
+}
+
+/// The change types of the debit or the credit side that the register offers.
+Filter changeTypesOfSide(const MoneyEditor& editor, const Column<QString>& side)
+{
+    const Filter ofSide = Papzmeny::lmd == side.sameName(field::typzmenymd);
+    return editor.book.changeTypes ? ofSide && *editor.book.changeTypes : ofSide;
 }
 
 } // namespace
+
+Field knownCode(Field field, const CodeSource& source, const QString& refusal)
+{
+    return lookup(std::move(field), source).resolve(knownCodeOf(source.key, source.filter, refusal));
+}
+
+Field journalColumnCode(Field field)
+{
+    CodeSource columns = accounts();
+    columns.filter = matches(columns.key, "?????");
+    const Resolver known = knownCodeOf(columns.key, columns.filter, "Zadejte sloupec z definice příjmů/výdajů");
+    return lookup(std::move(field), columns).resolve([known](Editor& editor, const Value& typed) {
+        if (QString(typed.text()).remove('.').trimmed().isEmpty())
+            return std::optional<Value>(QString());
+        return known.call(editor, typed);
+    });
+}
 
 Field symbolField(MoneyEditor& editor, On on, const QString& caption)
 {
@@ -212,13 +234,20 @@ Field partnerNameField(MoneyEditor& editor, On on, const QString& caption)
 
 Field changeTypeField(MoneyEditor& editor, On on, const Column<QString>& side, const QString& caption)
 {
-    Filter offered = Papzmeny::lmd == side.sameName(field::typzmenymd);
-    if (editor.book.changeTypes)
-        offered = offered && *editor.book.changeTypes;
+    const Filter offered = changeTypesOfSide(editor, side);
     const Field type = fieldOn(editor, on, caption, side)
                            .options(optionsFrom(offered, Papzmeny::zmena, Papzmeny::nazev))
                            .visibleIf([&editor] { return editor.company[lVrkPovolitPap]; });
     return on == On::Header ? carried(type) : type;
+}
+
+Field changeTypeColumn(MoneyEditor& editor, const Column<QString>& side, const QString& caption)
+{
+    const Filter offered = changeTypesOfSide(editor, side);
+    return fieldOn(editor, On::Row, caption, side)
+        .suggestions(optionsFrom(offered, Papzmeny::zmena, Papzmeny::nazev))
+        .resolve(knownCodeOf(Papzmeny::zmena, offered, "Zadejte typ změny z číselníku typu změn"))
+        .visibleIf([&editor] { return editor.company[lVrkPovolitPap]; });
 }
 
 Field carried(Field field)

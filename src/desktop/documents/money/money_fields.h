@@ -30,6 +30,13 @@ Field amountField(MoneyEditor& editor, On on, const AnyColumn& column, const QSt
 
 // Kind, partner and cost objects
 
+/// A code of another register. Leaving the field with one that the register lacks is refused in these words; an empty
+/// code passes, and one typed in small letters takes the register's capitals.
+Field knownCode(Field field, const CodeSource& source, const QString& refusal);
+/// A column of the cash journal, one of the chart's codes of five characters, of which the field refuses any other.
+/// Dots alone, the column's pattern left untouched, name none.
+Field journalColumnCode(Field field);
+
 /// Takes a kind of the direction's group; the archive takes any.
 Field kindField(MoneyEditor& editor);
 /// The partner's number. A known one brings the rest of the partner, an unknown one opens the picker.
@@ -38,6 +45,8 @@ Field partnerNumberField(MoneyEditor& editor, On on);
 Field partnerNameField(MoneyEditor& editor, On on, const QString& caption = "N&ázev firmy");
 /// The change type of the debit or the credit side, shown where the company uses them.
 Field changeTypeField(MoneyEditor& editor, On on, const Column<QString>& side, const QString& caption);
+/// The same as a column of the rows' grid, where it is typed: a code that the register's list lacks is refused.
+Field changeTypeColumn(MoneyEditor& editor, const Column<QString>& side, const QString& caption);
 /// Makes a field of the header offer its new value to the rows.
 Field carried(Field field);
 /// Makes a field of a job refuse a completed one on an expenditure.

@@ -122,8 +122,6 @@ Fields postingFieldsOfRow(MoneyEditor& editor, const QString& jobMouseButtons)
 {
     Fields fields = postingColumns(editor.company, editor.items, jobMouseButtons);
     fields.back() = onOpenJob(editor, On::Row, fields.back());
-    append(fields, {changeTypeField(editor, On::Row, field::typzmenymd, "Změna MD"),
-                    changeTypeField(editor, On::Row, field::typzmenyd, "Změna D")});
     return fields;
 }
 
@@ -131,12 +129,18 @@ Fields postingFieldsOfRow(MoneyEditor& editor, const QString& jobMouseButtons)
 
 Fields rowPostingFields(MoneyEditor& editor)
 {
-    return postingFieldsOfRow(editor, {});
+    Fields fields = postingFieldsOfRow(editor, {});
+    append(fields, {changeTypeColumn(editor, field::typzmenymd, "Změna MD"),
+                    changeTypeColumn(editor, field::typzmenyd, "Změna D")});
+    return fields;
 }
 
-Fields rowDetailPostingFields(MoneyEditor& editor)
+Fields rowDetailPostingFields(MoneyEditor& editor, bool withChangeTypes)
 {
     Fields fields = postingFieldsOfRow(editor, jobMouseButtons());
+    if (withChangeTypes)
+        append(fields, {changeTypeField(editor, On::Row, field::typzmenymd, "Změna MD"),
+                        changeTypeField(editor, On::Row, field::typzmenyd, "Změna D")});
     for (Field& each : fields)
         if (each.column && each.column->sameName(field::zakazka))
             each.pickerEnabledIf([&company = editor.company] { return !company[llParKoltUcto]; });

@@ -28,7 +28,8 @@ Item balanceLine(MoneyEditor& editor, const QString& caption);
 Fields rowPostingFields(MoneyEditor& editor);
 /// The same for the row's detail: its job's picker offers the unfinished jobs to the left mouse button and all jobs to
 /// the right one. The accounting edition keeps no jobs to pick from, so there the job is typed and its picker disabled.
-Fields rowDetailPostingFields(MoneyEditor& editor);
+/// A register that lays the change types out otherwise leaves them out.
+Fields rowDetailPostingFields(MoneyEditor& editor, bool withChangeTypes = true);
 /// The usual grid: symbol, amounts, pairing, tax advance, purpose, and rowPostingFields().
 Fields rowColumns(MoneyEditor& editor);
 

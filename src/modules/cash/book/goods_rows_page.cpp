@@ -47,19 +47,48 @@ Field jobField(frmPoklad& editor, bool inDetail)
     });
 }
 
-/// The accounts, or the journal column, and the cost objects of a row.
+/// A cost object of a row as the grid takes it: one that its register lacks is told, and the cell is emptied for the
+/// user to type another.
+Field emptiedUnlessKnown(frmPoklad& editor, const QString& caption, const Column<QString>& column,
+                         const CodeSource& source, const QString& refusal)
+{
+    const auto held = [&editor, source](const QString& code) {
+        return editor.db.exists(source.key == code && source.filter);
+    };
+    const auto inRegistersForm = [held](const Value& typed) {
+        const QString upper = typed.text().toUpper();
+        return std::optional<Value>(held(typed.text()) || !held(upper) ? typed.text() : upper);
+    };
+    return lookup(field(caption, column), source).resolve(inRegistersForm).onChange([&editor, column, held, refusal] {
+        Record& row = *editor.goodsRows.current();
+        if (row[column].isEmpty() || held(row[column]))
+            return true;
+        editor.company.oMsg.Info(refusal);
+        row.clear({column});
+        return false;
+    });
+}
+
+/// The accounts, or the journal column, and the cost objects of a row. The grid refuses a centre, an activity or a
+/// column that their registers lack; the detail's lists open their pickers.
 Fields postingOfRow(frmPoklad& editor, bool inDetail)
 {
     Fields fields;
-    const QString noAccount = "Zadejte účet z účetní osnovy";
+    const Field column = field("Sloupec", Pokladrr::sloupec);
     if (editor.company[lVrkDanEvid])
-        fields.push_back(lookup(field("Sloupec", Pokladrr::sloupec), accounts()));
+        fields.push_back(inDetail ? lookup(column, accounts()) : journalColumnCode(column));
     else
         fields.insert(fields.end(),
                       {lookup(field("MD", Pokladrr::md), accounts()), lookup(field("D", Pokladrr::d), accounts())});
-    fields.insert(fields.end(),
-                  {lookup(field("Středisko", Pokladrr::stredisko), centres()),
-                   lookup(field("Aktivita", Pokladrr::aktivita), activities()), jobField(editor, inDetail)});
+    if (inDetail)
+        fields.insert(fields.end(), {lookup(field("Středisko", Pokladrr::stredisko), centres()),
+                                     lookup(field("Aktivita", Pokladrr::aktivita), activities())});
+    else
+        fields.insert(fields.end(), {emptiedUnlessKnown(editor, "Středisko", Pokladrr::stredisko, centres(),
+                                                        "Zadejte středisko z číselníku středisek"),
+                                     emptiedUnlessKnown(editor, "Aktivita", Pokladrr::aktivita, activities(),
+                                                        "Zadejte aktivitu z číselníku aktivit")});
+    fields.push_back(jobField(editor, inDetail));
     for (Field& one : fields)
         one.of(editor.goodsRows);
     return fields;

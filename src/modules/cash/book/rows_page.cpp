@@ -19,13 +19,17 @@ Item headerStrip()
 
 Item itemDetail(frmPoklad& editor)
 {
-    Fields posting = rowDetailPostingFields(editor);
+    Fields posting = rowDetailPostingFields(editor, false);
     // A job changed here is offered to the document's other items and goods rows that hold the one it replaces.
     for (Field& each : posting)
         if (each.column && each.column->sameName(field::zakazka))
             each.onChange([&editor](const Value& former) {
                 editor.carryIntoOtherRows(*editor.items.current(), field::zakazka, former);
             });
+    Items postingLines(posting.begin(), posting.end());
+    // Both sides' change types stand on one line, under one label.
+    postingLines.push_back(Row{changeTypeField(editor, On::Row, field::typzmenymd, "Typ změny MD / D"),
+                               changeTypeField(editor, On::Row, field::typzmenyd, "")});
     // clang-format off
     return Row{
         Stack{
@@ -33,7 +37,7 @@ Item itemDetail(frmPoklad& editor)
             Form{field("Účel platby", Pokladr::poznamka), partnerNameField(editor, On::Row, "Firma")},
         },
         Group{"Částky", vatBreakdown(editor, On::Row)},
-        Form(Items(posting.begin(), posting.end())),
+        Form(postingLines),
     };
     // clang-format on
 }
