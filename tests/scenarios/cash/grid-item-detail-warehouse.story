@@ -1,0 +1,15 @@
+# An item's detail shows and takes its warehouse, from the register of warehouses.
+given cisskl sklad=S1 nazev="Hlavní sklad"
+open Poklad
+press "Nový doklad"
+choose "Výdajový doklad"
+press "OK"
+type "Druh" PV
+type zaklad22 1000
+page "Položky"
+row 1
+press "Detail řádku"
+type "Sklad" S1
+press "Uložení zápisu"
+expect table pokladr sklad
+  S1
