@@ -76,16 +76,9 @@ Resolver knownCodeOf(const Column<QString>& key, const Filter& filter, const QSt
     };
 }
 
-Field journalColumnField(const Company& company, Rows& rows)
+Field knownCode(Field field, const CodeSource& source, const QString& refusal)
 {
-    const auto keepOffPairedRow = [&company, &rows] {
-        Record& row = *rows.current();
-        if (!row[field::sparovano] || row[field::sloupec].isEmpty())
-            return;
-        company.oMsg.Info("Položka se účtuje podle spárovaného dokladu.");
-        row.clear({field::sloupec});
-    };
-    return journalColumnCode(field("Sloupec", field::sloupec)).onChange(keepOffPairedRow);
+    return lookup(std::move(field), source).resolve(knownCodeOf(source.key, source.filter, refusal));
 }
 
 /// The change types of the debit or the credit side that the register offers.
@@ -97,20 +90,43 @@ Filter changeTypesOfSide(const MoneyEditor& editor, const Column<QString>& side)
 
 } // namespace
 
-Field knownCode(Field field, const CodeSource& source, const QString& refusal)
+Field rowCode(Field field, Rows& rows, const CodeSource& source, const QString& refusal, RefusedCode refused)
 {
-    return lookup(std::move(field), source).resolve(knownCodeOf(source.key, source.filter, refusal));
+    const AnyColumn column = *field.column;
+    const auto held = [source](Editor& editor, const QString& code) {
+        return appOf(editor).company().db.exists(source.key == code && source.filter);
+    };
+    const auto inRegistersForm = [held](Editor& editor, const Value& typed) {
+        const QString upper = typed.text().toUpper();
+        return std::optional<Value>(held(editor, typed.text()) || !held(editor, upper) ? typed.text() : upper);
+    };
+    const auto refusingUnknown = [&rows, column, held, refusal, refused](Editor& editor, const Value& former) {
+        Record& row = *rows.current();
+        const QString code = row.value(column).text();
+        if (code.isEmpty() || held(editor, code))
+            return true;
+        appOf(editor).company().oMsg.Info(refusal, dynamic_cast<AppEditor&>(editor).caption);
+        row.setValue(column, refused == RefusedCode::Emptied ? Value(QString()) : former);
+        return false;
+    };
+    return lookup(std::move(field), source).resolve(inRegistersForm).onChange(refusingUnknown);
 }
 
-Field journalColumnCode(Field field)
+Field journalColumnCode(Field field, Rows& rows)
 {
     CodeSource columns = accounts();
     columns.filter = matches(columns.key, "?????");
-    const Resolver known = knownCodeOf(columns.key, columns.filter, "Zadejte sloupec z definice příjmů/výdajů");
-    return lookup(std::move(field), columns).resolve([known](Editor& editor, const Value& typed) {
+    Field column = rowCode(std::move(field), rows, columns, "Zadejte sloupec z definice příjmů/výdajů");
+    const Resolver inRegistersForm = column.resolver;
+    return column.resolve([&rows, inRegistersForm](Editor& editor, const Value& typed) {
         if (QString(typed.text()).remove('.').trimmed().isEmpty())
             return std::optional<Value>(QString());
-        return known.call(editor, typed);
+        if (const Record& row = *rows.current(); row.has(field::sparovano) && row[field::sparovano]) {
+            appOf(editor).company().oMsg.Info("Položka se účtuje podle spárovaného dokladu.",
+                                              dynamic_cast<AppEditor&>(editor).caption);
+            return std::optional<Value>(QString());
+        }
+        return inRegistersForm.call(editor, typed);
     });
 }
 
@@ -278,22 +294,35 @@ QString jobMouseButtons()
     return "(levé tl. nesplněné / pravé tl. všechny)";
 }
 
-Fields postingColumns(const Company& company, Rows& rows, const QString& jobMouseButtons)
+Fields accountColumns(const Company& company, Rows& rows)
 {
     const QString noAccount = "Zadejte účet z účetní osnovy";
-    Fields columns{knownCode(field("Má dáti", field::md), accounts(), noAccount),
-                   knownCode(field("Dal", field::d), accounts(), noAccount)};
-    if (company[lVrkDanEvid])
-        columns = {journalColumnField(company, rows)};
-    columns.insert(columns.end(),
-                   {knownCode(field("Středisko", field::stred), centres(), "Zadejte středisko z Číselníku středisek"),
-                    knownCode(field("Aktivita", field::aktivita), activities(), "Zadejte aktivitu z číselníku aktivit"),
-                    // The grid refuses a job that the register lacks; the detail's job field offers the picker.
-                    jobMouseButtons.isEmpty()
-                        ? knownCode(field("Zakázka", field::zakazka), jobs(), "Zadejte zakázku z Evidence zakázek")
-                        : lookup(field("Zakázka", field::zakazka), unfinishedJobs(), jobMouseButtons)});
+    Fields columns = company[lVrkDanEvid] ? Fields{journalColumnCode(field("Sloupec", field::sloupec), rows)}
+                                          : Fields{knownCode(field("Má dáti", field::md), accounts(), noAccount),
+                                                   knownCode(field("Dal", field::d), accounts(), noAccount)};
     for (Field& column : columns)
         column.of(rows);
+    return columns;
+}
+
+Fields costObjectColumns(Rows& rows, const QString& jobMouseButtons)
+{
+    Fields columns{knownCode(field("Středisko", field::stred), centres(), "Zadejte středisko z Číselníku středisek"),
+                   // The grid refuses a job that the register lacks; the detail's job field offers the picker.
+                   jobMouseButtons.isEmpty()
+                       ? knownCode(field("Zakázka", field::zakazka), jobs(), "Zadejte zakázku z Evidence zakázek")
+                       : lookup(field("Zakázka", field::zakazka), unfinishedJobs(), jobMouseButtons),
+                   knownCode(field("Aktivita", field::aktivita), activities(), "Zadejte aktivitu z číselníku aktivit")};
+    for (Field& column : columns)
+        column.of(rows);
+    return columns;
+}
+
+Fields postingColumns(const Company& company, Rows& rows)
+{
+    Fields columns = accountColumns(company, rows);
+    const Fields costObjects = costObjectColumns(rows);
+    columns.insert(columns.end(), costObjects.begin(), costObjects.end());
     return columns;
 }
 

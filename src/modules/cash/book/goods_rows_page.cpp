@@ -47,55 +47,51 @@ Field jobField(frmPoklad& editor, bool inDetail)
     });
 }
 
-/// A cost object of a row as the grid takes it: one that its register lacks is told, and the cell is emptied for the
-/// user to type another.
-Field emptiedUnlessKnown(frmPoklad& editor, const QString& caption, const Column<QString>& column,
-                         const CodeSource& source, const QString& refusal)
+/// The accounts of a row, or in tax records its journal column. The grid refuses a column that the chart lacks.
+Fields accountsOfRow(frmPoklad& editor, bool inDetail)
 {
-    const auto held = [&editor, source](const QString& code) {
-        return editor.db.exists(source.key == code && source.filter);
-    };
-    const auto inRegistersForm = [held](const Value& typed) {
-        const QString upper = typed.text().toUpper();
-        return std::optional<Value>(held(typed.text()) || !held(upper) ? typed.text() : upper);
-    };
-    return lookup(field(caption, column), source).resolve(inRegistersForm).onChange([&editor, column, held, refusal] {
-        Record& row = *editor.goodsRows.current();
-        if (row[column].isEmpty() || held(row[column]))
-            return true;
-        editor.company.oMsg.Info(refusal);
-        row.clear({column});
-        return false;
-    });
-}
-
-/// The accounts, or the journal column, and the cost objects of a row. The grid refuses a centre, an activity or a
-/// column that their registers lack; the detail's lists open their pickers.
-Fields postingOfRow(frmPoklad& editor, bool inDetail)
-{
-    Fields fields;
     const Field column = field("Sloupec", Pokladrr::sloupec);
     if (editor.company[lVrkDanEvid])
-        fields.push_back(inDetail ? lookup(column, accounts()) : journalColumnCode(column));
-    else
-        fields.insert(fields.end(),
-                      {lookup(field("MD", Pokladrr::md), accounts()), lookup(field("D", Pokladrr::d), accounts())});
+        return {inDetail ? lookup(column, accounts()) : journalColumnCode(column, editor.goodsRows)};
+    return {lookup(field("MD", Pokladrr::md), accounts()), lookup(field("D", Pokladrr::d), accounts())};
+}
+
+/// The centre and the activity of a row. The grid refuses one that its register lacks, and empties its cell.
+Fields costObjectsOfRow(frmPoklad& editor, bool inDetail)
+{
     if (inDetail)
-        fields.insert(fields.end(), {lookup(field("Středisko", Pokladrr::stredisko), centres()),
-                                     lookup(field("Aktivita", Pokladrr::aktivita), activities())});
-    else
-        fields.insert(fields.end(), {emptiedUnlessKnown(editor, "Středisko", Pokladrr::stredisko, centres(),
-                                                        "Zadejte středisko z číselníku středisek"),
-                                     emptiedUnlessKnown(editor, "Aktivita", Pokladrr::aktivita, activities(),
-                                                        "Zadejte aktivitu z číselníku aktivit")});
-    fields.push_back(jobField(editor, inDetail));
+        return {lookup(field("Středisko", Pokladrr::stredisko), centres()),
+                lookup(field("Aktivita", Pokladrr::aktivita), activities())};
+    return {rowCode(field("Středisko", Pokladrr::stredisko), editor.goodsRows, centres(),
+                    "Zadejte středisko z číselníku středisek", RefusedCode::Emptied),
+            rowCode(field("Aktivita", Pokladrr::aktivita), editor.goodsRows, activities(),
+                    "Zadejte aktivitu z číselníku aktivit", RefusedCode::Emptied)};
+}
+
+/// The accounts, or the journal column, the cost objects and the job of a row's detail. Delete empties the codes.
+Fields postingOfDetail(frmPoklad& editor)
+{
+    Fields fields = accountsOfRow(editor, true);
+    for (const Field& one : costObjectsOfRow(editor, true))
+        fields.push_back(one);
+    for (Field& one : fields)
+        one.emptiedByDelete();
+    fields.push_back(jobField(editor, true));
     for (Field& one : fields)
         one.of(editor.goodsRows);
     return fields;
 }
 
+/// The reverse-charge code: one that the register lacks opens its picker, and stays as typed where that is left.
+Field supplyCodeField()
+{
+    return lookup(field("Kód PDP", Pokladrr::predapo), reverseChargeCodes());
+}
+
+/// The columns in the order that the users know: the journal column of the tax records comes last.
 Fields rowColumns(frmPoklad& editor)
 {
+    const bool inTaxRecords = editor.company[lVrkDanEvid];
     Fields columns{
         warehouseField(editor).visibleIf([&editor] { return keepsJobsAndStock(editor); }),
         field("TK", Pokladrr::typ).readOnly(),
@@ -106,13 +102,17 @@ Fields rowColumns(frmPoklad& editor)
         amount(editor, "Cena NJ", Pokladrr::cenanj),
         field("DPH", Pokladrr::dan).onChange(&frmPoklad::goodsRateChanged),
         amount(editor, "Celkem", Pokladrr::cenarad),
-        amount(editor, "Celkem Kč", Pokladrr::kcrad).visibleIf(&MoneyEditor::isForeign),
+        amount(editor, "Celkem Kč", Pokladrr::kcrad),
     };
-    for (Field& column : postingOfRow(editor, false))
-        columns.push_back(column);
-    columns.insert(columns.end(), {field("Sériové číslo", Pokladrr::sn), field("Objednávka", Pokladrr::objednavka),
-                                   field("Příjemka", Pokladrr::prijemka), field("Ozn. dod.", Pokladrr::ozndod),
-                                   field("Kód PDP", Pokladrr::predapo)});
+    const auto append = [&columns](const Fields& more) { columns.insert(columns.end(), more.begin(), more.end()); };
+    if (!inTaxRecords)
+        append(accountsOfRow(editor, false));
+    append(costObjectsOfRow(editor, false));
+    append({field("Sériové číslo", Pokladrr::sn), field("Objednávka", Pokladrr::objednavka),
+            field("Příjemka", Pokladrr::prijemka), field("Ozn. dod.", Pokladrr::ozndod), jobField(editor, false),
+            supplyCodeField()});
+    if (inTaxRecords)
+        append(accountsOfRow(editor, false));
     for (Field& column : columns)
         column.of(editor.goodsRows);
     return columns;
@@ -157,8 +157,8 @@ Item headerStrip()
 
 Item rowDetail(frmPoklad& editor)
 {
-    Items posting{warehouseField(editor).enabledIf([&editor] { return keepsJobsAndStock(editor); })};
-    for (const Field& one : postingOfRow(editor, true))
+    Items posting{warehouseField(editor).emptiedByDelete().enabledIf([&editor] { return keepsJobsAndStock(editor); })};
+    for (const Field& one : postingOfDetail(editor))
         posting.push_back(one);
     // clang-format off
     return Row{
@@ -171,7 +171,7 @@ Item rowDetail(frmPoklad& editor)
             field("Typ", Pokladrr::typ).readOnly(),
         },
         Form(posting),
-        Form{field("Příjemka", Pokladrr::prijemka), field("Kód PDP", Pokladrr::predapo),
+        Form{field("Příjemka", Pokladrr::prijemka), supplyCodeField(),
              field("Poznámka", Pokladrr::poznamka).lines(3)},
     }.of(editor.goodsRows);
     // clang-format on
@@ -181,7 +181,16 @@ Item rowDetail(frmPoklad& editor)
 
 Page goodsRowsPage(frmPoklad& editor)
 {
-    const auto switchView = [&editor] { editor.DetailRad = !editor.DetailRad; };
+    // The page, and each switch between the grid and the detail, lead to the designation of the goods.
+    const auto toDesignation = [&editor] { editor.focus(Pokladrr::oznaceni, editor.goodsRows); };
+    const auto switchView = [&editor, toDesignation] {
+        editor.DetailRad = !editor.DetailRad;
+        toDesignation();
+    };
+    const auto shown = [&editor, toDesignation] {
+        editor.rowsShown();
+        toDesignation();
+    };
     // clang-format off
     const Stack content{
         headerStrip().of(editor.sourceOn(On::Header)).enabledIf([] { return false; }),
@@ -191,7 +200,7 @@ Page goodsRowsPage(frmPoklad& editor)
             breakdownOf(editor, true), breakdownOf(editor, false).visibleIf(&MoneyEditor::isForeign)},
     };
     // clang-format on
-    return {.caption = "Řád&ky", .content = content, .rows = &editor.goodsRows, .activated = &MoneyEditor::rowsShown};
+    return {.caption = "Řád&ky", .content = content, .rows = &editor.goodsRows, .activated = shown};
 }
 
 } // namespace kolt
