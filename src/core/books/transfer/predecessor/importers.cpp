@@ -639,12 +639,13 @@ HandedOn mapSettings(const Importer& importer, const MappingSource& source, Sett
                 leaveOut(*read, *fault);
                 continue;
             }
+        const ReadPlace place = valuePlace(*read, rule.field);
         try {
             if (const auto value = rule.rule(source, rule.field))
-                if (const auto held = fitted(*value, *setting, valuePlace(*read, rule.field))) {
+                if (const auto held = fitted(*value, *setting, place)) {
                     // A longer text, or one with a control character, would be stored otherwise than it came.
                     if (held->type() == Type::Text)
-                        readText(held->text(), setting->shape.width, valuePlace(*read, rule.field));
+                        readText(held->text(), setting->shape.width, place);
                     settings.setValue(*setting, *held);
                 }
         } catch (const Refusal& refusal) {
