@@ -3,6 +3,7 @@
 #include "app/pickers/codes.h"
 #include "books/vat/vat_rates.h"
 #include "company/keys/edition.h"
+#include "documents/header/code_fields.h"
 #include "documents/money/money_fields.h"
 #include "schema/cash.h"
 #include "ui/grid.h"
@@ -47,22 +48,22 @@ Field jobField(frmPoklad& editor, bool inDetail)
     });
 }
 
-/// The accounts, or the journal column, and the cost objects of a row.
-Fields postingOfRow(frmPoklad& editor, bool inDetail)
+/// The accounts of a row, or its journal column in the tax records.
+Fields accountsOfRow(frmPoklad& editor)
 {
-    Fields fields;
-    const QString noAccount = "Zadejte účet z účetní osnovy";
     if (editor.company[lVrkDanEvid])
-        fields.push_back(lookup(field("Sloupec", Pokladrr::sloupec), accounts()));
-    else
-        fields.insert(fields.end(),
-                      {lookup(field("MD", Pokladrr::md), accounts()), lookup(field("D", Pokladrr::d), accounts())});
-    fields.insert(fields.end(),
-                  {lookup(field("Středisko", Pokladrr::stredisko), centres()),
-                   lookup(field("Aktivita", Pokladrr::aktivita), activities()), jobField(editor, inDetail)});
-    for (Field& one : fields)
-        one.of(editor.goodsRows);
-    return fields;
+        return {lookup(field("Sloupec", Pokladrr::sloupec), accounts())};
+    return {lookup(field("MD", Pokladrr::md), accounts()), lookup(field("D", Pokladrr::d), accounts())};
+}
+
+Field centreField()
+{
+    return lookup(field("Středisko", Pokladrr::stredisko), centres());
+}
+
+Field activityField()
+{
+    return lookup(field("Aktivita", Pokladrr::aktivita), activities());
 }
 
 Fields rowColumns(frmPoklad& editor)
@@ -79,8 +80,9 @@ Fields rowColumns(frmPoklad& editor)
         amount(editor, "Celkem", Pokladrr::cenarad),
         amount(editor, "Celkem Kč", Pokladrr::kcrad).visibleIf(&MoneyEditor::isForeign),
     };
-    for (Field& column : postingOfRow(editor, false))
-        columns.push_back(column);
+    for (const Field& account : accountsOfRow(editor))
+        columns.push_back(account);
+    columns.insert(columns.end(), {centreField(), activityField(), jobField(editor, false)});
     columns.insert(columns.end(), {field("Sériové číslo", Pokladrr::sn), field("Objednávka", Pokladrr::objednavka),
                                    field("Příjemka", Pokladrr::prijemka), field("Ozn. dod.", Pokladrr::ozndod),
                                    field("Kód PDP", Pokladrr::predapo)});
@@ -128,9 +130,11 @@ Item headerStrip()
 
 Item rowDetail(frmPoklad& editor)
 {
-    Items posting{warehouseField(editor).enabledIf([&editor] { return keepsJobsAndStock(editor); })};
-    for (const Field& one : postingOfRow(editor, true))
-        posting.push_back(one);
+    Items posting{warehouseField(editor).enabledIf([&editor] { return keepsJobsAndStock(editor); }), centreField(),
+                  activityField()};
+    for (const Field& account : accountsOfRow(editor))
+        posting.push_back(account);
+    posting.insert(posting.end(), {staffField(editor, "Referent"), jobField(editor, true)});
     // clang-format off
     return Row{
         Form{
