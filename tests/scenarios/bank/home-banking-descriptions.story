@@ -3,7 +3,7 @@
 # the same ("dtto").
 menu "Banka" "Bankovní účty"
 press "Nový zápis"
-page "Internetové bankovnictví"
+page "Internetbanking"
 expect tooltip "Identifikační číslo" "Konfigurace pro automatický styk s bankou."
 expect tooltip "Identifikace souboru" dtto
 expect tooltip min_p dtto

@@ -108,7 +108,7 @@ RegisterLayout bankAccountsLayout(frmBanUcty& editor)
                     field("Měna", Banucty::mena), field("Stav", Banucty::stavzahr), field("Stav Kč", Banucty::stav),
                     field("Účet", Banucty::uct)},
         .pages = {{"&Účet", Row{accountGroup(editor), Stack{balancesGroup(editor), gap()}}},
-                  {"&Internetové bankovnictví", homeBankingPage(), nullptr, &frmBanUcty::offersHomeBanking}},
+                  {"&Internetbanking", homeBankingPage(), nullptr, &frmBanUcty::offersHomeBanking}},
         .buttons = {{.tooltip = "Přepočet stavu jednotlivých účtů",
                      .icon = "view-refresh",
                      .action = &frmBanUcty::recompute,
