@@ -227,12 +227,12 @@ std::optional<Value> period(const MappingSource& source, const QString& field)
     return source.clean ? Value(QString("01")) : source.config[field];
 }
 
-/// The next year after a cleaning, as the year's closing would have it.
+/// The next year after a cleaning, as the year's closing would have it: the year read as a number.
 std::optional<Value> processedYear(const MappingSource& source, const QString& field)
 {
     if (!source.clean)
         return source.config[field];
-    return Value(QString::number(leadingNumber(source.config.text(field)) + 1).rightJustified(4));
+    return Value(QString::number(numberOf(source.config, field).toInt() + 1).rightJustified(4));
 }
 
 std::optional<Value> language(const MappingSource& source, const QString& field)
