@@ -3,6 +3,7 @@
 #include "app/pickers/codes.h"
 #include "books/vat/vat_rates.h"
 #include "company/keys/edition.h"
+#include "documents/header/code_fields.h"
 #include "documents/money/money_fields.h"
 #include "schema/cash.h"
 #include "ui/grid.h"
@@ -47,39 +48,31 @@ Field jobField(frmPoklad& editor, bool inDetail)
     });
 }
 
-/// The accounts of a row, or in tax records its journal column. The grid refuses a column that the chart lacks.
+/// The accounts of a row, or in tax records its journal column. The grid refuses a column that the chart lacks; the
+/// detail's codes are emptied by Delete.
 Fields accountsOfRow(frmPoklad& editor, bool inDetail)
 {
     const Field column = field("Sloupec", Pokladrr::sloupec);
     if (editor.company[lVrkDanEvid])
-        return {inDetail ? lookup(column, accounts()) : journalColumnCode(column, editor.goodsRows)};
-    return {lookup(field("MD", Pokladrr::md), accounts()), lookup(field("D", Pokladrr::d), accounts())};
+        return {inDetail ? lookup(column, accounts()).emptiedByDelete() : journalColumnCode(column, editor.goodsRows)};
+    Fields accountFields{lookup(field("MD", Pokladrr::md), accounts()), lookup(field("D", Pokladrr::d), accounts())};
+    if (inDetail)
+        for (Field& one : accountFields)
+            one.emptiedByDelete();
+    return accountFields;
 }
 
-/// The centre and the activity of a row. The grid refuses one that its register lacks, and empties its cell.
+/// The centre and the activity of a row. The grid refuses one that its register lacks, and empties its cell; the
+/// detail's are emptied by Delete.
 Fields costObjectsOfRow(frmPoklad& editor, bool inDetail)
 {
     if (inDetail)
-        return {lookup(field("Středisko", Pokladrr::stredisko), centres()),
-                lookup(field("Aktivita", Pokladrr::aktivita), activities())};
+        return {lookup(field("Středisko", Pokladrr::stredisko), centres()).emptiedByDelete(),
+                lookup(field("Aktivita", Pokladrr::aktivita), activities()).emptiedByDelete()};
     return {rowCode(field("Středisko", Pokladrr::stredisko), editor.goodsRows, centres(),
                     "Zadejte středisko z číselníku středisek", RefusedCode::Emptied),
             rowCode(field("Aktivita", Pokladrr::aktivita), editor.goodsRows, activities(),
                     "Zadejte aktivitu z číselníku aktivit", RefusedCode::Emptied)};
-}
-
-/// The accounts, or the journal column, the cost objects and the job of a row's detail. Delete empties the codes.
-Fields postingOfDetail(frmPoklad& editor)
-{
-    Fields fields = accountsOfRow(editor, true);
-    for (const Field& one : costObjectsOfRow(editor, true))
-        fields.push_back(one);
-    for (Field& one : fields)
-        one.emptiedByDelete();
-    fields.push_back(jobField(editor, true));
-    for (Field& one : fields)
-        one.of(editor.goodsRows);
-    return fields;
 }
 
 /// The reverse-charge code: one that the register lacks opens its picker, and stays as typed where that is left.
@@ -158,8 +151,11 @@ Item headerStrip()
 Item rowDetail(frmPoklad& editor)
 {
     Items posting{warehouseField(editor).emptiedByDelete().enabledIf([&editor] { return keepsJobsAndStock(editor); })};
-    for (const Field& one : postingOfDetail(editor))
+    for (const Field& one : costObjectsOfRow(editor, true))
         posting.push_back(one);
+    for (const Field& account : accountsOfRow(editor, true))
+        posting.push_back(account);
+    posting.insert(posting.end(), {staffField(editor, "Referent"), jobField(editor, true)});
     // clang-format off
     return Row{
         Form{
