@@ -143,16 +143,16 @@ Field pairedTick(MoneyEditor& editor, On on, const QString& caption)
     });
 }
 
-Field paidRegisterField(MoneyEditor& editor, On on)
+Field paidRegisterField(MoneyEditor& editor, On on, const QString& caption)
 {
-    return fieldOn(editor, on, "s evidencí", field::sparevid)
+    return fieldOn(editor, on, caption, field::sparevid)
         .options([&editor] { return paidRegisters(editor); })
         .readOnly();
 }
 
-Field paidDocumentField(MoneyEditor& editor, On on)
+Field paidDocumentField(MoneyEditor& editor, On on, const QString& caption)
 {
-    return fieldOn(editor, on, "s dokladem", field::spardoklad).readOnly().jump([&editor, on] {
+    return fieldOn(editor, on, caption, field::spardoklad).readOnly().jump([&editor, on] {
         editor.showPaidDocument(on);
     });
 }

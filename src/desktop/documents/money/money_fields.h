@@ -12,8 +12,8 @@ namespace kolt {
 Field symbolField(MoneyEditor& editor, On on, const QString& caption = "Varia&b.symbol");
 Field pairedTick(MoneyEditor& editor, On on, const QString& caption = "Spárováno");
 /// The pairing code with the name of its register.
-Field paidRegisterField(MoneyEditor& editor, On on);
-Field paidDocumentField(MoneyEditor& editor, On on);
+Field paidRegisterField(MoneyEditor& editor, On on, const QString& caption = "s evidencí");
+Field paidDocumentField(MoneyEditor& editor, On on, const QString& caption = "s dokladem");
 Field pairingCurrencyField(MoneyEditor& editor, On on, const QString& caption = "Párovací měna a částka");
 Field taxAdvanceTick(MoneyEditor& editor, On on, const QString& caption = "Evidence záloh");
 Field taxAdvanceNumberField(MoneyEditor& editor, On on, const QString& caption = "doklad č.");
