@@ -15,6 +15,7 @@ row 1
 press "Detail řádku"
 screenshot cash-item-detail-foreign
 type zaklad22c 200
+answer "Přejete si přepočítat částku daně v základní sazbě?" Ano
 expect dan22c "42,00"
 expect zaklad22 "5 000,00"
 expect dan22 "1 050,00"

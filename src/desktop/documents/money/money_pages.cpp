@@ -158,6 +158,31 @@ Fields rowCostObjectFields(MoneyEditor& editor)
     return fields;
 }
 
+namespace {
+
+/// The journal column of a row's detail. A paired row is posted by the document that it pays: whenever the user leaves
+/// its column, typed or not, it is told so and the column emptied.
+void emptiedWhenPaired(Field& column, MoneyEditor& editor)
+{
+    const Resolver checked = column.resolver;
+    column.resolve([&editor, checked](const Value& typed) {
+        return valueOr(*editor.items.current(), field::sparovano) ? std::optional<Value>(typed)
+                                                                  : checked.call(editor, typed);
+    });
+    const Rule paired = [&editor] {
+        Record& row = *editor.items.current();
+        if (valueOr(row, field::sparovano)) {
+            editor.oMsg.Info("Položka se účtuje podle spárovaného dokladu.", editor.caption);
+            row.set(field::sloupec, QString());
+        }
+        return true;
+    };
+    // Before the column's own check, which would refuse a code that is to go anyway.
+    column.rules.insert(column.rules.begin(), {paired, false});
+}
+
+} // namespace
+
 Fields rowAccountFields(MoneyEditor& editor)
 {
     // The detail labels the accounts short, where the grid's headings say them in full.
@@ -167,6 +192,8 @@ Fields rowAccountFields(MoneyEditor& editor)
             each.caption = "MD";
         else if (each.column->sameName(field::d))
             each.caption = "D";
+        else if (each.column->sameName(field::sloupec))
+            emptiedWhenPaired(each, editor);
     return fields;
 }
 

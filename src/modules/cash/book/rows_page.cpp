@@ -9,13 +9,13 @@ namespace kolt {
 
 namespace {
 
-/// One currency's bases and taxes of the document, the rates side by side, and its total.
-Item stripBreakdown(frmPoklad& editor, const BreakdownFields& side, const QString& total)
+/// One currency's bases and taxes of the document under its name, the rates side by side, and its total.
+Item stripBreakdown(frmPoklad& editor, const QString& currency, const BreakdownFields& side, const QString& total)
 {
-    const auto amount = [&editor](const AnyColumn& column) {
-        return amountField(editor, On::Header, column).width(12);
+    const auto amount = [&editor](const AnyColumn& column, const QString& caption = {}) {
+        return amountField(editor, On::Header, column, caption).width(12);
     };
-    Items rates{gap(), label("Osvobozeno"), label("0 %")};
+    Items rates{label(currency, TextStyle::Heading), label("Osvobozeno"), label("0 %")};
     Items bases{label("Základ"), amount(side.base[Slot::Exempt]), amount(side.base[Slot::Zero])};
     Items taxes{label("DPH"), gap(), gap()};
     for (const Slot slot : {Slot::Basic, Slot::Reduced, Slot::SecondReduced}) {
@@ -27,7 +27,7 @@ Item stripBreakdown(frmPoklad& editor, const BreakdownFields& side, const QStrin
         taxes.push_back(amount(side.tax[slot]));
     }
     rates.push_back(label(total));
-    bases.push_back(amountField(editor, On::Header, side.total, total).width(12).bold());
+    bases.push_back(amount(side.total, total).bold());
     return Matrix({rates, bases, taxes});
 }
 
@@ -44,9 +44,8 @@ Item headerStrip(frmPoklad& editor)
         Row{field("Středisko", Poklad::stred), field("Pobočka", Poklad::pobocka), field("Zakázka", Poklad::zakazka),
             field("Aktivita", Poklad::aktivita), field("Sklad", Poklad::sklad),
             field("Párovací částka", Poklad::pcastka).width(13)},
-        Row{Group{"Kč", stripBreakdown(editor, inHomeCurrency, "Celkem Kč")},
-            Group{"Cizí měna", stripBreakdown(editor, inDocumentCurrency, "Celkem Částka")}
-                .visibleIf(&MoneyEditor::isForeign)},
+        Row{stripBreakdown(editor, "Kč", inHomeCurrency, "Celkem Kč"), gap(),
+            stripBreakdown(editor, "Cizí měna", inDocumentCurrency, "Celkem Částka").visibleIf(&MoneyEditor::isForeign)},
     };
     // clang-format on
 }
@@ -85,8 +84,11 @@ Item itemDetail(frmPoklad& editor)
             Form{field("Účel platby", Pokladr::poznamka), partnerNameField(editor, On::Row, "Firma"),
                  field("Poznámka", Pokladr::poznamka2).lines(3)},
         },
-        Group{"Kč", vatBreakdown(editor, On::Row)},
-        Group{"Cizí měna", vatBreakdown(editor, On::Row, inDocumentCurrency)}.visibleIf(&MoneyEditor::isForeign),
+        Group{"Částky", Row{
+            Stack{label("Kč", TextStyle::Heading), vatBreakdown(editor, On::Row)},
+            Stack{label("Cizí měna", TextStyle::Heading), vatBreakdown(editor, On::Row, inDocumentCurrency)}
+                .visibleIf(&MoneyEditor::isForeign),
+        }},
         Form(postingLines(editor)),
     };
     // clang-format on
