@@ -74,6 +74,8 @@ public:
     /// Any text, with these on offer.
     Field& suggestions(Callback<Options> list) { return optionList = std::move(list), *this; }
     Field& opensWhenEmpty() { return opensEmpty = true, *this; }
+    /// The Delete key empties the whole field, as it does a list that offers an empty value: for a code of a register.
+    Field& emptiedByDelete() { return deleteEmpties = true, *this; }
     /// The opened list shows each value in a column of its own before its label, and the field shows both.
     Field& codesBeside() { return showsCodes = true, *this; }
     /// Enter in it, or two clicks on it, press the dialog's default button once its value is in place.
@@ -187,6 +189,7 @@ public:
     std::optional<int> scale;
     bool storesDigits = false;
     bool opensEmpty = false;
+    bool deleteEmpties = false;
     bool showsCodes = false;
     bool fitsWhole = false;
     bool standsUnderLabel = false;

@@ -141,6 +141,12 @@ private:
     {
         if (typesSeparator(key))
             return true;
+        if (key.key() == Qt::Key_Delete && key.modifiers() == Qt::NoModifier && field().deleteEmpties &&
+            binding().isOpen()) {
+            m_edit->clear();
+            edited();
+            return true;
+        }
         const bool opensList = key.key() == Qt::Key_F4 && field().optionList && binding().isOpen();
         if (opensList)
             suggest();

@@ -72,7 +72,7 @@ answer "Opravdu chcete zápis vymazat?" Ano
 expect list "Účet"
   1
   3
-page "Internetové bankovnictví"
+page "Internetbanking"
 press "Oprava zápisu"
 type "Identifikační číslo" 1234567890
 type "Povolený interval" 001
@@ -84,7 +84,7 @@ screenshot bank-accounts
 # The trade edition has no home banking.
 setting llParKoltObchod ano
 open BanUcty
-expect disabled "Internetové bankovnictví"
+expect disabled "Internetbanking"
 setting llParKoltObchod ne
 
 # A reader recomputes nothing.

@@ -10,6 +10,9 @@ press "OK"
 type "Druh" PV
 type zaklad22 1000
 page "Položky"
+# A document of one item takes that item from its header as it is saved; a second item leaves the first its own.
+press "Nový řádek"
+type zaklad22c 500
 row 1
 type "Změna MD" ZD1
 expect message "Zadejte typ změny z číselníku typu změn"
@@ -21,3 +24,4 @@ type "Změna D" ZD1
 press "Uložení zápisu"
 expect table pokladr typzmenymd typzmenyd
   ZMD1 ZD1
+  "" ""

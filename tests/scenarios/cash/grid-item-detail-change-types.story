@@ -9,6 +9,9 @@ press "OK"
 type "Druh" PV
 type zaklad22 1000
 page "Položky"
+# A document of one item takes that item from its header as it is saved; a second item leaves the first its own.
+press "Nový řádek"
+type zaklad22c 500
 row 1
 press "Detail řádku"
 choose typzmenymd ZMD1
@@ -20,3 +23,4 @@ expect typzmenyd ""
 press "Uložení zápisu"
 expect table pokladr typzmenymd typzmenyd
   ZMD1 ""
+  "" ""

@@ -124,16 +124,19 @@ Field ownAccountField(frmhlav& editor)
         .tooltip("Bankovní účet (dle Seznamu bankovních účtů).");
 }
 
+Field staffField(frmhlav& editor, const QString& caption, Options first)
+{
+    const auto employees = [&editor, first] {
+        const Query all = Query(Perzon::table()).orderBy(Perzon::oscislo);
+        return described(editor.db, all, {Perzon::oscislo, Perzon::prijmeni, Perzon::jmeno}, first);
+    };
+    return field(caption, field::oscislo).options(employees).width(listWidth);
+}
+
 Field salesmanField(frmhlav& editor)
 {
-    const auto employees = [&editor] {
-        const Query all = Query(Perzon::table()).orderBy(Perzon::oscislo);
-        return described(editor.db, all, {Perzon::oscislo, Perzon::prijmeni, Perzon::jmeno}, {coded("", "")});
-    };
     const bool anyEmployee = editor.db.exists(Perzon::table());
-    return field("Obchodník", field::oscislo).options(employees).width(listWidth).enabledIf([anyEmployee] {
-        return anyEmployee;
-    });
+    return staffField(editor, "Obchodník", {coded("", "")}).enabledIf([anyEmployee] { return anyEmployee; });
 }
 
 Field changeTypeField(const QString& caption, const Column<QString>& side, const Column<bool>& ofRegister)

@@ -30,7 +30,10 @@ Field paymentFormField(frmhlav& editor);
 Field constantSymbolField(frmhlav& editor);
 /// `uct`, the company's own bank account.
 Field ownAccountField(frmhlav& editor);
-/// `oscislo`.
+/// `oscislo`, chosen from the staff, each by personal number, surname and first name, after the entries of `first`.
+/// Delete empties it only where those offer an empty one.
+Field staffField(frmhlav& editor, const QString& caption, Options first = {});
+/// `oscislo` of a document's header, which may name nobody; closed while the company has no staff.
 Field salesmanField(frmhlav& editor);
 /// `typzmenymd` or `typzmenyd`, with the change types that have the register's flag set.
 Field changeTypeField(const QString& caption, const Column<QString>& side, const Column<bool>& ofRegister);

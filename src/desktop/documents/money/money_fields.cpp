@@ -65,32 +65,70 @@ std::optional<Record> partnerNamed(Database& db, const QString& name, const QStr
     return present ? present : db.first(Cisico::nazev == name);
 }
 
-Field knownCode(Field field, const CodeSource& source, const QString& refusal)
+/// Takes an empty code, or one that the register holds, as typed or in capitals; refuses any other in these words.
+Resolver knownCodeOf(const Column<QString>& key, const Filter& filter, const QString& refusal)
 {
-    return lookup(std::move(field), source).resolve([source, refusal](Editor& editor, const Value& typed) {
+    return [key, filter, refusal](Editor& editor, const Value& typed) {
         for (const QString& code : {typed.text(), typed.text().toUpper()})
-            if (code.isEmpty() || appOf(editor).company().db.exists(source.key == code && source.filter))
+            if (code.isEmpty() || appOf(editor).company().db.exists(key == code && filter))
                 return std::optional<Value>(code);
         throw Refusal(refusal);
-    });
+    };
 }
 
-Field journalColumnField(const Company& company, Rows& rows)
+Field knownCode(Field field, const CodeSource& source, const QString& refusal)
 {
-    CodeSource columns = accounts();
-    columns.filter = matches(columns.key, "?????");
-    const auto keepOffPairedRow = [&company, &rows] {
-        Record& row = *rows.current();
-        if (!row[field::sparovano] || row[field::sloupec].isEmpty())
-            return;
-        company.oMsg.Info("Položka se účtuje podle spárovaného dokladu.");
-        row.clear({field::sloupec});
-    };
-    return knownCode(field("Sloupec", field::sloupec), columns, "Zadejte sloupec z definice příjmů/výdajů")
-        .onChange(keepOffPairedRow);
+    return lookup(std::move(field), source).resolve(knownCodeOf(source.key, source.filter, refusal));
+}
+
+/// The change types of the debit or the credit side that the register offers.
+Filter changeTypesOfSide(const MoneyEditor& editor, const Column<QString>& side)
+{
+    const Filter ofSide = Papzmeny::lmd == side.sameName(field::typzmenymd);
+    return editor.book.changeTypes ? ofSide && *editor.book.changeTypes : ofSide;
 }
 
 } // namespace
+
+Field rowCode(Field field, Rows& rows, const CodeSource& source, const QString& refusal, RefusedCode refused)
+{
+    const AnyColumn column = *field.column;
+    const auto held = [source](Editor& editor, const QString& code) {
+        return appOf(editor).company().db.exists(source.key == code && source.filter);
+    };
+    const auto inRegistersForm = [held](Editor& editor, const Value& typed) {
+        const QString upper = typed.text().toUpper();
+        return std::optional<Value>(held(editor, typed.text()) || !held(editor, upper) ? typed.text() : upper);
+    };
+    const auto refusingUnknown = [&rows, column, held, refusal, refused](Editor& editor, const Value& former) {
+        Record& row = *rows.current();
+        const QString code = row.value(column).text();
+        if (code.isEmpty() || held(editor, code))
+            return true;
+        appOf(editor).company().oMsg.Info(refusal, dynamic_cast<AppEditor&>(editor).caption);
+        row.setValue(column, refused == RefusedCode::Emptied ? Value(QString()) : former);
+        return false;
+    };
+    return lookup(std::move(field), source).resolve(inRegistersForm).onChange(refusingUnknown);
+}
+
+Field journalColumnCode(Field field, Rows& rows)
+{
+    CodeSource columns = accounts();
+    columns.filter = matches(columns.key, "?????");
+    Field column = rowCode(std::move(field), rows, columns, "Zadejte sloupec z definice příjmů/výdajů");
+    const Resolver inRegistersForm = column.resolver;
+    return column.resolve([&rows, inRegistersForm](Editor& editor, const Value& typed) {
+        if (QString(typed.text()).remove('.').trimmed().isEmpty())
+            return std::optional<Value>(QString());
+        if (const Record& row = *rows.current(); row.has(field::sparovano) && row[field::sparovano]) {
+            appOf(editor).company().oMsg.Info("Položka se účtuje podle spárovaného dokladu.",
+                                              dynamic_cast<AppEditor&>(editor).caption);
+            return std::optional<Value>(QString());
+        }
+        return inRegistersForm.call(editor, typed);
+    });
+}
 
 Field symbolField(MoneyEditor& editor, On on, const QString& caption)
 {
@@ -212,13 +250,20 @@ Field partnerNameField(MoneyEditor& editor, On on, const QString& caption)
 
 Field changeTypeField(MoneyEditor& editor, On on, const Column<QString>& side, const QString& caption)
 {
-    Filter offered = Papzmeny::lmd == side.sameName(field::typzmenymd);
-    if (editor.book.changeTypes)
-        offered = offered && *editor.book.changeTypes;
+    const Filter offered = changeTypesOfSide(editor, side);
     const Field type = fieldOn(editor, on, caption, side)
                            .options(optionsFrom(offered, Papzmeny::zmena, Papzmeny::nazev))
                            .visibleIf([&editor] { return editor.company[lVrkPovolitPap]; });
     return on == On::Header ? carried(type) : type;
+}
+
+Field changeTypeColumn(MoneyEditor& editor, const Column<QString>& side, const QString& caption)
+{
+    const Filter offered = changeTypesOfSide(editor, side);
+    return fieldOn(editor, On::Row, caption, side)
+        .suggestions(optionsFrom(offered, Papzmeny::zmena, Papzmeny::nazev))
+        .resolve(knownCodeOf(Papzmeny::zmena, offered, "Zadejte typ změny z číselníku typu změn"))
+        .visibleIf([&editor] { return editor.company[lVrkPovolitPap]; });
 }
 
 Field carried(Field field)
@@ -249,22 +294,35 @@ QString jobMouseButtons()
     return "(levé tl. nesplněné / pravé tl. všechny)";
 }
 
-Fields postingColumns(const Company& company, Rows& rows, const QString& jobMouseButtons)
+Fields accountColumns(const Company& company, Rows& rows)
 {
     const QString noAccount = "Zadejte účet z účetní osnovy";
-    Fields columns{knownCode(field("Má dáti", field::md), accounts(), noAccount),
-                   knownCode(field("Dal", field::d), accounts(), noAccount)};
-    if (company[lVrkDanEvid])
-        columns = {journalColumnField(company, rows)};
-    columns.insert(columns.end(),
-                   {knownCode(field("Středisko", field::stred), centres(), "Zadejte středisko z Číselníku středisek"),
-                    knownCode(field("Aktivita", field::aktivita), activities(), "Zadejte aktivitu z číselníku aktivit"),
-                    // The grid refuses a job that the register lacks; the detail's job field offers the picker.
-                    jobMouseButtons.isEmpty()
-                        ? knownCode(field("Zakázka", field::zakazka), jobs(), "Zadejte zakázku z Evidence zakázek")
-                        : lookup(field("Zakázka", field::zakazka), unfinishedJobs(), jobMouseButtons)});
+    Fields columns = company[lVrkDanEvid] ? Fields{journalColumnCode(field("Sloupec", field::sloupec), rows)}
+                                          : Fields{knownCode(field("Má dáti", field::md), accounts(), noAccount),
+                                                   knownCode(field("Dal", field::d), accounts(), noAccount)};
     for (Field& column : columns)
         column.of(rows);
+    return columns;
+}
+
+Fields costObjectColumns(Rows& rows, const QString& jobMouseButtons)
+{
+    Fields columns{knownCode(field("Středisko", field::stred), centres(), "Zadejte středisko z Číselníku středisek"),
+                   // The grid refuses a job that the register lacks; the detail's job field offers the picker.
+                   jobMouseButtons.isEmpty()
+                       ? knownCode(field("Zakázka", field::zakazka), jobs(), "Zadejte zakázku z Evidence zakázek")
+                       : lookup(field("Zakázka", field::zakazka), unfinishedJobs(), jobMouseButtons),
+                   knownCode(field("Aktivita", field::aktivita), activities(), "Zadejte aktivitu z číselníku aktivit")};
+    for (Field& column : columns)
+        column.of(rows);
+    return columns;
+}
+
+Fields postingColumns(const Company& company, Rows& rows)
+{
+    Fields columns = accountColumns(company, rows);
+    const Fields costObjects = costObjectColumns(rows);
+    columns.insert(columns.end(), costObjects.begin(), costObjects.end());
     return columns;
 }
 

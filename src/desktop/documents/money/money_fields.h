@@ -30,6 +30,17 @@ Field amountField(MoneyEditor& editor, On on, const AnyColumn& column, const QSt
 
 // Kind, partner and cost objects
 
+/// What a field of a row shows once it has refused a code: the code that it had, or none.
+enum class RefusedCode { Restored, Emptied };
+/// A code of another register in the current row of the rows. Leaving it with one that the register lacks is told in
+/// these words, and the user stays in the field, which shows the code that it had, or none; an empty code passes, and
+/// one typed in small letters takes the register's capitals.
+Field rowCode(Field field, Rows& rows, const CodeSource& source, const QString& refusal,
+              RefusedCode refused = RefusedCode::Restored);
+/// A column of the cash journal in the current row, one of the chart's codes of five characters, refused otherwise as
+/// rowCode() does. Dots alone, the column's pattern left untouched, name none. A paired row is posted by the document
+/// that it pays, so there a column is told so and emptied.
+Field journalColumnCode(Field field, Rows& rows);
 /// Takes a kind of the direction's group; the archive takes any.
 Field kindField(MoneyEditor& editor);
 /// The partner's number. A known one brings the rest of the partner, an unknown one opens the picker.
@@ -38,6 +49,8 @@ Field partnerNumberField(MoneyEditor& editor, On on);
 Field partnerNameField(MoneyEditor& editor, On on, const QString& caption = "N&ázev firmy");
 /// The change type of the debit or the credit side, shown where the company uses them.
 Field changeTypeField(MoneyEditor& editor, On on, const Column<QString>& side, const QString& caption);
+/// The same as a column of the rows' grid, where it is typed: a code that the register's list lacks is refused.
+Field changeTypeColumn(MoneyEditor& editor, const Column<QString>& side, const QString& caption);
 /// Makes a field of the header offer its new value to the rows.
 Field carried(Field field);
 /// Makes a field of a job refuse a completed one on an expenditure.
@@ -48,10 +61,13 @@ Field onOpenJob(MoneyEditor& editor, Rows& rows, Field job);
 /// The second line of a job's tooltip, for a picker that offers the unfinished jobs to the left mouse button and all
 /// jobs to the right one.
 QString jobMouseButtons();
-/// The accounts or the column, by the edition, and the cost objects of a row, with the job last.
-/// An unknown code is refused. With `jobMouseButtons`, the second line of the job's tooltip, the job is that of a
-/// detail: its picker offers the unfinished jobs to the left mouse button and all jobs to the right one, and leaving it
-/// with a job that the register lacks opens the picker.
-Fields postingColumns(const Company& company, Rows& rows, const QString& jobMouseButtons = {});
+/// The accounts of a row, or in tax records its column. An unknown code is refused.
+Fields accountColumns(const Company& company, Rows& rows);
+/// The centre, the job and the activity of a row. An unknown code is refused. With `jobMouseButtons`, the second line
+/// of the job's tooltip, the job is that of a detail: its picker offers the unfinished jobs to the left mouse button
+/// and all jobs to the right one, and leaving it with a job that the register lacks opens the picker.
+Fields costObjectColumns(Rows& rows, const QString& jobMouseButtons = {});
+/// Both, the accounts first.
+Fields postingColumns(const Company& company, Rows& rows);
 
 } // namespace kolt

@@ -118,28 +118,46 @@ Item balanceLine(MoneyEditor& editor, const QString& caption)
 
 namespace {
 
-Fields postingFieldsOfRow(MoneyEditor& editor, const QString& jobMouseButtons)
+/// A code of the detail, which the Delete key empties.
+Fields emptiedByDelete(Fields fields)
 {
-    Fields fields = postingColumns(editor.company, editor.items, jobMouseButtons);
-    fields.back() = onOpenJob(editor, On::Row, fields.back());
-    append(fields, {changeTypeField(editor, On::Row, field::typzmenymd, "Změna MD"),
-                    changeTypeField(editor, On::Row, field::typzmenyd, "Změna D")});
+    for (Field& each : fields)
+        each.emptiedByDelete();
     return fields;
+}
+
+Fields changeTypeColumns(MoneyEditor& editor)
+{
+    return {changeTypeColumn(editor, field::typzmenymd, "Změna MD"),
+            changeTypeColumn(editor, field::typzmenyd, "Změna D")};
 }
 
 } // namespace
 
-Fields rowPostingFields(MoneyEditor& editor)
+Fields rowCostObjectFields(MoneyEditor& editor)
 {
-    return postingFieldsOfRow(editor, {});
+    Fields fields = costObjectColumns(editor.items, jobMouseButtons());
+    for (Field& each : fields)
+        if (each.column->sameName(field::zakazka))
+            each = onOpenJob(editor, On::Row, each).pickerEnabledIf([&company = editor.company] {
+                return !company[llParKoltUcto];
+            });
+        else
+            each.emptiedByDelete();
+    return fields;
+}
+
+Fields rowAccountFields(MoneyEditor& editor)
+{
+    return emptiedByDelete(accountColumns(editor.company, editor.items));
 }
 
 Fields rowDetailPostingFields(MoneyEditor& editor)
 {
-    Fields fields = postingFieldsOfRow(editor, jobMouseButtons());
-    for (Field& each : fields)
-        if (each.column && each.column->sameName(field::zakazka))
-            each.pickerEnabledIf([&company = editor.company] { return !company[llParKoltUcto]; });
+    Fields fields = rowCostObjectFields(editor);
+    append(fields, rowAccountFields(editor));
+    append(fields, {changeTypeField(editor, On::Row, field::typzmenymd, "Změna MD"),
+                    changeTypeField(editor, On::Row, field::typzmenyd, "Změna D")});
     return fields;
 }
 
@@ -164,8 +182,14 @@ Fields rowColumns(MoneyEditor& editor)
                      paidDocumentField(editor, On::Row)});
     if (rows.has(field::danzal))
         append(columns, {taxAdvanceTick(editor, On::Row, "EZ"), taxAdvanceNumberField(editor, On::Row, "Doklad DZ")});
+    Fields costObjects = costObjectColumns(editor.items);
+    for (Field& each : costObjects)
+        if (each.column->sameName(field::zakazka))
+            each = onOpenJob(editor, On::Row, each);
+    append(columns, costObjects);
     columns.push_back(field("Účel platby", field::poznamka).width(24));
-    append(columns, rowPostingFields(editor));
+    append(columns, accountColumns(editor.company, editor.items));
+    append(columns, changeTypeColumns(editor));
     return columns;
 }
 

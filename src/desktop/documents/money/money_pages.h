@@ -24,12 +24,15 @@ Item vatBreakdown(MoneyEditor& editor, On on, const BreakdownFields& side = inHo
 /// The balance of the document's account, captioned "Stav pokladny" or "Stav účtu"; not in the archive.
 Item balanceLine(MoneyEditor& editor, const QString& caption);
 
-/// The accounts, cost objects and change types of the current row, as the last columns of the grid.
-Fields rowPostingFields(MoneyEditor& editor);
-/// The same for the row's detail: its job's picker offers the unfinished jobs to the left mouse button and all jobs to
-/// the right one. The accounting edition keeps no jobs to pick from, so there the job is typed and its picker disabled.
+/// The centre, the job and the activity of the current row, for its detail: the job's picker offers the unfinished
+/// jobs to the left mouse button and all jobs to the right one. The accounting edition keeps no jobs to pick from, so
+/// there the job is typed and its picker disabled.
+Fields rowCostObjectFields(MoneyEditor& editor);
+/// The accounts of the current row, or in tax records its column, for its detail.
+Fields rowAccountFields(MoneyEditor& editor);
+/// The cost objects, the accounts and the change types of the current row, for its detail.
 Fields rowDetailPostingFields(MoneyEditor& editor);
-/// The usual grid: symbol, amounts, pairing, tax advance, purpose, and rowPostingFields().
+/// The usual grid: symbol, amounts, pairing, tax advance, cost objects, purpose, accounts and change types.
 Fields rowColumns(MoneyEditor& editor);
 
 /// The page "Doklad".

@@ -82,15 +82,17 @@ Item balancesGroup(frmBanUcty& editor)
 
 Item homeBankingPage()
 {
+    // The boxes after the identification number belong to its configuration, and say so by "dtto" (ditto).
+    const QString ditto = "dtto";
     return Group{"Konfigurace pro automatický styk s bankou", Form{
         field("Účet", Banucty::uct).readOnly(),
         field("Banka", Banucty::nazev).width(40).readOnly(),
         field("Identifikační číslo", Banucty::idecislo_p).tooltip("Konfigurace pro automatický styk s bankou."),
-        field("Identifikace souboru", Banucty::identi_p),
-        Row{field("Povolený interval", Banucty::min_p), label("-"),
-            field("", Banucty::max_p)},
-        field("Číslo pobočky/dávky", Banucty::cfu_p),
-        field("Přípona", Banucty::pripona_p),
+        field("Identifikace souboru", Banucty::identi_p).tooltip(ditto),
+        Row{field("Povolený interval", Banucty::min_p).tooltip(ditto), label("-"),
+            field("", Banucty::max_p).tooltip(ditto)},
+        field("Číslo pobočky/dávky", Banucty::cfu_p).tooltip(ditto),
+        field("Přípona", Banucty::pripona_p).tooltip(ditto),
         field("Formát příkazů", Banucty::homeformat).tooltip("Formát souboru příkazů k úhradě pro homebanking.")
             .options({{0, ""}, {1, "ABO (tuzemský formát)"}, {2, "SEPA / ISO 20022 (pain.001)"}}),
     }};
@@ -106,7 +108,7 @@ RegisterLayout bankAccountsLayout(frmBanUcty& editor)
                     field("Měna", Banucty::mena), field("Stav", Banucty::stavzahr), field("Stav Kč", Banucty::stav),
                     field("Účet", Banucty::uct)},
         .pages = {{"&Účet", Row{accountGroup(editor), Stack{balancesGroup(editor), gap()}}},
-                  {"&Internetové bankovnictví", homeBankingPage(), nullptr, &frmBanUcty::offersHomeBanking}},
+                  {"&Internetbanking", homeBankingPage(), nullptr, &frmBanUcty::offersHomeBanking}},
         .buttons = {{.tooltip = "Přepočet stavu jednotlivých účtů",
                      .icon = "view-refresh",
                      .action = &frmBanUcty::recompute,

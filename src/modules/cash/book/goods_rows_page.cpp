@@ -3,6 +3,7 @@
 #include "app/pickers/codes.h"
 #include "books/vat/vat_rates.h"
 #include "company/keys/edition.h"
+#include "documents/header/code_fields.h"
 #include "documents/money/money_fields.h"
 #include "schema/cash.h"
 #include "ui/grid.h"
@@ -47,26 +48,43 @@ Field jobField(frmPoklad& editor, bool inDetail)
     });
 }
 
-/// The accounts, or the journal column, and the cost objects of a row.
-Fields postingOfRow(frmPoklad& editor, bool inDetail)
+/// The accounts of a row, or in tax records its journal column. The grid refuses a column that the chart lacks; the
+/// detail's codes are emptied by Delete.
+Fields accountsOfRow(frmPoklad& editor, bool inDetail)
 {
-    Fields fields;
-    const QString noAccount = "Zadejte účet z účetní osnovy";
+    const Field column = field("Sloupec", Pokladrr::sloupec);
     if (editor.company[lVrkDanEvid])
-        fields.push_back(lookup(field("Sloupec", Pokladrr::sloupec), accounts()));
-    else
-        fields.insert(fields.end(),
-                      {lookup(field("MD", Pokladrr::md), accounts()), lookup(field("D", Pokladrr::d), accounts())});
-    fields.insert(fields.end(),
-                  {lookup(field("Středisko", Pokladrr::stredisko), centres()),
-                   lookup(field("Aktivita", Pokladrr::aktivita), activities()), jobField(editor, inDetail)});
-    for (Field& one : fields)
-        one.of(editor.goodsRows);
-    return fields;
+        return {inDetail ? lookup(column, accounts()).emptiedByDelete() : journalColumnCode(column, editor.goodsRows)};
+    Fields accountFields{lookup(field("MD", Pokladrr::md), accounts()), lookup(field("D", Pokladrr::d), accounts())};
+    if (inDetail)
+        for (Field& one : accountFields)
+            one.emptiedByDelete();
+    return accountFields;
 }
 
+/// The centre and the activity of a row. The grid refuses one that its register lacks, and empties its cell; the
+/// detail's are emptied by Delete.
+Fields costObjectsOfRow(frmPoklad& editor, bool inDetail)
+{
+    if (inDetail)
+        return {lookup(field("Středisko", Pokladrr::stredisko), centres()).emptiedByDelete(),
+                lookup(field("Aktivita", Pokladrr::aktivita), activities()).emptiedByDelete()};
+    return {rowCode(field("Středisko", Pokladrr::stredisko), editor.goodsRows, centres(),
+                    "Zadejte středisko z číselníku středisek", RefusedCode::Emptied),
+            rowCode(field("Aktivita", Pokladrr::aktivita), editor.goodsRows, activities(),
+                    "Zadejte aktivitu z číselníku aktivit", RefusedCode::Emptied)};
+}
+
+/// The reverse-charge code: one that the register lacks opens its picker, and stays as typed where that is left.
+Field supplyCodeField()
+{
+    return lookup(field("Kód PDP", Pokladrr::predapo), reverseChargeCodes());
+}
+
+/// The columns in the order that the users know: the journal column of the tax records comes last.
 Fields rowColumns(frmPoklad& editor)
 {
+    const bool inTaxRecords = editor.company[lVrkDanEvid];
     Fields columns{
         warehouseField(editor).visibleIf([&editor] { return keepsJobsAndStock(editor); }),
         field("TK", Pokladrr::typ).readOnly(),
@@ -77,13 +95,17 @@ Fields rowColumns(frmPoklad& editor)
         amount(editor, "Cena NJ", Pokladrr::cenanj),
         field("DPH", Pokladrr::dan).onChange(&frmPoklad::goodsRateChanged),
         amount(editor, "Celkem", Pokladrr::cenarad),
-        amount(editor, "Celkem Kč", Pokladrr::kcrad).visibleIf(&MoneyEditor::isForeign),
+        amount(editor, "Celkem Kč", Pokladrr::kcrad),
     };
-    for (Field& column : postingOfRow(editor, false))
-        columns.push_back(column);
-    columns.insert(columns.end(), {field("Sériové číslo", Pokladrr::sn), field("Objednávka", Pokladrr::objednavka),
-                                   field("Příjemka", Pokladrr::prijemka), field("Ozn. dod.", Pokladrr::ozndod),
-                                   field("Kód PDP", Pokladrr::predapo)});
+    const auto append = [&columns](const Fields& more) { columns.insert(columns.end(), more.begin(), more.end()); };
+    if (!inTaxRecords)
+        append(accountsOfRow(editor, false));
+    append(costObjectsOfRow(editor, false));
+    append({field("Sériové číslo", Pokladrr::sn), field("Objednávka", Pokladrr::objednavka),
+            field("Příjemka", Pokladrr::prijemka), field("Ozn. dod.", Pokladrr::ozndod), jobField(editor, false),
+            supplyCodeField()});
+    if (inTaxRecords)
+        append(accountsOfRow(editor, false));
     for (Field& column : columns)
         column.of(editor.goodsRows);
     return columns;
@@ -128,9 +150,12 @@ Item headerStrip()
 
 Item rowDetail(frmPoklad& editor)
 {
-    Items posting{warehouseField(editor).enabledIf([&editor] { return keepsJobsAndStock(editor); })};
-    for (const Field& one : postingOfRow(editor, true))
+    Items posting{warehouseField(editor).emptiedByDelete().enabledIf([&editor] { return keepsJobsAndStock(editor); })};
+    for (const Field& one : costObjectsOfRow(editor, true))
         posting.push_back(one);
+    for (const Field& account : accountsOfRow(editor, true))
+        posting.push_back(account);
+    posting.insert(posting.end(), {staffField(editor, "Referent"), jobField(editor, true)});
     // clang-format off
     return Row{
         Form{
@@ -142,7 +167,7 @@ Item rowDetail(frmPoklad& editor)
             field("Typ", Pokladrr::typ).readOnly(),
         },
         Form(posting),
-        Form{field("Příjemka", Pokladrr::prijemka), field("Kód PDP", Pokladrr::predapo),
+        Form{field("Příjemka", Pokladrr::prijemka), supplyCodeField(),
              field("Poznámka", Pokladrr::poznamka).lines(3)},
     }.of(editor.goodsRows);
     // clang-format on
@@ -152,7 +177,16 @@ Item rowDetail(frmPoklad& editor)
 
 Page goodsRowsPage(frmPoklad& editor)
 {
-    const auto switchView = [&editor] { editor.DetailRad = !editor.DetailRad; };
+    // The page, and each switch between the grid and the detail, lead to the designation of the goods.
+    const auto toDesignation = [&editor] { editor.focus(Pokladrr::oznaceni, editor.goodsRows); };
+    const auto switchView = [&editor, toDesignation] {
+        editor.DetailRad = !editor.DetailRad;
+        toDesignation();
+    };
+    const auto shown = [&editor, toDesignation] {
+        editor.rowsShown();
+        toDesignation();
+    };
     // clang-format off
     const Stack content{
         headerStrip().of(editor.sourceOn(On::Header)).enabledIf([] { return false; }),
@@ -162,7 +196,7 @@ Page goodsRowsPage(frmPoklad& editor)
             breakdownOf(editor, true), breakdownOf(editor, false).visibleIf(&MoneyEditor::isForeign)},
     };
     // clang-format on
-    return {.caption = "Řád&ky", .content = content, .rows = &editor.goodsRows, .activated = &MoneyEditor::rowsShown};
+    return {.caption = "Řád&ky", .content = content, .rows = &editor.goodsRows, .activated = shown};
 }
 
 } // namespace kolt

@@ -510,6 +510,59 @@ TEST(PredecessorImporters, AValueThatCannotBeTakenIsLeftOutAndToldOnceForItsFiel
     }
 }
 
+// A value that is not the number or the day that its setting keeps, in a layout that keeps it otherwise, is read as
+// the data's readers read it: where it is none, the list tells it in their words and the setting keeps the company's.
+// A blank one is 0 or no day, as a blank numeric or date field is, and no fault.
+TEST(PredecessorImporters, AValueThatIsNotTheNumberOrTheDayOfItsSettingIsToldAndLeftOut)
+{
+    struct Case {
+        DbfField field;
+        Value value;
+        QString setting, expected, told;
+    };
+    const std::vector<Case> cases{
+        {{"splatdnu", Type::Text, 4}, Value(QString("abc")), "nVrkSplatDnu", "30", "„abc“ není číslo."},
+        {{"splatdnu", Type::Text, 4}, Value(QString(" 21")), "nVrkSplatDnu", "21", ""},
+        {{"splatdnu", Type::Text, 4}, Value(QString()), "nVrkSplatDnu", "0", ""},
+        {{"splatdnu", Type::Number, 5, 1},
+         Value(*Decimal::parse(u"2.5")),
+         "nVrkSplatDnu",
+         "30",
+         "„2.5“ není celé nezáporné číslo."},
+        {{"sazdph1", Type::Text, 5}, Value(QString("12,5")), "nVrkSazDph1", "12.5", ""},
+        {{"uzaverka", Type::Text, 10},
+         Value(QString("abc")),
+         "dVrkUzaverka",
+         "2023-12-31",
+         "„abc“ není datum v zápisu den.měsíc.rok."},
+        {{"uzaverka", Type::Text, 10}, Value(QString("31.12.2024")), "dVrkUzaverka", "2024-12-31", ""},
+        {{"uzaverka", Type::Text, 10}, Value(QString()), "dVrkUzaverka", "", ""},
+        {{"uzaverka", Type::Number, 8},
+         Value(Decimal(20241231)),
+         "dVrkUzaverka",
+         "2023-12-31",
+         "„20241231“ není datum v zápisu den.měsíc.rok."},
+        // A conversion reads its number so too.
+        {{"prihrico", Type::Text, 4}, Value(QString("abc")), "nVrkPrihrIco", "3", "„abc“ není číslo."},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.field.name.toStdString() + " " + each.value.toPlain().toStdString());
+        TestCompany office;
+        Settings settings = office.company.oFConfig;
+        settings.setValue(*findSetting("nVrkSplatDnu"), Value(30));
+        settings.setValue(*findSetting("nVrkPrihrIco"), Value(3));
+        settings.setValue(*findSetting("dVrkUzaverka"), Value(Date(2023, 12, 31)));
+        const Configuration config({each.field}, {each.value}, {});
+        const HandedOn handedOn = mapSettings(*findImporter(Product::Pelmar, 924), {config.record()}, settings);
+        EXPECT_EQ(settings.value(*findSetting(each.setting)).toPlain(), each.expected);
+        EXPECT_EQ(handedOn.leftOut,
+                  each.told.isEmpty()
+                      ? QStringList()
+                      : QStringList("Konfigurace firmy, záznam 1: CONFIG, údaj " + each.field.name + ": " + each.told +
+                                    " Nastavení si ponechává svou dosavadní hodnotu."));
+    }
+}
+
 // What the road cannot go on without refuses the configuration where it cannot be read: the name of the status
 // table, the data's version that the importer tests, the organisation type by which Pelmar refuses a non-profit one,
 // and the choice of the VAT date handed to the run.

@@ -142,14 +142,40 @@ constexpr Span only(Version version)
     return {version, version};
 }
 
-/// The setting's own kind of value, from a field or a rule that may give it as another: a flag or a date kept as a
-/// number is read from its plain form.
-std::optional<Value> fitted(const Value& value, const SettingInfo& setting)
+/// The setting's own kind of value, from a field or a rule that may give it as another: a number or a day kept as a
+/// text is read as the data's readers read it, and a flag or a date kept as a number from its plain form. What is not
+/// the number or the day that the setting keeps is refused in the readers' words, at the value's place.
+std::optional<Value> fitted(const Value& value, const SettingInfo& setting, const ReadPlace& place)
 {
     const Type type = setting.shape.type;
-    if (const auto held = heldAs(value, type))
+    const bool numeric = type == Type::Number || type == Type::Integer;
+    if (!numeric && type != Type::Date) {
+        if (const auto held = heldAs(value, type))
+            return held;
+        return Value::parse(type, value.toPlain());
+    }
+    // A whole number is read as any number is, and then kept whole.
+    const Type read = numeric ? Type::Number : Type::Date;
+    const Value given = value.type() == Type::Text ? *readAs(value.text(), read, place) : value;
+    if (const auto held = heldAs(given, type))
         return held;
-    return Value::parse(type, value.toPlain());
+    if (const auto parsed = Value::parse(type, given.toPlain()))
+        return parsed;
+    // A number with places where a whole one is kept, or a value of another kind, as a day where a number is.
+    const QString plain = given.toPlain();
+    if (type == Type::Integer && isWrittenNumber(plain))
+        (void)readCount(plain, place);
+    (void)readAs(plain, read, place);
+    return std::nullopt;
+}
+
+/// A number that a conversion reads, refused as a value that the mapping leaves out is: named by its place alone.
+Decimal numberOf(const SourceRecord& record, const QString& field)
+{
+    const Value value = record[field];
+    if (value.type() == Type::Text)
+        return readAs(value.text(), Type::Number, valuePlace(record, field))->number();
+    return record.number(field);
 }
 
 std::optional<Value> copied(const MappingSource& source, const QString& field)
@@ -201,12 +227,12 @@ std::optional<Value> period(const MappingSource& source, const QString& field)
     return source.clean ? Value(QString("01")) : source.config[field];
 }
 
-/// The next year after a cleaning, as the year's closing would have it.
+/// The next year after a cleaning, as the year's closing would have it: the year read as a number.
 std::optional<Value> processedYear(const MappingSource& source, const QString& field)
 {
     if (!source.clean)
         return source.config[field];
-    return Value(QString::number(leadingNumber(source.config.text(field)) + 1).rightJustified(4));
+    return Value(QString::number(numberOf(source.config, field).toInt() + 1).rightJustified(4));
 }
 
 std::optional<Value> language(const MappingSource& source, const QString& field)
@@ -224,7 +250,7 @@ std::optional<Value> postedDepreciation(const MappingSource& source, const QStri
 
 std::optional<Value> zeroGivesBasic(const MappingSource& source, const QString& field)
 {
-    const int layout = source.config.number(field).toInt();
+    const int layout = numberOf(source.config, field).toInt();
     return Value(layout == 0 ? 2 : layout);
 }
 
@@ -247,7 +273,7 @@ std::optional<Value> textSetOfSecond(const MappingSource& source, const QString&
 
 std::optional<Value> basesRounded(const MappingSource& source, const QString& field)
 {
-    return Value(source.config.number(field) > Decimal(1));
+    return Value(numberOf(source.config, field) > Decimal(1));
 }
 
 /// The rate that splits an advance: the first reduced one for a capital S alone, else the basic one.
@@ -275,7 +301,7 @@ std::optional<Value> oneForYes(const MappingSource& source, const QString& field
 
 std::optional<Value> zeroGivesOne(const MappingSource& source, const QString& field)
 {
-    const int choice = source.config.number(field).toInt();
+    const int choice = numberOf(source.config, field).toInt();
     return Value(choice == 0 ? 1 : choice);
 }
 
@@ -613,12 +639,13 @@ HandedOn mapSettings(const Importer& importer, const MappingSource& source, Sett
                 leaveOut(*read, *fault);
                 continue;
             }
+        const ReadPlace place = valuePlace(*read, rule.field);
         try {
             if (const auto value = rule.rule(source, rule.field))
-                if (const auto held = fitted(*value, *setting)) {
+                if (const auto held = fitted(*value, *setting, place)) {
                     // A longer text, or one with a control character, would be stored otherwise than it came.
                     if (held->type() == Type::Text)
-                        readText(held->text(), setting->shape.width, valuePlace(*read, rule.field));
+                        readText(held->text(), setting->shape.width, place);
                     settings.setValue(*setting, *held);
                 }
         } catch (const Refusal& refusal) {

@@ -27,17 +27,6 @@ namespace kolt::predecessor {
 
 namespace {
 
-/// A text of the source as a number or a day, by the reading that every reader of outside files uses; as any other
-/// kind where it is one, such as a code of a choice that a conversion reads apart.
-std::optional<Value> readAs(const QString& text, const Shape& shape, const ReadPlace& place)
-{
-    if (shape.type == Type::Number)
-        return readNumber(text, place, Decimal());
-    if (shape.type == Type::Date)
-        return readDate(text, place, DateForm::Czech);
-    return heldAs(text, shape.type);
-}
-
 /// A number with more places than the field keeps would be rounded.
 void refuseRounding(const Value& value, const Shape& shape, const ReadPlace& place)
 {
@@ -62,7 +51,7 @@ void assign(Record& record, const ColumnInfo& info, const Value& value, const Re
 {
     try {
         const auto held =
-            value.type() == Type::Text ? readAs(value.text(), info.shape, place) : heldAs(value, info.shape.type);
+            value.type() == Type::Text ? readAs(value.text(), info.shape.type, place) : heldAs(value, info.shape.type);
         if (!held)
             return;
         const Value& taken = *held;

@@ -258,4 +258,13 @@ std::optional<Value> heldAs(const Value& value, Type type)
     return std::nullopt;
 }
 
+std::optional<Value> readAs(const QString& text, Type type, const ReadPlace& place)
+{
+    if (type == Type::Number)
+        return readNumber(text, place, Decimal());
+    if (type == Type::Date)
+        return readDate(text, place, DateForm::Czech);
+    return heldAs(text, type);
+}
+
 } // namespace kolt::predecessor

@@ -154,5 +154,9 @@ QString asItReads(const SourceRecord& record, const QString& field);
 /// integer; a moment as its day; anything as a text. None where the two kinds do not meet, as a date where a flag is
 /// kept, or a number with places where an integer is.
 std::optional<Value> heldAs(const Value& value, Type type);
+/// A text of a predecessor's field as a number or a day, by the reading that every reader of outside files uses: a
+/// blank one as 0 and as no day, as a blank numeric or date field reads, and one that is none refused; as any other
+/// kind where it is one, such as a code of a choice that a conversion reads apart.
+std::optional<Value> readAs(const QString& text, Type type, const ReadPlace& place);
 
 } // namespace kolt::predecessor
