@@ -20,6 +20,10 @@ expect message "Zadejte účet z účetní osnovy"
 expect "Má dáti" 501000
 expect focus "Má dáti"
 pass "Má dáti"
+# A document's only item is taken from its header at the save; a second item keeps the first one's own codes.
+press "Nový řádek"
+type "Základ 21 %" 500
 press "Uložení zápisu"
 expect table pokladr stred md
   100 501000
+  100 ""
