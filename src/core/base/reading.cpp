@@ -66,6 +66,11 @@ std::optional<int> readCount(const QString& text, const ReadPlace& place)
     return trimmed.toInt();
 }
 
+QString beyondReadYears(const QString& text)
+{
+    return QString("%1 leží mimo roky %2 až %3.").arg(quoted(text)).arg(firstReadYear).arg(lastReadYear);
+}
+
 Date readDate(const QString& text, const ReadPlace& place, DateForm form)
 {
     static const QRegularExpression iso(R"(^(\d{4})-(\d{2})-(\d{2})$)");
@@ -80,8 +85,8 @@ Date readDate(const QString& text, const ReadPlace& place, DateForm form)
     const int year = match.captured(form == DateForm::Iso ? 1 : 3).toInt();
     const int month = match.captured(2).toInt();
     const int day = match.captured(form == DateForm::Iso ? 3 : 1).toInt();
-    if (year < 1900 || year > 2099)
-        refuseReadValue(place, quoted(text) + " leží mimo roky 1900 až 2099.");
+    if (!isReadYear(year))
+        refuseReadValue(place, beyondReadYears(text));
     const Date date(year, month, day);
     if (date.isEmpty())
         refuseReadValue(place, quoted(text) + " není skutečný den.");

@@ -48,6 +48,17 @@ enum class DateForm {
     Czech, ///< "10.03.2026" or "10.3.2026"
 };
 
+/// The first and the last year of the days that the readers take.
+inline constexpr int firstReadYear = 1900;
+inline constexpr int lastReadYear = 2099;
+/// Whether the year lies among those.
+constexpr bool isReadYear(int year)
+{
+    return year >= firstReadYear && year <= lastReadYear;
+}
+/// Why a value that the text gives is refused for a year beyond those, in the readers' words.
+QString beyondReadYears(const QString& text);
+
 /// A day of the years 1900 to 2099 in the file's form; the empty date for a blank text. A day that cannot be
 /// (30 February) or lies beyond those years is refused.
 Date readDate(const QString& text, const ReadPlace& place, DateForm form = DateForm::Iso);

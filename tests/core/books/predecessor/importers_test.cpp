@@ -519,6 +519,7 @@ TEST(PredecessorImporters, AValueThatIsNotTheNumberOrTheDayOfItsSettingIsToldAnd
         DbfField field;
         Value value;
         QString setting, expected, told;
+        bool clean = false;
     };
     const std::vector<Case> cases{
         {{"splatdnu", Type::Text, 4}, Value(QString("abc")), "nVrkSplatDnu", "30", "„abc“ není číslo."},
@@ -544,6 +545,16 @@ TEST(PredecessorImporters, AValueThatIsNotTheNumberOrTheDayOfItsSettingIsToldAnd
          "„20241231“ není datum v zápisu den.měsíc.rok."},
         // A conversion reads its number so too.
         {{"prihrico", Type::Text, 4}, Value(QString("abc")), "nVrkPrihrIco", "3", "„abc“ není číslo."},
+        // The year is one of the books' years, read so with the cleaning or without it, and so is the next one.
+        {{"rok", Type::Text, 4}, Value(QString("abc")), "cVrkRok", "2026", "„abc“ není číslo."},
+        {{"rok", Type::Text, 4}, Value(QString("20.5")), "cVrkRok", "2026", "„20.5“ není celé nezáporné číslo."},
+        {{"rok", Type::Text, 4},
+         Value(QString("2099")),
+         "cVrkRok",
+         "2026",
+         "následující rok „2100“ leží mimo roky 1900 až 2099.",
+         true},
+        {{"rok", Type::Number, 4}, Value(Decimal(2098)), "cVrkRok", "2099", "", true},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.field.name.toStdString() + " " + each.value.toPlain().toStdString());
@@ -552,8 +563,10 @@ TEST(PredecessorImporters, AValueThatIsNotTheNumberOrTheDayOfItsSettingIsToldAnd
         settings.setValue(*findSetting("nVrkSplatDnu"), Value(30));
         settings.setValue(*findSetting("nVrkPrihrIco"), Value(3));
         settings.setValue(*findSetting("dVrkUzaverka"), Value(Date(2023, 12, 31)));
+        settings.setValue(*findSetting("cVrkRok"), Value(QString("2026")));
         const Configuration config({each.field}, {each.value}, {});
-        const HandedOn handedOn = mapSettings(*findImporter(Product::Pelmar, 924), {config.record()}, settings);
+        const HandedOn handedOn =
+            mapSettings(*findImporter(Product::Pelmar, 924), {config.record(), nullptr, each.clean}, settings);
         EXPECT_EQ(settings.value(*findSetting(each.setting)).toPlain(), each.expected);
         EXPECT_EQ(handedOn.leftOut,
                   each.told.isEmpty()

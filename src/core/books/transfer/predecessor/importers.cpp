@@ -241,12 +241,27 @@ std::optional<Value> period(const MappingSource& source, const QString& field)
     return source.clean ? Value(QString("01")) : source.config[field];
 }
 
-/// The next year after a cleaning, as the year's closing would have it: the year read as a number.
+/// The company's year: the predecessor's as it is written, or the next one after a cleaning, as the year's closing
+/// would have it. A year is read as a number; one left blank, with places or beyond the books' years is refused, and
+/// the company keeps its own, as the run dates its documents and periods by it.
 std::optional<Value> processedYear(const MappingSource& source, const QString& field)
 {
+    const ReadPlace place = valuePlace(source.config, field);
+    if (source.config.isBlank(field))
+        refuseReadValue(place, "rok není vyplněn.");
+    const Decimal number = numberOf(source.config, field);
+    const QString written = source.config[field].toPlain();
+    const int year = number.toInt();
+    if (Decimal(year) != number)
+        (void)readCount(written, place);
+    if (!isReadYear(year))
+        refuseReadValue(place, beyondReadYears(written));
     if (!source.clean)
         return source.config[field];
-    return Value(QString::number(numberOf(source.config, field).toInt() + 1).rightJustified(4));
+    const QString next = QString::number(year + 1);
+    if (!isReadYear(year + 1))
+        refuseReadValue(place, "následující rok " + beyondReadYears(next));
+    return Value(next.rightJustified(4));
 }
 
 std::optional<Value> language(const MappingSource& source, const QString& field)
