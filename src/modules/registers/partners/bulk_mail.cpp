@@ -167,7 +167,7 @@ void frmCisIco::emailHromadny()
                              .set(Recipient::adresa, address));
     });
     if (!markRecipients(oApp, lines, "E-mail", mostMails, "Bylo vybráno příliš mnoho adres. Počet je omezen na 100.",
-                        "Příprava e-mailu"))
+                        "Příprava emailu"))
         return;
 
     const QString own = company[cVrkEmailUziv].trimmed();
@@ -202,11 +202,11 @@ void frmCisIco::emailHromadny()
         if (sendMail(company, mail) == MailDelivery::Sent)
             oMsg.Info("E-mail úspěšně odeslán.", "Úspěch!");
         else
-            oMsg.Info("E-mail '" + subject + "' připraven k odeslání.", "Příprava e-mailu");
+            oMsg.Info("Email '" + subject + "' připraven k odeslání.", "Příprava emailu");
     } catch (const Refusal&) {
         throw;
     } catch (const Error& error) {
-        oMsg.Chyba("E-mail '" + subject + "' neodeslán.\n\nDůvod:\n" + error.text(), "Chyba při přípravě e-mailu");
+        oMsg.Chyba("Email '" + subject + "' neodeslán.  \n\nDůvod:\n" + error.text(), "Chyba při přípravě emailu");
     }
 }
 

@@ -132,7 +132,8 @@ void frmCisIco::emailsToClipboard()
                   [&](const Values& row) { addresses << row[0].text().trimmed(); });
     QGuiApplication::clipboard()->setText(addresses.join(';'));
     if (!addresses.isEmpty())
-        oMsg.Info(QString("Do schránky zkopírováno e-mailových adres: %1.").arg(addresses.size()));
+        oMsg.Info(QString("Do clipboardu umístěno %1 email adres.").arg(addresses.size()));
+    company.oZurnal.udalost("Přenesení e-mailových adres do schránky");
 }
 
 void frmCisIco::vypdluhu()
