@@ -1,5 +1,6 @@
 # A job changed in a goods row's detail is offered to the document's item and other rows that hold the job it
-# replaces; on Yes they take it, and a row of another job keeps its own.
+# replaces; on Yes they take it, and a row of another job keeps its own. The grid offers it too, and on No the others
+# keep theirs.
 given zak1 zakazka=Z2 popis="Rozpracovaná"
 given zak1 zakazka=Z3 popis="Další"
 given zak1 zakazka=Z4 popis="Jiná"
@@ -15,9 +16,11 @@ type "Název" "Židle"
 press "Nový řádek"
 type "Název" "Stůl"
 type "Zakázka" Z4
+answer "Změna hodnoty. Promítnout změnu do položek a řádků s původní hodnotou?" Ne
 press "Nový řádek"
 type "Název" "Skříň"
 type "Zakázka" Z2
+answer "Změna hodnoty. Promítnout změnu do položek a řádků s původní hodnotou?" Ne
 press "Detail řádku"
 type "Zakázka" Z3
 answer "Změna hodnoty. Promítnout změnu do položek a řádků s původní hodnotou?" Ano

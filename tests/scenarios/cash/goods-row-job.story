@@ -15,6 +15,8 @@ type "Zakázka" Z1
 expect message "Pořizujete doklad na ukončenou zakázku!"
 expect "Zakázka" ""
 type "Zakázka" Z2
+# The item holds no job, and keeps none.
+answer "Změna hodnoty. Promítnout změnu do položek a řádků s původní hodnotou?" Ne
 expect "Zakázka" Z2
 
 press "Detail řádku"

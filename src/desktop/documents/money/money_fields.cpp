@@ -81,6 +81,37 @@ Field knownCode(Field field, const CodeSource& source, const QString& refusal)
     return lookup(std::move(field), source).resolve(knownCodeOf(source.key, source.filter, refusal));
 }
 
+bool holds(Editor& editor, const Column<QString>& key, const Filter& filter, const QString& code)
+{
+    return appOf(editor).company().db.exists(key == code && filter);
+}
+
+/// The code as the register holds it: as typed, or in capitals where it holds only those; an unknown one as typed.
+Resolver inRegistersForm(const Column<QString>& key, const Filter& filter)
+{
+    return [key, filter](Editor& editor, const Value& typed) {
+        const QString upper = typed.text().toUpper();
+        const bool asTyped = holds(editor, key, filter, typed.text()) || !holds(editor, key, filter, upper);
+        return std::optional<Value>(asTyped ? typed.text() : upper);
+    };
+}
+
+/// Tells a code of the current row that the register lacks, under the window's caption, and puts back the code that
+/// the field had, or empties it; the user stays in the field.
+Rule refusingUnknown(Rows& rows, const AnyColumn& column, const Column<QString>& key, const Filter& filter,
+                     const QString& refusal, RefusedCode refused)
+{
+    return [&rows, column, key, filter, refusal, refused](Editor& editor, const Value& former) {
+        Record& row = *rows.current();
+        const QString code = row.value(column).text();
+        if (code.isEmpty() || holds(editor, key, filter, code))
+            return true;
+        appOf(editor).company().oMsg.Info(refusal, dynamic_cast<AppEditor&>(editor).caption);
+        row.setValue(column, refused == RefusedCode::Emptied ? Value(QString()) : former);
+        return false;
+    };
+}
+
 /// The change types of the debit or the credit side that the register offers.
 Filter changeTypesOfSide(const MoneyEditor& editor, const Column<QString>& side)
 {
@@ -93,23 +124,9 @@ Filter changeTypesOfSide(const MoneyEditor& editor, const Column<QString>& side)
 Field rowCode(Field field, Rows& rows, const CodeSource& source, const QString& refusal, RefusedCode refused)
 {
     const AnyColumn column = *field.column;
-    const auto held = [source](Editor& editor, const QString& code) {
-        return appOf(editor).company().db.exists(source.key == code && source.filter);
-    };
-    const auto inRegistersForm = [held](Editor& editor, const Value& typed) {
-        const QString upper = typed.text().toUpper();
-        return std::optional<Value>(held(editor, typed.text()) || !held(editor, upper) ? typed.text() : upper);
-    };
-    const auto refusingUnknown = [&rows, column, held, refusal, refused](Editor& editor, const Value& former) {
-        Record& row = *rows.current();
-        const QString code = row.value(column).text();
-        if (code.isEmpty() || held(editor, code))
-            return true;
-        appOf(editor).company().oMsg.Info(refusal, dynamic_cast<AppEditor&>(editor).caption);
-        row.setValue(column, refused == RefusedCode::Emptied ? Value(QString()) : former);
-        return false;
-    };
-    return lookup(std::move(field), source).resolve(inRegistersForm).onChange(refusingUnknown);
+    return lookup(std::move(field), source)
+        .resolve(inRegistersForm(source.key, source.filter))
+        .onChange(refusingUnknown(rows, column, source.key, source.filter, refusal, refused));
 }
 
 Field journalColumnCode(Field field, Rows& rows)
@@ -262,7 +279,9 @@ Field changeTypeColumn(MoneyEditor& editor, const Column<QString>& side, const Q
     const Filter offered = changeTypesOfSide(editor, side);
     return fieldOn(editor, On::Row, caption, side)
         .suggestions(optionsFrom(offered, Papzmeny::zmena, Papzmeny::nazev))
-        .resolve(knownCodeOf(Papzmeny::zmena, offered, "Zadejte typ změny z číselníku typu změn"))
+        .resolve(inRegistersForm(Papzmeny::zmena, offered))
+        .onChange(refusingUnknown(editor.items, side, Papzmeny::zmena, offered,
+                                  "Zadejte typ změny z číselníku typu změn", RefusedCode::Restored))
         .visibleIf([&editor] { return editor.company[lVrkPovolitPap]; });
 }
 
@@ -298,8 +317,8 @@ Fields accountColumns(const Company& company, Rows& rows)
 {
     const QString noAccount = "Zadejte účet z účetní osnovy";
     Fields columns = company[lVrkDanEvid] ? Fields{journalColumnCode(field("Sloupec", field::sloupec), rows)}
-                                          : Fields{knownCode(field("Má dáti", field::md), accounts(), noAccount),
-                                                   knownCode(field("Dal", field::d), accounts(), noAccount)};
+                                          : Fields{rowCode(field("Má dáti", field::md), rows, accounts(), noAccount),
+                                                   rowCode(field("Dal", field::d), rows, accounts(), noAccount)};
     for (Field& column : columns)
         column.of(rows);
     return columns;
@@ -307,12 +326,13 @@ Fields accountColumns(const Company& company, Rows& rows)
 
 Fields costObjectColumns(Rows& rows, const QString& jobMouseButtons)
 {
-    Fields columns{knownCode(field("Středisko", field::stred), centres(), "Zadejte středisko z Číselníku středisek"),
-                   // The grid refuses a job that the register lacks; the detail's job field offers the picker.
-                   jobMouseButtons.isEmpty()
-                       ? knownCode(field("Zakázka", field::zakazka), jobs(), "Zadejte zakázku z Evidence zakázek")
-                       : lookup(field("Zakázka", field::zakazka), unfinishedJobs(), jobMouseButtons),
-                   knownCode(field("Aktivita", field::aktivita), activities(), "Zadejte aktivitu z číselníku aktivit")};
+    Fields columns{
+        rowCode(field("Středisko", field::stred), rows, centres(), "Zadejte středisko z Číselníku středisek"),
+        // The grid refuses a job that the register lacks; the detail's job field offers the picker.
+        jobMouseButtons.isEmpty()
+            ? rowCode(field("Zakázka", field::zakazka), rows, jobs(), "Zadejte zakázku z Evidence zakázek")
+            : lookup(field("Zakázka", field::zakazka), unfinishedJobs(), jobMouseButtons),
+        rowCode(field("Aktivita", field::aktivita), rows, activities(), "Zadejte aktivitu z číselníku aktivit")};
     for (Field& column : columns)
         column.of(rows);
     return columns;

@@ -32,20 +32,22 @@ Field warehouseField(frmPoklad& editor)
 
 /// The job of a row. In the detail its picker offers the unfinished jobs to the left mouse button and all jobs to the
 /// right one, and is disabled in the accounting edition, where the job is typed; there the grid takes any job. A job
-/// changed in the detail is offered to the document's items and other rows that hold the one it replaces.
+/// changed is offered to the document's items and other rows that hold the one it replaces.
 Field jobField(frmPoklad& editor, bool inDetail)
 {
+    const auto carried = [&editor](Field job) {
+        return onOpenJob(editor, editor.goodsRows, std::move(job)).onChange([&editor](const Value& former) {
+            editor.carryIntoOtherRows(*editor.goodsRows.current(), Pokladrr::zakazka, former);
+        });
+    };
     if (!inDetail) {
         const Field job = lookup(field("Zakázka", Pokladrr::zakazka), jobs());
-        return keepsJobsAndStock(editor) ? onOpenJob(editor, editor.goodsRows, job) : job;
+        return keepsJobsAndStock(editor) ? carried(job) : job;
     }
-    const Field job =
+    return carried(
         lookup(field("Zakázka", Pokladrr::zakazka), unfinishedJobs(), jobMouseButtons()).pickerEnabledIf([&editor] {
             return keepsJobsAndStock(editor);
-        });
-    return onOpenJob(editor, editor.goodsRows, job).onChange([&editor](const Value& former) {
-        editor.carryIntoOtherRows(*editor.goodsRows.current(), Pokladrr::zakazka, former);
-    });
+        }));
 }
 
 /// The accounts of a row, or in tax records its journal column. The grid refuses a column that the chart lacks; the

@@ -528,7 +528,7 @@ TEST(PredecessorImporters, AValueThatIsNotTheNumberOrTheDayOfItsSettingIsToldAnd
          Value(*Decimal::parse(u"2.5")),
          "nVrkSplatDnu",
          "30",
-         "„2.5“ není celé nezáporné číslo."},
+         "číslo 2.5 má více desetinných míst, než pole pojme (0)."},
         {{"sazdph1", Type::Text, 5}, Value(QString("12,5")), "nVrkSazDph1", "12.5", ""},
         {{"uzaverka", Type::Text, 10},
          Value(QString("abc")),

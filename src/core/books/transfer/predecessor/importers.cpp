@@ -154,19 +154,33 @@ std::optional<Value> fitted(const Value& value, const SettingInfo& setting, cons
             return held;
         return Value::parse(type, value.toPlain());
     }
-    // A whole number is read as any number is, and then kept whole.
     const Type read = numeric ? Type::Number : Type::Date;
     const Value given = value.type() == Type::Text ? *readAs(value.text(), read, place) : value;
+    // Storing it fits a number to the setting's digits, a whole one to an integer too; one with more places than the
+    // setting keeps would be rounded.
+    if (numeric && (given.type() == Type::Number || given.type() == Type::Integer)) {
+        refuseRounding(given, setting.shape, place);
+        return given;
+    }
     if (const auto held = heldAs(given, type))
         return held;
     if (const auto parsed = Value::parse(type, given.toPlain()))
         return parsed;
-    // A number with places where a whole one is kept, or a value of another kind, as a day where a number is.
-    const QString plain = given.toPlain();
-    if (type == Type::Integer && isWrittenNumber(plain))
-        (void)readCount(plain, place);
-    (void)readAs(plain, read, place);
+    // A value of another kind, as a day where a number is kept.
+    (void)readAs(given.toPlain(), read, place);
     return std::nullopt;
+}
+
+/// A number wider than its setting keeps is refused by the setting, and named by its place as the other values.
+void storeValue(Settings& settings, const SettingInfo& setting, const Value& value, const ReadPlace& place)
+{
+    try {
+        settings.setValue(setting, value);
+    } catch (const Refusal& refusal) {
+        QString why = refusal.text();
+        why[0] = why[0].toLower();
+        refuseReadValue(place, why);
+    }
 }
 
 /// A number that a conversion reads, refused as a value that the mapping leaves out is: named by its place alone.
@@ -646,7 +660,7 @@ HandedOn mapSettings(const Importer& importer, const MappingSource& source, Sett
                     // A longer text, or one with a control character, would be stored otherwise than it came.
                     if (held->type() == Type::Text)
                         readText(held->text(), setting->shape.width, place);
-                    settings.setValue(*setting, *held);
+                    storeValue(settings, *setting, *held, place);
                 }
         } catch (const Refusal& refusal) {
             leaveOut(*read, refusal.text());

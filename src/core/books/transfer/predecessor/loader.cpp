@@ -27,15 +27,6 @@ namespace kolt::predecessor {
 
 namespace {
 
-/// A number with more places than the field keeps would be rounded.
-void refuseRounding(const Value& value, const Shape& shape, const ReadPlace& place)
-{
-    if (value.type() == Type::Number && value.number() != value.number().rounded(shape.scale))
-        refuseReadValue(
-            place,
-            QString("číslo %1 má více desetinných míst, než pole pojme (%2).").arg(value.toPlain()).arg(shape.scale));
-}
-
 /// A day of the predecessor's field is read as every outside day is: of the years 1900 to 2099.
 void refuseFarDay(const Value& value, const ReadPlace& place)
 {

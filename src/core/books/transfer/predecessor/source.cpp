@@ -267,4 +267,12 @@ std::optional<Value> readAs(const QString& text, Type type, const ReadPlace& pla
     return heldAs(text, type);
 }
 
+void refuseRounding(const Value& value, const Shape& shape, const ReadPlace& place)
+{
+    if (value.type() == Type::Number && value.number() != value.number().rounded(shape.scale))
+        refuseReadValue(
+            place,
+            QString("číslo %1 má více desetinných míst, než pole pojme (%2).").arg(value.toPlain()).arg(shape.scale));
+}
+
 } // namespace kolt::predecessor

@@ -158,5 +158,7 @@ std::optional<Value> heldAs(const Value& value, Type type);
 /// blank one as 0 and as no day, as a blank numeric or date field reads, and one that is none refused; as any other
 /// kind where it is one, such as a code of a choice that a conversion reads apart.
 std::optional<Value> readAs(const QString& text, Type type, const ReadPlace& place);
+/// Refuses a number with more places than the field or setting of this shape keeps, which would be rounded.
+void refuseRounding(const Value& value, const Shape& shape, const ReadPlace& place);
 
 } // namespace kolt::predecessor
