@@ -54,8 +54,13 @@ bool markRecipients(Aplikace& oApp, Rows& lines, const QString& heading, int mos
             oApp.oMsg.Info(tooMany, title);
         return count <= most;
     };
-    const Fields columns{field(Recipient::mark), field(Recipient::ico).readOnly(), field(Recipient::nazev).readOnly(),
-                         field(heading == "E-mail" ? "E-mail" : "Telefon", Recipient::adresa).readOnly()};
+    const Fields columns =
+        heading == "E-mail"
+            ? Fields{field(Recipient::mark), field(Recipient::ico).readOnly(), field(Recipient::nazev).readOnly(),
+                     field("E-mail", Recipient::adresa).readOnly()}
+            : Fields{field(Recipient::mark), field(Recipient::ico).readOnly(),
+                     field("Telefon", Recipient::adresa).readOnly(), field("Odběratel", Recipient::nazev).readOnly(),
+                     field(Recipient::kontakt).readOnly()};
     return dialog.run(Grid(lines, columns));
 }
 
@@ -86,6 +91,7 @@ Rows textRecipients(Database& db, const Query& partners)
                          .set(Recipient::adresa, phone)
                          .set(Recipient::kontakt, contact ? (*contact)[Cisicok::kontakt] : QString()));
     });
+    lines.moveTo(0);
     return lines;
 }
 
@@ -166,6 +172,7 @@ void frmCisIco::emailHromadny()
                              .set(Recipient::nazev, partner[Cisico::nazev])
                              .set(Recipient::adresa, address));
     });
+    lines.moveTo(0);
     if (!markRecipients(oApp, lines, "E-mail", mostMails, "Bylo vybráno příliš mnoho adres. Počet je omezen na 100.",
                         "Příprava emailu"))
         return;
