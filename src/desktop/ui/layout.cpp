@@ -321,6 +321,16 @@ Built Button::build(const Surroundings& around) const
         [button, &editor = binder.editor(), own = m_enabled, inherited = around.enabled, always = m_ignoresEditing] {
             button->setEnabled((always || editor.isEditing()) && allHold(own, editor) && allHold(inherited, editor));
         });
+    if (m_iconOf)
+        binder.onRefresh([button, &editor = binder.editor(), iconOf = m_iconOf] {
+            const QString name = iconOf.call(editor);
+            if (button->property("iconName").toString() != name) {
+                button->setIcon(kolt::icon(name));
+                button->setProperty("iconName", name);
+            }
+        });
+    else
+        button->setProperty("iconName", m_icon);
     return {button};
 }
 

@@ -102,6 +102,8 @@ public:
 
     Button& tooltip(const QString& text) { return m_tooltip = text, *this; }
     Button& icon(const QString& name) { return m_icon = name, *this; }
+    /// A picture chosen anew at every refresh, as a switch shows the state that it leads to.
+    Button& icon(Callback<QString> name) { return m_iconOf = std::move(name), *this; }
     /// What a right click, or the menu key, does.
     Button& onRightClick(Action action) { return m_alternative = std::move(action), *this; }
     Button& enabledIf(Condition condition) { return m_enabled.push_back(std::move(condition)), *this; }
@@ -120,6 +122,7 @@ private:
     Action m_alternative;
     QString m_tooltip;
     QString m_icon;
+    Callback<QString> m_iconOf;
     Conditions m_enabled;
     Condition m_visible;
     bool m_ignoresEditing = false;

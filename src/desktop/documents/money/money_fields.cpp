@@ -96,17 +96,18 @@ Resolver inRegistersForm(const Column<QString>& key, const Filter& filter)
     };
 }
 
-/// Tells a code of the current row that the register lacks, under the window's caption, and puts back the code that
-/// the field had, or empties it; the user stays in the field.
+/// Tells a code of the current row that the register lacks, under the title given, and puts back the code that the
+/// field had, or empties it; the user stays in the field.
 Rule refusingUnknown(Rows& rows, const AnyColumn& column, const Column<QString>& key, const Filter& filter,
-                     const QString& refusal, RefusedCode refused)
+                     const QString& refusal, RefusedCode refused, RefusalTitle title = RefusalTitle::Program)
 {
-    return [&rows, column, key, filter, refusal, refused](Editor& editor, const Value& former) {
+    return [&rows, column, key, filter, refusal, refused, title](Editor& editor, const Value& former) {
         Record& row = *rows.current();
         const QString code = row.value(column).text();
         if (code.isEmpty() || holds(editor, key, filter, code))
             return true;
-        appOf(editor).company().oMsg.Info(refusal, dynamic_cast<AppEditor&>(editor).caption);
+        appOf(editor).company().oMsg.Info(
+            refusal, title == RefusalTitle::Window ? dynamic_cast<AppEditor&>(editor).caption : QString());
         row.setValue(column, refused == RefusedCode::Emptied ? Value(QString()) : former);
         return false;
     };
@@ -121,19 +122,21 @@ Filter changeTypesOfSide(const MoneyEditor& editor, const Column<QString>& side)
 
 } // namespace
 
-Field rowCode(Field field, Rows& rows, const CodeSource& source, const QString& refusal, RefusedCode refused)
+Field rowCode(Field field, Rows& rows, const CodeSource& source, const QString& refusal, RefusedCode refused,
+              RefusalTitle title)
 {
     const AnyColumn column = *field.column;
     return lookup(std::move(field), source)
         .resolve(inRegistersForm(source.key, source.filter))
-        .onChange(refusingUnknown(rows, column, source.key, source.filter, refusal, refused));
+        .onChange(refusingUnknown(rows, column, source.key, source.filter, refusal, refused, title));
 }
 
 Field journalColumnCode(Field field, Rows& rows)
 {
     CodeSource columns = accounts();
     columns.filter = matches(columns.key, "?????");
-    Field column = rowCode(std::move(field), rows, columns, "Zadejte sloupec z definice příjmů/výdajů");
+    Field column = rowCode(std::move(field), rows, columns, "Zadejte sloupec z definice příjmů/výdajů",
+                           RefusedCode::Restored, RefusalTitle::Window);
     const Resolver inRegistersForm = column.resolver;
     return column.resolve([&rows, inRegistersForm](Editor& editor, const Value& typed) {
         if (QString(typed.text()).remove('.').trimmed().isEmpty())
@@ -160,26 +163,27 @@ Field pairedTick(MoneyEditor& editor, On on, const QString& caption)
     });
 }
 
-Field paidRegisterField(MoneyEditor& editor, On on)
+Field paidRegisterField(MoneyEditor& editor, On on, const QString& caption)
 {
-    return fieldOn(editor, on, "s evidencí", field::sparevid)
+    return fieldOn(editor, on, caption, field::sparevid)
         .options([&editor] { return paidRegisters(editor); })
         .readOnly();
 }
 
-Field paidDocumentField(MoneyEditor& editor, On on)
+Field paidDocumentField(MoneyEditor& editor, On on, const QString& caption)
 {
-    return fieldOn(editor, on, "s dokladem", field::spardoklad).readOnly().jump([&editor, on] {
+    return fieldOn(editor, on, caption, field::spardoklad).readOnly().jump([&editor, on] {
         editor.showPaidDocument(on);
     });
 }
 
 Field pairingCurrencyField(MoneyEditor& editor, On on, const QString& caption)
 {
-    Field currency =
-        knownCode(moneyField(editor, on, caption, field::pmena), currencies(), "Zadejte měnu z Kurzovního lístku")
-            .tooltip("Párovací měna.");
-    return on == On::Row ? currency.onChange(&MoneyEditor::rowChanged) : currency;
+    const QString refusal = "Zadejte měnu z Kurzovního lístku";
+    Field currency = moneyField(editor, on, caption, field::pmena).tooltip("Párovací měna.");
+    if (on == On::Header)
+        return knownCode(currency, currencies(), refusal);
+    return rowCode(currency, editor.items, currencies(), refusal).onChange(&MoneyEditor::rowChanged);
 }
 
 Field taxAdvanceTick(MoneyEditor& editor, On on, const QString& caption)

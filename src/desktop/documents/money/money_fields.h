@@ -12,8 +12,8 @@ namespace kolt {
 Field symbolField(MoneyEditor& editor, On on, const QString& caption = "Varia&b.symbol");
 Field pairedTick(MoneyEditor& editor, On on, const QString& caption = "Spárováno");
 /// The pairing code with the name of its register.
-Field paidRegisterField(MoneyEditor& editor, On on);
-Field paidDocumentField(MoneyEditor& editor, On on);
+Field paidRegisterField(MoneyEditor& editor, On on, const QString& caption = "s evidencí");
+Field paidDocumentField(MoneyEditor& editor, On on, const QString& caption = "s dokladem");
 Field pairingCurrencyField(MoneyEditor& editor, On on, const QString& caption = "Párovací měna a částka");
 Field taxAdvanceTick(MoneyEditor& editor, On on, const QString& caption = "Evidence záloh");
 Field taxAdvanceNumberField(MoneyEditor& editor, On on, const QString& caption = "doklad č.");
@@ -32,14 +32,16 @@ Field amountField(MoneyEditor& editor, On on, const AnyColumn& column, const QSt
 
 /// What a field of a row shows once it has refused a code: the code that it had, or none.
 enum class RefusedCode { Restored, Emptied };
+/// The title of the box that tells a refused code: none of its own, so that it shows the program's, or the window's.
+enum class RefusalTitle { Program, Window };
 /// A code of another register in the current row of the rows. Leaving it with one that the register lacks is told in
-/// these words, and the user stays in the field, which shows the code that it had, or none; an empty code passes, and
-/// one typed in small letters takes the register's capitals.
+/// these words under the title given, and the user stays in the field, which shows the code that it had, or none; an
+/// empty code passes, and one typed in small letters takes the register's capitals.
 Field rowCode(Field field, Rows& rows, const CodeSource& source, const QString& refusal,
-              RefusedCode refused = RefusedCode::Restored);
+              RefusedCode refused = RefusedCode::Restored, RefusalTitle title = RefusalTitle::Program);
 /// A column of the cash journal in the current row, one of the chart's codes of five characters, refused otherwise as
-/// rowCode() does. Dots alone, the column's pattern left untouched, name none. A paired row is posted by the document
-/// that it pays, so there a column is told so and emptied.
+/// rowCode() does, under the window's caption. Dots alone, the column's pattern left untouched, name none. A paired row
+/// is posted by the document that it pays, so there a column is told so and emptied.
 Field journalColumnCode(Field field, Rows& rows);
 /// Takes a kind of the direction's group; the archive takes any.
 Field kindField(MoneyEditor& editor);

@@ -7,7 +7,8 @@ namespace kolt {
 
 namespace {
 
-const QColor balancingItemColor(0xc6, 0x46, 0x00);
+/// The orange of the item that the rounding of a cash document made.
+const QColor balancingItemColor(255, 169, 128);
 
 struct PairingButton {
     PairingCode sparevid;
@@ -28,7 +29,9 @@ void append(Fields& fields, const Fields& more)
     fields.insert(fields.end(), more.begin(), more.end());
 }
 
-Item totalsOfRows(MoneyEditor& editor)
+} // namespace
+
+Item rowTotals(MoneyEditor& editor)
 {
     const auto total = [&](const QString& caption, const AnyColumn& column) {
         return field(caption, column).of(editor.sourceOn(On::Header)).readOnly().width(13);
@@ -40,7 +43,14 @@ Item totalsOfRows(MoneyEditor& editor)
     return Row(totals);
 }
 
-} // namespace
+Button detailSwitch(MoneyEditor& editor, Action switchView)
+{
+    // The magnifier shows where the switch leads: into the detail, or back out to the grid.
+    return Button("", std::move(switchView))
+        .icon([&editor] { return QString(editor.DetailRad ? "zoom-out" : "zoom-in"); })
+        .tooltip("Detail řádku")
+        .evenWhenReading();
+}
 
 Item pairingButtons(MoneyEditor& editor, On on)
 {
@@ -64,19 +74,20 @@ Item pairingButtons(MoneyEditor& editor, On on)
     return Row(row);
 }
 
-Item pairingGroup(MoneyEditor& editor, On on)
+Item pairingGroup(MoneyEditor& editor, On on, const PairingCaptions& captions)
 {
     const Table& table = editor.sourceOn(on).table();
-    Items lines{Row{symbolField(editor, on), pairedTick(editor, on)}};
+    Items lines{Row{symbolField(editor, on, captions.symbol), pairedTick(editor, on)}};
     if (on == On::Header)
         lines.push_back(pairingButtons(editor, on));
-    lines.insert(lines.end(), {paidRegisterField(editor, on), paidDocumentField(editor, on)});
+    lines.insert(lines.end(), {paidRegisterField(editor, on, captions.paidRegister),
+                               paidDocumentField(editor, on, captions.paidDocument)});
     if (table.has(field::pmena) && !editor.book.pairingRules.inOwnCurrency)
         lines.push_back(
             Row{pairingCurrencyField(editor, on),
                 amountField(editor, on, field::pcastka).captionFrom({}).tooltip("Částka v párovací měně.")});
     if (table.has(field::danzal))
-        lines.push_back(Row{taxAdvanceTick(editor, on), taxAdvanceNumberField(editor, on)});
+        lines.push_back(Row{taxAdvanceTick(editor, on), taxAdvanceNumberField(editor, on, captions.taxAdvanceNumber)});
     return Group{"Párování", Form(lines)};
 }
 
@@ -147,9 +158,43 @@ Fields rowCostObjectFields(MoneyEditor& editor)
     return fields;
 }
 
+namespace {
+
+/// The journal column of a row's detail. A paired row is posted by the document that it pays: whenever the user leaves
+/// its column, typed or not, it is told so and the column emptied.
+void emptiedWhenPaired(Field& column, MoneyEditor& editor)
+{
+    const Resolver checked = column.resolver;
+    column.resolve([&editor, checked](const Value& typed) {
+        return valueOr(*editor.items.current(), field::sparovano) ? std::optional<Value>(typed)
+                                                                  : checked.call(editor, typed);
+    });
+    const Rule paired = [&editor] {
+        Record& row = *editor.items.current();
+        if (valueOr(row, field::sparovano)) {
+            editor.oMsg.Info("Položka se účtuje podle spárovaného dokladu.", editor.caption);
+            row.set(field::sloupec, QString());
+        }
+        return true;
+    };
+    // Before the column's own check, which would refuse a code that is to go anyway.
+    column.rules.insert(column.rules.begin(), {paired, false});
+}
+
+} // namespace
+
 Fields rowAccountFields(MoneyEditor& editor)
 {
-    return emptiedByDelete(accountColumns(editor.company, editor.items));
+    // The detail labels the accounts short, where the grid's headings say them in full.
+    Fields fields = emptiedByDelete(accountColumns(editor.company, editor.items));
+    for (Field& each : fields)
+        if (each.column->sameName(field::md))
+            each.caption = "MD";
+        else if (each.column->sameName(field::d))
+            each.caption = "D";
+        else if (each.column->sameName(field::sloupec))
+            emptiedWhenPaired(each, editor);
+    return fields;
 }
 
 Fields rowDetailPostingFields(MoneyEditor& editor)
@@ -198,21 +243,21 @@ Page headerPage(Item content)
     return {.caption = "&Doklad", .content = std::move(content), .activated = &MoneyEditor::headerShown};
 }
 
-Page itemsPage(MoneyEditor& editor, Item strip, Fields columns, Item detail, Items moreButtons)
+Page itemsPage(MoneyEditor& editor, Item strip, Fields columns, Item detail, Items moreButtons, Item totals)
 {
     const auto color = [](const Record& row) { return valueOr(row, field::dorovn) ? balancingItemColor : QColor(); };
     const auto switchView = [&editor] {
         editor.DetailRad = !editor.DetailRad;
         editor.focus(field::variabil, editor.items);
     };
-    Items tools{Button("", switchView).icon("zoom-in").tooltip("Detail řádku").evenWhenReading(),
+    Items tools{detailSwitch(editor, switchView),
                 Button("", &MoneyEditor::splitRow)
                     .icon("split")
                     .tooltip("Rozúčtování řádku.")
                     .enabledIf(&MoneyEditor::amountsAreOpen),
                 pairingButtons(editor, On::Row)};
     tools.insert(tools.end(), moreButtons.begin(), moreButtons.end());
-    tools.insert(tools.end(), {gap(), totalsOfRows(editor)});
+    tools.insert(tools.end(), {gap(), std::move(totals)});
 
     // clang-format off
     const Stack content{

@@ -6,10 +6,21 @@
 
 namespace kolt {
 
+/// The button that switches the rows between the grid and the detail of one row.
+Button detailSwitch(MoneyEditor& editor, Action switchView);
 /// "FAK.." to "JSD..". A right click offers the unpaid documents only.
 Item pairingButtons(MoneyEditor& editor, On on);
+/// The labels of the pairing, where a page words them its own way.
+struct PairingCaptions {
+    QString symbol = "Varia&b.symbol";
+    QString paidRegister = "s evidencí";
+    QString paidDocument = "s dokladem";
+    /// None leaves the number of the tax advance to stand beside its tick unlabelled.
+    QString taxAdvanceNumber = "doklad č.";
+};
+
 /// The symbol, the pairing and the tax advance; on the header with the buttons, which the rows page has of its own.
-Item pairingGroup(MoneyEditor& editor, On on);
+Item pairingGroup(MoneyEditor& editor, On on, const PairingCaptions& captions = {});
 
 /// What the amounts of a breakdown say when the mouse rests on them, by slot; none where a text is empty.
 struct BreakdownTooltips {
@@ -28,7 +39,7 @@ Item balanceLine(MoneyEditor& editor, const QString& caption);
 /// jobs to the left mouse button and all jobs to the right one. The accounting edition keeps no jobs to pick from, so
 /// there the job is typed and its picker disabled.
 Fields rowCostObjectFields(MoneyEditor& editor);
-/// The accounts of the current row, or in tax records its column, for its detail.
+/// The accounts of the current row, "MD" and "D", or in tax records its column, for its detail.
 Fields rowAccountFields(MoneyEditor& editor);
 /// The cost objects, the accounts and the change types of the current row, for its detail.
 Fields rowDetailPostingFields(MoneyEditor& editor);
@@ -37,9 +48,11 @@ Fields rowColumns(MoneyEditor& editor);
 
 /// The page "Doklad".
 Page headerPage(Item content);
-/// The page "Položky": `strip` repeats the header, then come the grid or the `detail`, the row's buttons with
-/// `moreButtons`, and the totals.
-Page itemsPage(MoneyEditor& editor, Item strip, Fields columns, Item detail, Items moreButtons = {});
+/// The pairing amount and the totals of the document, which its rows sum up.
+Item rowTotals(MoneyEditor& editor);
+/// The page "Položky": `strip` repeats the header, then come the grid or the `detail`, and the row's buttons with
+/// `moreButtons` and the `totals`, rowTotals() or what a strip that shows them leaves there.
+Page itemsPage(MoneyEditor& editor, Item strip, Fields columns, Item detail, Items moreButtons, Item totals);
 /// The page "Zaúčtování".
 Page postingPage(MoneyEditor& editor);
 

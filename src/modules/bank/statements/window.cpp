@@ -129,7 +129,7 @@ Item rowDetail(frmBanka& editor)
 
 Page rowsPage(frmBanka& editor)
 {
-    return itemsPage(editor, entryStrip(), rowColumns(editor), rowDetail(editor));
+    return itemsPage(editor, entryStrip(), rowColumns(editor), rowDetail(editor), {}, rowTotals(editor));
 }
 
 Fields overviewColumns()

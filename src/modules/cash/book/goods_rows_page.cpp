@@ -4,7 +4,7 @@
 #include "books/vat/vat_rates.h"
 #include "company/keys/edition.h"
 #include "documents/header/code_fields.h"
-#include "documents/money/money_fields.h"
+#include "documents/money/money_pages.h"
 #include "schema/cash.h"
 #include "ui/grid.h"
 
@@ -194,7 +194,7 @@ Page goodsRowsPage(frmPoklad& editor)
         headerStrip().of(editor.sourceOn(On::Header)).enabledIf([] { return false; }),
         Grid(editor.goodsRows, rowColumns(editor)).visibleIf([&editor] { return !editor.DetailRad; }),
         rowDetail(editor).visibleIf([&editor] { return editor.DetailRad; }),
-        Row{Button("", switchView).icon("zoom-in").tooltip("Detail řádku").evenWhenReading(), gap(),
+        Row{detailSwitch(editor, switchView), gap(),
             breakdownOf(editor, true), breakdownOf(editor, false).visibleIf(&MoneyEditor::isForeign)},
     };
     // clang-format on

@@ -24,8 +24,11 @@ void frmPoklad::pridefRow(Rows& rows, Record& row)
 
 bool frmPoklad::pridejv(Rows& rows)
 {
-    if (jeveet() && (&rows == &items || &rows == &goodsRows))
-        throw Refusal("Řádek nelze přidat! Doklad byl předán do EET!", book.title);
+    if (jeveet() && (&rows == &items || &rows == &goodsRows)) {
+        // A notice that goes away by itself: the user has only pressed a key too many.
+        oMsg.Info("Řádek nelze přidat! Doklad byl předán do EET!", {}, 2000);
+        return false;
+    }
     return MoneyEditor::pridejv(rows);
 }
 

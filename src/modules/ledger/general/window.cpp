@@ -183,7 +183,7 @@ Item Pages::rowDetail() const
 
 Page Pages::rows() const
 {
-    return itemsPage(editor, strip(), rowColumns(editor), rowDetail());
+    return itemsPage(editor, strip(), rowColumns(editor), rowDetail(), {}, rowTotals(editor));
 }
 
 // clang-format on
