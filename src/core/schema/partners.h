@@ -74,7 +74,7 @@ enum class Reliability { NotTested = 0, Reliable = 1, Unreliable = 2, NotRegiste
     F(zavazkyp,   Money,      "Závazky po splatnosti")           /* those past due */                                  \
     F(dluzi,      Money,      "Dluží", Indexed)                  /* receivables less payables */                       \
     F(nezaplatil, Money,      "Nezaplatil", Indexed)             /* the same, past due */                              \
-    F(datumprep,  Day,        "Stav ke dni")                     /* when the debts were last recalculated */           \
+    F(datumprep,  Day,        "Stav pohledávek a závazků ke dni") /* when the debts were last recalculated */          \
     F(poslstyk,   Day,        "Poslední styk")                   /* date of the last document */                       \
     F(reliable,   Choice<Reliability>, "Spolehlivost", Indexed)  /* as a VAT payer */                                  \
     F(dat_test,   Moment,     "Otestováno")                      /* when that was last tested */                       \

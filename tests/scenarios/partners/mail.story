@@ -32,7 +32,7 @@ expect mails 1
 
 # The clipboard gets the partners' own addresses.
 press "Přenesení e-mailových adres do schránky"
-expect message "Do schránky zkopírováno e-mailových adres: 2."
+expect message "Do clipboardu umístěno 2 email adres."
 expect clipboard "alfa@example.cz;beta@example.cz"
 
 # A text message goes to the main contact's telephone, or else to the partner's own.

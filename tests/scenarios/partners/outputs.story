@@ -15,6 +15,8 @@ press "OK"
 expect file "$TMP/nalepky.pdf" "Alfa s.r.o." "Beta a.s." "Dlouhá 1" "110 00 Praha"
 page "Karta"
 press "Tisk"
+# the card as it identifies the partner
+press OK
 choose "PDF"
 type "Soubor" "$TMP/karta"
 press "OK"

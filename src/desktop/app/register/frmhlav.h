@@ -56,6 +56,9 @@ public:
     /// The area whose users may pick from the register without entering it; empty for everybody.
     std::optional<QString> pickerArea;
     QString pickerCaption = "Vyhledejte:";
+    /// What the register goes by among the open windows ("ČIS.ORG."), with its caption as the tooltip; the caption
+    /// itself where empty.
+    QString shortCaption;
     /// What the list never goes beyond: the window's mode and the user's access restriction.
     Filter cUserFilter;
     /// The column that a picker is sorted by, when it is not the one that the register is sorted by.

@@ -211,7 +211,12 @@ RegisterWindow& MainWindow::addTab(const QString& name, std::unique_ptr<Register
     };
     const QSignalBlocker justRead(m_tabs);
     leaveMenuLetters(*window);
-    m_tabs->setCurrentIndex(m_tabs->addTab(window, QString(window->editor().caption).replace('&', "&&")));
+    const frmhlav& editor = window->editor();
+    const int index = m_tabs->addTab(
+        window, QString(editor.shortCaption.isEmpty() ? editor.caption : editor.shortCaption).replace('&', "&&"));
+    if (!editor.shortCaption.isEmpty())
+        m_tabs->setTabToolTip(index, editor.caption);
+    m_tabs->setCurrentIndex(index);
     m_center->setCurrentWidget(m_tabs);
     window->takeFocus();
     return *window;

@@ -54,8 +54,13 @@ bool markRecipients(Aplikace& oApp, Rows& lines, const QString& heading, int mos
             oApp.oMsg.Info(tooMany, title);
         return count <= most;
     };
-    const Fields columns{field(Recipient::mark), field(Recipient::ico).readOnly(), field(Recipient::nazev).readOnly(),
-                         field(heading == "E-mail" ? "E-mail" : "Telefon", Recipient::adresa).readOnly()};
+    const Fields columns =
+        heading == "E-mail"
+            ? Fields{field(Recipient::mark), field(Recipient::ico).readOnly(), field(Recipient::nazev).readOnly(),
+                     field("E-mail", Recipient::adresa).readOnly()}
+            : Fields{field(Recipient::mark), field(Recipient::ico).readOnly(),
+                     field("Telefon", Recipient::adresa).readOnly(), field("Odběratel", Recipient::nazev).readOnly(),
+                     field(Recipient::kontakt).readOnly()};
     return dialog.run(Grid(lines, columns));
 }
 
@@ -86,6 +91,7 @@ Rows textRecipients(Database& db, const Query& partners)
                          .set(Recipient::adresa, phone)
                          .set(Recipient::kontakt, contact ? (*contact)[Cisicok::kontakt] : QString()));
     });
+    lines.moveTo(0);
     return lines;
 }
 
@@ -166,8 +172,9 @@ void frmCisIco::emailHromadny()
                              .set(Recipient::nazev, partner[Cisico::nazev])
                              .set(Recipient::adresa, address));
     });
+    lines.moveTo(0);
     if (!markRecipients(oApp, lines, "E-mail", mostMails, "Bylo vybráno příliš mnoho adres. Počet je omezen na 100.",
-                        "Příprava e-mailu"))
+                        "Příprava emailu"))
         return;
 
     const QString own = company[cVrkEmailUziv].trimmed();
@@ -202,11 +209,11 @@ void frmCisIco::emailHromadny()
         if (sendMail(company, mail) == MailDelivery::Sent)
             oMsg.Info("E-mail úspěšně odeslán.", "Úspěch!");
         else
-            oMsg.Info("E-mail '" + subject + "' připraven k odeslání.", "Příprava e-mailu");
+            oMsg.Info("Email '" + subject + "' připraven k odeslání.", "Příprava emailu");
     } catch (const Refusal&) {
         throw;
     } catch (const Error& error) {
-        oMsg.Chyba("E-mail '" + subject + "' neodeslán.\n\nDůvod:\n" + error.text(), "Chyba při přípravě e-mailu");
+        oMsg.Chyba("Email '" + subject + "' neodeslán.  \n\nDůvod:\n" + error.text(), "Chyba při přípravě emailu");
     }
 }
 

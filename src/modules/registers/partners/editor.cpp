@@ -17,6 +17,7 @@ frmCisIco::frmCisIco(Aplikace& oApp)
       contacts(ownRows(Cisicok::table())), accounts(ownRows(Cisicobu::table())), labels(ownRows(Stitky::table()))
 {
     pickerCaption = "Vyhledejte firmu:";
+    shortCaption = "ČIS.ORG.";
     pickerArea = "CisICO_hl";
     sortBy(Cisico::ico);
     showTools({Tool::copydok, Tool::suma, Tool::tisk, Tool::tiskr, Tool::exdat});

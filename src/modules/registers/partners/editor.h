@@ -118,6 +118,8 @@ public:
     void sendSms();
     void emailsToClipboard();
     void printLabels();
+    /// The phone list in the overview, the partner's detailed card on his pages.
+    void printPhoneListOrCard();
 
     Rows& contacts;
     Rows& accounts;

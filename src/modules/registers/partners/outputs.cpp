@@ -1,3 +1,4 @@
+#include "app/dialogs/dialog.h"
 #include "app/outputs/export_dialog.h"
 #include "app/outputs/print.h"
 #include "app/outputs/totals_window.h"
@@ -5,6 +6,7 @@
 #include "books/partners/partners.h"
 #include "registers/partners/debts.h"
 #include "registers/partners/editor.h"
+#include "reports/blocks.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -24,14 +26,45 @@ QStringList addressLines(const Record& partner)
             joinFilled({partner[Cisico::psc], partner[Cisico::misto]}, "  "), partner[Cisico::stat]};
 }
 
-PrintedForm partnerCard(const Record& partner)
+/// The card as it identifies the partner, or with his terms and all his contacts and accounts.
+enum class CardType { Basic = 1, Detailed = 2 };
+
+std::optional<CardType> chooseCardType(Aplikace& oApp)
 {
-    return recordCard("Karta organizace", partner,
-                      {Cisico::ico,        Cisico::dic,      Cisico::nazev,    Cisico::nazev2,   Cisico::typfy,
-                       Cisico::ulice,      Cisico::psc,      Cisico::misto,    Cisico::stat,     Cisico::telefon,
-                       Cisico::email,      Cisico::internet, Cisico::banka,    Cisico::ucet,     Cisico::iban,
-                       Cisico::censkup,    Cisico::foruhr,   Cisico::splatdnu, Cisico::kredityc, Cisico::dluzi,
-                       Cisico::nezaplatil, Cisico::datumprep});
+    CardType type = CardType::Basic;
+    const Options types{{CardType::Basic, "základní karta"}, {CardType::Detailed, "podrobná karta"}};
+    if (!Dialog(oApp, "Tisk karty organizace")
+             .run(Stack{label("Zadejte typ tisku karty organizace:"),
+                        field("", type, types::Choice<CardType>).options(types).radio()}))
+        return std::nullopt;
+    return type;
+}
+
+PrintedForm partnerCard(const frmCisIco& editor, CardType type)
+{
+    using namespace paper;
+    const Record& partner = editor.header;
+    if (type == CardType::Basic)
+        return recordCard("Karta organizace", partner,
+                          {Cisico::ico, Cisico::dic, Cisico::nazev, Cisico::nazev2, Cisico::ulice, Cisico::psc,
+                           Cisico::misto, Cisico::stat, Cisico::telefon, Cisico::email, Cisico::internet});
+    PrintedForm card = recordCard(
+        "Karta organizace", partner,
+        {Cisico::ico,      Cisico::dic,   Cisico::nazev,      Cisico::nazev2,   Cisico::typfy,  Cisico::ulice,
+         Cisico::psc,      Cisico::misto, Cisico::stat,       Cisico::telefon,  Cisico::email,  Cisico::internet,
+         Cisico::banka,    Cisico::ucet,  Cisico::iban,       Cisico::censkup,  Cisico::foruhr, Cisico::splatdnu,
+         Cisico::kredityc, Cisico::dluzi, Cisico::nezaplatil, Cisico::datumprep});
+    if (!editor.contacts.records.empty())
+        card.blocks.insert(
+            card.blocks.end(),
+            {section("Kontakty"), table(editor.contacts.records, {Cisicok::kontakt, Cisicok::telefon, Cisicok::email,
+                                                                  Cisicok::ulice, Cisicok::misto, Cisicok::hlavni})});
+    if (!editor.accounts.records.empty())
+        card.blocks.insert(card.blocks.end(),
+                           {section("Bankovní účty"),
+                            table(editor.accounts.records, {Cisicobu::ucet, Cisicobu::iban, Cisicobu::bic,
+                                                            Cisicobu::banka, Cisicobu::mena, Cisicobu::hlavni})});
+    return card;
 }
 
 } // namespace
@@ -43,8 +76,8 @@ void frmCisIco::tisk()
         DlgTisk(oApp, listOf(*this, "Číselník organizací",
                              {Cisico::ico, Cisico::nazev, Cisico::ulice, Cisico::psc, Cisico::misto, Cisico::dic,
                               Cisico::skupina}));
-    else if (hasRecord())
-        DlgTisk2(oApp, partnerCard(header));
+    else if (const auto type = hasRecord() ? chooseCardType(oApp) : std::nullopt)
+        DlgTisk2(oApp, partnerCard(*this, *type));
 }
 
 void frmCisIco::tiskr()
@@ -56,6 +89,15 @@ void frmCisIco::tiskr()
                       listOf(*this, "Číselník organizací - obchodní sestava",
                              {Cisico::nazev, Cisico::ico, Cisico::censkup, Cisico::foruhr, Cisico::splatdnu,
                               Cisico::kredityc, summed(Cisico::dluzi), summed(Cisico::nezaplatil)})});
+}
+
+void frmCisIco::printPhoneListOrCard()
+{
+    requirePersonalDataRight(company);
+    if (view().isOnOverview())
+        DlgTisk(oApp, listOf(*this, "Telefonní seznam", phoneListColumns()));
+    else if (hasRecord())
+        DlgTisk2(oApp, partnerCard(*this, CardType::Detailed));
 }
 
 void frmCisIco::exdat()
@@ -90,7 +132,8 @@ void frmCisIco::emailsToClipboard()
                   [&](const Values& row) { addresses << row[0].text().trimmed(); });
     QGuiApplication::clipboard()->setText(addresses.join(';'));
     if (!addresses.isEmpty())
-        oMsg.Info(QString("Do schránky zkopírováno e-mailových adres: %1.").arg(addresses.size()));
+        oMsg.Info(QString("Do clipboardu umístěno %1 email adres.").arg(addresses.size()));
+    company.oZurnal.udalost("Přenesení e-mailových adres do schránky");
 }
 
 void frmCisIco::vypdluhu()

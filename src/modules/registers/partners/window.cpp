@@ -88,6 +88,10 @@ std::vector<ExtraButton> buttons(frmCisIco& editor)
     const auto notPayroll = [&editor] { return !editor.company.isPayroll(); };
     const auto always = [] { return true; };
     return {
+        {.tooltip = "Tisk telefonního seznamu nebo podrobné karty",
+         .icon = "document-print",
+         .action = &frmCisIco::printPhoneListOrCard,
+         .enabled = [&editor] { return !editor.isEditing(); }},
         {.tooltip = "Tisk nálepek",
          .icon = "document-print-preview",
          .action = &frmCisIco::printLabels,
