@@ -89,7 +89,7 @@ std::vector<ExtraButton> buttons(frmCisIco& editor)
     const auto always = [] { return true; };
     return {
         {.tooltip = "Tisk telefonního seznamu nebo podrobné karty",
-         .icon = "document-print",
+         .icon = "x-office-address-book",
          .action = &frmCisIco::printPhoneListOrCard,
          .enabled = [&editor] { return !editor.isEditing(); }},
         {.tooltip = "Tisk nálepek",
