@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QLibraryInfo>
+#include <QPainter>
+#include <QPixmap>
 #include <QProxyStyle>
 #include <QStyleOption>
 #include <QTranslator>
@@ -102,8 +104,39 @@ void applyTheme(QApplication& application)
     QApplication::installTranslator(new FileKindsInCzech(&application));
 }
 
+namespace {
+
+/// A magnifying glass with a plus or a minus in its lens, at each size a toolbar asks for. The Breeze set draws its
+/// zoom pictures as frames, which do not say "look closer".
+QIcon magnifier(bool plus)
+{
+    QIcon drawn;
+    for (const int size : {16, 22, 32, 44}) {
+        QPixmap picture(size, size);
+        picture.fill(Qt::transparent);
+        QPainter painter(&picture);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.scale(size / 22.0, size / 22.0);
+        const QColor ink(0x31, 0x36, 0x3b);
+        painter.setPen(QPen(ink, 1.6));
+        painter.drawEllipse(QPointF(9, 9), 6, 6);
+        painter.drawLine(QPointF(6, 9), QPointF(12, 9));
+        if (plus)
+            painter.drawLine(QPointF(9, 6), QPointF(9, 12));
+        painter.setPen(QPen(ink, 2.6, Qt::SolidLine, Qt::RoundCap));
+        painter.drawLine(QPointF(13.6, 13.6), QPointF(19, 19));
+        painter.end();
+        drawn.addPixmap(picture);
+    }
+    return drawn;
+}
+
+} // namespace
+
 QIcon icon(const QString& name)
 {
+    if (name == "magnifier-plus" || name == "magnifier-minus")
+        return magnifier(name == "magnifier-plus");
     return QIcon::fromTheme(name);
 }
 

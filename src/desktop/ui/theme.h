@@ -10,7 +10,7 @@ namespace kolt {
 /// Gives the program its style, font and icons, and makes Qt's own buttons and dialogs Czech.
 void applyTheme(QApplication& application);
 
-/// An icon of the Breeze set, by its name.
+/// An icon of the Breeze set, by its name, or the program's own "magnifier-plus" and "magnifier-minus".
 QIcon icon(const QString& name);
 
 QPalette closedFieldPalette();

@@ -57,7 +57,11 @@ expect message "Celkem bylo odesláno 2 SMS zpráv."
 expect requests cAdresaSms 2
 expect request cAdresaSms "+420602000111" "Zboží je připraveno." "Bearer klic"
 
-# Without the internet nothing is sent.
+# Without the internet nothing is sent, and each says why.
 setting lVrkInternet ne
 open CisIco
-expect disabled "Hromadný e-mail" "Zasílání SMS"
+press "Hromadný e-mail"
+expect message "Nemáte v konfiguraci povolen přístup na Internet!"
+press "Zasílání SMS"
+expect message "Nemáte v konfiguraci povolen přístup na Internet!"
+expect mails 1

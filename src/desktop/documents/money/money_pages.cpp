@@ -47,7 +47,7 @@ Button detailSwitch(MoneyEditor& editor, Action switchView)
 {
     // The magnifier shows where the switch leads: into the detail, or back out to the grid.
     return Button("", std::move(switchView))
-        .icon([&editor] { return QString(editor.DetailRad ? "zoom-out" : "zoom-in"); })
+        .icon([&editor] { return QString(editor.DetailRad ? "magnifier-minus" : "magnifier-plus"); })
         .tooltip("Detail řádku")
         .evenWhenReading();
 }
@@ -262,7 +262,7 @@ Page itemsPage(MoneyEditor& editor, Item strip, Fields columns, Item detail, Ite
     // clang-format off
     const Stack content{
         strip.of(editor.sourceOn(On::Header)).enabledIf([] { return false; }),
-        Grid(editor.items, std::move(columns)).color(color).visibleIf([&editor] { return !editor.DetailRad; }),
+        Grid(editor.items, std::move(columns)).background(color).visibleIf([&editor] { return !editor.DetailRad; }),
         detail.of(editor.items).visibleIf([&editor] { return editor.DetailRad; }),
         Row(tools),
     };

@@ -89,7 +89,7 @@ std::vector<ExtraButton> buttons(frmCisIco& editor)
     const auto always = [] { return true; };
     return {
         {.tooltip = "Tisk telefonního seznamu nebo podrobné karty",
-         .icon = "document-print",
+         .icon = "x-office-address-book",
          .action = &frmCisIco::printPhoneListOrCard,
          .enabled = [&editor] { return !editor.isEditing(); }},
         {.tooltip = "Tisk nálepek",
@@ -123,15 +123,11 @@ std::vector<ExtraButton> buttons(frmCisIco& editor)
          .icon = "internet-web-browser",
          .action = &frmCisIco::webTests,
          .visible = notPayroll},
-        {.tooltip = "Hromadný e-mail",
-         .icon = "mail-send",
-         .action = &frmCisIco::emailHromadny,
-         .enabled = &frmCisIco::mayUseInternet,
-         .visible = notPayroll},
+        // These two as well: without the internet each says why nothing goes.
+        {.tooltip = "Hromadný e-mail", .icon = "mail-send", .action = &frmCisIco::emailHromadny, .visible = notPayroll},
         {.tooltip = "Zasílání SMS",
          .icon = "mail-message-new",
          .action = &frmCisIco::sendSms,
-         .enabled = &frmCisIco::mayUseInternet,
          .visible = [&editor] { return editor.testsPayers() && !editor.company.isPayroll(); }},
     };
 }
