@@ -1,6 +1,7 @@
 // The rules of the goods rows. The page binds them; see goods_rows_page.cpp.
 
 #include "books/money/goods_rows.h"
+#include "books/vat/vat_types.h"
 #include "cash/book/editor.h"
 #include "company/keys/identity.h"
 #include "schema/cash.h"
@@ -24,10 +25,13 @@ void frmPoklad::pridefRow(Rows& rows, Record& row)
 
 bool frmPoklad::pridejv(Rows& rows)
 {
-    if (jeveet() && (&rows == &items || &rows == &goodsRows)) {
+    if (&rows == &items || &rows == &goodsRows) {
         // A notice that goes away by itself: the user has only pressed a key too many.
-        oMsg.Info("Řádek nelze přidat! Doklad byl předán do EET!", {}, 2000);
-        return false;
+        const auto notice = [this](const QString& text) { return oMsg.Info(text, {}, 2000), false; };
+        if (isInLockedVatReturn(stored()[Poklad::uskut]))
+            return notice("Řádek nelze přidat! Doklad byl zahrnut do přiznání DPH!");
+        if (jeveet())
+            return notice("Řádek nelze přidat! Doklad byl předán do EET!");
     }
     return MoneyEditor::pridejv(rows);
 }
