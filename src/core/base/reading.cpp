@@ -66,6 +66,11 @@ std::optional<int> readCount(const QString& text, const ReadPlace& place)
     return trimmed.toInt();
 }
 
+QString notAFlag(const QString& text)
+{
+    return quoted(text) + " není ano ani ne.";
+}
+
 QString beyondReadYears(const QString& text)
 {
     return QString("%1 leží mimo roky %2 až %3.").arg(quoted(text)).arg(firstReadYear).arg(lastReadYear);

@@ -58,6 +58,8 @@ constexpr bool isReadYear(int year)
 }
 /// Why a value that the text gives is refused for a year beyond those, in the readers' words.
 QString beyondReadYears(const QString& text);
+/// Why a text is refused where a flag is kept, in the readers' words.
+QString notAFlag(const QString& text);
 
 /// A day of the years 1900 to 2099 in the file's form; the empty date for a blank text. A day that cannot be
 /// (30 February) or lies beyond those years is refused.

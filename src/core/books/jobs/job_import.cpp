@@ -74,7 +74,7 @@ Value valueFor(const ColumnInfo& info, const QString& text, const ReadPlace& pla
             return Value(true);
         if (flag == "false" || flag == ".f." || flag == "0" || flag == "ne")
             return Value(false);
-        refuseReadValue(place, QString("„%1“ není ano ani ne.").arg(shortened(text, 40)));
+        refuseReadValue(place, notAFlag(text));
     }
     case Type::Number:
     case Type::Integer: {

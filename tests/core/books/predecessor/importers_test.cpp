@@ -510,9 +510,9 @@ TEST(PredecessorImporters, AValueThatCannotBeTakenIsLeftOutAndToldOnceForItsFiel
     }
 }
 
-// A value that is not the number or the day that its setting keeps, in a layout that keeps it otherwise, is read as
-// the data's readers read it: where it is none, the list tells it in their words and the setting keeps the company's.
-// A blank one is 0 or no day, as a blank numeric or date field is, and no fault.
+// A value that is not the number, the day or the flag that its setting keeps, in a layout that keeps it otherwise, is
+// read as the data's readers read it: where it is none, the list tells it in their words and the setting keeps the
+// company's. A blank one is 0 or no day, as a blank numeric or date field is, and no fault.
 TEST(PredecessorImporters, AValueThatIsNotTheNumberOrTheDayOfItsSettingIsToldAndLeftOut)
 {
     struct Case {
@@ -555,6 +555,9 @@ TEST(PredecessorImporters, AValueThatIsNotTheNumberOrTheDayOfItsSettingIsToldAnd
          "následující rok „2100“ leží mimo roky 1900 až 2099.",
          true},
         {{"rok", Type::Number, 4}, Value(Decimal(2098)), "cVrkRok", "2099", "", true},
+        // A flag kept as a text is yes or no; anything else is neither.
+        {{"autobanka", Type::Text, 3}, Value(QString("x")), "lVrkAutoBanka", "1", "„x“ není ano ani ne."},
+        {{"autobanka", Type::Text, 3}, Value(QString("ne")), "lVrkAutoBanka", "0", ""},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.field.name.toStdString() + " " + each.value.toPlain().toStdString());
@@ -564,6 +567,7 @@ TEST(PredecessorImporters, AValueThatIsNotTheNumberOrTheDayOfItsSettingIsToldAnd
         settings.setValue(*findSetting("nVrkPrihrIco"), Value(3));
         settings.setValue(*findSetting("dVrkUzaverka"), Value(Date(2023, 12, 31)));
         settings.setValue(*findSetting("cVrkRok"), Value(QString("2026")));
+        settings.setValue(*findSetting("lVrkAutoBanka"), Value(true));
         const Configuration config({each.field}, {each.value}, {});
         const HandedOn handedOn =
             mapSettings(*findImporter(Product::Pelmar, 924), {config.record(), nullptr, each.clean}, settings);

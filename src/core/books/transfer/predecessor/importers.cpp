@@ -144,7 +144,7 @@ constexpr Span only(Version version)
 
 /// The setting's own kind of value, from a field or a rule that may give it as another: a number or a day kept as a
 /// text is read as the data's readers read it, and a flag or a date kept as a number from its plain form. What is not
-/// the number or the day that the setting keeps is refused in the readers' words, at the value's place.
+/// the number, the day or the flag that the setting keeps is refused in the readers' words, at the value's place.
 std::optional<Value> fitted(const Value& value, const SettingInfo& setting, const ReadPlace& place)
 {
     const Type type = setting.shape.type;
@@ -152,7 +152,11 @@ std::optional<Value> fitted(const Value& value, const SettingInfo& setting, cons
     if (!numeric && type != Type::Date) {
         if (const auto held = heldAs(value, type))
             return held;
-        return Value::parse(type, value.toPlain());
+        if (const auto parsed = Value::parse(type, value.toPlain()))
+            return parsed;
+        if (type == Type::Flag)
+            refuseReadValue(place, notAFlag(value.toPlain()));
+        return std::nullopt;
     }
     const Type read = numeric ? Type::Number : Type::Date;
     const Value given = value.type() == Type::Text ? *readAs(value.text(), read, place) : value;
