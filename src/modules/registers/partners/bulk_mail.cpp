@@ -154,13 +154,26 @@ int sendText(const Messages& messages, const cusSMSgw& gateway, const Rows& line
     return sent;
 }
 
+/// Without the internet allowed, bulk mail and text messages stop at once with an error of no title of its own.
+bool internetAllowed(const Company& company)
+{
+    try {
+        requireInternet(company);
+        return true;
+    } catch (const Refusal& refusal) {
+        company.oMsg.Chyba(refusal.text());
+        return false;
+    }
+}
+
 } // namespace
 
 /// One message, with the marked partners as blind copies. Only the register's own attachments go with it: a file of
 /// one partner is no business of the others.
 void frmCisIco::emailHromadny()
 {
-    requireInternet(company);
+    if (!internetAllowed(company))
+        return;
     Rows lines(Recipient::table());
     db.forEach(selection(), [&](const Record& partner) {
         const QString address = AppKody::dej_kontaktni_email(company, partner[Cisico::ico]);
@@ -220,7 +233,8 @@ void frmCisIco::emailHromadny()
 /// The same text to each marked partner, at the telephone of his main contact or else his own.
 void frmCisIco::sendSms()
 {
-    requireInternet(company);
+    if (!internetAllowed(company))
+        return;
     const cusSMSgw gateway(company[cAdresaSms], oApp.installation.secrets);
     Rows lines = textRecipients(db, view().isOnOverview() ? selection() : Query(Cisico::id == header.id()));
     if (!markTextRecipients(oApp, lines))
