@@ -51,6 +51,11 @@ bool Locks::heldThroughout()
     return m_database.m_connection->lockLapses() == m_lapsesBefore;
 }
 
+void Locks::confirm()
+{
+    m_database.m_connection->confirmLocks();
+}
+
 void Locks::record(const Table& table, Id id, const QString& what)
 {
     if (!tryRecord(table, id))

@@ -34,6 +34,8 @@ public:
     /// Whether the locks have been held without a break since the first of them was taken. A server that restarted
     /// or ended the session let go of them, and until they were taken again nothing kept others off their records.
     bool heldThroughout();
+    /// Takes the locks again where they lapsed, before what they guard is read again under them.
+    void confirm();
 
     void release();
 

@@ -424,6 +424,8 @@ PostingResult writeInvoice(InvoiceDocument document, const InvoiceSaving& saving
     const InvoiceDocument saved{company,           profile,          header,        rows,
                                 payments,          sources,          retentions,    deductions,
                                 document.answerer, document.notices, document.codes};
+    if (saving.relied)
+        saving.relied->requireUnchanged(company.db);
     // A caller that goes on after a failed save has a savepoint of its own around it.
     Transaction transaction(company.db, Nesting::Joined);
     const PostingResult result = writeSaved(saved, stored, steps, saving);

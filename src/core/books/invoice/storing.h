@@ -7,6 +7,7 @@
 #include "books/posting/posting.h"
 #include "books/totals/document_totals.h"
 #include "books/vat/typed_breakdown.h"
+#include "store/relied_records.h"
 
 #include <functional>
 
@@ -93,6 +94,9 @@ struct InvoiceSaving {
     /// The user who makes the change in a register's window: the save refuses a stored document that the register's
     /// rules do not let him change, judged as the database holds it. A run or an import names none.
     std::optional<DocumentUser> user = {};
+    /// What a new invoice was made from, as its edit read it: the delivery notes, the job, the advance invoices. The
+    /// save reads them again under its locks and refuses where another workstation has changed them meanwhile.
+    ReliedRecords* relied = nullptr;
 };
 
 /// Saves an invoice: before the transaction it locks what it changes and prepares its register's steps, which may ask

@@ -287,6 +287,8 @@ PostingResult writeMoneyDocument(MoneyDocument document, const MoneyWriting& wri
         acceptedBeside(saved, checking, stored);
     }
 
+    if (writing.relied)
+        writing.relied->requireUnchanged(document.company.db);
     Transaction transaction(document.company.db);
     Settlement settlement(saved, std::move(stored));
     if (!writing.keepsNumber)

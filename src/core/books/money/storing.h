@@ -5,6 +5,7 @@
 #include "books/money/money_document.h"
 #include "books/payments/pairing.h"
 #include "books/posting/posting.h"
+#include "store/relied_records.h"
 
 #include <functional>
 
@@ -75,6 +76,10 @@ struct MoneyWriting {
     /// The user who makes the change in a register's window: the save refuses a stored document that the register's
     /// rules do not let him change, judged as the database holds it. A run or an import names none.
     std::optional<DocumentUser> user = {};
+    /// What the document pays as its edit read it, when the user picked it, or what a dialog pays as it read it
+    /// under its lock: the save reads them again under the caller's locks and refuses where another workstation has
+    /// changed them meanwhile.
+    ReliedRecords* relied = nullptr;
 };
 
 /// Locks what the stored state pays and what the present one is to pay, as the save with `writing` pays them. What is

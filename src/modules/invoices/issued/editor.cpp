@@ -256,7 +256,8 @@ bool frmPoh1::lockAndWrite(Locks& locks)
                                .written = [this](const Record& saved) { writeBackJob(saved); },
                                .notesElsewhere = m_notesCompany != nullptr,
                                .archive = invoice.ArchivData,
-                               .user = documentUser()};
+                               .user = documentUser(),
+                               .relied = &relied()};
     if (!m_notesCompany) {
         writeInvoice(invoice.document(), saving);
         return true;
