@@ -1,5 +1,6 @@
 # Two workstations pair a receipt each with the same unpaid invoice. The first to save pays it; the second is told
-# that the invoice is paid already when it saves, as a pick of a paid invoice is told, and the pairing stands.
+# that the invoice is paid already when it saves, as a pick of a paid invoice is told, before anything is written:
+# its receipt stays on screen, and saved again it is paired all the same.
 include invoice.steps
 open Poklad
 press "Nový doklad"
@@ -24,7 +25,11 @@ expect table poh1 doklad zaplkcs zaplaceno
 
 workstation 1
 press "Uložení zápisu"
-expect message "Tato faktura již byla zaplacena."
+expect message "jiná pracovní stanice" "Tato faktura již byla zaplacena."
+expect "Celkem Kč" "12 100,00"
+expect table poh1 doklad zaplkcs zaplaceno
+  26100001 12100.00 ano
+press "Uložení zápisu"
 expect table poh1 doklad zaplkcs zaplaceno
   26100001 24200.00 ano
 expect table poh1p zapldoklad zaplkcs
