@@ -30,3 +30,9 @@ answer "vymazat" Ano
 expect message "jiná pracovní stanice"
 expect table poh1 doklad predmet
   26100001 Dva
+# Shown again as it is stored now, it may be deleted once more.
+page "Faktura"
+expect "Předmět" "Dva"
+press "Vymazání faktury"
+answer "vymazat" Ano
+expect table poh1 doklad

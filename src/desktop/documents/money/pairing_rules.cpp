@@ -128,8 +128,8 @@ void MoneyEditor::relyOnPaid(const Nalezy& paid)
 {
     const PairingCode sparevid = paid.sparevid;
     if (const auto read = db.find(AppKody::dejSparAlias(sparevid, paid.pv)->documents, paid.id))
-        relied().keep(*read, {field::zaplkcs, field::zaplcastka, field::zaplaceno},
-                      paidName(sparevid, paid.doklad), [this, sparevid](const Record& now) {
+        relied().keep(*read, {field::zaplkcs, field::zaplcastka, field::zaplaceno}, paidName(sparevid, paid.doklad),
+                      [this, sparevid](const Record& now) {
                           return describeForPayment(company, now).zaplaceno
                                      ? alreadyPaid(sparevid)
                                      : QString("Jeho platby se mezitím změnily; zkontrolujte částku.");

@@ -227,8 +227,7 @@ bool frmPoh1::finishDeliveryNotes(NoteRoad road)
     unlock.dismiss();
     if (!other) // another company's notes are marked there, and reserved for this invoice before it is saved
         for (const Record& note : locked)
-            relied().keep(note, {N::cisfak, N::vyfaktur, N::fakturovat},
-                          "Dodací list " + note[N::doklad].trimmed());
+            relied().keep(note, {N::cisfak, N::vyfaktur, N::fakturovat}, "Dodací list " + note[N::doklad].trimmed());
     if (other) {
         other->notes = locked;
         m_notesCompany = std::move(other);
