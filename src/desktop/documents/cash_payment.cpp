@@ -122,16 +122,11 @@ private:
         // clang-format on
     }
 
+    /// What the cash book's own checks, which judge the voucher next, leave to the dialog.
     void check()
     {
-        if (m_voucher[Poklad::zaplaceno].isEmpty())
-            refuse(*this, Poklad::zaplaceno, "Datum zaplacení nemůže být prázdné!");
         if (m_voucher[Poklad::kcs].isZero())
             refuse(*this, Poklad::kcs, "Částka platby nemůže být nulová!");
-        if (!m_company.db.exists(kinds().key == m_voucher[Poklad::druh] && kinds().filter))
-            refuse(*this, Poklad::druh, "Druh dokladu nebyl nalezen v Dokladové řadě!");
-        if (m_voucher[Poklad::eet] && workingDate() != m_company.now().date())
-            refuse(*this, Poklad::eet, "Nelze vystavovat doklad s povinností EET se změněným datem");
     }
 
     bool ok() override
@@ -162,7 +157,8 @@ private:
             return false;
         }
         m_locks.confirm();
-        writeMoneyDocument(voucher, {.accepted = checks.acceptance(), .sales = &m_eet, .relied = &m_relied});
+        writeMoneyDocument(voucher, DocumentUser{"Poklad"},
+                           {.accepted = checks.acceptance(), .sales = &m_eet, .relied = &m_relied});
         m_voucher = header;
         return true;
     }
@@ -249,16 +245,11 @@ private:
         // clang-format on
     }
 
+    /// What the foreign-currency cash book's own checks, which judge the voucher next, leave to the dialog.
     void check()
     {
-        if (m_voucher[Poklad_z::zaplaceno].isEmpty())
-            refuse(*this, Poklad_z::zaplaceno, "Datum zaplacení nemůže být prázdné!");
-        if (m_voucher[Poklad_z::kurz].isZero())
-            refuse(*this, Poklad_z::kurz, "Není uveden kurz!");
         if (m_voucher[Poklad_z::castka].isZero())
             refuse(*this, Poklad_z::castka, "Částka platby nemůže být nulová!");
-        if (!m_company.db.exists(kinds().key == m_voucher[Poklad_z::druh] && kinds().filter))
-            refuse(*this, Poklad_z::druh, "Druh dokladu nebyl nalezen v Dokladové řadě!");
     }
 
     bool ok() override
@@ -279,7 +270,7 @@ private:
             return false;
         }
         m_locks.confirm();
-        writeMoneyDocument(voucher(header),
+        writeMoneyDocument(voucher(header), DocumentUser{"Poklad_z"},
                            {.accepted = checks.acceptance(), .paysInEveryEdition = true, .relied = &m_relied});
         m_voucher = header;
         return true;

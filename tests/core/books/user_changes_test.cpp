@@ -50,7 +50,7 @@ TEST_F(UserChanges, AnInvoiceTooOldForTheUserIsRefusedByTheRoadAndARunStillSaves
     logInAs("Poh1", level::editToday);
 
     invoice.set(Poh1::predmet, "Jedna");
-    EXPECT_EQ(errorOf([&] { saveInvoice(invoice, {invoiceRow(1000)}, {.user = DocumentUser{"Poh1"}}); }), onlyToday);
+    EXPECT_EQ(errorOf([&] { saveInvoice(invoice, {invoiceRow(1000)}, {}, DocumentUser{"Poh1"}); }), onlyToday);
     EXPECT_EQ(stored(invoice)[Poh1::predmet], "");
 
     // A run names no user: its own rules decide what it may change.
@@ -63,12 +63,12 @@ TEST_F(UserChanges, ACashDocumentOfAnotherCashRegisterIsNeitherSavedNorDeleted)
     Record header = newMoneyHeader(cashBook(), "PP");
     setPlainAmount(header, 500, 500);
     PayingDocument document{header};
-    writeMoneyDocument(moneyDocument(document));
+    writeMoneyDocument(moneyDocument(document), SavedBy::run());
     logInAs("Poklad", level::all, "2");
 
     const QString refused = "Do této pokladny nemáte povolen přístup!";
     document.head.set(Poklad::obsah, "Jinam");
-    EXPECT_EQ(errorOf([&] { writeMoneyDocument(moneyDocument(document), {.user = DocumentUser{"Poklad"}}); }), refused);
+    EXPECT_EQ(errorOf([&] { writeMoneyDocument(moneyDocument(document), DocumentUser{"Poklad"}); }), refused);
     EXPECT_EQ(errorOf([&] { deleteMoneyDocument(company, cashBook(), document.head.id(), DocumentUser{"Poklad"}); }),
               refused);
     EXPECT_EQ(stored(document.head)[Poklad::obsah], "");
@@ -81,7 +81,7 @@ TEST_F(UserChanges, AMoneyDocumentTooOldToEditIsStillDeleted)
     savePayment(document);
     nextDay();
     logInAs("Uct5", level::editToday);
-    EXPECT_EQ(errorOf([&] { writeMoneyDocument(moneyDocument(document), {.user = DocumentUser{"Uct5"}}); }), onlyToday);
+    EXPECT_EQ(errorOf([&] { writeMoneyDocument(moneyDocument(document), DocumentUser{"Uct5"}); }), onlyToday);
     deleteMoneyDocument(company, generalDocuments(), document.head.id(), DocumentUser{"Uct5"});
     EXPECT_FALSE(db.exists(Uct5::table()));
 }
@@ -97,12 +97,12 @@ TEST_F(UserChanges, AnOtherReceivableTooOldForTheUserIsNeitherSavedNorDeleted)
     header.set(field::foruhr, "Převodem").set(field::kcs, 700);
     Records payments;
     const DebtDocument document{company, register_, header, payments, false, {}, {}, preferredAnswers()};
-    writeDebtDocument(document);
+    writeDebtDocument(document, SavedBy::run());
     nextDay();
     logInAs("Poh2", level::editToday);
 
     header.set(field::kcs, 800);
-    EXPECT_EQ(errorOf([&] { writeDebtDocument(document, {.user = DocumentUser{"Poh2"}}); }), onlyToday);
+    EXPECT_EQ(errorOf([&] { writeDebtDocument(document, DocumentUser{"Poh2"}); }), onlyToday);
     EXPECT_EQ(stored(header)[field::kcs], Decimal(700));
     // Only the archive deletes the register's documents.
     const DebtDocument archived{company, register_, header, payments, true};

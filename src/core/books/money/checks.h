@@ -26,9 +26,6 @@ public:
     /// The same acceptance where the caller has since linked the header to what it stores beside it, as the journal
     /// document that came with an imported document: a field that no check reads.
     Acceptance linking(const AnyColumn& link, const Value& value) const;
-    /// The same of the document as a window completes it after its checks, with the ids of new rows and the item
-    /// that balances the rows with the header.
-    Acceptance completedAs(MoneyDocument completed) const { return Acceptance(completed); }
 
 private:
     friend class MoneyChecks;

@@ -266,7 +266,7 @@ void checkForeignCashDocument(MoneyChecks& checks)
 {
     const Record& header = checks.document.header;
     checks.filled(field::doklad, "Číslo pokladního dokladu musí být vyplněno!");
-    checks.filled(field::paidOn, "Datum zaplacení nemůže být prázdné!");
+    checks.filled(field::paidOn, paidOnRefusal);
     checks.inBusinessYear(field::paidOn, "zaplacení");
     checks.kindIsKnown();
     if (!checks.checking.archive)
@@ -286,7 +286,7 @@ void checkForeignCashDocument(MoneyChecks& checks)
 void checkSetOff(MoneyChecks& checks)
 {
     checks.filled(field::datum, entryDateRefusal);
-    checks.filled(field::paidOn, "Datum zaplacení nemůže být prázdné!");
+    checks.filled(field::paidOn, paidOnRefusal);
     checks.filled(field::pv, "Položka \"příjem/výdej\" nemůže být prázdná!");
     // The window offers only the two; a set-off that came from elsewhere may say anything.
     if (const MoneyDirection pv = directionOf(checks.document.header);

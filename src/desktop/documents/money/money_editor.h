@@ -147,10 +147,7 @@ protected:
     bool validace() override;
     void faze0_zamkni(Locks& locks) override;
     /// How the window's save writes the document; the checks are the window's own, which it ran with the user.
-    virtual MoneyWriting writing()
-    {
-        return {.checking = checking(), .accepted = m_accepted, .user = documentUser(), .relied = &relied()};
-    }
+    virtual MoneyWriting writing() { return {.checking = checking(), .accepted = m_accepted, .relied = &relied()}; }
     void writeAll() override;
     bool mayDelete(Locks&) override;
     void deleteRecord() override;
