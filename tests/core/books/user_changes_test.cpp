@@ -1,10 +1,13 @@
 #include "bookkeeper.h"
 #include "books/debt/document.h"
+#include "books/invoice/storing.h"
+#include "books/ledger/journal_entry.h"
 #include "books/money/amounts.h"
 #include "company/keys/restrictions.h"
 #include "company/passwords.h"
 #include "company/users.h"
 #include "schema/cash.h"
+#include "schema/ledger.h"
 #include "schema/other_debts.h"
 #include "schema/partners.h"
 #include "schema/system.h"
@@ -108,6 +111,43 @@ TEST_F(UserChanges, AnOtherReceivableTooOldForTheUserIsNeitherSavedNorDeleted)
     const DebtDocument archived{company, register_, header, payments, true};
     EXPECT_EQ(errorOf([&] { deleteDebtDocument(archived, DocumentUser{"Poh2"}); }), onlyToday);
     EXPECT_TRUE(db.exists(Poh2::table()));
+}
+
+TEST_F(UserChanges, AnInvoiceTooOldForTheUserIsNotDeletedByTheRoadAndARunDeletesIt)
+{
+    Record invoice = newInvoice();
+    saveInvoice(invoice, {invoiceRow(1000)});
+    nextDay();
+    logInAs("Poh1", level::editToday);
+
+    Records rows, payments, sources, retentions, deductions;
+    const InvoiceDocument document{company,   issuedInvoiceProfile(), invoice, rows, payments, sources, retentions,
+                                   deductions};
+    EXPECT_EQ(errorOf([&] { deleteInvoice(document, DocumentUser{"Poh1"}); }), onlyToday);
+    EXPECT_TRUE(db.exists(Poh1::table()));
+    deleteInvoice(document, SavedBy::run());
+    EXPECT_FALSE(db.exists(Poh1::table()));
+    EXPECT_FALSE(db.exists(Uct2::table())); // its posting went with it
+}
+
+/// The journal's window refuses these in the same words (the stories of the journal's archive).
+TEST_F(UserChanges, ATypedJournalDocumentIsJudgedByTheJournalsChecksAndItsRuleOfAge)
+{
+    Record head(Uct2c::table());
+    head.set(Uct2::datum, company.workingDate()).set(Uct2::obdobi, "03").set(Uct2::datpripad, company.workingDate());
+    JournalDocument document{head, {}};
+    EXPECT_EQ(errorOf([&] { writeJournalDocument(company, document, SavedBy::run()); }),
+              "Číslo dokladu musí být vyplněno!");
+    document.head.set(Uct2::doklad, "ID1");
+    writeJournalDocument(company, document, SavedBy::run());
+    EXPECT_TRUE(stored(document.head)[Uct2::rucne]);
+
+    company.oMojeAplikace.dDatum = company.workingDate().addMonths(1);
+    logInAs("Uct", level::editThisMonth);
+    document.head.set(Uct2::obsah, "Jinak");
+    EXPECT_EQ(errorOf([&] { writeJournalDocument(company, document, DocumentUser{"Uct"}); }),
+              "Vaše přístupová práva povolují opravovat pouze zápisy z aktuálního měsíce.");
+    EXPECT_EQ(stored(document.head)[Uct2::obsah], "");
 }
 
 } // namespace
