@@ -15,14 +15,15 @@ type "Cena NJ" 100
 type "DPH" 12
 page "Doklad"
 type "Uskut.zd.pl." 15.12.2023
-screenshot review80-goods-datechange
+screenshot goods-datechange
 answer "Byly změněny sazby DPH" Ne
 press "Uložení zápisu"
-screenshot review80-goods-rate
-expect window "Pokladní deník"
+screenshot goods-rate
+# The warning has no title of its own: its box bears the main window's.
+expect window "Kolt – Ukázka s.r.o. – správce"
 expect message "Na řádku máte nepovolenou sazbu DPH!"
 expect page "Řádky"
-screenshot review80-goods-rate-after
+screenshot goods-rate-after
 expect table poklad doklad
 page "Doklad"
 type "Uskut.zd.pl." 10.3.2026
@@ -31,7 +32,7 @@ page "Řádky"
 type "Cena NJ" 5000
 press "Uložení zápisu"
 expect window "Pokladní deník"
-screenshot review80-goods-total
+screenshot goods-total
 answer "Součet řádků je větší než částka za doklad celkem. Rozdíl je" Enter
 expect table poklad doklad
 press "Uložení zápisu"

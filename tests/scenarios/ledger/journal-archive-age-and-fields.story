@@ -29,7 +29,7 @@ page "Doklad"
 type "Obsah dokladu" "Poštovné B"
 date 1.4.2026
 press "Uložení zápisu"
-screenshot review80-journal-save-age
+screenshot journal-save-age
 expect window "Oprava"
 expect message "Vaše přístupová práva povolují opravovat pouze zápisy z aktuálního měsíce."
 expect "Obsah dokladu" "Poštovné B"
@@ -43,7 +43,7 @@ user spravce2 60 Uct=60
 menu "Účetnictví" "Archiv" "Účetní deník"
 press "Nový doklad"
 press "Uložení zápisu"
-screenshot review80-journal-required
+screenshot journal-required
 expect window "Účetní deník"
 expect message "Číslo dokladu musí být vyplněno!"
 expect message "Účetní období musí být vyplněno!"

@@ -10,15 +10,15 @@ page "Faktura"
 type "Předmět" "Stavba haly"
 remove cisico ico=25063677
 press "Uložení zápisu"
-screenshot review80-takenover-refused
+screenshot takenover-refused
 expect message "nebyl"
 given cisico ico=25063677 nazev="Alfa s.r.o." splatdnu=14
 press "Uložení zápisu"
 expect window "Přepočet částek faktury"
-screenshot review80-takenover-warning
+screenshot takenover-warning
 expect message "Tato faktura se zálohou byla načtena z v.2005.2 nebo Pelmar / Lantra! DPH bylo tedy vypočteno jiným algoritmem než v současné verzi!"
 expect window "Přepočet částek faktury"
-screenshot review80-takenover-question
+screenshot takenover-question
 answer "Přejete si přepočtenou fakturu uložit (současně bude zrušen příznak o načtení faktury)?" Enter
 expect enabled "Obnovení původního stavu"
 expect table poh1 doklad predmet oldverze

@@ -23,11 +23,11 @@ type kcs 1000
 press "Uložení zápisu"
 press "Zaplacení faktury v hotovosti"
 expect window "Platba v hotovosti"
-screenshot review80-foreign-dialog
+screenshot foreign-dialog
 type "Datum platby" ""
 type "Kurz" 0
 press "OK"
-screenshot review80-foreign-nodate
+screenshot foreign-nodate
 expect window "Valutový pokladní deník"
 expect message "Datum zaplacení nemůže být prázdné!"
 expect message "Není uveden kurz!"

@@ -5,19 +5,19 @@ open Poh1
 include ../invoices/invoice.steps
 press "Zaplacení faktury v hotovosti"
 expect window "Platba v hotovosti"
-screenshot review80-cash-dialog
+screenshot cash-dialog
 type "Datum platby" ""
 type "Částka" 0
 press "OK"
-screenshot review80-cash-zero
+screenshot cash-zero
 expect window "Platba v hotovosti"
 expect message "Částka platby nemůže být nulová!"
 expect focus "Částka"
 type "Částka" 2000
 press "OK"
-screenshot review80-cash-more
+screenshot cash-more
 answer "Částka je vyšší, než zbývá zaplatit. Chcete pokračovat?" Ano
-screenshot review80-cash-nodate
+screenshot cash-nodate
 expect window "Pokladní deník"
 expect message "Datum zaplacení nemůže být prázdné!"
 expect focus "Datum platby"
@@ -27,7 +27,7 @@ write "Druh dokladu" VP
 pass "Druh dokladu"
 expect "Druh dokladu" VP
 press "OK"
-screenshot review80-cash-vp
+screenshot cash-vp
 expect message "V zaúčtování dokladu V2600001 chybí účet. Doplňte jej."
 # A kind of the foreign cash book is offered to the home one and taken: the receipt is stored, its posting lacks an account.
 expect table poklad doklad druh kcs
