@@ -249,6 +249,59 @@ private:
     Run& m_run;
 };
 
+/// What a register keeps that the predecessor's table may lack, and that the books compute from what it has, as they
+/// compute it for a typed document: what remains to be paid, a row's unit price and the order of the rows. A missing
+/// one is never stored as a silent nought.
+struct Computed {
+    bool remainder = false;
+    bool unitPrice = false;
+    bool order = false;
+
+    Computed(const SourceTable& source, const Table& target, const SourceTable* rowSource, const Table* rows)
+        : remainder(target.has(field::zbyva) && !source.has("Zbyva")),
+          unitPrice(rowSource && rows->has(field::cena) && rows->has(field::kcs) && rows->has(field::pocet) &&
+                    !rowSource->has("Cena")),
+          order(rowSource && rows->has(field::pc) && !rowSource->has("Pc"))
+    {}
+
+    void intoHeader(Record& record) const
+    {
+        if (!remainder)
+            return;
+        record.set(field::zbyva, record[field::kcs] - valueOr(record, field::zaplkcs));
+        setIfKept(record, field::zbyvac, valueOr(record, field::castka) - valueOr(record, field::zaplcastka));
+    }
+
+    /// `position`: of the row within its document, from 1.
+    void intoRow(Record& row, int position) const
+    {
+        if (unitPrice) {
+            const Decimal quantity = row[field::pocet];
+            row.set(field::cena, quantity.isZero() ? row[field::kcs] : row[field::kcs] / quantity);
+        }
+        if (order)
+            row.set(field::pc, position);
+    }
+
+    /// What the closing list says of it, once for the table.
+    void tell(Run& run, const Loader& loader) const
+    {
+        const QString caption = loader.target->caption();
+        if (remainder)
+            run.differences << QString("%1: tabulce %2 předchůdce chybí pole Zbyva, zbývá k úhradě je proto dopočteno "
+                                       "jako částka bez zaplacené části.")
+                                   .arg(caption, loader.source);
+        if (unitPrice)
+            run.differences << QString("%1: tabulce %2 předchůdce chybí pole Cena, cena za MJ řádků je proto "
+                                       "dopočtena z částky řádku a jeho počtu.")
+                                   .arg(caption, loader.rows->source);
+        if (order)
+            run.differences << QString("%1: tabulce %2 předchůdce chybí pole Pc, pořadí řádků je proto dáno jejich "
+                                       "pořadím v tabulce.")
+                                   .arg(caption, loader.rows->source);
+    }
+};
+
 class Loading {
 public:
     Loading(Run& run, const Loader& loader) : m_run(run), m_loader(loader) {}
@@ -258,6 +311,7 @@ public:
         if (m_loader.flat)
             return takeFlat(source);
         const SourceTable* rowTable = m_loader.rows ? m_run.folder.table(m_loader.rows->source) : nullptr;
+        m_computed.emplace(source, *m_loader.target, rowTable, m_loader.rows ? m_loader.rows->target : nullptr);
         if (m_loader.rows && !rowTable)
             throw Refusal(
                 QString("Vedle tabulky %1 předchůdce chybí tabulka jejích řádků %2, bez které nelze načíst %3.")
@@ -279,6 +333,8 @@ public:
                     return rowTable ? rowsOf(record, *rowTable, written, reasons) : Records();
                 });
         });
+        if (m_anyTaken)
+            m_computed->tell(m_run, m_loader);
     }
 
 private:
@@ -357,6 +413,8 @@ private:
         markClosedPeriod(m_run, m_loader, source, record);
         if (m_loader.convert)
             m_loader.convert(m_run, source, record);
+        if (m_computed)
+            m_computed->intoHeader(record);
         // History is taken as it was: what its register's window would refuse is told, and mended there.
         if (m_loader.refusals)
             told << m_loader.refusals(m_run, record);
@@ -388,6 +446,7 @@ private:
             takeBack(source, record, written);
             return leaveOut(source, record);
         }
+        m_anyTaken = true;
         keep(source);
     }
 
@@ -505,6 +564,7 @@ private:
         for (const int number : m_rows.value(header.text(described.link))) {
             const auto source = rowTable.record(number);
             Record& row = rows.emplace_back(rowOf(*source, *described.target, written, reasons));
+            m_computed->intoRow(row, static_cast<int>(rows.size()));
             if (described.convert)
                 described.convert(m_run, *source, row);
         }
@@ -518,6 +578,9 @@ private:
     QHash<QString, QString> m_keys;
     /// The numbers whose rows came under the first of their documents, as the list has told them.
     QSet<QString> m_rowsTold;
+    /// What the tables lack and the books compute; none for a flat table.
+    std::optional<Computed> m_computed;
+    bool m_anyTaken = false;
 };
 
 } // namespace
