@@ -235,7 +235,7 @@ PostingPreview previewPosting(Company& company, const ImportedEntry& entry)
     return {valueOr(line, field::md), valueOr(line, field::d), valueOr(line, field::sloupec)};
 }
 
-void saveImport(Company& company, StatementImport& import, const Notices& notices, const Progress& progress)
+qsizetype saveImport(Company& company, StatementImport& import, const Notices& notices, const Progress& progress)
 {
     for (ImportedEntry& entry : import.entries)
         bringInStep(documentOf(company, entry));
@@ -248,15 +248,19 @@ void saveImport(Company& company, StatementImport& import, const Notices& notice
         throw Refusal("Výpis mezitím naimportoval někdo jiný.");
     const auto total = static_cast<qint64>(import.entries.size());
     qint64 done = 0;
+    qsizetype posted = 0;
     for (std::size_t i = 0; i < import.entries.size(); ++i) {
         ImportedEntry& entry = import.entries[i];
         MoneyDocument document = documentOf(company, entry);
         document.notices = notices;
-        writeMoneyDocument(
+        const PostingResult result = writeMoneyDocument(
             document, {.accepted = accepted[i], .posting = isToBePosted(entry) ? Posting::Post : Posting::Unposted});
+        if (result.outcome != PostingResult::Skipped)
+            ++posted;
         progress(++done, total);
     }
     transaction.commit();
+    return posted;
 }
 
 } // namespace kolt

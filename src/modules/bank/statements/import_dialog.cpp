@@ -6,6 +6,7 @@
 #include "bank/statements/editor.h"
 #include "books/money/statement_import.h"
 #include "company/keys/edition.h"
+#include "company/keys/posting.h"
 #include "documents/money/paid_choice.h"
 #include "platform/files.h"
 #include "schema/bank.h"
@@ -233,17 +234,23 @@ bool importOne(frmBanka& editor, const GpcStatement& statement)
     PairingStep step(editor.oApp, *import);
     if (!step.run(step.content()))
         return !step.wentBack;
+    qsizetype posted = 0;
     {
         frmteplo progress(editor.oApp, "Ukládání výpisu");
-        saveImport(editor.company, *import, showingUser(editor.oMsg), progress.progress());
+        posted = saveImport(editor.company, *import, showingUser(editor.oMsg), progress.progress());
     }
-    const auto unposted =
-        std::ranges::count_if(import->entries, [](const auto& entry) { return !isToBePosted(entry); });
-    QString text = QString("Počet uložených položek výpisu: %1").arg(import->entries.size());
-    if (unposted > 0)
+    const auto saved = std::ssize(import->entries);
+    QString text = QString("Počet uložených položek výpisu: %1").arg(saved);
+    if (!editor.company[lVrkAutoBanka])
+        text += QString("\nZaúčtovaných položek: %1, automatické účtování je vypnuto.").arg(posted);
+    else if (const auto kindless =
+                 std::ranges::count_if(import->entries, [](const auto& entry) { return !isToBePosted(entry); });
+             posted < saved && kindless == saved - posted)
         text += QString("\nNezaúčtovaných položek: %1. Zaúčtují se, až jim v Bankovních výpisech určíte druh "
                         "a uložíte je.")
-                    .arg(unposted);
+                    .arg(kindless);
+    else if (posted < saved)
+        text += QString("\nNezaúčtovaných položek: %1.").arg(saved - posted);
     editor.oMsg.Info(text, bankTitle);
     return true;
 }
