@@ -19,7 +19,7 @@ choose "PELMAR 9.24"
 untick "vyčistit soubory jako při roční závěrce"
 press OK
 answer "Opravdu si přejete zahájit načítání dat ze systému PELMAR 9.24 ?" Ano
-expect message "Po načtení dat zůstaly tyto nesrovnalosti:" "Vydané faktury" "Zbývá" "Cena" "Poř.č."
+expect message "Po načtení dat zůstaly tyto nesrovnalosti:" "Evidence vydaných faktur" "Zbývá" "Cena" "Poř.č."
 expect message "Načítání dat bylo ukončeno."
 expect message "Nezapomeňte nyní provést Import skladů PELMAR/LANTRA."
 

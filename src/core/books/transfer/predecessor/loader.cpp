@@ -283,22 +283,31 @@ struct Computed {
             row.set(field::pc, position);
     }
 
-    /// What the closing list says of it, once for the table.
+    /// What the closing list says of it, once for the table, by the captions of what was computed.
     void tell(Run& run, const Loader& loader) const
     {
-        const QString caption = loader.target->caption();
-        if (remainder)
-            run.differences << QString("%1: tabulce %2 předchůdce chybí pole Zbyva, zbývá k úhradě je proto dopočteno "
-                                       "jako částka bez zaplacené části.")
-                                   .arg(caption, loader.source);
+        const QString register_ = loader.target->caption();
+        const auto captionOf = [](const Table& table, const auto& column) {
+            return "„" + table.info(column).caption + "“";
+        };
+        if (remainder) {
+            const Table& target = *loader.target;
+            const QString computed = target.has(field::zbyvac)
+                                         ? captionOf(target, field::zbyva) + " a " + captionOf(target, field::zbyvac) +
+                                               " jsou proto dopočteny"
+                                         : captionOf(target, field::zbyva) + " je proto dopočteno";
+            run.computed << QString("%1: tabulce %2 předchůdce chybí pole Zbyva; %3 jako částka bez zaplacené "
+                                    "části.")
+                                .arg(register_, loader.source, computed);
+        }
         if (unitPrice)
-            run.differences << QString("%1: tabulce %2 předchůdce chybí pole Cena, cena za MJ řádků je proto "
-                                       "dopočtena z částky řádku a jeho počtu.")
-                                   .arg(caption, loader.rows->source);
+            run.computed << QString("%1: tabulce %2 předchůdce chybí pole Cena; %3 řádků je proto dopočtena z "
+                                    "částky řádku a jeho počtu.")
+                                .arg(register_, loader.rows->source, captionOf(*loader.rows->target, field::cena));
         if (order)
-            run.differences << QString("%1: tabulce %2 předchůdce chybí pole Pc, pořadí řádků je proto dáno jejich "
-                                       "pořadím v tabulce.")
-                                   .arg(caption, loader.rows->source);
+            run.computed << QString("%1: tabulce %2 předchůdce chybí pole Pc; %3 řádků je proto dáno jejich "
+                                    "pořadím v tabulce.")
+                                .arg(register_, loader.rows->source, captionOf(*loader.rows->target, field::pc));
     }
 };
 

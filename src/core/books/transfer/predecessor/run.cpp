@@ -715,7 +715,7 @@ TakeOverResult takeOver(Company& company, const TakeOverRequest& request, BatchW
         result.leftOut = std::move(run.settingsLeftOut);
         result.leftOut.insert(result.leftOut.end(), run.leftOut.begin(), run.leftOut.end());
         result.told = std::move(run.told);
-        result.differences = run.differences;
+        result.differences = run.differences + run.computed;
         result.settingsKept = run.handedOn.leftOut;
         result.untaken = run.untaken;
         return result;

@@ -125,6 +125,8 @@ struct Run {
     /// The records taken with what is told of them, in the order of the run.
     std::vector<RefusedRecord> told;
     QStringList differences;
+    /// What the books computed where the predecessor's tables lack it, told after the differences.
+    QStringList computed;
     QStringList untaken;
     /// The deductions of the issued invoices and of the received ones, in the order of the invoices.
     std::vector<Deduction> issuedDeductions, receivedDeductions;
