@@ -1,5 +1,6 @@
 # In full books the take-over leaves the predecessor's kinds, and of the program's own only those that its last
-# upgrade added, which are none; the customer run pairs a receipt of the predecessor's bank kind and keeps its kind.
+# upgrade added, the kinds that pay debts in cash, through the bank and by a set-off; the customer run pairs a receipt
+# of the predecessor's bank kind and keeps its kind.
 date 15.12.2025
 generate predecessor $TMP/PEL invoices 3 rows 2 partners 2 journal 5
 open prevod
@@ -15,4 +16,22 @@ expect table cisdokl druh
   FV1
   BP
   PP
+  PFV
+  POV
+  PZV
+  PFP
+  POP
+  PZP
+  BFV
+  BOV
+  BZV
+  BFP
+  BOP
+  BZP
+  ZP
+  ZOV
+  ZZV
+  ZV
+  ZOP
+  ZZP
 include pairing-after-take-over.steps
