@@ -43,7 +43,7 @@ std::optional<std::vector<GpcStatement>> chooseStatementFile(Aplikace& oApp, QSt
 {
     std::vector<GpcStatement> statements;
     Dialog dialog(oApp, "Import elektronického výpisu");
-    dialog.okCaption = "Další >";
+    dialog.okCaption = "&Další >";
     dialog.onOk = [&] {
         if (path.trimmed().isEmpty())
             throw Refusal("Vyberte soubor s výpisem.", dialog.caption);
