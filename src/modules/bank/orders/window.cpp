@@ -82,7 +82,7 @@ Item card(frmBanPrik& editor)
                         .visibleIf(&frmBanPrik::offersPartnerSearch)},
                 field("IBAN", Banprik::iban).tooltip("Mezinárodní číslo bankovního účtu").width(34)
                     .onLeave(&frmBanPrik::ibanLeft),
-                field("BIC", Banprik::bic).tooltip("Kód banky").width(13),
+                field("BIC", Banprik::bic).tooltip("Kód banky").width(14),
             }},
             Group{"Platba", Form{
                 field("Částka", Banprik::castka).tooltip("Částka").range(0, highestOrderAmount()),
