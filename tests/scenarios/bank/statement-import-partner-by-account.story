@@ -11,9 +11,10 @@ open Banka
 press "Import elektronického výpisu"
 write "Soubor výpisu" $TMP/vypis.gpc
 press "Další >"
-expect list "Částka" "Protiúčet"
-  400,00 19-2000145399/0800
-  50,00  1234567890/0100
+expect list "Částka" "Protiúčet" "IČO"
+  400,00 19-2000145399/0800 25063677
+  50,00  1234567890/0100    ""
+screenshot statement-import-partner-by-account
 press "Uložit"
 expect message "Počet uložených položek výpisu: 2"
 expect table banka ico ucet kcs

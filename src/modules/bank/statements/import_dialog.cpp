@@ -25,6 +25,7 @@ namespace {
     F(castka,     Money,    "Částka")                   \
     F(variabil,   Code(10), "Variab.s.")                \
     F(organ,      Name(30), "Firma")                    \
+    F(ico,        Code(10), "IČO")                      \
     F(ucet,       Code(35), "Protiúčet")                \
     F(sparevid,   Code(3),  "Evidence")                 \
     F(spardoklad, Code(10), "Doklad")                   \
@@ -107,6 +108,7 @@ public:
             field(ImportLine::castka).readOnly(),
             field(ImportLine::variabil).onChange([this](const Value&) { return symbolChanged(); }),
             field(ImportLine::organ).readOnly().width(20),
+            field(ImportLine::ico).readOnly(),
             field(ImportLine::ucet).readOnly().width(20),
             field(ImportLine::sparevid).readOnly(),
             field(ImportLine::spardoklad).readOnly(),
@@ -159,6 +161,7 @@ private:
         line.set(ImportLine::spardoklad, header[field::spardoklad]);
         line.set(ImportLine::nalezeno, static_cast<int>(m_import.entries[index].candidates.size()));
         line.set(ImportLine::ucet, header[Banka::ucet]).set(ImportLine::druh, header[field::druh]);
+        line.set(ImportLine::ico, header[Banka::ico]);
         line.set(ImportLine::zauctovat, isToBePosted(m_import.entries[index]));
         const PostingPreview posting = previewPosting(oApp.company(), m_import.entries[index]);
         line.set(ImportLine::md, posting.md).set(ImportLine::d, posting.d).set(ImportLine::sloupec, posting.sloupec);
