@@ -284,7 +284,7 @@ struct Computed {
     }
 
     /// What the closing list says of it, once for the table, by the captions of what was computed.
-    void tell(Run& run, const Loader& loader) const
+    void tell(Run& run, const Loader& loader, const SourceTable& source) const
     {
         const QString register_ = loader.target->caption();
         const auto captionOf = [](const Table& table, const auto& column) {
@@ -296,9 +296,10 @@ struct Computed {
                                          ? captionOf(target, field::zbyva) + " a " + captionOf(target, field::zbyvac) +
                                                " jsou proto dopočteny"
                                          : captionOf(target, field::zbyva) + " je proto dopočteno";
-            run.computed << QString("%1: tabulce %2 předchůdce chybí pole Zbyva; %3 jako částka bez zaplacené "
-                                    "části.")
-                                .arg(register_, loader.source, computed);
+            const QString fields =
+                target.has(field::zbyvac) && !source.has("ZbyvaC") ? "pole Zbyva a ZbyvaC" : "pole Zbyva";
+            run.computed << QString("%1: tabulce %2 předchůdce chybí %3; %4 jako částka bez zaplacené části.")
+                                .arg(register_, loader.source, fields, computed);
         }
         if (unitPrice)
             run.computed << QString("%1: tabulce %2 předchůdce chybí pole Cena; %3 řádků je proto dopočtena z "
@@ -343,7 +344,7 @@ public:
                 });
         });
         if (m_anyTaken)
-            m_computed->tell(m_run, m_loader);
+            m_computed->tell(m_run, m_loader, source);
     }
 
 private:

@@ -38,6 +38,8 @@ struct TakeOverResult {
     /// What the loaded books do not make as the predecessor stored it, such as a balance of a cash desk, and what a
     /// record left out changed in those that depend on it.
     QStringList differences;
+    /// What the books computed where the predecessor's tables lack it, register by register.
+    QStringList computed;
     /// The predecessor's registers that this program does not keep, whose records stay behind.
     QStringList untaken;
     /// The values of the configuration that could not be read, whose settings and texts kept the company's own.
