@@ -103,10 +103,11 @@ std::optional<Id> appendOutsideInvoice(Company& company, const InvoiceProfile& p
         pairings.emplace(company, *transfer, locks, unpaired);
         removeSuperseded(company, *transfer, *pairings, *held);
     }
-    writeInvoice(document, {.locks = &locks,
-                            .fromOutside = true,
-                            .keepsFilesTotals = invoice.keepsFilesTotals,
-                            .partnersCard = invoice.storedCustomer});
+    writeInvoice(document, SavedBy::run(),
+                 {.locks = &locks,
+                  .fromOutside = true,
+                  .keepsFilesTotals = invoice.keepsFilesTotals,
+                  .partnersCard = invoice.storedCustomer});
     if (pairings)
         pairings->reattach({held->id()}, Pairings::WithoutPayment::PayAgain);
     if (!invoice.deductions.empty())

@@ -276,7 +276,8 @@ qsizetype saveImport(Company& company, StatementImport& import, const Notices& n
         MoneyDocument document = documentOf(company, entry);
         document.notices = notices;
         const PostingResult result = writeMoneyDocument(
-            document, {.accepted = accepted[i], .posting = isToBePosted(entry) ? Posting::Post : Posting::Unposted});
+            document, SavedBy::run(),
+            {.accepted = accepted[i], .posting = isToBePosted(entry) ? Posting::Post : Posting::Unposted});
         if (result.outcome != PostingResult::Skipped)
             ++posted;
         progress(++done, total);
