@@ -77,11 +77,12 @@ Item pairingButtons(MoneyEditor& editor, On on)
 Item pairingGroup(MoneyEditor& editor, On on, const PairingCaptions& captions)
 {
     const Table& table = editor.sourceOn(on).table();
-    Items lines{Row{symbolField(editor, on, captions.symbol), pairedTick(editor, on)}};
+    Items lines{Row{symbolField(editor, on, captions.symbol).tooltip("Variabilní symbol."),
+                    pairedTick(editor, on).tooltip("Příznak \"spárováno\".")}};
     if (on == On::Header)
         lines.push_back(pairingButtons(editor, on));
-    lines.insert(lines.end(), {paidRegisterField(editor, on, captions.paidRegister),
-                               paidDocumentField(editor, on, captions.paidDocument)});
+    lines.insert(lines.end(), {paidRegisterField(editor, on, captions.paidRegister).tooltip("Spárováno s evidencí."),
+                               paidDocumentField(editor, on, captions.paidDocument).tooltip("Spárováno s dokladem.")});
     if (table.has(field::pmena) && !editor.book.pairingRules.inOwnCurrency)
         lines.push_back(
             Row{pairingCurrencyField(editor, on),
