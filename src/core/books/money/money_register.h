@@ -51,8 +51,8 @@ struct PairingRules {
     struct PayingKinds {
         Column<QString> usual;
         Column<QString> advance;
-        /// A picker's pairing takes the kind that the paid kind names even where it names none, and none where the
-        /// paid kind is unknown, so that the save asks for a kind; elsewhere the document keeps its own then.
+        /// A window's pairing takes the kind that the paid kind names even where it names none, and none where the
+        /// paid kind is unknown, so that the save asks for a kind; a matching run keeps the document's own then.
         bool windowTakesNone = false;
     };
 
