@@ -90,7 +90,7 @@ void World::createOtherCompany(const QString& name, bool postgres)
     company->logIn(*company->db.first(Vrkuser::jmeno == administrator));
     company->oFConfig.set(cVrkFirma, name).set(cVrkIco, "87654321");
     addStarterData(*company);
-    putOnList(program().installation, {company->sys_datapath1, name, "87654321"});
+    putOnList(program().installation, {company->sys_datapath1, name, "87654321", bool((*company)[lVrkDanEvid])});
     m_others[name] = std::move(company);
 }
 

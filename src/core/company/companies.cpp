@@ -118,7 +118,7 @@ void checkAddress(const DatabaseServer& server)
 
 ListedCompany entryOf(const Company& company)
 {
-    return {company.sys_datapath1, company[cVrkFirma], company[cVrkIco]};
+    return {company.sys_datapath1, company[cVrkFirma], company[cVrkIco], bool(company[lVrkDanEvid])};
 }
 
 /// Asks for the password again while the server refuses it, and keeps the one that it takes.

@@ -22,8 +22,12 @@ QString listFile(const Installation& installation)
 void store(const Installation& installation, const std::vector<ListedCompany>& companies)
 {
     QJsonArray entries;
-    for (const ListedCompany& company : companies)
-        entries << QJsonObject{{"folder", company.folder}, {"name", company.name}, {"ico", company.ico}};
+    for (const ListedCompany& company : companies) {
+        QJsonObject entry{{"folder", company.folder}, {"name", company.name}, {"ico", company.ico}};
+        if (company.taxRecords)
+            entry["taxRecords"] = *company.taxRecords;
+        entries << entry;
+    }
     writeFile(listFile(installation), QJsonDocument(entries).toJson());
 }
 
@@ -46,20 +50,26 @@ std::vector<ListedCompany> listedCompanies(const Installation& installation)
         throw Error(QString("Seznam firem %1 je poškozený. Vymažte jej a firmy znovu připojte.").arg(file));
 
     std::vector<ListedCompany> companies;
-    for (const QJsonValue entry : document.array())
-        companies.push_back({entry["folder"].toString(), entry["name"].toString(), entry["ico"].toString()});
-    std::ranges::stable_sort(companies, [](const ListedCompany& left, const ListedCompany& right) {
-        return compareCzech(left.name, right.name) < 0;
-    });
+    // The list keeps its order: a company renamed by a take-over stays where it was.
+    for (const QJsonValue entry : document.array()) {
+        ListedCompany company{entry["folder"].toString(), entry["name"].toString(), entry["ico"].toString()};
+        if (entry["taxRecords"].isBool())
+            company.taxRecords = entry["taxRecords"].toBool();
+        companies.push_back(std::move(company));
+    }
     return companies;
 }
 
 void putOnList(const Installation& installation, const ListedCompany& company)
 {
-    if (std::ranges::count(listedCompanies(installation), company) > 0)
+    std::vector<ListedCompany> companies = listedCompanies(installation);
+    if (std::ranges::count(companies, company) > 0)
         return;
-    std::vector<ListedCompany> companies = listedExcept(installation, company.folder);
-    companies.push_back(company);
+    const auto held = std::ranges::find(companies, company.folder, &ListedCompany::folder);
+    if (held == companies.end())
+        companies.push_back(company);
+    else
+        *held = company;
     store(installation, companies);
 }
 

@@ -91,7 +91,8 @@ TEST_F(Companies, ANewOneIsListedAndOpensWithItsData)
     EXPECT_TRUE(listedCompanies(installation).empty());
     attachCompany(installation, listed.folder);
     attachCompany(installation, listed.folder + '/');
-    EXPECT_EQ(listedCompanies(installation), (std::vector<ListedCompany>{{listed.folder, "Bílý kůň", "25063677"}}));
+    EXPECT_EQ(listedCompanies(installation),
+              (std::vector<ListedCompany>{{listed.folder, "Bílý kůň", "25063677", true}}));
 }
 
 TEST_F(Companies, OneMadeBeforeTheEducationLevelsGetsThemWhenItIsOpened)

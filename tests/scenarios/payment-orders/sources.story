@@ -73,7 +73,7 @@ expect table zav4 odeslano splatnost uhradkcs
 
 # The foreign orders are listed in a register of their own.
 open BanPri_z
-expect list "ve prospěch" "částka" "měna"
+expect list "Ve prospěch" "Částka" "Měna"
   "Alfa s.r.o." "100,00" EUR
 expect hidden "Tisk" "Vytvoření souboru příkazů pro homebanking"
 screenshot foreign-orders

@@ -98,7 +98,7 @@ expect message "Do příkazů k úhradě bylo zapsáno dokladů: 1"
 workstation 2
 press "Uložení zápisu"
 page "Přehled"
-expect list "variabilní" "částka"
+expect list "Variabilní" "Částka"
   2026015 "1 500,00"
   2026016 "500,00"
   2026017 "300,00"

@@ -26,6 +26,10 @@ type "Č.výpisu" 1
 type "Zaplaceno" 10.3.2026
 type "Variab.symbol" 2500000001
 expect "Částka" "121,00"
+# The invoice's kind names no kind of a payment through the bank: the entry's kind is emptied, and the
+# bookkeeper gives it one.
+expect "Druh" ""
+type "Druh" BP
 press "Uložení zápisu"
 expect table uct1 ucet=221000 md03 mdkon
   121.00 121.00

@@ -46,6 +46,7 @@ public:
         m_read.hasTotals = false;
         m_read.townBeforeStreet = true;
         m_read.completesPartners = m_fromInvoicingService;
+        m_read.typeOfWindow = false;
         TradeDocument& document = m_read.document;
         const XmlValues header(invoice.child("invoiceHeader"), place, "invoiceHeader/");
         document.number = header.text("number/numberRequested", fieldFor(Poh1::doklad));

@@ -16,6 +16,7 @@
 #include "books/numbering/numbering.h"
 #include "books/payments/payments.h"
 #include "books/totals/document_totals.h"
+#include "books/totals/rounding.h"
 #include "books/vat/tax_advance_slots.h"
 #include "books/vat/vat_document_type.h"
 #include "books/vat/vat_rates.h"
@@ -147,7 +148,8 @@ public:
         const Date today = m_company.workingDate();
         Record header = newInvoice(m_company, issuedInvoiceProfile(), document.customer.ico, m_customersCard, kind(),
                                    today, newNumber(), m_codes);
-        header.set(Poh1::typfa, m_options.fromReceivables ? TypFa::Cenikova : TypFa::Skladova);
+        const bool fromPriceList = m_options.fromReceivables || !m_read.typeOfWindow;
+        header.set(Poh1::typfa, fromPriceList ? TypFa::Cenikova : TypFa::Skladova);
         header.set(Poh1::datum, today).set(Poh1::vystavena, document.issued.isEmpty() ? today : document.issued);
         if (!document.supplied.isEmpty())
             header.set(Poh1::uskut, document.supplied).set(Poh1::pripad, document.supplied);
@@ -514,11 +516,103 @@ Record totalled(Company& company, const InvoiceProfile& profile, const Record& h
     return summed;
 }
 
+/// The breakdown and totals of a file in one currency, as the invoice keeps them.
+struct FilesTotalsIn {
+    Breakdown remaining; ///< the bases less the deducted advances, and the tax charged on them
+    Breakdown advances;
+    Decimal rounding;
+    Decimal total;
+};
+
+/// A file's breakdown read in one of the two ways that files give it: each line as the whole base and tax beside
+/// what the advances claimed, or as what remains after them. Nothing where the reading does not add up to the amount
+/// to pay. The untaxed slot takes the lines at the zero rate, less the paid deposits; a rounding in the breakdown is
+/// part of the zero-rate base.
+std::optional<FilesTotalsIn> filesTotalsIn(const ReceivedDocument::Sums& sums, const VatRates& rates, Slot untaxed,
+                                           bool roundingInBreakdown, bool linesAreWhole)
+{
+    FilesTotalsIn kept{.rounding = sums.rounding, .total = sums.payable};
+    for (const ReceivedDocument::SubTotal& sub : sums.breakdown) {
+        const Slot slot = sub.slot.value_or(rates.slotOf(VatCode(sub.percent)));
+        if (slot == Slot::Zero || slot == Slot::Exempt) {
+            kept.remaining.base[untaxed] += sub.base + sub.tax;
+            continue;
+        }
+        kept.advances.base[slot] += sub.claimedBase;
+        kept.advances.tax[slot] += sub.claimedTax;
+        kept.remaining.base[slot] += linesAreWhole ? sub.base - sub.claimedBase : sub.base;
+        kept.remaining.tax[slot] += linesAreWhole ? sub.tax - sub.claimedTax : sub.tax;
+    }
+    kept.remaining.base[untaxed] -= sums.paidDeposits;
+    kept.advances.base[untaxed] += sums.paidDeposits;
+    if (roundingInBreakdown)
+        kept.remaining.base[Slot::Zero] += sums.rounding;
+    const Decimal total = kept.remaining.total() + (roundingInBreakdown ? Decimal() : sums.rounding);
+    if (total != sums.payable)
+        return std::nullopt;
+    return kept;
+}
+
+/// The file's breakdown and totals, in crowns and in the document's currency, where the file gives a breakdown that
+/// adds up to its amount to pay.
+struct FilesTotals {
+    FilesTotalsIn home;
+    FilesTotalsIn document;
+};
+
+std::optional<FilesTotals> filesTotals(Company& company, const ReceivedDocument& read, const Record& header)
+{
+    if (!read.hasTotals || read.home.breakdown.empty())
+        return std::nullopt;
+    const VatRates rates = ratesOf(company, header, header[Poh1::uskut]);
+    const Slot untaxed = zeroIsExempt(company, header[Poh1::ex]) ? Slot::Exempt : Slot::Zero;
+    const Date date = header[field::datum];
+    const bool roundingInBreakdown = date.isEmpty() || date >= roundingTaxedSince();
+    const auto inCurrency = [&](const ReceivedDocument::Sums& sums) {
+        for (const bool whole : {true, false})
+            if (auto kept = filesTotalsIn(sums, rates, untaxed, roundingInBreakdown, whole))
+                return kept;
+        return std::optional<FilesTotalsIn>();
+    };
+    const std::optional<FilesTotalsIn> home = inCurrency(read.home);
+    const std::optional<FilesTotalsIn> document = read.document.isForeign ? inCurrency(read.foreign) : home;
+    if (!home || !document)
+        return std::nullopt;
+    return FilesTotals{*home, *document};
+}
+
+/// Writes the file's breakdown and totals over those that the rows gave; what the file's tax and bases differ from
+/// the rows' is their rounding.
+void keepFilesTotals(Record& header, const FilesTotals& kept)
+{
+    const auto keep = [&](const BreakdownFields& fields, const FilesTotalsIn& file) {
+        const Breakdown computed = fields.read(header);
+        Breakdown whole = file.remaining;
+        whole += {file.advances.base, {}};
+        Breakdown corrections = fields.readCorrections(header);
+        corrections += whole;
+        corrections -= computed;
+        fields.write(header, whole);
+        fields.remainingBase.write(header, file.remaining.base);
+        fields.advanceBase.write(header, file.advances.base);
+        fields.advanceTax.write(header, file.advances.tax);
+        fields.writeCorrections(header, corrections);
+        header.set(fields.advances, file.advances.total());
+        header.set(fields.rounding, file.rounding).set(fields.total, file.total);
+        header.set(fields.totalWithAdvances, file.total + file.advances.total());
+    };
+    keep(inHomeCurrency, kept.home);
+    keep(inDocumentCurrency, kept.document);
+    header.set(field::zbyva, header[field::kcs] - header[field::zaplkcs]);
+    header.set(field::zbyvac, header[field::castka] - header[field::zaplcastka]);
+}
+
 /// The amount to pay that the rows give must be the file's: an invoice is never stored with totals of its own
 /// making that the sender did not bill. A file that rounds its amount to pay where the company's settings would not
-/// keeps its rounding as a row of its own.
+/// keeps its rounding as a row of its own. Where the rows miss the file's amount otherwise, the invoice keeps the
+/// breakdown and totals of the file, in `kept`, where they add up.
 QStringList refusedTotals(Company& company, const InvoiceProfile& profile, const ReceivedDocument& read,
-                          const Record& header, Records& rows, CodeReadings& codes)
+                          const Record& header, Records& rows, CodeReadings& codes, std::optional<FilesTotals>& kept)
 {
     if (!read.advancesTotal.isZero())
         return {QString("Soubor odečítá zálohy %1 bez jejich rozpisu podle sazeb DPH. Takovou fakturu pořiďte "
@@ -547,11 +641,31 @@ QStringList refusedTotals(Company& company, const InvoiceProfile& profile, const
     if (computed == billed)
         return {};
     const QString currency = header[field::mena];
-    if (!sums.rounding.isZero() && computed - rounding + sums.rounding == billed) {
+    const bool roundedAsFile = !sums.rounding.isZero() && computed - rounding + sums.rounding == billed;
+    if (roundedAsFile) {
         rows.push_back(roundingRow(profile, read, header, std::ssize(rows) + 1));
         if (totalOf(rows).first == billed)
             return {};
         rows.pop_back();
+    }
+    // An invoice, not an advance invoice, whose file's breakdown adds up and taxes the bases of its rows keeps it as
+    // the sender worked it out, to the heller of each tax.
+    if (&profile == &issuedInvoiceProfile())
+        if (std::optional<FilesTotals> file = filesTotals(company, read, header)) {
+            const Breakdown fromRows = fields.read(totalled(company, profile, header, rows, codes));
+            const FilesTotalsIn& inCurrency = foreign ? file->document : file->home;
+            const auto taxesRows = [&] {
+                for (const Slot slot : {Slot::Reduced, Slot::Basic, Slot::SecondReduced})
+                    if (inCurrency.remaining.base[slot] + inCurrency.advances.base[slot] != fromRows.base[slot])
+                        return false;
+                return true;
+            };
+            if (taxesRows()) {
+                kept = std::move(file);
+                return {};
+            }
+        }
+    if (roundedAsFile) {
         return {QString("Soubor zaokrouhluje částku k úhradě o %1 %3, nastavení firmy o %2 %3. Takovou fakturu "
                         "pořiďte prosím ručně, nebo upravte zaokrouhlení faktur v nastavení.")
                     .arg(sums.rounding.toCzech(2), rounding.toCzech(2), currency)};
@@ -695,7 +809,9 @@ void appendIssuedDocument(Company& company, const InvoiceProfile& profile, Recei
     read.document.lines = std::vector<Line>();
     read.lineExtras = std::vector<ReceivedDocument::LineExtra>();
     const qsizetype lines = std::ssize(rows);
-    if (const QStringList refused = refusedTotals(company, profile, read, header, rows, codes); !refused.isEmpty()) {
+    std::optional<FilesTotals> filesOwn;
+    if (const QStringList refused = refusedTotals(company, profile, read, header, rows, codes, filesOwn);
+        !refused.isEmpty()) {
         for (const QString& reason : refused)
             result.refuse({Message::Kind::Warning, reason, readingTitle});
         return;
@@ -706,8 +822,12 @@ void appendIssuedDocument(Company& company, const InvoiceProfile& profile, Recei
     // An advance invoice deducts nothing, and its customer is added by the number and the name alone.
     const bool isInvoice = &profile == &issuedInvoiceProfile();
     // An invoice that its deducted advances settle comes as paid.
-    if (isInvoice)
-        header.set(Poh1::zaplaceno, isSettled(company, totalled(company, profile, header, rows, codes)));
+    if (isInvoice) {
+        Record summed = totalled(company, profile, header, rows, codes);
+        if (filesOwn)
+            keepFilesTotals(summed, *filesOwn);
+        header.set(Poh1::zaplaceno, isSettled(company, summed));
+    }
     const QString customer = header[Poh1::icoodb];
     const bool isNewCustomer = !customer.isEmpty() && !mapper.customersCard();
     const Records deductions = isInvoice ? mapper.deductions(header) : Records();
@@ -718,6 +838,8 @@ void appendIssuedDocument(Company& company, const InvoiceProfile& profile, Recei
     OutsideInvoice invoice{header, std::move(rows), deductions, mapper.partner(), &mapper.customersCard(), &codes};
     invoice.held = mapper.held();
     invoice.mayReplace = true;
+    if (filesOwn)
+        invoice.keepsFilesTotals = [kept = *filesOwn](Record& written) { keepFilesTotals(written, kept); };
     const std::optional<Id> added = appendOutsideInvoice(company, profile, std::move(invoice),
                                                          [told](const Message& message) { told->push_back(message); });
     if (!added) {

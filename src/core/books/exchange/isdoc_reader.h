@@ -119,6 +119,9 @@ struct ReceivedDocument {
     /// The import adds the customer to the partners where they lack him, and completes his card; a data pack of
     /// another program than the invoicing service leaves the partners as they are.
     bool completesPartners = true;
+    /// The invoice's type follows the window that imports it, from stock cards or from the small price list; a data
+    /// pack's invoices are always of the small price list.
+    bool typeOfWindow = true;
     /// Of a document of a file of many: a hash of its item as read, 32 hexadecimal digits, by which an import knows
     /// the document wherever the item comes again.
     QString fingerprint;

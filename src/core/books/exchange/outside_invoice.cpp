@@ -104,7 +104,10 @@ std::optional<Id> appendOutsideInvoice(Company& company, const InvoiceProfile& p
         removeSuperseded(company, *transfer, *pairings, *held);
     }
     writeInvoice(document, SavedBy::run(),
-                 {.locks = &locks, .fromOutside = true, .partnersCard = invoice.storedCustomer});
+                 {.locks = &locks,
+                  .fromOutside = true,
+                  .keepsFilesTotals = invoice.keepsFilesTotals,
+                  .partnersCard = invoice.storedCustomer});
     if (pairings)
         pairings->reattach({held->id()}, Pairings::WithoutPayment::PayAgain);
     if (!invoice.deductions.empty())

@@ -34,6 +34,8 @@ struct OutsideInvoice {
     std::optional<HeldNumber> held;
     /// It replaces the invoice of its number where the register's transfer options say that an incoming one does.
     bool mayReplace = false;
+    /// Where its file's breakdown and totals are kept over those that its rows give: writes them into its header.
+    std::function<void(Record& header)> keepsFilesTotals;
 };
 
 /// Appends an invoice that came from outside to the register of `profile`, within the caller's transaction or in one

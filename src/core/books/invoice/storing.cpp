@@ -280,10 +280,12 @@ void takePaidFlag(InvoiceDocument document)
 
 /// An invoice from a package: its header's amounts follow from its rows, and its rows keep the amounts that the
 /// sender posted them by.
-void completeAmounts(InvoiceDocument document)
+void completeAmounts(InvoiceDocument document, const InvoiceSaving& saving)
 {
     sumPayments(document.header, document.payments);
     sumHeader(document, DiscountSource::Stored);
+    if (saving.keepsFilesTotals)
+        saving.keepsFilesTotals(document.header);
     takePaidFlag(document);
 }
 
@@ -327,7 +329,7 @@ PostingResult writeSaved(InvoiceDocument saved, const std::optional<StoredInvoic
 {
     Company& company = saved.company;
     if (saving.fromPackage || saving.fromOutside)
-        completeAmounts(saved);
+        completeAmounts(saved, saving);
     else
         numberInvoice(saved, Numbering::Final, !stored);
     steps.write(saved);

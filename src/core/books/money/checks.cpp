@@ -180,7 +180,10 @@ void MoneyChecks::pairingInTaxRecords()
         return;
     const Record& header = document.header;
     const bool linked = paysExpectedEntry(header) || std::ranges::any_of(document.rows, paysExpectedEntry);
-    if (linked && document.company.db.exists(Cisdokl::druh == header[field::druh] && !Filter(Cisdokl::pohlzav)))
+    // A matching run keeps the kind of what it pairs where the paid kind names none, in either edition; the window
+    // has the user choose one that is meant for payments.
+    if (linked && !checking.pairedByRun &&
+        document.company.db.exists(Cisdokl::druh == header[field::druh] && !Filter(Cisdokl::pohlzav)))
         refuse("Druh dokladu neodpovídá vazbě na pohledávku/závazek!", field::druh);
     if (checking.stored && (*checking.stored)[field::sparovano])
         confirmChangedPairing();

@@ -92,7 +92,8 @@ const MoneyRegister& bankStatements()
         .changeTypes = Papzmeny::lban,
         .origin = MoneyOrigin::Reported,
         .rowRules = {.inherited = {}, .purposeOfSingleRow = true, .namesChangeTypeSide = true, .splitLines = 10},
-        .pairingRules = {.payingKinds = {{Cisdokl::drzapban, Cisdokl::drzalban}}, .partners = PartnerRule::EachPayment},
+        .pairingRules = {.payingKinds = {{Cisdokl::drzapban, Cisdokl::drzalban, true}},
+                         .partners = PartnerRule::EachPayment},
         .checks = checkStatementEntry,
         .recordChecks = checkStatementRecord,
     };
@@ -155,7 +156,7 @@ MoneyRegister setOffRegister(QString title, const Table& header, Column<QString>
         .receiptKinds = "ZP",
         .expenditureKinds = "ZV",
         .typedNumbers = true,
-        .pairingRules = {.payingKinds = {{Cisdokl::drzapzap, Cisdokl::drzalzap}},
+        .pairingRules = {.payingKinds = {{Cisdokl::drzapzap, Cisdokl::drzalzap, true}},
                          .registers = std::move(registers),
                          .inOwnCurrency = true,
                          .emptyDirectionReceives = true,

@@ -51,6 +51,9 @@ struct PairingRules {
     struct PayingKinds {
         Column<QString> usual;
         Column<QString> advance;
+        /// A window's pairing takes the kind that the paid kind names even where it names none, and none where the
+        /// paid kind is unknown, so that the save asks for a kind; a matching run keeps the document's own then.
+        bool windowTakesNone = false;
     };
 
     std::optional<PayingKinds> payingKinds; ///< none where the kind is left to the user

@@ -216,7 +216,8 @@ void foreignKindFitsPairing(MoneyChecks& checks)
     const PairingCode code = parsePairingCode(header[field::sparevid]);
     const bool linked = header[field::sparovano] &&
                         (code == PairingCode::Invoice || code == PairingCode::Other || code == PairingCode::Customs);
-    if (linked && checks.document.company.db.exists(Cisdokl::druh == header[field::druh] && !Filter(Cisdokl::pohlzav)))
+    if (linked && !checks.checking.pairedByRun &&
+        checks.document.company.db.exists(Cisdokl::druh == header[field::druh] && !Filter(Cisdokl::pohlzav)))
         checks.refuse("Druh dokladu neodpovídá vazbě na pohledávku/závazek!", field::druh);
 }
 

@@ -16,6 +16,7 @@
 #include "company/keys/periods.h"
 #include "schema/bank.h"
 #include "schema/kinds.h"
+#include "schema/partners.h"
 #include "store/locks.h"
 
 namespace kolt {
@@ -55,6 +56,23 @@ bool isImported(Database& db, const Record& account, const GpcStatement& stateme
     const Filter inPeriod = Banka::datvypisu == Date() && between(Banka::zaplaceno, from, statement.date);
     return db.exists(Banka::uct == account[Banucty::uct] && Banka::doklad == statementNumber(account, statement) &&
                      (Banka::datvypisu == statement.date || inPeriod) && !Filter(field::archiv));
+}
+
+/// The partner whose card holds the account that the money came from or went to, as its main account or among its
+/// others; none where no card, or more than one, holds it.
+QString partnerOfAccount(Database& db, const QString& counterAccount)
+{
+    if (counterAccount.isEmpty())
+        return {};
+    QSet<Id> partners;
+    for (const Values& row : db.rows(Query(Cisico::table()).where(Cisico::ucet == counterAccount), {idColumn}))
+        partners.insert(row[0].integer());
+    for (const Values& row :
+         db.rows(Query(Cisicobu::table()).where(Cisicobu::ucet == counterAccount), {Cisicobu::id_hlava}))
+        partners.insert(row[0].integer());
+    if (partners.size() != 1)
+        return {};
+    return db.value(Cisico::ico, Query(Cisico::table()).where(idColumn == *partners.begin())).text();
 }
 
 ImportedEntry entryOf(Company& company, const Record& account, const GpcStatement& statement,
@@ -185,6 +203,10 @@ void pairBySymbol(Company& company, ImportedEntry& entry)
     entry.header.set(field::variabil, variabil);
     const std::vector<Match> found = pairUnmatched(documentOf(company, entry));
     entry.candidates = found.empty() ? std::vector<Nalezy>() : found.front().candidates;
+    // An entry that pays nothing is of the partner whose card holds its account; one that pays a document is of
+    // that document's partner, whom the symbol alone finds.
+    if (!entry.header[field::sparovano] && entry.header[Banka::ico].isEmpty())
+        entry.header.set(Banka::ico, partnerOfAccount(company.db, entry.header[Banka::ucet]));
 }
 
 void pairWith(Company& company, ImportedEntry& entry, const Nalezy& paid)
@@ -235,7 +257,7 @@ PostingPreview previewPosting(Company& company, const ImportedEntry& entry)
     return {valueOr(line, field::md), valueOr(line, field::d), valueOr(line, field::sloupec)};
 }
 
-void saveImport(Company& company, StatementImport& import, const Notices& notices, const Progress& progress)
+qsizetype saveImport(Company& company, StatementImport& import, const Notices& notices, const Progress& progress)
 {
     for (ImportedEntry& entry : import.entries)
         bringInStep(documentOf(company, entry));
@@ -248,16 +270,20 @@ void saveImport(Company& company, StatementImport& import, const Notices& notice
         throw Refusal("Výpis mezitím naimportoval někdo jiný.");
     const auto total = static_cast<qint64>(import.entries.size());
     qint64 done = 0;
+    qsizetype posted = 0;
     for (std::size_t i = 0; i < import.entries.size(); ++i) {
         ImportedEntry& entry = import.entries[i];
         MoneyDocument document = documentOf(company, entry);
         document.notices = notices;
-        writeMoneyDocument(
+        const PostingResult result = writeMoneyDocument(
             document, SavedBy::run(),
             {.accepted = accepted[i], .posting = isToBePosted(entry) ? Posting::Post : Posting::Unposted});
+        if (result.outcome != PostingResult::Skipped)
+            ++posted;
         progress(++done, total);
     }
     transaction.commit();
+    return posted;
 }
 
 } // namespace kolt

@@ -63,7 +63,7 @@ void takeAmounts(MoneyDocument document, Record& paying, const Nalezy& paid, Fou
     const Decimal amount = paysRetention ? paid.zaplatit : amountToPay(paid);
     // An amount that the user typed before the symbol stays: the document found by it only fills what is empty.
     const bool keepTyped =
-        found == Found::BySymbol || (onHeader ? document.book.isReported() : isInvoice(paid) || isAdvance(paid));
+        bySymbol(found) || (onHeader ? document.book.isReported() : isInvoice(paid) || isAdvance(paid));
 
     setIfKept(paying, field::pmena, paid.mena);
     if (paying.has(field::castka))
@@ -92,7 +92,7 @@ void takeRowPartner(MoneyDocument document, Record& row, const Nalezy& paid, Fou
     const PartnerRule rule = document.book.pairingRules.partners;
     const bool headerHasNone = document.header[field::ico].isEmpty();
     if (rule == PartnerRule::EachPayment) {
-        if (found == Found::BySymbol || headerHasNone)
+        if (bySymbol(found) || headerHasNone)
             takePartner(document, row, paid);
         if (found == Found::ByPicker && headerHasNone)
             row.clear({field::ucet});
@@ -100,7 +100,7 @@ void takeRowPartner(MoneyDocument document, Record& row, const Nalezy& paid, Fou
     }
     if (found == Found::ByPicker)
         row.set(field::ico, paid.ico);
-    if (!paid.ico.isEmpty() && (headerHasNone || (rule == PartnerRule::EachRow && found == Found::BySymbol)))
+    if (!paid.ico.isEmpty() && (headerHasNone || (rule == PartnerRule::EachRow && bySymbol(found))))
         takePartner(document, document.header, paid);
 }
 
@@ -190,7 +190,7 @@ void takeRowCostObjects(MoneyDocument document, Record& row, const Nalezy& paid,
     // A movement that the bank reported keeps the activity typed on it where the paid document names none.
     const bool keepsActivity = document.book.isReported() && paid.aktivita.isEmpty();
     row.set(field::stred, paid.stred);
-    if (found == Found::BySymbol ? !keepsActivity : paid.sparevid != PairingCode::Recurring)
+    if (bySymbol(found) ? !keepsActivity : paid.sparevid != PairingCode::Recurring)
         row.set(field::aktivita, paid.aktivita);
     if (found == Found::ByPicker && paid.sparevid != PairingCode::Recurring && paid.sparevid != PairingCode::Other)
         row.set(field::zakazka, paid.zakazka);
@@ -264,12 +264,12 @@ void takeIntoHeader(MoneyDocument document, const Nalezy& paid, Found found)
         return proposeFromPaid(document, paid);
     Record& header = document.header;
     header.set(field::variabil, paid.variabil).set(field::stred, paid.stred);
-    if (found == Found::BySymbol && document.book.purpose) {
+    if (bySymbol(found) && document.book.purpose) {
         header.setCut(*document.book.purpose, dejpoznamku(paid)); // the paid document's subject may be long
         if (!paid.aktivita.isEmpty())
             header.set(field::aktivita, paid.aktivita);
     }
-    if (found == Found::BySymbol || document.book.pairingRules.taking == TakingRule::WholePayment)
+    if (bySymbol(found) || document.book.pairingRules.taking == TakingRule::WholePayment)
         fillEvidenceNumber(document);
 
     takePartner(document, header, paid);
@@ -280,10 +280,12 @@ void takeIntoHeader(MoneyDocument document, const Nalezy& paid, Found found)
     setIfKept(header, field::ex, VatDocumentType::otherOutside().code());
     setIfKept(header, field::narok, document.isExpenditure() ? "0" : "X");
     if (document.book.pairingRules.payingKinds) {
-        // A paid kind that names no paying kind leaves the document its own. One that is not listed leaves a picked
-        // document no kind, while one found by its symbol keeps its own, as a matching run's does.
+        // A paid kind that names no paying kind leaves the document its own, and one that is not listed leaves a
+        // picked document no kind. The windows of the bank and of set-offs take what the paid kind names, none too,
+        // and their save asks for a kind; a matching run keeps the document's own.
         const auto kind = payingKind(document, paid);
-        if (kind ? !kind->druh.isEmpty() : found == Found::ByPicker)
+        const bool takesNone = found != Found::ByRun && document.book.pairingRules.payingKinds->windowTakesNone;
+        if (takesNone || (kind ? !kind->druh.isEmpty() : found == Found::ByPicker))
             takePayingKind(document, kind.value_or(PayingKind{}));
         PorvnejTypyZmen(document);
     }

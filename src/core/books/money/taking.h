@@ -7,7 +7,14 @@
 
 namespace kolt {
 
-enum class Found { ByPicker, BySymbol };
+/// How the paid document was found: picked in its register, or by the variable symbol, in a window or by a matching
+/// run.
+enum class Found { ByPicker, BySymbol, ByRun };
+
+constexpr bool bySymbol(Found found)
+{
+    return found != Found::ByPicker;
+}
 
 /// The question before a row's pairing replaces the header's kind by the kind that pays the paired document.
 extern const char* const payingKindQuestion;

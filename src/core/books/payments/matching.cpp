@@ -168,7 +168,7 @@ void pairRecord(MoneyDocument document, Record& paying, const MatchingRule& rule
         takeIntoMovedPayment(document, paid);
     } else {
         const QString kind = document.header[field::druh];
-        takeIntoRow(document, paying, paid, Found::BySymbol);
+        takeIntoRow(document, paying, paid, Found::ByRun);
         keepOwnKind(document, kind);
         keepMovedAmount(document, paying, before, paid);
     }
@@ -257,7 +257,7 @@ std::vector<Nalezy> candidatesBySymbol(Company& company, const Record& header, c
 void takeIntoMovedPayment(MoneyDocument document, const Nalezy& paid)
 {
     const Record before = document.header;
-    takeIntoHeader(document, paid, Found::BySymbol);
+    takeIntoHeader(document, paid, Found::ByRun);
     keepOwnKind(document, before[field::druh]);
     keepMovedAmount(document, document.header, before, paid);
     keepCounterAccount(document.header, before);

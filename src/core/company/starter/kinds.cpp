@@ -178,6 +178,12 @@ void setRelatedKinds(Record& record, const std::vector<Relation>& related)
 
 } // namespace
 
+bool paysDebts(const QString& druh)
+{
+    return std::ranges::any_of(kinds,
+                               [&](const Kind& kind) { return druh == kind.code && kind.column == ofPaidDocument; });
+}
+
 Records documentKinds(bool taxRecords)
 {
     const std::vector<Relation> related = relatedKinds();

@@ -14,6 +14,9 @@ Records taxRecordsColumns();
 Records numberSeries(int year);
 /// `cisdokl`, with columns for tax records and with accounts otherwise.
 Records documentKinds(bool taxRecords);
+/// Whether the default kind pays receivables and payables, in cash, through the bank or by a set-off: those a company
+/// taken over from the predecessor lacks, which marks them as the last upgrade's.
+bool paysDebts(const QString& druh);
 
 Records countries();
 Records euVatRates();

@@ -9,8 +9,18 @@ namespace kolt {
 
 namespace {
 
-#define COMPANY_LINE(F) F(name, Name(100), "Firma") F(ico, Code(10), "IČO") F(place, Memo, "Data") F(folder, Memo)
+#define COMPANY_LINE(F)                                                                                                \
+    F(name, Name(100), "Firma")                                                                                        \
+    F(ico, Code(10), "IČO") F(edition, Name(20), "Evidence") F(place, Memo, "Data") F(folder, Memo)
 KOLT_MEMORY_TABLE(CompanyLine, company_line, COMPANY_LINE)
+
+/// The edition in the words of the status bar; nothing for an entry of an older list until the company is opened.
+QString editionOf(const ListedCompany& company)
+{
+    if (!company.taxRecords)
+        return {};
+    return *company.taxRecords ? "daňová evidence" : "účetnictví";
+}
 
 QString placeOf(const CompanyFolder& folder)
 {
@@ -50,7 +60,8 @@ public:
             label("Zatím tu není žádná firma. Založte ji tlačítkem Nová firma (Alt+N).").visibleIf([this] {
                 return !hasCompany();
             }),
-            Grid(m_companies, {field(CompanyLine::name), field(CompanyLine::ico), field(CompanyLine::place)})
+            Grid(m_companies, {field(CompanyLine::name), field(CompanyLine::ico), field(CompanyLine::edition),
+                               field(CompanyLine::place)})
                 .readOnly()
                 .onActivate([this] { finish(true); }),
         };
@@ -69,6 +80,7 @@ private:
             m_companies.records.push_back(Record(CompanyLine::table())
                                               .set(CompanyLine::name, company.name)
                                               .set(CompanyLine::ico, company.ico)
+                                              .set(CompanyLine::edition, editionOf(company))
                                               .set(CompanyLine::place, placeOf(CompanyFolder(company.folder)))
                                               .set(CompanyLine::folder, company.folder));
         }

@@ -58,16 +58,17 @@ Item pairingButtons(MoneyEditor& editor, On on)
     for (const auto& [code, caption, where] : buttons) {
         if (!editor.book.pairingRules.pays(code))
             continue;
-        const auto isOffered = [&editor, code] {
-            return code == PairingCode::Customs ? editor.isExpenditure()
-                                                : editor.direction() != MoneyDirection::Neither;
+        // Customs declarations are paid, never received: their button stands on a receipt too, disabled.
+        const auto isOffered = [&editor] { return editor.direction() != MoneyDirection::Neither; };
+        const auto isOpen = [&editor, code] {
+            return editor.amountsAreOpen() && (code != PairingCode::Customs || editor.isExpenditure());
         };
         row.push_back(Button(caption, [&editor, on, code] { editor.pickPaidDocument(on, code, false); })
                           .onRightClick([&editor, on, code] { editor.pickPaidDocument(on, code, true); })
                           .tooltip(QString("Dohledání variabilního symbolu v evidenci %1.\n"
                                            "(levé tl. všechny / pravé tl. nezaplacené)")
                                        .arg(where))
-                          .enabledIf(&MoneyEditor::amountsAreOpen)
+                          .enabledIf(isOpen)
                           .visibleIf(isOffered)
                           .narrow());
     }
@@ -77,11 +78,12 @@ Item pairingButtons(MoneyEditor& editor, On on)
 Item pairingGroup(MoneyEditor& editor, On on, const PairingCaptions& captions)
 {
     const Table& table = editor.sourceOn(on).table();
-    Items lines{Row{symbolField(editor, on, captions.symbol), pairedTick(editor, on)}};
+    Items lines{Row{symbolField(editor, on, captions.symbol).tooltip("Variabilní symbol."),
+                    pairedTick(editor, on).tooltip("Příznak \"spárováno\".")}};
     if (on == On::Header)
         lines.push_back(pairingButtons(editor, on));
-    lines.insert(lines.end(), {paidRegisterField(editor, on, captions.paidRegister),
-                               paidDocumentField(editor, on, captions.paidDocument)});
+    lines.insert(lines.end(), {paidRegisterField(editor, on, captions.paidRegister).tooltip("Spárováno s evidencí."),
+                               paidDocumentField(editor, on, captions.paidDocument).tooltip("Spárováno s dokladem.")});
     if (table.has(field::pmena) && !editor.book.pairingRules.inOwnCurrency)
         lines.push_back(
             Row{pairingCurrencyField(editor, on),

@@ -82,7 +82,7 @@ Item card(frmBanPrik& editor)
                         .visibleIf(&frmBanPrik::offersPartnerSearch)},
                 field("IBAN", Banprik::iban).tooltip("Mezinárodní číslo bankovního účtu").width(34)
                     .onLeave(&frmBanPrik::ibanLeft),
-                field("BIC", Banprik::bic).tooltip("Kód banky"),
+                field("BIC", Banprik::bic).tooltip("Kód banky").width(14),
             }},
             Group{"Platba", Form{
                 field("Částka", Banprik::castka).tooltip("Částka").range(0, highestOrderAmount()),
@@ -123,10 +123,10 @@ Item card(frmBanPrik& editor)
 RegisterLayout paymentOrdersLayout(frmBanPrik& editor)
 {
     RegisterLayout layout = codeListLayout(editor);
-    layout.columns = {field("částka", Banprik::castka),      field("měna", Banprik::mena),
-                      field("variabilní", Banprik::var_sym), field("splatnost", Banprik::zapldne),
-                      field("uhrazeno", Banprik::zaplaceno), field("na vrub", Banprik::muj_uct),
-                      field("zaplatit", Banprik::zaplatit),  field("ve prospěch", Banprik::firma)};
+    layout.columns = {field("Částka", Banprik::castka),      field("Měna", Banprik::mena),
+                      field("Variabilní", Banprik::var_sym), field("Splatnost", Banprik::zapldne),
+                      field("Uhrazeno", Banprik::zaplaceno), field("Na vrub", Banprik::muj_uct),
+                      field("Zaplatit", Banprik::zaplatit),  field("Ve prospěch", Banprik::firma)};
     layout.pages.front().content = card(editor);
     layout.buttons = {
         {.tooltip = "Vymazání data úhrady.",

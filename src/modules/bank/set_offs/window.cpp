@@ -91,9 +91,9 @@ struct SearchButton {
 
 constexpr SearchButton searchButtons[] = {
     {PairingCode::Invoice, "&FAK..", "Dohledání variabilního symbolu v evidenci faktur."},
-    {PairingCode::Advance, "ZA&L..", "Dohledání variabilního symbolu v evidenci zálohových faktur."},
-    {PairingCode::Other, "O&ST..", "Dohledání variabilního symbolu v evidenci ostatních pohledávek/závazků."},
-    {PairingCode::Recurring, "&OPA..", "Dohledání variabilního symbolu v evidenci opakujících se plateb."},
+    {PairingCode::Advance, "&ZAL..", "Dohledání variabilního symbolu v evidenci zálohových faktur."},
+    {PairingCode::Other, "&OST..", "Dohledání variabilního symbolu v evidenci ostatních pohledávek/závazků."},
+    {PairingCode::Recurring, "O&PA..", "Dohledání variabilního symbolu v evidenci opakujících se plateb."},
     {PairingCode::Customs, "&JCD..", "Dohledání variabilního symbolu v evidenci JCD."},
 };
 

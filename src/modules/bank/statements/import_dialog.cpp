@@ -6,6 +6,7 @@
 #include "bank/statements/editor.h"
 #include "books/money/statement_import.h"
 #include "company/keys/edition.h"
+#include "company/keys/posting.h"
 #include "documents/money/paid_choice.h"
 #include "platform/files.h"
 #include "schema/bank.h"
@@ -24,6 +25,7 @@ namespace {
     F(castka,     Money,    "Částka")                   \
     F(variabil,   Code(10), "Variab.s.")                \
     F(organ,      Name(30), "Firma")                    \
+    F(ico,        Code(10), "IČO")                      \
     F(ucet,       Code(35), "Protiúčet")                \
     F(sparevid,   Code(3),  "Evidence")                 \
     F(spardoklad, Code(10), "Doklad")                   \
@@ -42,7 +44,7 @@ std::optional<std::vector<GpcStatement>> chooseStatementFile(Aplikace& oApp, QSt
 {
     std::vector<GpcStatement> statements;
     Dialog dialog(oApp, "Import elektronického výpisu");
-    dialog.okCaption = "Další >";
+    dialog.okCaption = "&Další >";
     dialog.onOk = [&] {
         if (path.trimmed().isEmpty())
             throw Refusal("Vyberte soubor s výpisem.", dialog.caption);
@@ -106,6 +108,7 @@ public:
             field(ImportLine::castka).readOnly(),
             field(ImportLine::variabil).onChange([this](const Value&) { return symbolChanged(); }),
             field(ImportLine::organ).readOnly().width(20),
+            field(ImportLine::ico).readOnly(),
             field(ImportLine::ucet).readOnly().width(20),
             field(ImportLine::sparevid).readOnly(),
             field(ImportLine::spardoklad).readOnly(),
@@ -158,6 +161,7 @@ private:
         line.set(ImportLine::spardoklad, header[field::spardoklad]);
         line.set(ImportLine::nalezeno, static_cast<int>(m_import.entries[index].candidates.size()));
         line.set(ImportLine::ucet, header[Banka::ucet]).set(ImportLine::druh, header[field::druh]);
+        line.set(ImportLine::ico, header[Banka::ico]);
         line.set(ImportLine::zauctovat, isToBePosted(m_import.entries[index]));
         const PostingPreview posting = previewPosting(oApp.company(), m_import.entries[index]);
         line.set(ImportLine::md, posting.md).set(ImportLine::d, posting.d).set(ImportLine::sloupec, posting.sloupec);
@@ -233,17 +237,23 @@ bool importOne(frmBanka& editor, const GpcStatement& statement)
     PairingStep step(editor.oApp, *import);
     if (!step.run(step.content()))
         return !step.wentBack;
+    qsizetype posted = 0;
     {
         frmteplo progress(editor.oApp, "Ukládání výpisu");
-        saveImport(editor.company, *import, showingUser(editor.oMsg), progress.progress());
+        posted = saveImport(editor.company, *import, showingUser(editor.oMsg), progress.progress());
     }
-    const auto unposted =
-        std::ranges::count_if(import->entries, [](const auto& entry) { return !isToBePosted(entry); });
-    QString text = QString("Počet uložených položek výpisu: %1").arg(import->entries.size());
-    if (unposted > 0)
+    const auto saved = std::ssize(import->entries);
+    QString text = QString("Počet uložených položek výpisu: %1").arg(saved);
+    if (!editor.company[lVrkAutoBanka])
+        text += QString("\nZaúčtovaných položek: %1, automatické účtování je vypnuto.").arg(posted);
+    else if (const auto kindless =
+                 std::ranges::count_if(import->entries, [](const auto& entry) { return !isToBePosted(entry); });
+             posted < saved && kindless == saved - posted)
         text += QString("\nNezaúčtovaných položek: %1. Zaúčtují se, až jim v Bankovních výpisech určíte druh "
                         "a uložíte je.")
-                    .arg(unposted);
+                    .arg(kindless);
+    else if (posted < saved)
+        text += QString("\nNezaúčtovaných položek: %1.").arg(saved - posted);
     editor.oMsg.Info(text, bankTitle);
     return true;
 }

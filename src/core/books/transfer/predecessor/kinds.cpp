@@ -111,14 +111,21 @@ std::optional<QString> freeReplacementCode(const QSet<QString>& taken)
     return std::nullopt;
 }
 
-/// The program's default kinds follow the predecessor's: the tax records take them all, full books only those that
-/// the last upgrade added. A default kind whose code the predecessor uses is renumbered.
+/// The program's default kinds follow the predecessor's where the last upgrade added some of them, the kinds that
+/// pay debts, which the predecessor does not keep: the tax records then take them all, full books only those that it
+/// added. Where it added none, neither edition takes any. A default kind whose code the predecessor uses is
+/// renumbered.
 void mergeDefaultKinds(Run& run, const SourceTable&)
 {
+    Records defaults = starter::documentKinds(run.taxRecords);
+    for (Record& kind : defaults)
+        kind.set(Cisdokl::prihrano, starter::paysDebts(kind[Cisdokl::druh]));
+    if (std::ranges::none_of(defaults, [](const Record& kind) { return bool(kind[Cisdokl::prihrano]); }))
+        return;
     QSet<QString> taken;
     for (const Values& row : run.company.db.rows(Cisdokl::table(), {Cisdokl::druh}))
         taken.insert(row[0].text());
-    for (Record& kind : starter::documentKinds(run.taxRecords)) {
+    for (Record& kind : defaults) {
         if (!run.taxRecords && !kind[Cisdokl::prihrano])
             continue;
         if (taken.contains(kind[Cisdokl::druh])) {

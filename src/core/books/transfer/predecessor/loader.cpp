@@ -249,6 +249,69 @@ private:
     Run& m_run;
 };
 
+/// What a register keeps that the predecessor's table may lack, and that the books compute from what it has, as they
+/// compute it for a typed document: what remains to be paid, a row's unit price and the order of the rows. A missing
+/// one is never stored as a silent nought.
+struct Computed {
+    bool remainder = false;
+    bool unitPrice = false;
+    bool order = false;
+
+    Computed(const SourceTable& source, const Table& target, const SourceTable* rowSource, const Table* rows)
+        : remainder(target.has(field::zbyva) && !source.has("Zbyva")),
+          unitPrice(rowSource && rows->has(field::cena) && rows->has(field::kcs) && rows->has(field::pocet) &&
+                    !rowSource->has("Cena")),
+          order(rowSource && rows->has(field::pc) && !rowSource->has("Pc"))
+    {}
+
+    void intoHeader(Record& record) const
+    {
+        if (!remainder)
+            return;
+        record.set(field::zbyva, record[field::kcs] - valueOr(record, field::zaplkcs));
+        setIfKept(record, field::zbyvac, valueOr(record, field::castka) - valueOr(record, field::zaplcastka));
+    }
+
+    /// `position`: of the row within its document, from 1.
+    void intoRow(Record& row, int position) const
+    {
+        if (unitPrice) {
+            const Decimal quantity = row[field::pocet];
+            row.set(field::cena, quantity.isZero() ? row[field::kcs] : row[field::kcs] / quantity);
+        }
+        if (order)
+            row.set(field::pc, position);
+    }
+
+    /// What the closing list says of it, once for the table, by the captions of what was computed.
+    void tell(Run& run, const Loader& loader, const SourceTable& source) const
+    {
+        const QString register_ = loader.target->caption();
+        const auto captionOf = [](const Table& table, const auto& column) {
+            return "„" + table.info(column).caption + "“";
+        };
+        if (remainder) {
+            const Table& target = *loader.target;
+            const QString computed = target.has(field::zbyvac)
+                                         ? captionOf(target, field::zbyva) + " a " + captionOf(target, field::zbyvac) +
+                                               " jsou proto dopočteny"
+                                         : captionOf(target, field::zbyva) + " je proto dopočteno";
+            const QString fields =
+                target.has(field::zbyvac) && !source.has("ZbyvaC") ? "pole Zbyva a ZbyvaC" : "pole Zbyva";
+            run.computed << QString("%1: tabulce %2 předchůdce chybí %3; %4 jako částka bez zaplacené části.")
+                                .arg(register_, loader.source, fields, computed);
+        }
+        if (unitPrice)
+            run.computed << QString("%1: tabulce %2 předchůdce chybí pole Cena; %3 řádků je proto dopočtena z "
+                                    "částky řádku a jeho počtu.")
+                                .arg(register_, loader.rows->source, captionOf(*loader.rows->target, field::cena));
+        if (order)
+            run.computed << QString("%1: tabulce %2 předchůdce chybí pole Pc; %3 řádků je proto dáno jejich "
+                                    "pořadím v tabulce.")
+                                .arg(register_, loader.rows->source, captionOf(*loader.rows->target, field::pc));
+    }
+};
+
 class Loading {
 public:
     Loading(Run& run, const Loader& loader) : m_run(run), m_loader(loader) {}
@@ -258,6 +321,7 @@ public:
         if (m_loader.flat)
             return takeFlat(source);
         const SourceTable* rowTable = m_loader.rows ? m_run.folder.table(m_loader.rows->source) : nullptr;
+        m_computed.emplace(source, *m_loader.target, rowTable, m_loader.rows ? m_loader.rows->target : nullptr);
         if (m_loader.rows && !rowTable)
             throw Refusal(
                 QString("Vedle tabulky %1 předchůdce chybí tabulka jejích řádků %2, bez které nelze načíst %3.")
@@ -279,6 +343,8 @@ public:
                     return rowTable ? rowsOf(record, *rowTable, written, reasons) : Records();
                 });
         });
+        if (m_anyTaken)
+            m_computed->tell(m_run, m_loader, source);
     }
 
 private:
@@ -357,6 +423,8 @@ private:
         markClosedPeriod(m_run, m_loader, source, record);
         if (m_loader.convert)
             m_loader.convert(m_run, source, record);
+        if (m_computed)
+            m_computed->intoHeader(record);
         // History is taken as it was: what its register's window would refuse is told, and mended there.
         if (m_loader.refusals)
             told << m_loader.refusals(m_run, record);
@@ -388,6 +456,7 @@ private:
             takeBack(source, record, written);
             return leaveOut(source, record);
         }
+        m_anyTaken = true;
         keep(source);
     }
 
@@ -505,6 +574,7 @@ private:
         for (const int number : m_rows.value(header.text(described.link))) {
             const auto source = rowTable.record(number);
             Record& row = rows.emplace_back(rowOf(*source, *described.target, written, reasons));
+            m_computed->intoRow(row, static_cast<int>(rows.size()));
             if (described.convert)
                 described.convert(m_run, *source, row);
         }
@@ -518,6 +588,9 @@ private:
     QHash<QString, QString> m_keys;
     /// The numbers whose rows came under the first of their documents, as the list has told them.
     QSet<QString> m_rowsTold;
+    /// What the tables lack and the books compute; none for a flat table.
+    std::optional<Computed> m_computed;
+    bool m_anyTaken = false;
 };
 
 } // namespace

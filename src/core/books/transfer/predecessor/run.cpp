@@ -593,7 +593,7 @@ QString TakeOverResult::text() const
 
 QString TakeOverResult::unsettled() const
 {
-    if (settingsKept.isEmpty() && leftOut.empty() && told.empty() && differences.isEmpty())
+    if (settingsKept.isEmpty() && leftOut.empty() && told.empty() && differences.isEmpty() && computed.isEmpty())
         return {};
     // Each part of the list stands apart by an empty line, so that a long list can be read part by part. What the
     // whole company holds otherwise than the predecessor had it comes first, where the box shows it.
@@ -616,6 +616,8 @@ QString TakeOverResult::unsettled() const
     }
     if (!differences.isEmpty())
         parts << differences.join('\n');
+    if (!computed.isEmpty())
+        parts << "Dopočteno, protože to tabulky předchůdce nemají:\n" + computed.join('\n');
     return "Po načtení dat zůstaly tyto nesrovnalosti:\n" + parts.join("\n\n");
 }
 
@@ -716,6 +718,7 @@ TakeOverResult takeOver(Company& company, const TakeOverRequest& request, BatchW
         result.leftOut.insert(result.leftOut.end(), run.leftOut.begin(), run.leftOut.end());
         result.told = std::move(run.told);
         result.differences = run.differences;
+        result.computed = run.computed;
         result.settingsKept = run.handedOn.leftOut;
         result.untaken = run.untaken;
         return result;

@@ -38,6 +38,8 @@ struct TakeOverResult {
     /// What the loaded books do not make as the predecessor stored it, such as a balance of a cash desk, and what a
     /// record left out changed in those that depend on it.
     QStringList differences;
+    /// What the books computed where the predecessor's tables lack it, register by register.
+    QStringList computed;
     /// The predecessor's registers that this program does not keep, whose records stay behind.
     QStringList untaken;
     /// The values of the configuration that could not be read, whose settings and texts kept the company's own.
@@ -125,6 +127,8 @@ struct Run {
     /// The records taken with what is told of them, in the order of the run.
     std::vector<RefusedRecord> told;
     QStringList differences;
+    /// What the books computed where the predecessor's tables lack it, told after the differences.
+    QStringList computed;
     QStringList untaken;
     /// The deductions of the issued invoices and of the received ones, in the order of the invoices.
     std::vector<Deduction> issuedDeductions, receivedDeductions;
