@@ -641,7 +641,29 @@ void writeInvoices(const QString& data, const PredecessorCompany& company)
     journal.save(data + "/UCT2.DBF");
 }
 
-/// Issues of goods to the partners from the one warehouse, five rows of its cards each.
+/// Writes the stored text of a field into every record of a table written already: a value that no writer of ours
+/// would store, such as a day of the thirteenth month.
+void spoilEveryRecord(const QString& path, const DbfFields& fields, const QString& field, const QByteArray& stored)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadWrite))
+        throw Error("Soubor " + path + " nelze přepsat.");
+    const QByteArray header = file.read(12);
+    const int first = static_cast<uchar>(header[8]) | static_cast<uchar>(header[9]) << 8;
+    const int size = static_cast<uchar>(header[10]) | static_cast<uchar>(header[11]) << 8;
+    const qint64 count = static_cast<uchar>(header[4]) | static_cast<uchar>(header[5]) << 8 |
+                         static_cast<uchar>(header[6]) << 16 | qint64(static_cast<uchar>(header[7])) << 24;
+    int offset = 1;
+    for (int position = 0; position < positionOf(fields, field); ++position)
+        offset += storedSize(fields[position]);
+    for (qint64 record = 0; record < count; ++record) {
+        file.seek(first + record * size + offset);
+        file.write(stored);
+    }
+}
+
+/// Issues of goods to the partners from the one warehouse, five rows of its cards each; the issues left out are of
+/// one row each and follow them.
 void writeStockIssues(const QString& data, const PredecessorCompany& company)
 {
     constexpr int cardCount = 1'000;
@@ -676,7 +698,22 @@ void writeStockIssues(const QString& data, const PredecessorCompany& company)
         set("ProdKcs", Decimal(100));
         issues.append(values);
     }
+    for (int issue = 1; issue <= company.leftOutStockIssues; ++issue) {
+        const QString ico = validIco(1 + issue % std::max(company.partners, 1));
+        set("Doklad", QString("X%1").arg(issue, 8, 10, QChar('0')));
+        set("IcoOdb", ico);
+        set("NazOdb", QString("Odběratel"));
+        set("Material", QString("M%1").arg(1 + issue % cardCount));
+        set("Nazev", QString("Materiál %1").arg(1 + issue % cardCount));
+        set("Kcs", Decimal(80));
+        set("ProdKcs", Decimal(100));
+        issues.append(values);
+    }
     issues.finish(Date(2026, 1, 1));
+    // Only the issues left out are there, or they follow those taken: the days of all of them are spoilt only where
+    // none is taken.
+    if (company.leftOutStockIssues > 0 && company.stockIssueRows == 0)
+        spoilEveryRecord(data + "/MAT3.DBF", layout, "Datum", "20251301");
 }
 
 /// One task with a short note, in a memo file that old notes, which no record names any more, fill up to its size.
@@ -699,7 +736,7 @@ void writeLongMemoFile(const QString& data, int megabytes)
 QString PredecessorCompany::description() const
 {
     return QString("%1: faktur %2, řádků %3, organizací %4, řádků deníku %5, s druhy dokladů, zbývajícími částkami, "
-                   "účty, bankovním účtem a pokladnou; řádků výdejek %6, MB poznámek %7, dalších firem %8%9")
+                   "účty, bankovním účtem a pokladnou; řádků výdejek %6, MB poznámek %7, dalších firem %8%9%10")
         .arg(lantra ? "Lantra" : "Pelmar")
         .arg(invoices)
         .arg(rowsEach)
@@ -708,7 +745,8 @@ QString PredecessorCompany::description() const
         .arg(stockIssueRows)
         .arg(memoMegabytes)
         .arg(otherCompanies)
-        .arg(leftOut ? ", se záznamy, které nelze uložit" : "");
+        .arg(leftOut ? ", se záznamy, které nelze uložit" : "")
+        .arg(leftOutStockIssues > 0 ? QString(", výdejek bez data %1").arg(leftOutStockIssues) : QString());
 }
 
 void writePredecessorCompany(const QString& folder, const PredecessorCompany& company)
@@ -739,7 +777,7 @@ void writePredecessorCompany(const QString& folder, const PredecessorCompany& co
     writeMoneyPlaces(data);
     writePartners(data, company);
     writeInvoices(data, company);
-    if (company.stockIssueRows > 0)
+    if (company.stockIssueRows > 0 || company.leftOutStockIssues > 0)
         writeStockIssues(data, company);
     if (company.memoMegabytes > 0)
         writeLongMemoFile(data, company.memoMegabytes);

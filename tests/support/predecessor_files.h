@@ -64,6 +64,8 @@ struct PredecessorCompany {
     int journalLines = 0;
     /// Stock issues of five rows each, of cards of one warehouse.
     int stockIssueRows = 0;
+    /// Stock issues of one row each whose date is no date, so that the run leaves every one of them out.
+    int leftOutStockIssues = 0;
     /// A task whose short note lies in a memo file of that size, the rest of which no record names.
     int memoMegabytes = 0;
     /// Further companies of the configuration, which the chooser lists.
