@@ -18,6 +18,7 @@ choose "PELMAR 9.24"
 untick "vyčistit soubory jako při roční závěrce"
 press OK
 answer "Opravdu si přejete zahájit načítání dat ze systému PELMAR 9.24 ?" Ano
+screenshot predecessor-code-page-misread
 expect message "Soubor ICO.DBF nelze načíst:" "1250" "852" "¦luśouźkě k…ĺ a.s." "Žluťoučký kůň a.s."
 expect message "Data nebyla načtena, firma zůstala beze změny."
 include file-faults-unchanged.steps

@@ -31,6 +31,7 @@ choose "PELMAR 9.24"
 untick "vyčistit soubory jako při roční závěrce"
 press OK
 answer "Opravdu si přejete zahájit načítání dat ze systému PELMAR 9.24 ?" Ano
+screenshot predecessor-left-out-journal-link
 expect message "Tyto záznamy nebyly převzaty, protože je nelze uložit tak, jak přišly:\nEvidence vydaných faktur, doklad 25100001:" "Evidence vydaných faktur, doklad 25100002: Datum 20251145 není datum." "Evidence vydaných faktur, doklad 25100002: jeho zápis v účetním deníku byl převzat i bez něj. Zapíšete-li doklad znovu, nezaúčtujte jej podruhé." "Evidence vydaných faktur, doklad 25100001: jeho zápis v účetním deníku byl převzat i bez něj. Zapíšete-li doklad znovu, nezaúčtujte jej podruhé."
 expect message "Načítání dat bylo ukončeno."
 expect message "Nezapomeňte nyní provést Import skladů PELMAR/LANTRA."

@@ -14,6 +14,7 @@ choose "PELMAR 9.24"
 untick "vyčistit soubory jako při roční závěrce"
 press OK
 answer "Opravdu si přejete zahájit načítání dat ze systému PELMAR 9.24 ?" Ano
+screenshot predecessor-memo-file-faults
 expect message "Soubor ZAV1.FPT je poškozený:"
 expect message "Data nebyla načtena, firma zůstala beze změny."
 include file-faults-unchanged.steps

@@ -44,6 +44,7 @@ choose "PELMAR 9.24"
 untick "vyčistit soubory jako při roční závěrce"
 press OK
 answer "Opravdu si přejete zahájit načítání dat ze systému PELMAR 9.24 ?" Ano
+screenshot predecessor-told-account-not-in-chart
 expect message "Po načtení dat zůstaly tyto nesrovnalosti:" "Účtová osnova, účet 518000: Účetní deník na něj účtuje, ale Účtová osnova jej nemá. Doplňte jej do Účtové osnovy, než budete zápisy s ním znovu ukládat."
 expect message "Načítání dat bylo ukončeno."
 expect message "Nezapomeňte nyní provést Import skladů PELMAR/LANTRA."

@@ -20,6 +20,7 @@ choose "PELMAR 9.24"
 untick "vyčistit soubory jako při roční závěrce"
 press OK
 answer "Opravdu si přejete zahájit načítání dat ze systému PELMAR 9.24 ?" Ano
+screenshot predecessor-told-foreign-invoices-merged
 expect message "Po načtení dat zůstaly tyto nesrovnalosti:" "Evidence vydaných faktur, doklad 230E01: Druh dokladu nebyl nalezen v Dokladové řadě!" "Tyto záznamy byly převzaty tak, jak přišly."
 expect message "Načítání dat bylo ukončeno."
 expect message "Nezapomeňte nyní provést Import skladů PELMAR/LANTRA."

@@ -22,6 +22,7 @@ type "Zadejte cestu ke zdrojovým datům:" $TMP/PEL/CONFIG.DBF
 choose "LANTRA 9.24"
 press OK
 answer "Opravdu si přejete zahájit načítání dat ze systému LANTRA 9.24 ?" Ano
+screenshot predecessor-told-kept-bank-entry
 expect message "Po načtení dat zůstaly tyto nesrovnalosti:\nBankovní výpisy, doklad OLDB: Bankovní účet 1 není v číselníku bankovních účtů. Doplňte jej do číselníku bankovních účtů, nebo doklad opravte v Bankovních výpisech."
 expect message "Načítání dat bylo ukončeno."
 expect message "Nezapomeňte nyní provést Import skladů PELMAR/LANTRA."
