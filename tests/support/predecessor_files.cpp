@@ -511,7 +511,8 @@ QString validIco(int number)
     return digits + QString::number((11 - sum % 11) % 10);
 }
 
-/// The kinds of the invoices, of the bank receipts and of the cash receipts, each with the accounts that it posts to.
+/// The kinds of the invoices, of the bank receipts, of the cash receipts and of the internal documents of the
+/// journal, each with the accounts that it posts to.
 void writeKinds(const QString& data)
 {
     TableWriter table("Doklady");
@@ -523,6 +524,7 @@ void writeKinds(const QString& data)
     kind("FV1", "FV", "Vydané faktury", "311000", "604000");
     kind("BP", "BP", "Bankovní příjmy", "221000", "311000");
     kind("PP", "PP", "Pokladní příjmy", "211000", "311000");
+    kind("INT", "X", "Interní doklady", "518000", "321000");
     table.save(data + "/DOKLADY.DBF");
 }
 
@@ -588,6 +590,7 @@ void writeLeftOutInvoices(TableWriter& invoices, TableWriter& rows, TableWriter&
     for (const QString& number : {QString("2599999998"), QString("2599999999")}) {
         const bool largeRow = number.endsWith('8');
         invoices.set("Doklad", number).set("Druh", QString("FV1")).set("Datum", day).set("Icoodb", validIco(1));
+        invoices.set("Splatnost", Date(2025, 11, 30));
         invoices.set("Variabil", number).set("Kcs", Decimal(121)).set("Zaklad23", Decimal(100));
         invoices.set("Dan23", Decimal(21)).set("CelkZak22", Decimal(100)).set("CelkDan22", Decimal(21));
         invoices.set("Denik", Decimal(++entries)).append();
@@ -618,7 +621,10 @@ void writeInvoices(const QString& data, const PredecessorCompany& company)
         const Decimal total = base + tax;
         const QString ico = validIco(1 + invoice % std::max(company.partners, 1));
         invoices.set("Doklad", number).set("Druh", QString("FV1")).set("Datum", day).set("Icoodb", ico);
-        invoices.set("Nazodb", QString("Odběratel")).set("Variabil", number).set("Kcs", total);
+        invoices.set("Splatnost", Date(2025, 11, 29))
+            .set("Nazodb", QString("Odběratel"))
+            .set("Variabil", number)
+            .set("Kcs", total);
         invoices.set("ZaplKcs", total / Decimal(2)).set("Zaplaceno", day).set("ZaplDok", QString("B%1").arg(invoice));
         invoices.set("Zbyva", total / Decimal(2)).set("ZbyvaC", total / Decimal(2));
         invoices.set("Zaklad23", base).set("Dan23", tax).set("CelkZak22", base).set("CelkDan22", tax);
@@ -735,8 +741,9 @@ void writeLongMemoFile(const QString& data, int megabytes)
 
 QString PredecessorCompany::description() const
 {
-    return QString("%1: faktur %2, řádků %3, organizací %4, řádků deníku %5, s druhy dokladů, zbývajícími částkami, "
-                   "účty, bankovním účtem a pokladnou; řádků výdejek %6, MB poznámek %7, dalších firem %8%9%10")
+    return QString("%1: faktur %2, řádků %3, organizací %4, řádků deníku %5, s druhy dokladů, splatnostmi, "
+                   "zbývajícími částkami, účty, bankovním účtem a pokladnou; řádků výdejek %6, MB poznámek %7, dalších "
+                   "firem %8%9%10")
         .arg(lantra ? "Lantra" : "Pelmar")
         .arg(invoices)
         .arg(rowsEach)

@@ -410,6 +410,17 @@ void checkSetOffRecord(MoneyChecks& checks)
     namedCodesAreKnown(checks);
 }
 
+/// The window asks a general document for its kind at every save, also of one that came from elsewhere.
+void checkGeneralRecord(MoneyChecks& checks)
+{
+    checks.filled(field::doklad, "Číslo dokladu musí být vyplněno!");
+    checks.filled(field::datum, entryDateRefusal);
+    checks.kindIsKnown();
+    if (!checks.checking.archive)
+        checks.centreIsKnown();
+    checks.partnerIsKnown();
+}
+
 void checkGeneralDocument(MoneyChecks& checks)
 {
     Record& header = checks.document.header;

@@ -118,14 +118,43 @@ DbfReader::DbfReader(QString fileName, std::unique_ptr<QIODevice> table, std::op
     : m_fileName(std::move(fileName)), m_table(std::move(table)), m_tableSize(m_table->size()), m_memo(std::move(memo)),
       m_codePage(unmarked)
 {
-    if (m_tableSize > largestFile || (m_memo && m_memo->size() > largestFile))
+    if (m_tableSize > largestFile)
         throw Error(QString("Soubor %1 je příliš velký.").arg(m_fileName));
+    if (m_memo && m_memo->size() > largestFile)
+        throw Error(QString("Soubor %1 je příliš velký.").arg(memoName()));
     readHeader();
     readFields();
     m_memoTextLeft = memoTextsPerByte * (m_tableSize + (m_memo ? m_memo->size() : 0)) + megabyte;
-    if (!m_memo && std::ranges::any_of(m_fields, &DbfField::isMemo))
+    const bool hasMemos = std::ranges::any_of(m_fields, &DbfField::isMemo);
+    if (!m_memo && hasMemos)
         throw Error(QString("K souboru %1 chybí soubor poznámek %2.FPT.")
                         .arg(m_fileName, QFileInfo(m_fileName).completeBaseName()));
+    if (m_memo && hasMemos)
+        checkMemoHeader();
+}
+
+QString DbfReader::memoName() const
+{
+    if (!m_memo->fileName.isEmpty())
+        return m_memo->fileName;
+    return QFileInfo(m_fileName).completeBaseName() + (m_memo->format == MemoFile::Fpt ? ".FPT" : ".DBT");
+}
+
+/// A memo file whose header is cut or tells no size of its blocks finds none of its texts: the table is refused as a
+/// whole, as one without its memo file is, and not read as if none of its records had a note.
+void DbfReader::checkMemoHeader() const
+{
+    const auto damagedMemo = [&](const QString& how) {
+        throw Error(QString("Soubor %1 je poškozený: %3 (je to soubor poznámek k souboru %2).")
+                        .arg(memoName(), m_fileName, how));
+    };
+    if (m_memo->size() < dbf::memoHeaderSize)
+        damagedMemo("chybí hlavička");
+    if (m_memo->format != MemoFile::Fpt)
+        return;
+    const auto blockSize = m_memo->header(dbf::memoBlockSizeAt, 2);
+    if (!blockSize || blockSize->size() < 2 || qFromBigEndian<quint16>(blockSize->constData()) == 0)
+        damagedMemo("hlavička neuvádí velikost bloku");
 }
 
 DbfReader::DbfReader(DbfReader&&) noexcept = default;
@@ -327,6 +356,26 @@ bool isCzechInUtf8(const QByteArray& bytes)
     return !utf8.hasError() && toCodePage(text, CodePage::Windows1250).count('?') == text.count('?');
 }
 
+/// Beyond ASCII, what a Czech or Slovak text holds: the letters of both languages and of the names of their
+/// neighbours, and the marks of names, addresses and amounts.
+bool isCzechOrSlovak(QChar letter)
+{
+    static const QString letters = u"áäčďéěíĺľňóôöŕřšťúůüýžÁÄČĎÉĚÍĹĽŇÓÔÖŔŘŠŤÚŮÜÝŽßł"_qs;
+    static const QString marks = u"„“”‚‘’´–—…§°×÷±·²³½¼¾µ©®€"_qs;
+    return letter.unicode() < 0x80 || letters.contains(letter) || marks.contains(letter) || letter == QChar(0xa0);
+}
+
+bool readsAsCzechOrSlovak(QStringView text)
+{
+    return std::ranges::all_of(text, isCzechOrSlovak);
+}
+
+/// The other code page in which a Czech table may have been written.
+CodePage otherCzechPage(CodePage page)
+{
+    return page == CodePage::Dos852 ? CodePage::Windows1250 : CodePage::Dos852;
+}
+
 } // namespace
 
 /// Czech texts in code page 852 draw no frames and write no accent apart from its letter: a text that does is in
@@ -346,6 +395,7 @@ DbfReader::Decoded DbfReader::textOf(const QByteArray& bytes) const
     if (bytes.contains('\0'))
         return fault("obsahuje řídicí znak s kódem 0");
     QString text = withoutTrailingBlanks(fromCodePage(bytes, m_codePage));
+    refuseOtherCzechPage(bytes, text);
     const auto isStray = [this](QChar letter) {
         if (m_codePage == CodePage::Windows1250)
             return strayIn1250.contains(letter);
@@ -360,6 +410,28 @@ DbfReader::Decoded DbfReader::textOf(const QByteArray& bytes) const
                          .arg(static_cast<int>(m_codePage))
                          .arg(shortened(text, 40)));
     return {std::move(text)};
+}
+
+/// A text that its code page reads as no Czech or Slovak text can be, and the other Czech code page reads as one, is
+/// of a table written in that other page: none of its texts read right, and the file is refused with the text as each
+/// page reads it.
+void DbfReader::refuseOtherCzechPage(const QByteArray& bytes, const QString& text) const
+{
+    if (m_codePage != CodePage::Dos852 && m_codePage != CodePage::Windows1250)
+        return;
+    if (readsAsCzechOrSlovak(text))
+        return;
+    const CodePage other = otherCzechPage(m_codePage);
+    if (undefinedByte(bytes, other))
+        return;
+    const QString otherText = withoutTrailingBlanks(fromCodePage(bytes, other));
+    if (!readsAsCzechOrSlovak(otherText))
+        return;
+    refused(QString("jeho texty jsou zřejmě v kódové stránce %1, ne v kódové stránce %2, kterou soubor uvádí: "
+                    "v kódové stránce %2 se čtou „%3“, v kódové stránce %1 „%4“")
+                .arg(static_cast<int>(other))
+                .arg(static_cast<int>(m_codePage))
+                .arg(shortened(text.trimmed(), 40), shortened(otherText.trimmed(), 40)));
 }
 
 /// The pointer is a block number, in four bytes or written out; a blank one is an empty text.

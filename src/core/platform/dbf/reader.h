@@ -90,6 +90,10 @@ private:
     Decoded decode(const Cell& cell, QByteArrayView record, int number) const;
     Decoded memoText(QByteArrayView pointer, int number) const;
     Decoded textOf(const QByteArray& bytes) const;
+    void refuseOtherCzechPage(const QByteArray& bytes, const QString& text) const;
+    /// The memo file's name as the folder gives it, or as the table's would be.
+    QString memoName() const;
+    void checkMemoHeader() const;
     [[noreturn]] void damaged(const QString& how) const;
     [[noreturn]] void refused(const QString& why) const;
 

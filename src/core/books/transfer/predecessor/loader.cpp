@@ -459,7 +459,7 @@ private:
         else if (!key.isEmpty())
             m_run.leftOutKeys[m_loader.target].insert(key);
         // Its posting stays in the journal, as the predecessor's accounts hold it.
-        if (record.table().has(field::id_denik) && record[field::id_denik] != 0 && postsToTakenJournal(m_run, record))
+        if (keepsPosting(source, record))
             m_run.differences << RefusedRecord{caption, keyOf(m_loader, source, namedAsFirst),
                                                QString("jeho zápis v %1 byl převzat i bez něj. Zapíšete-li doklad "
                                                        "znovu, nezaúčtujte jej podruhé.")
@@ -473,6 +473,23 @@ private:
                 m_run.leftOutAccounts.insert({m_loader.target, record[balances->key]});
         if (m_loader.leftOut)
             m_loader.leftOut(m_run, source, record);
+    }
+
+    /// Whether the journal keeps a posting of the record left out: the entry that it names, or, where its link to the
+    /// entry cannot be read, an entry of its kind and number.
+    bool keepsPosting(const SourceRecord& source, const Record& record) const
+    {
+        if (!record.table().has(field::id_denik) || !postsToTakenJournal(m_run, record))
+            return false;
+        if (record[field::id_denik] != 0)
+            return true;
+        if (!m_loader.linksJournal || !source.table().has("Denik") || !source.fault("Denik") ||
+            record[field::doklad].isEmpty())
+            return false;
+        Filter entry = field::doklad == record[field::doklad];
+        if (record.table().has(field::druh) && !record[field::druh].isEmpty())
+            entry = entry && field::druh == record[field::druh];
+        return m_run.company.db.exists(Query(takenJournal(m_run).documents).where(entry));
     }
 
     /// A later record of a key taken before: its rows are told, and what paid it does not pay the one taken.
