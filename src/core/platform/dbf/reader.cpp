@@ -192,6 +192,7 @@ void DbfReader::readHeader()
         refused(QString("jeho hlavička uvádí kódovou stránku se značkou 0x%1, kterou nelze přečíst")
                     .arg(mark, 2, 16, QChar('0')));
     m_codePage = marked->page;
+    m_pageMarked = true;
 }
 
 void DbfReader::readFields()
@@ -427,11 +428,12 @@ void DbfReader::refuseOtherCzechPage(const QByteArray& bytes, const QString& tex
     const QString otherText = withoutTrailingBlanks(fromCodePage(bytes, other));
     if (!readsAsCzechOrSlovak(otherText))
         return;
-    refused(QString("jeho texty jsou zřejmě v kódové stránce %1, ne v kódové stránce %2, kterou soubor uvádí: "
-                    "v kódové stránce %2 se čtou „%3“, v kódové stránce %1 „%4“")
+    refused(QString("jeho texty jsou zřejmě v kódové stránce %1, ne v kódové stránce %2, %5: v kódové stránce %2 se "
+                    "čtou „%3“, v kódové stránce %1 „%4“")
                 .arg(static_cast<int>(other))
                 .arg(static_cast<int>(m_codePage))
-                .arg(shortened(text.trimmed(), 40), shortened(otherText.trimmed(), 40)));
+                .arg(shortened(text.trimmed(), 40), shortened(otherText.trimmed(), 40),
+                     m_pageMarked ? "kterou soubor uvádí" : "ve které se čte soubor, který žádnou neuvádí"));
 }
 
 /// The pointer is a block number, in four bytes or written out; a blank one is an empty text.

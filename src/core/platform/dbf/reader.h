@@ -106,6 +106,8 @@ private:
     mutable qint64 m_readFrom = 0;
     std::optional<MemoFile> m_memo;
     CodePage m_codePage;
+    /// The header names the code page, rather than the reader's caller.
+    bool m_pageMarked = false;
     int m_recordCount = 0;
     int m_firstRecord = 0;
     int m_recordSize = 0;
