@@ -39,3 +39,13 @@ answer "Opravdu si přejete zahájit načítání dat ze systému LANTRA 9.24 ?"
 expect message "Číselník organizací, IČO 12345678: IČO 12345678 je formálně chybné." "\nTyto záznamy byly převzaty tak, jak přišly. Než je budete znovu ukládat, doplňte chybějící položky do číselníků nebo záznamy opravte v jejich evidencích.\n\nBankovní výpisy, doklad OLDB: Bankovní účet 1 není v číselníku bankovních účtů. Doplňte jej do číselníku bankovních účtů, nebo doklad opravte v Bankovních výpisech."
 expect message "Načítání dat bylo ukončeno."
 expect message "Nezapomeňte nyní provést Import skladů PELMAR/LANTRA."
+
+# An entry of the company's own that says neither receipt nor expenditure is told in the register's words, and sends
+# the user to the register by its name.
+change banka doklad=OLDB set uct=B pv=""
+open prevod
+press OK
+answer "Opravdu si přejete zahájit načítání dat ze systému LANTRA 9.24 ?" Ano
+expect message "Bankovní výpisy, doklad OLDB: Není uvedeno, zda se jedná o příjem či výdej. Doklad opravte v Bankovních výpisech."
+expect message "Načítání dat bylo ukončeno."
+expect message "Nezapomeňte nyní provést Import skladů PELMAR/LANTRA."
