@@ -617,6 +617,7 @@ void generate(World& world, const Step& step)
                                                       .journalLines = countAfter(step, "journal", 0),
                                                       .stockIssueRows = countAfter(step, "stock", 0),
                                                       .leftOutStockIssues = countAfter(step, "left-out-stock", 0),
+                                                      .leftOutInvoices = countAfter(step, "left-out-invoices", 0),
                                                       .memoMegabytes = countAfter(step, "memo", 0),
                                                       .otherCompanies = countAfter(step, "companies", 0),
                                                       .lantra = step.words.contains("lantra")});

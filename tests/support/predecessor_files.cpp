@@ -583,6 +583,27 @@ void writePartners(const QString& data, const PredecessorCompany& company)
     table.save(data + "/ICO.DBF");
 }
 
+/// Writes the stored text of a field into every record of a table written already: a value that no writer of ours
+/// would store, such as a day of the thirteenth month.
+void spoilEveryRecord(const QString& path, const DbfFields& fields, const QString& field, const QByteArray& stored)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadWrite))
+        throw Error("Soubor " + path + " nelze přepsat.");
+    const QByteArray header = file.read(12);
+    const int first = static_cast<uchar>(header[8]) | static_cast<uchar>(header[9]) << 8;
+    const int size = static_cast<uchar>(header[10]) | static_cast<uchar>(header[11]) << 8;
+    const qint64 count = static_cast<uchar>(header[4]) | static_cast<uchar>(header[5]) << 8 |
+                         static_cast<uchar>(header[6]) << 16 | qint64(static_cast<uchar>(header[7])) << 24;
+    int offset = 1;
+    for (int position = 0; position < positionOf(fields, field); ++position)
+        offset += storedSize(fields[position]);
+    for (qint64 record = 0; record < count; ++record) {
+        file.seek(first + record * size + offset);
+        file.write(stored);
+    }
+}
+
 /// The invoices of `leftOut`: one of a row too large, one posted on an account that cannot be stored.
 void writeLeftOutInvoices(TableWriter& invoices, TableWriter& rows, TableWriter& journal, int entries)
 {
@@ -614,7 +635,7 @@ void writeInvoices(const QString& data, const PredecessorCompany& company)
     TableWriter rows("Faktur");
     TableWriter journal("Uct2");
     const Date day(2025, 11, 15);
-    for (int invoice = 1; invoice <= company.invoices; ++invoice) {
+    for (int invoice = 1; invoice <= company.invoices + company.leftOutInvoices; ++invoice) {
         const QString number = QString("25%1").arg(invoice, 8, 10, QChar('0'));
         const Decimal base = Decimal(100) * Decimal(company.rowsEach);
         const Decimal tax = Decimal(21) * Decimal(company.rowsEach);
@@ -645,27 +666,8 @@ void writeInvoices(const QString& data, const PredecessorCompany& company)
     invoices.save(data + "/POH1.DBF");
     rows.save(data + "/FAKTUR.DBF");
     journal.save(data + "/UCT2.DBF");
-}
-
-/// Writes the stored text of a field into every record of a table written already: a value that no writer of ours
-/// would store, such as a day of the thirteenth month.
-void spoilEveryRecord(const QString& path, const DbfFields& fields, const QString& field, const QByteArray& stored)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadWrite))
-        throw Error("Soubor " + path + " nelze přepsat.");
-    const QByteArray header = file.read(12);
-    const int first = static_cast<uchar>(header[8]) | static_cast<uchar>(header[9]) << 8;
-    const int size = static_cast<uchar>(header[10]) | static_cast<uchar>(header[11]) << 8;
-    const qint64 count = static_cast<uchar>(header[4]) | static_cast<uchar>(header[5]) << 8 |
-                         static_cast<uchar>(header[6]) << 16 | qint64(static_cast<uchar>(header[7])) << 24;
-    int offset = 1;
-    for (int position = 0; position < positionOf(fields, field); ++position)
-        offset += storedSize(fields[position]);
-    for (qint64 record = 0; record < count; ++record) {
-        file.seek(first + record * size + offset);
-        file.write(stored);
-    }
+    if (company.leftOutInvoices > 0 && company.invoices == 0)
+        spoilEveryRecord(data + "/POH1.DBF", *predecessorLayout("Poh1"), "Datum", "20251301");
 }
 
 /// Issues of goods to the partners from the one warehouse, five rows of its cards each; the issues left out are of
@@ -743,7 +745,7 @@ QString PredecessorCompany::description() const
 {
     return QString("%1: faktur %2, řádků %3, organizací %4, řádků deníku %5, s druhy dokladů, splatnostmi, "
                    "zbývajícími částkami, účty, bankovním účtem a pokladnou; řádků výdejek %6, MB poznámek %7, dalších "
-                   "firem %8%9%10")
+                   "firem %8%9%10%11")
         .arg(lantra ? "Lantra" : "Pelmar")
         .arg(invoices)
         .arg(rowsEach)
@@ -753,7 +755,8 @@ QString PredecessorCompany::description() const
         .arg(memoMegabytes)
         .arg(otherCompanies)
         .arg(leftOut ? ", se záznamy, které nelze uložit" : "")
-        .arg(leftOutStockIssues > 0 ? QString(", výdejek bez data %1").arg(leftOutStockIssues) : QString());
+        .arg(leftOutStockIssues > 0 ? QString(", výdejek bez data %1").arg(leftOutStockIssues) : QString())
+        .arg(leftOutInvoices > 0 ? QString(", faktur bez data %1").arg(leftOutInvoices) : QString());
 }
 
 void writePredecessorCompany(const QString& folder, const PredecessorCompany& company)

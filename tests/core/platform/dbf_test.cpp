@@ -283,7 +283,9 @@ TEST_F(Dbf, TextsThatDoNotFitTheCodePageAreRefused)
                                       .leftJustified(40)));
     EXPECT_THAT(refusal(), testing::StartsWith("Soubor faktury.DBF nelze načíst: text pole nazev v záznamu 1 "
                                                "neodpovídá kódové stránce 1250"));
-    for (const QString& text : {u"McDonald´s"_qs, u"Müller – 2 × 3 m, 5 °C, § 7"_qs, u"Ďurčo, Ľubochňa 3"_qs}) {
+    // A trade mark of 1250 is a letter of 852, but no letter of its own page decides for the other.
+    for (const QString& text :
+         {u"McDonald´s"_qs, u"Müller – 2 × 3 m, 5 °C, § 7"_qs, u"Ďurčo, Ľubochňa 3"_qs, u"Gama™ s.r.o."_qs}) {
         writeFile(path, table.replace(firstRecord + 5, 40, toCodePage(text, CodePage::Windows1250).leftJustified(40)));
         EXPECT_EQ(DbfReader(path).record(1)[1], Value(text));
     }

@@ -13,7 +13,7 @@ given predecessor-file $TMP/PEL/DATA/ICO.DBF Ico
   45274649 "Beta a.s." CZ45274649
   12345679 "Müller GmbH" ""
   26543210 "XXXXXXXXXXX s.r.o." ""
-  25596641 "Jiří Malý ╗" ""
+  25596641 "Jiří Malý" ""
   27082440 "Gama s.r.o." CZ27082440
 # The mark of code page 1250, and "Čížková" in UTF-8 in place of the X.
 spoil file $TMP/PEL/DATA/ICO.DBF at 29 C8

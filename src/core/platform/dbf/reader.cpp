@@ -357,18 +357,41 @@ bool isCzechInUtf8(const QByteArray& bytes)
     return !utf8.hasError() && toCodePage(text, CodePage::Windows1250).count('?') == text.count('?');
 }
 
-/// Beyond ASCII, what a Czech or Slovak text holds: the letters of both languages and of the names of their
-/// neighbours, and the marks of names, addresses and amounts.
+/// Beyond ASCII, the letters of Czech and Slovak texts and of the names of their neighbours.
+bool isCzechOrSlovakLetter(QChar letter)
+{
+    static const QString letters = u"áäčďéěíĺľňóôöŕřšťúůüýžÁÄČĎÉĚÍĹĽŇÓÔÖŔŘŠŤÚŮÜÝŽß"_qs;
+    return letter.unicode() < 0x80 || letters.contains(letter);
+}
+
+/// Those letters and the marks of names, addresses and amounts.
 bool isCzechOrSlovak(QChar letter)
 {
-    static const QString letters = u"áäčďéěíĺľňóôöŕřšťúůüýžÁÄČĎÉĚÍĹĽŇÓÔÖŔŘŠŤÚŮÜÝŽßł"_qs;
-    static const QString marks = u"„“”‚‘’´–—…§°×÷±·²³½¼¾µ©®€"_qs;
-    return letter.unicode() < 0x80 || letters.contains(letter) || marks.contains(letter) || letter == QChar(0xa0);
+    static const QString marks = u"„“”‚‘’´–—…§°×÷±·²³½¼¾µ©®™€"_qs;
+    return isCzechOrSlovakLetter(letter) || marks.contains(letter) || letter == QChar(0xa0);
+}
+
+/// A letter that no Czech or Slovak text writes, such as "ś" or "ç": a mark that the text may hold, a frame, a trade
+/// mark or an accent alone ("ˇ", which Unicode counts among the letters that modify others), does not count.
+bool holdsForeignLetter(QStringView text)
+{
+    return std::ranges::any_of(text, [](QChar letter) {
+        const QChar::Category category = letter.category();
+        const bool isLetter = category == QChar::Letter_Lowercase || category == QChar::Letter_Uppercase ||
+                              category == QChar::Letter_Titlecase;
+        return isLetter && !isCzechOrSlovakLetter(letter);
+    });
 }
 
 bool readsAsCzechOrSlovak(QStringView text)
 {
     return std::ranges::all_of(text, isCzechOrSlovak);
+}
+
+/// A sample of a text on one line.
+QString sampleOf(const QString& text)
+{
+    return shortened(QString(text).replace("\r\n", " ").replace('\n', ' ').replace('\r', ' ').simplified(), 40);
 }
 
 /// The other code page in which a Czech table may have been written.
@@ -413,14 +436,15 @@ DbfReader::Decoded DbfReader::textOf(const QByteArray& bytes) const
     return {std::move(text)};
 }
 
-/// A text that its code page reads as no Czech or Slovak text can be, and the other Czech code page reads as one, is
-/// of a table written in that other page: none of its texts read right, and the file is refused with the text as each
-/// page reads it.
+/// A text that its code page reads with letters that no Czech or Slovak text writes, and the other Czech code page
+/// reads as one, is of a table written in that other page: none of its texts read right, and the file is refused with
+/// the text as each page reads it. Letters decide, not marks: a trade mark or a frame of one page is a letter of the
+/// other.
 void DbfReader::refuseOtherCzechPage(const QByteArray& bytes, const QString& text) const
 {
     if (m_codePage != CodePage::Dos852 && m_codePage != CodePage::Windows1250)
         return;
-    if (readsAsCzechOrSlovak(text))
+    if (!holdsForeignLetter(text))
         return;
     const CodePage other = otherCzechPage(m_codePage);
     if (undefinedByte(bytes, other))
@@ -432,7 +456,7 @@ void DbfReader::refuseOtherCzechPage(const QByteArray& bytes, const QString& tex
                     "čtou „%3“, v kódové stránce %1 „%4“")
                 .arg(static_cast<int>(other))
                 .arg(static_cast<int>(m_codePage))
-                .arg(shortened(text.trimmed(), 40), shortened(otherText.trimmed(), 40),
+                .arg(sampleOf(text), sampleOf(otherText),
                      m_pageMarked ? "kterou soubor uvádí" : "ve které se čte soubor, který žádnou neuvádí"));
 }
 

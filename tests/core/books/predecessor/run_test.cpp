@@ -235,8 +235,9 @@ TEST_F(TakeOver, ALongClosingListIsHeldByItsFirstLinesAndWrittenWholeBesideTheCo
     EXPECT_EQ(taken.listFile, file);
     const QString box = taken.unsettled();
     EXPECT_THAT(box.toStdString(), ::testing::HasSubstr("… a dalších 50 řádků."));
-    EXPECT_THAT(box.toStdString(), ::testing::EndsWith("Celý seznam je uložen v souboru " +
-                                                       QDir::toNativeSeparators(file).toStdString() + "."));
+    EXPECT_THAT(box.toStdString(),
+                ::testing::StartsWith("Po načtení dat zůstaly tyto nesrovnalosti:\nCelý seznam je uložen v souboru " +
+                                      QDir::toNativeSeparators(file).toStdString() + ".\n"));
     EXPECT_FALSE(box.contains(QString("doklad %1:").arg(many)));
     // The file holds every line, in the order of the box.
     const QStringList lines = QString::fromUtf8(readFile(file)).split('\n');
@@ -245,6 +246,10 @@ TEST_F(TakeOver, ALongClosingListIsHeldByItsFirstLinesAndWrittenWholeBesideTheCo
     EXPECT_THAT(lines.value(3).toStdString(), ::testing::StartsWith(leftOutLine(1).toStdString()));
     EXPECT_THAT(lines.value(2 + many).toStdString(), ::testing::StartsWith(leftOutLine(many).toStdString()));
     EXPECT_EQ(column(Poh1::table(), Poh1::doklad), QStringList());
+    // A later run whose list fits the box leaves no list of this one beside the company.
+    write("Poh1", {"Doklad", "Druh", "Datum", "Kcs"}, {{"1", "FV1", "20251301", "121"}});
+    EXPECT_EQ(run().listFile, QString());
+    EXPECT_FALSE(QFile::exists(file));
 }
 
 TEST_F(TakeOver, ATextLongerThanItsFieldLeavesItsRecordOutWithTheFieldAndItsWidth)

@@ -16,6 +16,7 @@
 #include "company/company.h"
 #include "company/keys/currency.h"
 #include "company/keys/vat.h"
+#include "schema/advances.h"
 #include "schema/bank.h"
 #include "schema/jobs.h"
 #include "schema/partners.h"
@@ -456,7 +457,7 @@ private:
         const QString key = source.table().has(m_loader.keyField) ? source.text(m_loader.keyField) : QString();
         if (repeated)
             leaveOutTwin(source, key, namedAsFirst);
-        else if (!key.isEmpty())
+        else if (!key.isEmpty() && keysAreAsked())
             m_run.leftOutKeys[m_loader.target].insert(key);
         // Its posting stays in the journal, as the predecessor's accounts hold it.
         if (keepsPosting(source, record))
@@ -473,6 +474,15 @@ private:
                 m_run.leftOutAccounts.insert({m_loader.target, record[balances->key]});
         if (m_loader.leftOut)
             m_loader.leftOut(m_run, source, record);
+    }
+
+    /// Whether the records of other registers, or the register's own rows, ask for the keys of its records left out:
+    /// a million records left out of any other register hold no million keys.
+    bool keysAreAsked() const
+    {
+        const Table& target = *m_loader.target;
+        return m_loader.rows || payableRegisterOf(target) || &target == &Cisico::table() || &target == &Zak1::table() ||
+               &target == &Danzal::table();
     }
 
     /// Whether the journal keeps a posting of the record left out: the entry that it names, or, where its link to the

@@ -27,6 +27,7 @@
 #include "store/locks.h"
 
 #include <QDir>
+#include <QFile>
 #include <QSaveFile>
 
 namespace kolt::predecessor {
@@ -149,7 +150,10 @@ QString whatKeptLacks(const Balances& balances, const UncountedDocument& documen
             .arg(account);
     }
     const QString fault = document.fault.left(1).toUpper() + document.fault.mid(1);
-    return QString("%1 Doklad opravte v evidenci %2.").arg(fault, balances.documents.caption());
+    const QString where = &balances == &bankBalances()   ? "v Bankovních výpisech"
+                          : &balances == &cashBalances() ? "v Pokladním deníku"
+                                                         : "ve Valutovém pokladním deníku";
+    return QString("%1 Doklad opravte %2.").arg(fault, where);
 }
 
 /// The balances as the predecessor stored them stay, and those that its documents do not make are told. Where the
@@ -625,14 +629,20 @@ const QString keptClosing = "Tyto doklady měla firma již před načtením dat 
 /// The line that stands for the lines of a part that the box does not show.
 QString moreLines(qint64 rest)
 {
+    if (rest == 1)
+        return "… a další 1 řádek.";
+    if (rest < 5)
+        return QString("… a další %1 řádky.").arg(rest);
     return QString("… a dalších %1 řádků.").arg(rest);
 }
+
+const QString wholeListName = "nesrovnalosti-po-nacteni-dat.txt";
 
 /// Writes the whole closing list beside the company, in the order of the box, and gives the file's path. The data are
 /// stored by now: a list that cannot be written is told in its place.
 QString writeWholeList(const Run& run, const TakeOverResult& result)
 {
-    const QString path = QDir(run.company.sys_datapath1).filePath("nesrovnalosti-po-nacteni-dat.txt");
+    const QString path = QDir(run.company.sys_datapath1).filePath(wholeListName);
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return {};
@@ -685,7 +695,12 @@ QString TakeOverResult::unsettled() const
             lines << moreLines(more);
         return lines;
     };
+    // The file of a long list is named first, where the face of the box shows it.
     QStringList parts;
+    if (!listFile.isEmpty())
+        parts << "Celý seznam je uložen v souboru " + QDir::toNativeSeparators(listFile) + ".";
+    else if (rest.leftOut + rest.told + rest.kept + rest.differences > 0)
+        parts << "Celý seznam se nepodařilo uložit do složky firmy.";
     if (!settingsKept.isEmpty())
         parts << settingsKept.join('\n');
     if (!leftOut.empty())
@@ -697,10 +712,6 @@ QString TakeOverResult::unsettled() const
     if (!differences.isEmpty())
         parts << (rest.differences > 0 ? QStringList(differences) << moreLines(rest.differences) : differences)
                      .join('\n');
-    if (!listFile.isEmpty())
-        parts << "Celý seznam je uložen v souboru " + QDir::toNativeSeparators(listFile) + ".";
-    else if (rest.leftOut + rest.told + rest.kept + rest.differences > 0)
-        parts << "Celý seznam se nepodařilo uložit do složky firmy.";
     return listHeading + '\n' + parts.join("\n\n");
 }
 
@@ -809,8 +820,11 @@ TakeOverResult takeOver(Company& company, const TakeOverRequest& request, BatchW
                        .differences = run.differences.rest()};
         result.settingsKept = run.handedOn.leftOut;
         result.untaken = run.untaken;
+        // The list of an earlier run does not stay beside the company as if it were this one's.
         if (run.leftOut.rest() + run.told.rest() + run.kept.rest() + run.differences.rest() > 0)
             result.listFile = writeWholeList(run, result);
+        else
+            QFile::remove(QDir(company.sys_datapath1).filePath(wholeListName));
         return result;
     } catch (const StoppedByUser&) {
         result.outcome = TakeOverResult::Outcome::Stopped;
