@@ -357,35 +357,41 @@ bool isCzechInUtf8(const QByteArray& bytes)
     return !utf8.hasError() && toCodePage(text, CodePage::Windows1250).count('?') == text.count('?');
 }
 
-/// Beyond ASCII, the letters of Czech and Slovak texts and of the names of their neighbours.
+/// Beyond ASCII, the letters that Czech and Slovak texts write; "ä", rare and a letter of other languages too, says
+/// nothing of the code page.
 bool isCzechOrSlovakLetter(QChar letter)
 {
-    static const QString letters = u"áäčďéěíĺľňóôöŕřšťúůüýžÁÄČĎÉĚÍĹĽŇÓÔÖŔŘŠŤÚŮÜÝŽß"_qs;
-    return letter.unicode() < 0x80 || letters.contains(letter);
+    static const QString letters = u"áčďéěíĺľňóôŕřšťúůýžÁČĎÉĚÍĹĽŇÓÔŔŘŠŤÚŮÝŽ"_qs;
+    return letters.contains(letter);
 }
 
-/// Those letters and the marks of names, addresses and amounts.
-bool isCzechOrSlovak(QChar letter)
-{
-    static const QString marks = u"„“”‚‘’´–—…§°×÷±·²³½¼¾µ©®™€"_qs;
-    return isCzechOrSlovakLetter(letter) || marks.contains(letter) || letter == QChar(0xa0);
-}
-
-/// A letter that no Czech or Slovak text writes, such as "ś" or "ç": a mark that the text may hold, a frame, a trade
-/// mark or an accent alone ("ˇ", which Unicode counts among the letters that modify others), does not count.
+/// A letter that no Czech or Slovak text writes, such as "ś", "ź" or "ç": a mark that the text may hold, a frame, a
+/// trade mark or an accent alone ("ˇ", which Unicode counts among the letters that modify others), does not count, nor
+/// do the letters of German names.
 bool holdsForeignLetter(QStringView text)
 {
+    static const QString german = u"äÄöÖüÜß"_qs;
     return std::ranges::any_of(text, [](QChar letter) {
         const QChar::Category category = letter.category();
-        const bool isLetter = category == QChar::Letter_Lowercase || category == QChar::Letter_Uppercase ||
-                              category == QChar::Letter_Titlecase;
-        return isLetter && !isCzechOrSlovakLetter(letter);
+        const bool cased = category == QChar::Letter_Lowercase || category == QChar::Letter_Uppercase ||
+                           category == QChar::Letter_Titlecase;
+        return cased && letter.unicode() >= 0x80 && !isCzechOrSlovakLetter(letter) && !german.contains(letter);
     });
 }
 
+/// A text beyond ASCII whose every other character is such a letter: what a Czech or Slovak text reads as in its own
+/// code page, and hardly ever in another.
 bool readsAsCzechOrSlovak(QStringView text)
 {
-    return std::ranges::all_of(text, isCzechOrSlovak);
+    bool beyondAscii = false;
+    for (const QChar letter : text) {
+        if (letter.unicode() < 0x80)
+            continue;
+        if (!isCzechOrSlovakLetter(letter))
+            return false;
+        beyondAscii = true;
+    }
+    return beyondAscii;
 }
 
 /// A sample of a text on one line.
@@ -436,27 +442,63 @@ DbfReader::Decoded DbfReader::textOf(const QByteArray& bytes) const
     return {std::move(text)};
 }
 
-/// A text that its code page reads with letters that no Czech or Slovak text writes, and the other Czech code page
-/// reads as one, is of a table written in that other page: none of its texts read right, and the file is refused with
-/// the text as each page reads it. Letters decide, not marks: a trade mark or a frame of one page is a letter of the
-/// other.
+/// A table of one Czech code page marked with the other, or read as the other without a mark, reads none of its texts
+/// right. Letters decide, not marks: a text that its code page reads with a letter that no Czech or Slovak text writes
+/// ("¦luśouźkě") and the other page reads as Czech ("Žluťoučký") makes the table suspect, a frame or a trade mark does
+/// not. Its texts decide, not one of them: the table's texts are then looked through, and one that reads as Czech or
+/// Slovak in the table's code page keeps it (a name of Gdańsk or Kościuszko is of the table's page all the same); where
+/// none does, the file is refused, with the suspect texts as each page reads them.
 void DbfReader::refuseOtherCzechPage(const QByteArray& bytes, const QString& text) const
 {
-    if (m_codePage != CodePage::Dos852 && m_codePage != CodePage::Windows1250)
+    if (m_pageConfirmed || (m_codePage != CodePage::Dos852 && m_codePage != CodePage::Windows1250))
         return;
-    if (!holdsForeignLetter(text))
+    if (std::ranges::all_of(bytes, [](char byte) { return static_cast<unsigned char>(byte) < 0x80; }))
         return;
+    if (readsAsCzechOrSlovak(text)) {
+        m_pageConfirmed = true;
+        return;
+    }
     const CodePage other = otherCzechPage(m_codePage);
-    if (undefinedByte(bytes, other))
+    const auto isSuspect = [&](const QByteArray& stored) {
+        return holdsForeignLetter(fromCodePage(stored, m_codePage)) && !undefinedByte(stored, other) &&
+               readsAsCzechOrSlovak(fromCodePage(stored, other));
+    };
+    if (!isSuspect(bytes))
         return;
-    const QString otherText = withoutTrailingBlanks(fromCodePage(bytes, other));
-    if (!readsAsCzechOrSlovak(otherText))
+    constexpr int samplesShown = 3;
+    std::vector<QByteArray> samples{bytes};
+    // The record being read keeps its bytes: the look through the table reads others into the buffer.
+    const QByteArray read = m_read;
+    const qint64 readFrom = m_readFrom;
+    for (int number = 1; number <= m_recordCount && !m_pageConfirmed; ++number) {
+        const QByteArrayView record = bytesOf(number);
+        for (const Cell& cell : m_cells) {
+            if (cell.kind != 'C' || m_pageConfirmed)
+                continue;
+            const QByteArray stored = withoutPadding(record.sliced(cell.offset, cell.size));
+            if (undefinedByte(stored, m_codePage))
+                continue;
+            if (readsAsCzechOrSlovak(fromCodePage(stored, m_codePage)))
+                m_pageConfirmed = true;
+            else if (samples.size() < samplesShown && std::ranges::find(samples, stored) == samples.end() &&
+                     isSuspect(stored))
+                samples.push_back(stored);
+        }
+    }
+    m_read = read;
+    m_readFrom = readFrom;
+    if (m_pageConfirmed)
         return;
+    QStringList asMarked, asOther;
+    for (const QByteArray& sample : samples) {
+        asMarked << "„" + sampleOf(fromCodePage(sample, m_codePage)) + "“";
+        asOther << "„" + sampleOf(fromCodePage(sample, other)) + "“";
+    }
     refused(QString("jeho texty jsou zřejmě v kódové stránce %1, ne v kódové stránce %2, %5: v kódové stránce %2 se "
-                    "čtou „%3“, v kódové stránce %1 „%4“")
+                    "čtou %3, v kódové stránce %1 %4")
                 .arg(static_cast<int>(other))
                 .arg(static_cast<int>(m_codePage))
-                .arg(sampleOf(text), sampleOf(otherText),
+                .arg(asMarked.join(", "), asOther.join(", "),
                      m_pageMarked ? "kterou soubor uvádí" : "ve které se čte soubor, který žádnou neuvádí"));
 }
 

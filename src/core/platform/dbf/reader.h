@@ -108,6 +108,8 @@ private:
     CodePage m_codePage;
     /// The header names the code page, rather than the reader's caller.
     bool m_pageMarked = false;
+    /// A text of the table reads as Czech or Slovak in its code page.
+    mutable bool m_pageConfirmed = false;
     int m_recordCount = 0;
     int m_firstRecord = 0;
     int m_recordSize = 0;
