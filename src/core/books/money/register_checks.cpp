@@ -411,7 +411,8 @@ void checkSetOffRecord(MoneyChecks& checks)
 }
 
 /// What the window asks of a general document at every save, also of one that came from elsewhere: its dates, its
-/// direction, its kind and, within VAT, its type; the rules of the business year and the questions are left out.
+/// direction, its kind and, within VAT, its type and claim; the rules of the business year and the questions are left
+/// out.
 void checkGeneralRecord(MoneyChecks& checks)
 {
     const bool outsideVat = checks.document.direction() == MoneyDirection::Neither;
@@ -426,6 +427,9 @@ void checkGeneralRecord(MoneyChecks& checks)
     if (!outsideVat)
         checks.filled(field::ex, "Typ daňového dokladu musí být vyplněn!");
     checks.partnerIsKnown();
+    if (!outsideVat)
+        checks.claimFits(generalTypesByClaim,
+                         "Uvedený nárok na odpočet DPH není přípustný pro daňovou zálohu přijatou!");
 }
 
 void checkGeneralDocument(MoneyChecks& checks)
