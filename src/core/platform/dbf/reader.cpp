@@ -447,23 +447,26 @@ DbfReader::Decoded DbfReader::textOf(const QByteArray& bytes) const
 /// ("¦luśouźkě") and the other page reads as Czech ("Žluťoučký") makes the table suspect, a frame or a trade mark does
 /// not. Its texts decide, not one of them: the table's texts are then looked through, and one that reads as Czech or
 /// Slovak in the table's code page keeps it (a name of Gdańsk or Kościuszko is of the table's page all the same); where
-/// none does, the file is refused, with the suspect texts as each page reads them.
+/// none does, the file is refused, with the suspect texts as each page reads them. A text that reads as Czech in both
+/// pages tells neither.
 void DbfReader::refuseOtherCzechPage(const QByteArray& bytes, const QString& text) const
 {
     if (m_pageConfirmed || (m_codePage != CodePage::Dos852 && m_codePage != CodePage::Windows1250))
         return;
     if (std::ranges::all_of(bytes, [](char byte) { return static_cast<unsigned char>(byte) < 0x80; }))
         return;
-    if (readsAsCzechOrSlovak(text)) {
+    const CodePage other = otherCzechPage(m_codePage);
+    // A text that reads as Czech in both pages ("Jiřina Veselý" of 852 is "Jiýina Veselě" in 1250) tells neither.
+    const auto readsInOther = [&](const QByteArray& stored) {
+        return !undefinedByte(stored, other) && readsAsCzechOrSlovak(fromCodePage(stored, other));
+    };
+    const bool readsInMarked = readsAsCzechOrSlovak(text);
+    const bool readsElsewhere = readsInOther(bytes);
+    if (readsInMarked && !readsElsewhere) {
         m_pageConfirmed = true;
         return;
     }
-    const CodePage other = otherCzechPage(m_codePage);
-    const auto isSuspect = [&](const QByteArray& stored) {
-        return holdsForeignLetter(fromCodePage(stored, m_codePage)) && !undefinedByte(stored, other) &&
-               readsAsCzechOrSlovak(fromCodePage(stored, other));
-    };
-    if (!isSuspect(bytes))
+    if (readsInMarked || !readsElsewhere || !holdsForeignLetter(text))
         return;
     constexpr int samplesShown = 3;
     std::vector<QByteArray> samples{bytes};
@@ -478,10 +481,12 @@ void DbfReader::refuseOtherCzechPage(const QByteArray& bytes, const QString& tex
             const QByteArray stored = withoutPadding(record.sliced(cell.offset, cell.size));
             if (undefinedByte(stored, m_codePage))
                 continue;
-            if (readsAsCzechOrSlovak(fromCodePage(stored, m_codePage)))
+            const bool czechInMarked = readsAsCzechOrSlovak(fromCodePage(stored, m_codePage));
+            const bool czechInOther = readsInOther(stored);
+            if (czechInMarked && !czechInOther)
                 m_pageConfirmed = true;
-            else if (samples.size() < samplesShown && std::ranges::find(samples, stored) == samples.end() &&
-                     isSuspect(stored))
+            else if (czechInOther && !czechInMarked && samples.size() < samplesShown &&
+                     std::ranges::find(samples, stored) == samples.end())
                 samples.push_back(stored);
         }
     }
