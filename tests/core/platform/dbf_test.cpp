@@ -300,6 +300,73 @@ TEST_F(Dbf, TextsThatDoNotFitTheCodePageAreRefused)
 }
 
 // A table marked 1252 was read as one in 852, and bytes that its code page lacks were taken as letters.
+// A partner "Gdańsk" refused a sound table of 852 as one of 1250, whose "ä" is a letter there.
+TEST(DbfCodePages, TheTablesTextsDecideWhichCzechCodePageItIsOf)
+{
+    const QTemporaryDir folder;
+    const QString path = folder.filePath("adresy.DBF");
+    // The names written in one page, the table marked with the other where `marked` differs.
+    const auto write = [&](CodePage written, CodePage marked, const QStringList& names) {
+        DbfWriter writer({{"nazev", Type::Text, 40}}, marked);
+        for (const QString& name : names)
+            writer.append({name});
+        writer.save(path, {2026, 3, 10});
+        QByteArray table = readFile(path);
+        const int first = qFromLittleEndian<quint16>(table.constData() + 8);
+        for (int record = 0; record < names.size(); ++record)
+            table.replace(first + record * 41 + 1, 40, toCodePage(names[record], written).leftJustified(40));
+        writeFile(path, table);
+    };
+    const auto readAll = [&] {
+        const DbfReader table(path);
+        QStringList names;
+        for (int number = 1; number <= table.recordCount(); ++number)
+            names << table.record(number).front().text();
+        return names;
+    };
+    const struct {
+        const char* what;
+        CodePage written, marked;
+        QStringList names;
+        bool refused;
+    } cases[] = {
+        {"852 names of Polish places beside Czech ones",
+         CodePage::Dos852,
+         CodePage::Dos852,
+         {"Gdańsk", "Čechova 5"},
+         false},
+        {"1250 names of Polish people beside Czech ones",
+         CodePage::Windows1250,
+         CodePage::Windows1250,
+         {"Kościuszko s.r.o.", "Černý a syn"},
+         false},
+        {"852 names in a table marked 1250",
+         CodePage::Dos852,
+         CodePage::Windows1250,
+         {"Jiřina Veselý", "Žluťoučký kůň a.s."},
+         true},
+        {"a name that reads as Czech in both pages alone",
+         CodePage::Dos852,
+         CodePage::Windows1250,
+         {"Jiřina Veselý"},
+         false},
+    };
+    for (const auto& [what, written, marked, names, refused] : cases) {
+        SCOPED_TRACE(what);
+        write(written, marked, names);
+        if (refused)
+            EXPECT_THAT(errorOf(readAll).toStdString(),
+                        testing::StartsWith("Soubor adresy.DBF nelze načíst: jeho texty jsou zřejmě v kódové stránce "
+                                            "852, ne v kódové stránce 1250, kterou soubor uvádí: v kódové stránce "
+                                            "1250 se čtou „¦luśouźkě k…ĺ a.s.“, v kódové stránce 852 „Žluťoučký kůň "
+                                            "a.s.“"));
+        else if (written == marked)
+            EXPECT_EQ(readAll(), names);
+        else
+            EXPECT_NO_THROW(readAll());
+    }
+}
+
 TEST(DbfCodePages, ATableIsReadInTheCodePageThatItsHeaderMarks)
 {
     const QTemporaryDir folder;
