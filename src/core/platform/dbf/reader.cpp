@@ -460,9 +460,13 @@ void DbfReader::refuseOtherCzechPage(const QByteArray& bytes, const QString& tex
     const auto readsInOther = [&](const QByteArray& stored) {
         return !undefinedByte(stored, other) && readsAsCzechOrSlovak(fromCodePage(stored, other));
     };
+    // A byte that the other page lacks speaks for the marked one too ("ł" of 852).
+    const auto speaksForMarked = [&](const QByteArray& stored, bool czechInMarked, bool czechInOther) {
+        return (czechInMarked && !czechInOther) || undefinedByte(stored, other).has_value();
+    };
     const bool readsInMarked = readsAsCzechOrSlovak(text);
     const bool readsElsewhere = readsInOther(bytes);
-    if (readsInMarked && !readsElsewhere) {
+    if (speaksForMarked(bytes, readsInMarked, readsElsewhere)) {
         m_pageConfirmed = true;
         return;
     }
@@ -483,7 +487,7 @@ void DbfReader::refuseOtherCzechPage(const QByteArray& bytes, const QString& tex
                 continue;
             const bool czechInMarked = readsAsCzechOrSlovak(fromCodePage(stored, m_codePage));
             const bool czechInOther = readsInOther(stored);
-            if (czechInMarked && !czechInOther)
+            if (speaksForMarked(stored, czechInMarked, czechInOther))
                 m_pageConfirmed = true;
             else if (czechInOther && !czechInMarked && samples.size() < samplesShown &&
                      std::ranges::find(samples, stored) == samples.end())
