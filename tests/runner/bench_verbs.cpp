@@ -617,6 +617,8 @@ void generate(World& world, const Step& step)
                                                       .partners = countAfter(step, "partners", 1),
                                                       .journalLines = countAfter(step, "journal", 0),
                                                       .stockIssueRows = countAfter(step, "stock", 0),
+                                                      .leftOutStockIssues = countAfter(step, "left-out-stock", 0),
+                                                      .leftOutInvoices = countAfter(step, "left-out-invoices", 0),
                                                       .memoMegabytes = countAfter(step, "memo", 0),
                                                       .otherCompanies = countAfter(step, "companies", 0),
                                                       .lantra = step.words.contains("lantra")});

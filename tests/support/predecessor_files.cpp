@@ -511,7 +511,8 @@ QString validIco(int number)
     return digits + QString::number((11 - sum % 11) % 10);
 }
 
-/// The kinds of the invoices, of the bank receipts and of the cash receipts, each with the accounts that it posts to.
+/// The kinds of the invoices, of the bank receipts, of the cash receipts and of the internal documents of the
+/// journal, each with the accounts that it posts to.
 void writeKinds(const QString& data)
 {
     TableWriter table("Doklady");
@@ -523,6 +524,7 @@ void writeKinds(const QString& data)
     kind("FV1", "FV", "Vydané faktury", "311000", "604000");
     kind("BP", "BP", "Bankovní příjmy", "221000", "311000");
     kind("PP", "PP", "Pokladní příjmy", "211000", "311000");
+    kind("INT", "X", "Interní doklady", "518000", "321000");
     table.save(data + "/DOKLADY.DBF");
 }
 
@@ -581,6 +583,27 @@ void writePartners(const QString& data, const PredecessorCompany& company)
     table.save(data + "/ICO.DBF");
 }
 
+/// Writes the stored text of a field into every record of a table written already: a value that no writer of ours
+/// would store, such as a day of the thirteenth month.
+void spoilEveryRecord(const QString& path, const DbfFields& fields, const QString& field, const QByteArray& stored)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadWrite))
+        throw Error("Soubor " + path + " nelze přepsat.");
+    const QByteArray header = file.read(12);
+    const int first = static_cast<uchar>(header[8]) | static_cast<uchar>(header[9]) << 8;
+    const int size = static_cast<uchar>(header[10]) | static_cast<uchar>(header[11]) << 8;
+    const qint64 count = static_cast<uchar>(header[4]) | static_cast<uchar>(header[5]) << 8 |
+                         static_cast<uchar>(header[6]) << 16 | qint64(static_cast<uchar>(header[7])) << 24;
+    int offset = 1;
+    for (int position = 0; position < positionOf(fields, field); ++position)
+        offset += storedSize(fields[position]);
+    for (qint64 record = 0; record < count; ++record) {
+        file.seek(first + record * size + offset);
+        file.write(stored);
+    }
+}
+
 /// The invoices of `leftOut`: one of a row too large, one posted on an account that cannot be stored.
 void writeLeftOutInvoices(TableWriter& invoices, TableWriter& rows, TableWriter& journal, int entries)
 {
@@ -588,6 +611,7 @@ void writeLeftOutInvoices(TableWriter& invoices, TableWriter& rows, TableWriter&
     for (const QString& number : {QString("2599999998"), QString("2599999999")}) {
         const bool largeRow = number.endsWith('8');
         invoices.set("Doklad", number).set("Druh", QString("FV1")).set("Datum", day).set("Icoodb", validIco(1));
+        invoices.set("Splatnost", Date(2025, 11, 30));
         invoices.set("Variabil", number).set("Kcs", Decimal(121)).set("Zaklad23", Decimal(100));
         invoices.set("Dan23", Decimal(21)).set("CelkZak22", Decimal(100)).set("CelkDan22", Decimal(21));
         invoices.set("Denik", Decimal(++entries)).append();
@@ -611,14 +635,17 @@ void writeInvoices(const QString& data, const PredecessorCompany& company)
     TableWriter rows("Faktur");
     TableWriter journal("Uct2");
     const Date day(2025, 11, 15);
-    for (int invoice = 1; invoice <= company.invoices; ++invoice) {
+    for (int invoice = 1; invoice <= company.invoices + company.leftOutInvoices; ++invoice) {
         const QString number = QString("25%1").arg(invoice, 8, 10, QChar('0'));
         const Decimal base = Decimal(100) * Decimal(company.rowsEach);
         const Decimal tax = Decimal(21) * Decimal(company.rowsEach);
         const Decimal total = base + tax;
         const QString ico = validIco(1 + invoice % std::max(company.partners, 1));
         invoices.set("Doklad", number).set("Druh", QString("FV1")).set("Datum", day).set("Icoodb", ico);
-        invoices.set("Nazodb", QString("Odběratel")).set("Variabil", number).set("Kcs", total);
+        invoices.set("Splatnost", Date(2025, 11, 29))
+            .set("Nazodb", QString("Odběratel"))
+            .set("Variabil", number)
+            .set("Kcs", total);
         invoices.set("ZaplKcs", total / Decimal(2)).set("Zaplaceno", day).set("ZaplDok", QString("B%1").arg(invoice));
         invoices.set("Zbyva", total / Decimal(2)).set("ZbyvaC", total / Decimal(2));
         invoices.set("Zaklad23", base).set("Dan23", tax).set("CelkZak22", base).set("CelkDan22", tax);
@@ -639,9 +666,12 @@ void writeInvoices(const QString& data, const PredecessorCompany& company)
     invoices.save(data + "/POH1.DBF");
     rows.save(data + "/FAKTUR.DBF");
     journal.save(data + "/UCT2.DBF");
+    if (company.leftOutInvoices > 0 && company.invoices == 0)
+        spoilEveryRecord(data + "/POH1.DBF", *predecessorLayout("Poh1"), "Datum", "20251301");
 }
 
-/// Issues of goods to the partners from the one warehouse, five rows of its cards each.
+/// Issues of goods to the partners from the one warehouse, five rows of its cards each; the issues left out are of
+/// one row each and follow them.
 void writeStockIssues(const QString& data, const PredecessorCompany& company)
 {
     constexpr int cardCount = 1'000;
@@ -676,7 +706,22 @@ void writeStockIssues(const QString& data, const PredecessorCompany& company)
         set("ProdKcs", Decimal(100));
         issues.append(values);
     }
+    for (int issue = 1; issue <= company.leftOutStockIssues; ++issue) {
+        const QString ico = validIco(1 + issue % std::max(company.partners, 1));
+        set("Doklad", QString("X%1").arg(issue, 8, 10, QChar('0')));
+        set("IcoOdb", ico);
+        set("NazOdb", QString("Odběratel"));
+        set("Material", QString("M%1").arg(1 + issue % cardCount));
+        set("Nazev", QString("Materiál %1").arg(1 + issue % cardCount));
+        set("Kcs", Decimal(80));
+        set("ProdKcs", Decimal(100));
+        issues.append(values);
+    }
     issues.finish(Date(2026, 1, 1));
+    // Only the issues left out are there, or they follow those taken: the days of all of them are spoilt only where
+    // none is taken.
+    if (company.leftOutStockIssues > 0 && company.stockIssueRows == 0)
+        spoilEveryRecord(data + "/MAT3.DBF", layout, "Datum", "20251301");
 }
 
 /// One task with a short note, in a memo file that old notes, which no record names any more, fill up to its size.
@@ -698,8 +743,9 @@ void writeLongMemoFile(const QString& data, int megabytes)
 
 QString PredecessorCompany::description() const
 {
-    return QString("%1: faktur %2, řádků %3, organizací %4, řádků deníku %5, s druhy dokladů, zbývajícími částkami, "
-                   "účty, bankovním účtem a pokladnou; řádků výdejek %6, MB poznámek %7, dalších firem %8%9")
+    return QString("%1: faktur %2, řádků %3, organizací %4, řádků deníku %5, s druhy dokladů, splatnostmi, "
+                   "zbývajícími částkami, účty, bankovním účtem a pokladnou; řádků výdejek %6, MB poznámek %7, dalších "
+                   "firem %8%9%10%11")
         .arg(lantra ? "Lantra" : "Pelmar")
         .arg(invoices)
         .arg(rowsEach)
@@ -708,7 +754,9 @@ QString PredecessorCompany::description() const
         .arg(stockIssueRows)
         .arg(memoMegabytes)
         .arg(otherCompanies)
-        .arg(leftOut ? ", se záznamy, které nelze uložit" : "");
+        .arg(leftOut ? ", se záznamy, které nelze uložit" : "")
+        .arg(leftOutStockIssues > 0 ? QString(", výdejek bez data %1").arg(leftOutStockIssues) : QString())
+        .arg(leftOutInvoices > 0 ? QString(", faktur bez data %1").arg(leftOutInvoices) : QString());
 }
 
 void writePredecessorCompany(const QString& folder, const PredecessorCompany& company)
@@ -739,7 +787,7 @@ void writePredecessorCompany(const QString& folder, const PredecessorCompany& co
     writeMoneyPlaces(data);
     writePartners(data, company);
     writeInvoices(data, company);
-    if (company.stockIssueRows > 0)
+    if (company.stockIssueRows > 0 || company.leftOutStockIssues > 0)
         writeStockIssues(data, company);
     if (company.memoMegabytes > 0)
         writeLongMemoFile(data, company.memoMegabytes);

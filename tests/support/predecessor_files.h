@@ -64,6 +64,11 @@ struct PredecessorCompany {
     int journalLines = 0;
     /// Stock issues of five rows each, of cards of one warehouse.
     int stockIssueRows = 0;
+    /// Stock issues of one row each whose date is no date, so that the run leaves every one of them out.
+    int leftOutStockIssues = 0;
+    /// Invoices as those above but that their date is no date, in a folder of no other invoices: the run leaves
+    /// every one of them out, and keeps their journal entries.
+    int leftOutInvoices = 0;
     /// A task whose short note lies in a memo file of that size, the rest of which no record names.
     int memoMegabytes = 0;
     /// Further companies of the configuration, which the chooser lists.

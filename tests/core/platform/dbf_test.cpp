@@ -105,7 +105,6 @@ TEST_F(Dbf, DamageIsAnErrorThatNamesTheFile)
         {"a moment beyond the calendar", path, firstRecord + 66, "\xff\xff\xff\xff"},
         {"a memo beyond its file", path, firstRecord + 74, "\xff\xff\xff\xff"},
         {"a memo that lies about its length", memoPath, 512 + 4, "\xff\xff\xff\xff"},
-        {"memo blocks of no size", memoPath, 6, {"\x00\x00", 2}},
         {"half a memo", memoPath, 530},
         {"a record neither live nor deleted", path, firstRecord, "X"},
         {"a field named as a path", path, 2 * 32, "../"},
@@ -122,6 +121,26 @@ TEST_F(Dbf, DamageIsAnErrorThatNamesTheFile)
     writeFile(path, readFile(path).replace(firstRecord, 1, QByteArray(1, 0)));
     EXPECT_EQ(errorOf([&] { DbfReader(path).isDeleted(1); }),
               "Soubor faktury.DBF je poškozený: záznam 1 nemá platnou značku smazání.");
+
+    // A memo file whose header is cut or tells no size of its blocks is named, and no record is read as one without
+    // its note.
+    const struct {
+        const char* what;
+        int at;
+        QByteArray bytes;
+        QString how;
+    } memoCases[] = {
+        {"memo blocks of no size", 6, {"\x00\x00", 2}, "hlavička neuvádí velikost bloku"},
+        {"a memo file cut inside its header", 100, {}, "chybí hlavička"},
+    };
+    for (const auto& [what, at, bytes, how] : memoCases) {
+        write();
+        writeFile(memoPath,
+                  bytes.isEmpty() ? readFile(memoPath).first(at) : readFile(memoPath).replace(at, bytes.size(), bytes));
+        EXPECT_EQ(errorOf([&] { DbfReader{path}; }),
+                  "Soubor faktury.FPT je poškozený: " + how + " (je to soubor poznámek k souboru faktury.DBF).")
+            << what;
+    }
 }
 
 /// A table of `records` cards whose notes all point at one memo of `memoSize` letters.
@@ -232,9 +251,13 @@ TEST_F(Dbf, TextsThatDoNotFitTheCodePageAreRefused)
     const auto refusal = [&] { return errorOf([&] { DbfReader(path).record(1); }).toStdString(); };
     const auto refused = testing::StartsWith("Soubor faktury.DBF nelze načíst: text pole nazev v záznamu 1 "
                                              "neodpovídá kódové stránce 852");
+    // Czech in 1250 read as 852 is no Czech, and read as 1250 it is: the whole table is of the other code page.
     write(CodePage::Windows1250);
     unmarked();
-    EXPECT_THAT(refusal(), refused);
+    EXPECT_EQ(refusal(), "Soubor faktury.DBF nelze načíst: jeho texty jsou zřejmě v kódové stránce 1250, ne v kódové "
+                         "stránce 852, ve které se čte soubor, který žádnou neuvádí: v kódové stránce 852 se čtou „" +
+                             fromCodePage(toCodePage(czech, CodePage::Windows1250), CodePage::Dos852).toStdString() +
+                             "“, v kódové stránce 1250 „" + czech.toStdString() + "“.");
 
     write(CodePage::Dos852);
     unmarked();
@@ -244,16 +267,28 @@ TEST_F(Dbf, TextsThatDoNotFitTheCodePageAreRefused)
     writeFile(path, table.replace(firstRecord + 5, 9, QString("Čížková").toUtf8().leftJustified(9)));
     EXPECT_THAT(refusal(), refused);
 
-    // A table marked 1250 whose texts were written in code page 852; the acute alone is an apostrophe there.
+    // A table marked 1250 whose texts were written in code page 852, shown as each page reads them; the acute alone
+    // is an apostrophe there, and the marks of names and amounts are read as they are.
     write(CodePage::Windows1250);
     table = readFile(path);
-    writeFile(path,
-              table.replace(firstRecord + 5, 40, toCodePage(u"Příliš žluťoučký", CodePage::Dos852).leftJustified(40)));
+    writeFile(path, table.replace(firstRecord + 5, 40,
+                                  toCodePage(u"Žluťoučký kůň a.s.", CodePage::Dos852).leftJustified(40)));
+    EXPECT_EQ(refusal(), "Soubor faktury.DBF nelze načíst: jeho texty jsou zřejmě v kódové stránce 852, ne v kódové "
+                         "stránce 1250, kterou soubor uvádí: v kódové stránce 1250 se čtou „¦luśouźkě k…ĺ a.s.“, v "
+                         "kódové stránce 852 „Žluťoučký kůň a.s.“.");
+    // A text that neither page reads as Czech is its record's fault alone.
+    writeFile(path, table.replace(firstRecord + 5, 40,
+                                  QByteArray("Al\xa1\xbb"
+                                             "fa")
+                                      .leftJustified(40)));
     EXPECT_THAT(refusal(), testing::StartsWith("Soubor faktury.DBF nelze načíst: text pole nazev v záznamu 1 "
                                                "neodpovídá kódové stránce 1250"));
-    writeFile(path,
-              table.replace(firstRecord + 5, 40, toCodePage(u"McDonald´s", CodePage::Windows1250).leftJustified(40)));
-    EXPECT_EQ(DbfReader(path).record(1)[1], Value("McDonald´s"));
+    // A trade mark of 1250 is a letter of 852, but no letter of its own page decides for the other.
+    for (const QString& text :
+         {u"McDonald´s"_qs, u"Müller – 2 × 3 m, 5 °C, § 7"_qs, u"Ďurčo, Ľubochňa 3"_qs, u"Gama™ s.r.o."_qs}) {
+        writeFile(path, table.replace(firstRecord + 5, 40, toCodePage(text, CodePage::Windows1250).leftJustified(40)));
+        EXPECT_EQ(DbfReader(path).record(1)[1], Value(text));
+    }
 
     // A table marked 1250 whose texts were written in UTF-8.
     write(CodePage::Windows1250);
@@ -265,6 +300,73 @@ TEST_F(Dbf, TextsThatDoNotFitTheCodePageAreRefused)
 }
 
 // A table marked 1252 was read as one in 852, and bytes that its code page lacks were taken as letters.
+// A partner "Gdańsk" refused a sound table of 852 as one of 1250, whose "ä" is a letter there.
+TEST(DbfCodePages, TheTablesTextsDecideWhichCzechCodePageItIsOf)
+{
+    const QTemporaryDir folder;
+    const QString path = folder.filePath("adresy.DBF");
+    // The names written in one page, the table marked with the other where `marked` differs.
+    const auto write = [&](CodePage written, CodePage marked, const QStringList& names) {
+        DbfWriter writer({{"nazev", Type::Text, 40}}, marked);
+        for (const QString& name : names)
+            writer.append({name});
+        writer.save(path, {2026, 3, 10});
+        QByteArray table = readFile(path);
+        const int first = qFromLittleEndian<quint16>(table.constData() + 8);
+        for (int record = 0; record < names.size(); ++record)
+            table.replace(first + record * 41 + 1, 40, toCodePage(names[record], written).leftJustified(40));
+        writeFile(path, table);
+    };
+    const auto readAll = [&] {
+        const DbfReader table(path);
+        QStringList names;
+        for (int number = 1; number <= table.recordCount(); ++number)
+            names << table.record(number).front().text();
+        return names;
+    };
+    const struct {
+        const char* what;
+        CodePage written, marked;
+        QStringList names;
+        bool refused;
+    } cases[] = {
+        {"852 names of Polish places beside Czech ones",
+         CodePage::Dos852,
+         CodePage::Dos852,
+         {"Gdańsk", "Čechova 5"},
+         false},
+        {"1250 names of Polish people beside Czech ones",
+         CodePage::Windows1250,
+         CodePage::Windows1250,
+         {"Kościuszko s.r.o.", "Černý a syn"},
+         false},
+        {"852 names in a table marked 1250",
+         CodePage::Dos852,
+         CodePage::Windows1250,
+         {"Jiřina Veselý", "Žluťoučký kůň a.s."},
+         true},
+        {"a name that reads as Czech in both pages alone",
+         CodePage::Dos852,
+         CodePage::Windows1250,
+         {"Jiřina Veselý"},
+         false},
+    };
+    for (const auto& [what, written, marked, names, refused] : cases) {
+        SCOPED_TRACE(what);
+        write(written, marked, names);
+        if (refused)
+            EXPECT_THAT(errorOf(readAll).toStdString(),
+                        testing::StartsWith("Soubor adresy.DBF nelze načíst: jeho texty jsou zřejmě v kódové stránce "
+                                            "852, ne v kódové stránce 1250, kterou soubor uvádí: v kódové stránce "
+                                            "1250 se čtou „¦luśouźkě k…ĺ a.s.“, v kódové stránce 852 „Žluťoučký kůň "
+                                            "a.s.“"));
+        else if (written == marked)
+            EXPECT_EQ(readAll(), names);
+        else
+            EXPECT_NO_THROW(readAll());
+    }
+}
+
 TEST(DbfCodePages, ATableIsReadInTheCodePageThatItsHeaderMarks)
 {
     const QTemporaryDir folder;
@@ -354,7 +456,9 @@ TEST_F(Dbf, ATextThatItsCodePageDoesNotGiveRefusesItsRecordAloneWhereItsUnreadab
          "obsahuje bajt 0x81, který kódová stránka 1250 nemá"},
         {"Czech in UTF-8", QString("Čížková").toUtf8(),
          "je v kódování UTF-8, ne v kódové stránce 1250, kterou soubor uvádí („Čížková“)"},
-        {"Czech in code page 852", toCodePage(u"Příliš žluťoučký", CodePage::Dos852),
+        {"a text that neither Czech code page reads as Czech",
+         "Al\xa1\xbb"
+         "fa",
          "neodpovídá kódové stránce 1250, soubor je zřejmě v jiném kódování („"},
         {"a NUL", {"Al\0fa", 5}, "obsahuje řídicí znak s kódem 0"},
     };

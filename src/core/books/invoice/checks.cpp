@@ -871,6 +871,9 @@ QStringList invoiceRecordRefusals(InvoiceDocument document, bool archive)
     QStringList refused;
     refuseIf(refused, header[field::doklad].isEmpty(), numberRefusal);
     refuseIf(refused, header[field::datum].isEmpty(), entryDateRefusal);
+    // The window asks for the due date at every save, also of an invoice that came from elsewhere.
+    refuseIf(refused, header.table().has(field::splatnost) && header[field::splatnost].isEmpty(),
+             "Datum splatnosti nemůže být prázdné!");
     if (!archive && !header[field::druh].isEmpty())
         refused << refusedKind(document);
     return refused + refusedListedCodes(document, archive, false);

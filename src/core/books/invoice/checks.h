@@ -95,7 +95,8 @@ struct InvoiceJudgement {
 };
 InvoiceJudgement judgeInvoice(InvoiceDocument document, const InvoiceCheckContext& context);
 
-/// What a record of the register must be, as an invoice kept elsewhere is checked: its number and date of entry, a kind
+/// What a record of the register must be, as an invoice kept elsewhere is checked: its number, its dates of entry and
+/// of its due payment, a kind
 /// that it names listed in the register's group and the codes that it names listed, which an `archive` invoice keeps
 /// as they were, and the rate of a foreign currency. What only a new invoice must have, the rules of its dates and
 /// amounts and the questions are left out.

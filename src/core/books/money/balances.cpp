@@ -126,17 +126,18 @@ Record recomputed(const Balances& balances, Record account, const AccountTurnove
     return account;
 }
 
-QStringList faultyDocuments(Database& db, const Balances& balances, const Records& accounts)
+std::vector<UncountedDocument> faultyDocuments(Database& db, const Balances& balances, const Records& accounts)
 {
     QStringList known;
     for (const Record& account : accounts)
         known << account[balances.key];
     const Filter suspect = field::pv == QString() || balances.key == QString() || !oneOfTexts(balances.key, known);
 
-    QStringList faults;
+    std::vector<UncountedDocument> faults;
     db.forEach(countedDocuments(balances).where(suspect), [&](const Record& document) {
-        if (const QString fault = balances.faultOf(document, known.contains(document[balances.key])); !fault.isEmpty())
-            faults << "Doklad č." + document[field::doklad] + ": " + fault;
+        const bool listed = known.contains(document[balances.key]);
+        if (const QString fault = balances.faultOf(document, listed); !fault.isEmpty())
+            faults.push_back({document[field::doklad], fault, document[balances.key], listed});
     });
     return faults;
 }
@@ -246,23 +247,32 @@ void restateClosingBalances(Database& db, const Balances& balances, Id account)
     db.update(*stored, restated);
 }
 
-QStringList recomputeBalances(Database& db, const Balances& balances, const Progress& progress)
+RecountFaults recountBalances(Database& db, const Balances& balances, const Progress& progress)
 {
     Transaction transaction(db);
     // The accounts are held before the documents are summed, so a save under way counts once: here, or by itself.
     const Records accounts = db.select(Query(balances.accounts).orderBy(balances.key).forUpdate());
     Turnovers turnovers = storedTurnovers(db, balances);
-    QStringList faults = faultyDocuments(db, balances, accounts);
+    RecountFaults faults{.documents = faultyDocuments(db, balances, accounts)};
     for (std::size_t done = 0; done < accounts.size(); ++done) {
         const Record& kept = accounts[done];
         const Record account = recomputed(balances, kept, turnovers[kept[balances.key]]);
         db.update(kept, account);
-        faults << balances.overdraftOf(account);
+        faults.overdrafts << balances.overdraftOf(account);
         progress(static_cast<qint64>(done + 1), static_cast<qint64>(accounts.size()));
     }
     transaction.commit();
-    faults.removeAll(QString());
+    faults.overdrafts.removeAll(QString());
     return faults;
+}
+
+QStringList recomputeBalances(Database& db, const Balances& balances, const Progress& progress)
+{
+    const RecountFaults faults = recountBalances(db, balances, progress);
+    QStringList lines;
+    for (const UncountedDocument& document : faults.documents)
+        lines << "Doklad č." + document.number + ": " + document.fault;
+    return lines + faults.overdrafts;
 }
 
 std::vector<std::pair<Record, Record>> recountedAccounts(Database& db, const Balances& balances)

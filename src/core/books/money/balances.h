@@ -51,9 +51,26 @@ void clearBalances(const Balances& balances, Record& account);
 /// transaction, because documents saved meanwhile have moved its turnovers.
 void restateClosingBalances(Database& db, const Balances& balances, Id account);
 
+/// A document that its account's balance leaves out, by its number, and why; the account that it names, and whether
+/// that is listed.
+struct UncountedDocument {
+    QString number;
+    QString fault;
+    QString account;
+    bool accountListed = false;
+};
+
+/// What a recomputation found: the documents that it left out, then the accounts that went below zero.
+struct RecountFaults {
+    std::vector<UncountedDocument> documents;
+    QStringList overdrafts;
+};
+
 /// Rebuilds every account from the documents in one transaction, telling the progress account by account. Returns the
 /// faults found, one line each.
 QStringList recomputeBalances(Database& db, const Balances& balances, const Progress& progress = {});
+/// The same, with the faults as they were found.
+RecountFaults recountBalances(Database& db, const Balances& balances, const Progress& progress = {});
 
 /// The accounts that a recomputation would change, each as it is stored and as its documents make it, by their codes.
 std::vector<std::pair<Record, Record>> recountedAccounts(Database& db, const Balances& balances);

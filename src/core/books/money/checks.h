@@ -142,11 +142,12 @@ QString deductedRowRefusal(Company& company, const Record& stored, const Record*
 void checkCashDocument(MoneyChecks& checks);
 /// Those of a statement entry before the balancing of its rows.
 void checkStatementEntry(MoneyChecks& checks);
-/// Only what a record of the cash books, of the statements or of the set-offs must be.
+/// Only what a record of the cash books, of the statements, of the set-offs or of the general documents must be.
 void checkCashRecord(MoneyChecks& checks);
 void checkStatementRecord(MoneyChecks& checks);
 void checkForeignStatementRecord(MoneyChecks& checks);
 void checkSetOffRecord(MoneyChecks& checks);
+void checkGeneralRecord(MoneyChecks& checks);
 void checkGeneralDocument(MoneyChecks& checks);
 void checkForeignCashDocument(MoneyChecks& checks);
 void checkSetOff(MoneyChecks& checks);

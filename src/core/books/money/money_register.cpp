@@ -116,6 +116,7 @@ const MoneyRegister& generalDocuments()
         .taxRules = {.namesSecondReducedRate = true},
         .pairingRules = {.payingKinds = {}, .partners = PartnerRule::EachRow, .taking = TakingRule::Settling},
         .checks = checkGeneralDocument,
+        .recordChecks = checkGeneralRecord,
     };
     return book;
 }

@@ -438,6 +438,28 @@ void checkSetOffRecord(MoneyChecks& checks)
     namedCodesAreKnown(checks);
 }
 
+/// What the window asks of a general document at every save, also of one that came from elsewhere: its dates, its
+/// direction, its kind and, within VAT, its type and claim; the rules of the business year and the questions are left
+/// out.
+void checkGeneralRecord(MoneyChecks& checks)
+{
+    const bool outsideVat = checks.document.direction() == MoneyDirection::Neither;
+    checks.filled(field::datum, entryDateRefusal);
+    checks.filled(field::pv, "Položka \"příjem/výdej/nezahrnovat\" nemůže být prázdná!");
+    checks.filled(field::uskut, outsideVat ? "Datum účetního případu nemůže být prázdné!"
+                                           : "Datum uskutečnění zdanitelného plnění nemůže být prázdné!");
+    checks.kindIsKnown();
+    checks.filled(field::doklad, "Číslo dokladu musí být vyplněno!");
+    if (!checks.checking.archive)
+        checks.centreIsKnown();
+    if (!outsideVat)
+        checks.filled(field::ex, "Typ daňového dokladu musí být vyplněn!");
+    checks.partnerIsKnown();
+    if (!outsideVat)
+        checks.claimFits(generalTypesByClaim,
+                         "Uvedený nárok na odpočet DPH není přípustný pro daňovou zálohu přijatou!");
+}
+
 void checkGeneralDocument(MoneyChecks& checks)
 {
     Record& header = checks.document.header;

@@ -25,6 +25,9 @@ struct MemoFile {
     /// Nothing when the block or its length lies outside the file; an entry longer than `longest` is cut after it.
     std::optional<QByteArray> at(qint64 block, qint64 longest) const;
 
+    /// The bytes of the file's header from `start` on; nothing where the file is shorter.
+    std::optional<QByteArray> header(qint64 start, qint64 length) const { return read(start, length); }
+
 private:
     /// The bytes from `start` on, fewer where the file ends sooner; nothing for a start outside it.
     std::optional<QByteArray> read(qint64 start, qint64 length) const;

@@ -118,14 +118,43 @@ DbfReader::DbfReader(QString fileName, std::unique_ptr<QIODevice> table, std::op
     : m_fileName(std::move(fileName)), m_table(std::move(table)), m_tableSize(m_table->size()), m_memo(std::move(memo)),
       m_codePage(unmarked)
 {
-    if (m_tableSize > largestFile || (m_memo && m_memo->size() > largestFile))
+    if (m_tableSize > largestFile)
         throw Error(QString("Soubor %1 je příliš velký.").arg(m_fileName));
+    if (m_memo && m_memo->size() > largestFile)
+        throw Error(QString("Soubor %1 je příliš velký.").arg(memoName()));
     readHeader();
     readFields();
     m_memoTextLeft = memoTextsPerByte * (m_tableSize + (m_memo ? m_memo->size() : 0)) + megabyte;
-    if (!m_memo && std::ranges::any_of(m_fields, &DbfField::isMemo))
+    const bool hasMemos = std::ranges::any_of(m_fields, &DbfField::isMemo);
+    if (!m_memo && hasMemos)
         throw Error(QString("K souboru %1 chybí soubor poznámek %2.FPT.")
                         .arg(m_fileName, QFileInfo(m_fileName).completeBaseName()));
+    if (m_memo && hasMemos)
+        checkMemoHeader();
+}
+
+QString DbfReader::memoName() const
+{
+    if (!m_memo->fileName.isEmpty())
+        return m_memo->fileName;
+    return QFileInfo(m_fileName).completeBaseName() + (m_memo->format == MemoFile::Fpt ? ".FPT" : ".DBT");
+}
+
+/// A memo file whose header is cut or tells no size of its blocks finds none of its texts: the table is refused as a
+/// whole, as one without its memo file is, and not read as if none of its records had a note.
+void DbfReader::checkMemoHeader() const
+{
+    const auto damagedMemo = [&](const QString& how) {
+        throw Error(QString("Soubor %1 je poškozený: %3 (je to soubor poznámek k souboru %2).")
+                        .arg(memoName(), m_fileName, how));
+    };
+    if (m_memo->size() < dbf::memoHeaderSize)
+        damagedMemo("chybí hlavička");
+    if (m_memo->format != MemoFile::Fpt)
+        return;
+    const auto blockSize = m_memo->header(dbf::memoBlockSizeAt, 2);
+    if (!blockSize || blockSize->size() < 2 || qFromBigEndian<quint16>(blockSize->constData()) == 0)
+        damagedMemo("hlavička neuvádí velikost bloku");
 }
 
 DbfReader::DbfReader(DbfReader&&) noexcept = default;
@@ -163,6 +192,7 @@ void DbfReader::readHeader()
         refused(QString("jeho hlavička uvádí kódovou stránku se značkou 0x%1, kterou nelze přečíst")
                     .arg(mark, 2, 16, QChar('0')));
     m_codePage = marked->page;
+    m_pageMarked = true;
 }
 
 void DbfReader::readFields()
@@ -327,6 +357,55 @@ bool isCzechInUtf8(const QByteArray& bytes)
     return !utf8.hasError() && toCodePage(text, CodePage::Windows1250).count('?') == text.count('?');
 }
 
+/// Beyond ASCII, the letters that Czech and Slovak texts write; "ä", rare and a letter of other languages too, says
+/// nothing of the code page.
+bool isCzechOrSlovakLetter(QChar letter)
+{
+    static const QString letters = u"áčďéěíĺľňóôŕřšťúůýžÁČĎÉĚÍĹĽŇÓÔŔŘŠŤÚŮÝŽ"_qs;
+    return letters.contains(letter);
+}
+
+/// A letter that no Czech or Slovak text writes, such as "ś", "ź" or "ç": a mark that the text may hold, a frame, a
+/// trade mark or an accent alone ("ˇ", which Unicode counts among the letters that modify others), does not count, nor
+/// do the letters of German names.
+bool holdsForeignLetter(QStringView text)
+{
+    static const QString german = u"äÄöÖüÜß"_qs;
+    return std::ranges::any_of(text, [](QChar letter) {
+        const QChar::Category category = letter.category();
+        const bool cased = category == QChar::Letter_Lowercase || category == QChar::Letter_Uppercase ||
+                           category == QChar::Letter_Titlecase;
+        return cased && letter.unicode() >= 0x80 && !isCzechOrSlovakLetter(letter) && !german.contains(letter);
+    });
+}
+
+/// A text beyond ASCII whose every other character is such a letter: what a Czech or Slovak text reads as in its own
+/// code page, and hardly ever in another.
+bool readsAsCzechOrSlovak(QStringView text)
+{
+    bool beyondAscii = false;
+    for (const QChar letter : text) {
+        if (letter.unicode() < 0x80)
+            continue;
+        if (!isCzechOrSlovakLetter(letter))
+            return false;
+        beyondAscii = true;
+    }
+    return beyondAscii;
+}
+
+/// A sample of a text on one line.
+QString sampleOf(const QString& text)
+{
+    return shortened(QString(text).replace("\r\n", " ").replace('\n', ' ').replace('\r', ' ').simplified(), 40);
+}
+
+/// The other code page in which a Czech table may have been written.
+CodePage otherCzechPage(CodePage page)
+{
+    return page == CodePage::Dos852 ? CodePage::Windows1250 : CodePage::Dos852;
+}
+
 } // namespace
 
 /// Czech texts in code page 852 draw no frames and write no accent apart from its letter: a text that does is in
@@ -346,6 +425,7 @@ DbfReader::Decoded DbfReader::textOf(const QByteArray& bytes) const
     if (bytes.contains('\0'))
         return fault("obsahuje řídicí znak s kódem 0");
     QString text = withoutTrailingBlanks(fromCodePage(bytes, m_codePage));
+    refuseOtherCzechPage(bytes, text);
     const auto isStray = [this](QChar letter) {
         if (m_codePage == CodePage::Windows1250)
             return strayIn1250.contains(letter);
@@ -360,6 +440,75 @@ DbfReader::Decoded DbfReader::textOf(const QByteArray& bytes) const
                          .arg(static_cast<int>(m_codePage))
                          .arg(shortened(text, 40)));
     return {std::move(text)};
+}
+
+/// A table of one Czech code page marked with the other, or read as the other without a mark, reads none of its texts
+/// right. Letters decide, not marks: a text that its code page reads with a letter that no Czech or Slovak text writes
+/// ("¦luśouźkě") and the other page reads as Czech ("Žluťoučký") makes the table suspect, a frame or a trade mark does
+/// not. Its texts decide, not one of them: the table's texts are then looked through, and one that reads as Czech or
+/// Slovak in the table's code page keeps it (a name of Gdańsk or Kościuszko is of the table's page all the same); where
+/// none does, the file is refused, with the suspect texts as each page reads them. A text that reads as Czech in both
+/// pages tells neither.
+void DbfReader::refuseOtherCzechPage(const QByteArray& bytes, const QString& text) const
+{
+    if (m_pageConfirmed || (m_codePage != CodePage::Dos852 && m_codePage != CodePage::Windows1250))
+        return;
+    if (std::ranges::all_of(bytes, [](char byte) { return static_cast<unsigned char>(byte) < 0x80; }))
+        return;
+    const CodePage other = otherCzechPage(m_codePage);
+    // A text that reads as Czech in both pages ("Jiřina Veselý" of 852 is "Jiýina Veselě" in 1250) tells neither.
+    const auto readsInOther = [&](const QByteArray& stored) {
+        return !undefinedByte(stored, other) && readsAsCzechOrSlovak(fromCodePage(stored, other));
+    };
+    // A byte that the other page lacks speaks for the marked one too ("ł" of 852).
+    const auto speaksForMarked = [&](const QByteArray& stored, bool czechInMarked, bool czechInOther) {
+        return (czechInMarked && !czechInOther) || undefinedByte(stored, other).has_value();
+    };
+    const bool readsInMarked = readsAsCzechOrSlovak(text);
+    const bool readsElsewhere = readsInOther(bytes);
+    if (speaksForMarked(bytes, readsInMarked, readsElsewhere)) {
+        m_pageConfirmed = true;
+        return;
+    }
+    if (readsInMarked || !readsElsewhere || !holdsForeignLetter(text))
+        return;
+    constexpr int samplesShown = 3;
+    std::vector<QByteArray> samples{bytes};
+    // The record being read keeps its bytes: the look through the table reads others into the buffer.
+    const QByteArray read = m_read;
+    const qint64 readFrom = m_readFrom;
+    for (int number = 1; number <= m_recordCount && !m_pageConfirmed; ++number) {
+        const QByteArrayView record = bytesOf(number);
+        for (const Cell& cell : m_cells) {
+            if (cell.kind != 'C' || m_pageConfirmed)
+                continue;
+            const QByteArray stored = withoutPadding(record.sliced(cell.offset, cell.size));
+            if (undefinedByte(stored, m_codePage))
+                continue;
+            const bool czechInMarked = readsAsCzechOrSlovak(fromCodePage(stored, m_codePage));
+            const bool czechInOther = readsInOther(stored);
+            if (speaksForMarked(stored, czechInMarked, czechInOther))
+                m_pageConfirmed = true;
+            else if (czechInOther && !czechInMarked && samples.size() < samplesShown &&
+                     std::ranges::find(samples, stored) == samples.end())
+                samples.push_back(stored);
+        }
+    }
+    m_read = read;
+    m_readFrom = readFrom;
+    if (m_pageConfirmed)
+        return;
+    QStringList asMarked, asOther;
+    for (const QByteArray& sample : samples) {
+        asMarked << "„" + sampleOf(fromCodePage(sample, m_codePage)) + "“";
+        asOther << "„" + sampleOf(fromCodePage(sample, other)) + "“";
+    }
+    refused(QString("jeho texty jsou zřejmě v kódové stránce %1, ne v kódové stránce %2, %5: v kódové stránce %2 se "
+                    "čtou %3, v kódové stránce %1 %4")
+                .arg(static_cast<int>(other))
+                .arg(static_cast<int>(m_codePage))
+                .arg(asMarked.join(", "), asOther.join(", "),
+                     m_pageMarked ? "kterou soubor uvádí" : "ve které se čte soubor, který žádnou neuvádí"));
 }
 
 /// The pointer is a block number, in four bytes or written out; a blank one is an empty text.

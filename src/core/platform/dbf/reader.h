@@ -90,6 +90,10 @@ private:
     Decoded decode(const Cell& cell, QByteArrayView record, int number) const;
     Decoded memoText(QByteArrayView pointer, int number) const;
     Decoded textOf(const QByteArray& bytes) const;
+    void refuseOtherCzechPage(const QByteArray& bytes, const QString& text) const;
+    /// The memo file's name as the folder gives it, or as the table's would be.
+    QString memoName() const;
+    void checkMemoHeader() const;
     [[noreturn]] void damaged(const QString& how) const;
     [[noreturn]] void refused(const QString& why) const;
 
@@ -102,6 +106,10 @@ private:
     mutable qint64 m_readFrom = 0;
     std::optional<MemoFile> m_memo;
     CodePage m_codePage;
+    /// The header names the code page, rather than the reader's caller.
+    bool m_pageMarked = false;
+    /// A text of the table reads as Czech or Slovak in its code page.
+    mutable bool m_pageConfirmed = false;
     int m_recordCount = 0;
     int m_firstRecord = 0;
     int m_recordSize = 0;

@@ -283,9 +283,12 @@ TEST_F(Registers, AReceivedAdvanceInvoiceWithAKindOrASupplierThatTheirListsLackI
 {
     write("Zav3", {"Doklad", "Datum", "Druh", "Icodod", "Kcs"},
           {{"P1", "1.12.2025", "XX", "", "500"}, {"P2", "2.12.2025", "", "12345679", "300"}});
+    // The window asks for the due date at every save too, which the predecessor's table does not keep.
     EXPECT_EQ(told(takeOver()),
-              (QStringList{"Evidence přijatých zálohových faktur, doklad P1: Druh dokladu nebyl nalezen v "
+              (QStringList{"Evidence přijatých zálohových faktur, doklad P1: Datum splatnosti nemůže být prázdné!",
+                           "Evidence přijatých zálohových faktur, doklad P1: Druh dokladu nebyl nalezen v "
                            "Dokladové řadě!",
+                           "Evidence přijatých zálohových faktur, doklad P2: Datum splatnosti nemůže být prázdné!",
                            "Evidence přijatých zálohových faktur, doklad P2: Firma nebyla nalezena v "
                            "Číselníku organizací!"}));
 }

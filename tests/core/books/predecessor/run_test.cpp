@@ -218,6 +218,40 @@ TEST_F(TakeOver, AValueThatAConversionCannotHoldLeavesItsRecordOutWithItsPayment
     EXPECT_EQ(column(Poh1p::table(), Poh1p::zaplkcs), QStringList{});
 }
 
+// A hundred thousand invoices left out held the whole closing list in memory and in one box.
+TEST_F(TakeOver, ALongClosingListIsHeldByItsFirstLinesAndWrittenWholeBesideTheCompany)
+{
+    const int many = int(ListPart<RefusedRecord>::held) + 50;
+    std::vector<QStringList> invoices;
+    for (int number = 1; number <= many; ++number)
+        invoices.push_back({QString::number(number), "FV1", "20251301", "121"});
+    write("Poh1", {"Doklad", "Druh", "Datum", "Kcs"}, invoices);
+    const TakeOverResult taken = run();
+    ASSERT_EQ(taken.outcome, TakeOverResult::Outcome::Done);
+    EXPECT_EQ(taken.leftOut.size(), ListPart<RefusedRecord>::held);
+    EXPECT_EQ(taken.rest.leftOut, 50);
+    EXPECT_EQ(taken.leftOut.front().key, "doklad 1");
+    const QString file = QDir(office.company.sys_datapath1).filePath("nesrovnalosti-po-nacteni-dat.txt");
+    EXPECT_EQ(taken.listFile, file);
+    const QString box = taken.unsettled();
+    EXPECT_THAT(box.toStdString(), ::testing::HasSubstr("… a dalších 50 řádků."));
+    EXPECT_THAT(box.toStdString(),
+                ::testing::StartsWith("Po načtení dat zůstaly tyto nesrovnalosti:\nCelý seznam je uložen v souboru " +
+                                      QDir::toNativeSeparators(file).toStdString() + ".\n"));
+    EXPECT_FALSE(box.contains(QString("doklad %1:").arg(many)));
+    // The file holds every line, in the order of the box.
+    const QStringList lines = QString::fromUtf8(readFile(file)).split('\n');
+    EXPECT_EQ(lines.value(0), "Po načtení dat zůstaly tyto nesrovnalosti:");
+    const auto leftOutLine = [](int number) { return QString("Evidence vydaných faktur, doklad %1: ").arg(number); };
+    EXPECT_THAT(lines.value(3).toStdString(), ::testing::StartsWith(leftOutLine(1).toStdString()));
+    EXPECT_THAT(lines.value(2 + many).toStdString(), ::testing::StartsWith(leftOutLine(many).toStdString()));
+    EXPECT_EQ(column(Poh1::table(), Poh1::doklad), QStringList());
+    // A later run whose list fits the box leaves no list of this one beside the company.
+    write("Poh1", {"Doklad", "Druh", "Datum", "Kcs"}, {{"1", "FV1", "20251301", "121"}});
+    EXPECT_EQ(run().listFile, QString());
+    EXPECT_FALSE(QFile::exists(file));
+}
+
 TEST_F(TakeOver, ATextLongerThanItsFieldLeavesItsRecordOutWithTheFieldAndItsWidth)
 {
     const QString sixty = QString("Beta a.s., obchod se dřevem a stavebním materiálem, Praha").leftJustified(60, '.');

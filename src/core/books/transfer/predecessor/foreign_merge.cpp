@@ -2,6 +2,7 @@
 
 #include "books/fields.h"
 #include "books/transfer/predecessor/drawings.h"
+#include "books/transfer/predecessor/loaders.h"
 #include "books/transfer/predecessor/run.h"
 #include "company/company.h"
 #include "company/keys/currency.h"
@@ -524,16 +525,34 @@ void mergeRows(Run& run, const ForeignRegister& described, const std::map<QStrin
     }
 }
 
-/// The foreign register's documents join the main one under new ids, which their payments follow.
+/// What the main register would refuse or ask about in its window of a record: the checks that its loader makes of
+/// its own records.
+std::function<QStringList(Run&, const Record&)> recordChecksOf(const Table& main)
+{
+    for (const Loader& loader : loaders())
+        if (loader.target == &main && loader.refusals)
+            return loader.refusals;
+    return {};
+}
+
+/// The foreign register's documents join the main one under new ids, which their payments follow. Each is checked as
+/// the main register checks its own records, and what it would refuse is told.
 void merge(Run& run, const ForeignRegister& described)
 {
     Database& db = run.company.db;
     std::map<Id, Id> moved;
     std::map<QString, Record> byNumber;
+    const auto checks = recordChecksOf(described.main);
     for (const Record& foreign : db.select(Query(described.foreign).orderBy(idColumn))) {
         Record document(described.main);
         document.copyMatching(foreign);
         described.merged(run, document);
+        if (checks) {
+            QStringList refused = checks(run, document);
+            refused.removeDuplicates();
+            for (const QString& text : refused)
+                run.told.push_back({described.main.caption(), "doklad " + document[field::doklad], text});
+        }
         run.insert(document);
         if (described.joined)
             described.joined(run, document);

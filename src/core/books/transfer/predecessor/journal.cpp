@@ -3,6 +3,7 @@
 #include "books/fields.h"
 #include "books/ledger/journal.h"
 #include "books/ledger/turnovers.h"
+#include "books/money/money_register.h"
 #include "books/stock/movements.h"
 #include "books/transfer/predecessor/run.h"
 #include "company/company.h"
@@ -306,16 +307,19 @@ Loader cashJournal()
 
 Loader generalDocuments()
 {
-    Loader loader{.kept = Kept::InLedgers,
-                  .source = "Uct5",
-                  .target = &Uct5::table(),
-                  .emptied = {&Uct5::table()},
-                  .keyWord = "doklad",
-                  .keyField = "Doklad",
-                  .renames = {{"zaklad22", "Zaklad23"}, {"dan22", "Dan23"}},
-                  .takes = [](const SourceRecord& source) { return !isPayrollClosing(source.text("Doklad")); },
-                  .keptByCleaning = [](Run&, const SourceRecord&) { return false; },
-                  .convert = convertGeneralDocument};
+    Loader loader{
+        .kept = Kept::InLedgers,
+        .source = "Uct5",
+        .target = &Uct5::table(),
+        .emptied = {&Uct5::table()},
+        .keyWord = "doklad",
+        .keyField = "Doklad",
+        .renames = {{"zaklad22", "Zaklad23"}, {"dan22", "Dan23"}},
+        .takes = [](const SourceRecord& source) { return !isPayrollClosing(source.text("Doklad")); },
+        .keptByCleaning = [](Run&, const SourceRecord&) { return false; },
+        .convert = convertGeneralDocument,
+        .refusals = [](Run& run,
+                       const Record& document) { return moneyRecord(run, kolt::generalDocuments(), document); }};
     // The register says that it is emptied before and after its records load.
     loader.opening = "Čistím Evidenci všeobecných účetních dokladů...";
     loader.ending.step = loader.opening;
@@ -457,9 +461,35 @@ void labelJournal(Run& run)
 
 namespace {
 
+/// What the register of general documents would refuse of one made from an entry. Most entries of a large journal
+/// are of a few kinds, centres and partners, so that what their checks find is kept by what they look at.
+class GeneralRecordChecks {
+public:
+    explicit GeneralRecordChecks(Run& run) : m_run(run) {}
+
+    QStringList operator()(const Record& document)
+    {
+        const QString key = QStringList{document[field::doklad].isEmpty() ? "" : "1",
+                                        document[field::datum].isEmpty() ? "" : "1",
+                                        document[field::druh],
+                                        document[field::stred],
+                                        document[field::ico],
+                                        document[field::stara] ? "1" : ""}
+                                .join(QChar(0));
+        if (const auto found = m_found.constFind(key); found != m_found.cend())
+            return *found;
+        return *m_found.insert(key, moneyRecord(m_run, kolt::generalDocuments(), document));
+    }
+
+private:
+    Run& m_run;
+    QHash<QString, QStringList> m_found;
+};
+
 /// A journal entry that no register claims becomes the document that it is: a monthly payroll closing where its
-/// number says so, else a general accounting document. The entry bears its label since it was loaded.
-void claim(Run& run, const Record& entry)
+/// number says so, else a general accounting document, which is told where its register would refuse it. The entry
+/// bears its label since it was loaded.
+void claim(Run& run, const Record& entry, GeneralRecordChecks& checks)
 {
     const QString number = entry[Uct2::doklad];
     const bool closing = isPayrollClosing(number);
@@ -475,6 +505,8 @@ void claim(Run& run, const Record& entry)
             .setCut(Uct5::kdo, entry[Uct2::firma]) // the claim keeps the start of the journal's partner name
             .set(Uct5::zaklad0, entry[Uct2::kcs])
             .set(Uct5::uskut, entry[Uct2::datpripad]);
+        for (const QString& refused : checks(claimed))
+            run.told.push_back({Uct5::table().caption(), "doklad " + number, refused});
     }
     run.insert(claimed);
 }
@@ -495,31 +527,43 @@ void claimUnclaimedEntries(Run& run)
     for (const Values& row : db.rows(Query(Uct5::table()).where(Uct5::id_denik != Id(0)), {Uct5::id_denik}))
         documented.insert(row[0].integer());
     std::erase_if(unclaimed, [&](Id entry) { return documented.contains(entry); });
+    GeneralRecordChecks checks(run);
     for (std::size_t from = 0; from < unclaimed.size(); from += idBlock) {
         const auto first = unclaimed.begin() + static_cast<std::ptrdiff_t>(from);
         const Ids ids(first, first + static_cast<std::ptrdiff_t>(std::min(idBlock, unclaimed.size() - from)));
         for (const Record& entry : db.select(Query(entries).where(oneOfIds(idColumn, ids)).orderBy(idColumn)))
-            claim(run, entry);
+            claim(run, entry, checks);
     }
 }
 
-/// A journal line keeps an account that the chart lists and the accounts file lacks, as the predecessor posted it;
-/// the account gets its record, as a posting gives one, so that no turnover goes unsummed, and that is told.
+/// A journal line keeps its account as the predecessor posted it. One that the chart lacks is told, as the journal's
+/// window refuses a line on it; one that the accounts file lacks gets its record, as a posting gives one, so that no
+/// turnover goes unsummed, and that is told.
 void addUnkeptAccounts(Run& run)
 {
     Database& db = run.company.db;
     QSet<QString> kept;
     for (const Values& row : db.rows(Query(Uct1::table()), {Uct1::ucet}))
         kept.insert(row[0].text());
+    QSet<QString> charted;
+    for (const Values& row : db.rows(Query(Uctosn::table()), {Uctosn::ucet}))
+        charted.insert(row[0].text());
     QSet<QString> posted;
     for (const Column<QString>& side : {Uct2r::md, Uct2r::d})
         db.forEachRow(Query(Uct2r::table()).groupBy({side}), {side}, [&](const Values& row) {
-            if (!row[0].text().isEmpty() && !kept.contains(row[0].text()))
+            if (!row[0].text().isEmpty())
                 posted.insert(row[0].text());
         });
     QStringList accounts(posted.begin(), posted.end());
     accounts.sort();
     for (const QString& account : accounts) {
+        // The journal's window takes no line on it.
+        if (!charted.contains(account))
+            run.told.push_back({Uctosn::table().caption(), "účet " + account,
+                                "Účetní deník na něj účtuje, ale Účtová osnova jej nemá. Doplňte jej do Účtové "
+                                "osnovy, než budete zápisy s ním znovu ukládat."});
+        if (kept.contains(account))
+            continue;
         run.insert(Record(Uct1::table()).set(Uct1::ucet, account));
         run.told.push_back({Uct1::table().caption(), "účet " + account,
                             "Účetní deník na něj účtuje a Soubor účtů jej neměl, proto byl doplněn. Zkontrolujte jeho "

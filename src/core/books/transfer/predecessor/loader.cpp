@@ -16,6 +16,7 @@
 #include "company/company.h"
 #include "company/keys/currency.h"
 #include "company/keys/vat.h"
+#include "schema/advances.h"
 #include "schema/bank.h"
 #include "schema/jobs.h"
 #include "schema/partners.h"
@@ -525,10 +526,10 @@ private:
         const QString key = source.table().has(m_loader.keyField) ? source.text(m_loader.keyField) : QString();
         if (repeated)
             leaveOutTwin(source, key, namedAsFirst);
-        else if (!key.isEmpty())
+        else if (!key.isEmpty() && keysAreAsked())
             m_run.leftOutKeys[m_loader.target].insert(key);
         // Its posting stays in the journal, as the predecessor's accounts hold it.
-        if (record.table().has(field::id_denik) && record[field::id_denik] != 0 && postsToTakenJournal(m_run, record))
+        if (keepsPosting(source, record))
             m_run.differences << RefusedRecord{caption, keyOf(m_loader, source, namedAsFirst),
                                                QString("jeho zápis v %1 byl převzat i bez něj. Zapíšete-li doklad "
                                                        "znovu, nezaúčtujte jej podruhé.")
@@ -542,6 +543,32 @@ private:
                 m_run.leftOutAccounts.insert({m_loader.target, record[balances->key]});
         if (m_loader.leftOut)
             m_loader.leftOut(m_run, source, record);
+    }
+
+    /// Whether the records of other registers, or the register's own rows, ask for the keys of its records left out:
+    /// a million records left out of any other register hold no million keys.
+    bool keysAreAsked() const
+    {
+        const Table& target = *m_loader.target;
+        return m_loader.rows || payableRegisterOf(target) || &target == &Cisico::table() || &target == &Zak1::table() ||
+               &target == &Danzal::table();
+    }
+
+    /// Whether the journal keeps a posting of the record left out: the entry that it names, or, where its link to the
+    /// entry cannot be read, an entry of its kind and number.
+    bool keepsPosting(const SourceRecord& source, const Record& record) const
+    {
+        if (!record.table().has(field::id_denik) || !postsToTakenJournal(m_run, record))
+            return false;
+        if (record[field::id_denik] != 0)
+            return true;
+        if (!m_loader.linksJournal || !source.table().has("Denik") || !source.fault("Denik") ||
+            record[field::doklad].isEmpty())
+            return false;
+        Filter entry = field::doklad == record[field::doklad];
+        if (record.table().has(field::druh) && !record[field::druh].isEmpty())
+            entry = entry && field::druh == record[field::druh];
+        return m_run.company.db.exists(Query(takenJournal(m_run).documents).where(entry));
     }
 
     /// A later record of a key taken before: its rows are told, and what paid it does not pay the one taken.

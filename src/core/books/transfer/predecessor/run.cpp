@@ -26,6 +26,10 @@
 #include "store/database.h"
 #include "store/locks.h"
 
+#include <QDir>
+#include <QFile>
+#include <QSaveFile>
+
 namespace kolt::predecessor {
 
 namespace {
@@ -127,6 +131,31 @@ void tellKeptBalance(Run& run, const Balances& balances, const Record& kept, con
     run.differences << RefusedRecord{balances.accounts.caption(), words.name + " " + code, what}.line();
 }
 
+/// What a document that the company kept lacks for its account's balance, in the words of its register's checks,
+/// and where it is mended.
+QString whatKeptLacks(const Balances& balances, const UncountedDocument& document)
+{
+    const QString& account = document.account;
+    if (!document.accountListed && !account.isEmpty()) {
+        if (&balances == &bankBalances())
+            return QString("Bankovní účet %1 není v číselníku bankovních účtů. Doplňte jej do číselníku bankovních "
+                           "účtů, nebo doklad opravte v Bankovních výpisech.")
+                .arg(account);
+        if (&balances == &cashBalances())
+            return QString("Pokladna %1 není v číselníku pokladen. Doplňte ji do číselníku pokladen, nebo doklad "
+                           "opravte v Pokladním deníku.")
+                .arg(account);
+        return QString("Měna %1 neexistuje v Kurzovním lístku. Doplňte ji do Kurzovního lístku, nebo doklad opravte "
+                       "ve Valutovém pokladním deníku.")
+            .arg(account);
+    }
+    const QString fault = document.fault.left(1).toUpper() + document.fault.mid(1);
+    const QString where = &balances == &bankBalances()   ? "v Bankovních výpisech"
+                          : &balances == &cashBalances() ? "v Pokladním deníku"
+                                                         : "ve Valutovém pokladním deníku";
+    return QString("%1 Doklad opravte %2.").arg(fault, where);
+}
+
 /// The balances as the predecessor stored them stay, and those that its documents do not make are told. Where the
 /// company keeps its own documents, the predecessor's balance is the opening that they move: the run's cleaning has
 /// folded the predecessor's year into it, so the kept documents alone make the turnovers.
@@ -135,7 +164,13 @@ void checkBalances(Run& run)
     for (const Balances* balances : {&cashBalances(), &foreignCashBalances(), &bankBalances()}) {
         takeOwnCurrencyFigures(run, *balances);
         if (!replaces(run, balances->documents)) {
-            run.differences << recomputeBalances(run.company.db, *balances);
+            // The company's own documents stay as they were: those that their balances leave out are told as their
+            // register's.
+            const RecountFaults faults = recountBalances(run.company.db, *balances);
+            for (const UncountedDocument& document : faults.documents)
+                run.kept.push_back(
+                    {balances->documents.caption(), "doklad " + document.number, whatKeptLacks(*balances, document)});
+            run.differences << faults.overdrafts;
             continue;
         }
         for (const auto& [kept, recounted] : recountedAccounts(run.company.db, *balances))
@@ -584,6 +619,62 @@ void logOperation(Run& run)
         run.bars.whole("Všechny soubory byly načteny.", 100);
 }
 
+const QString listHeading = "Po načtení dat zůstaly tyto nesrovnalosti:";
+const QString leftOutHeading = "Tyto záznamy nebyly převzaty, protože je nelze uložit tak, jak přišly:";
+const QString toldClosing = "Tyto záznamy byly převzaty tak, jak přišly. Než je budete znovu ukládat, doplňte "
+                            "chybějící položky do číselníků nebo záznamy opravte v jejich evidencích.";
+const QString keptClosing = "Tyto doklady měla firma již před načtením dat a zůstaly tak, jak byly; zůstatky je "
+                            "nezapočítávají, dokud je neopravíte a zůstatky nepřepočtete.";
+
+/// The line that stands for the lines of a part that the box does not show.
+QString moreLines(qint64 rest)
+{
+    if (rest == 1)
+        return "… a další 1 řádek.";
+    if (rest < 5)
+        return QString("… a další %1 řádky.").arg(rest);
+    return QString("… a dalších %1 řádků.").arg(rest);
+}
+
+const QString wholeListName = "nesrovnalosti-po-nacteni-dat.txt";
+
+/// Writes the whole closing list beside the company, in the order of the box, and gives the file's path. The data are
+/// stored by now: a list that cannot be written is told in its place.
+QString writeWholeList(const Run& run, const TakeOverResult& result)
+{
+    const QString path = QDir(run.company.sys_datapath1).filePath(wholeListName);
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return {};
+    const auto write = [&](const QString& text) { file.write(text.toUtf8() + '\n'); };
+    write(listHeading);
+    if (!result.settingsKept.isEmpty())
+        write('\n' + result.settingsKept.join('\n'));
+    if (!result.leftOut.empty()) {
+        write('\n' + leftOutHeading);
+        for (std::size_t at = 0; at < result.leftOut.size() - run.leftOut.first().size(); ++at)
+            write(result.leftOut[at].line());
+        run.leftOut.writeTo(file);
+    }
+    if (!run.told.empty()) {
+        write({});
+        run.told.writeTo(file);
+        write(toldClosing);
+    }
+    if (!run.kept.empty()) {
+        write({});
+        run.kept.writeTo(file);
+        write(keptClosing);
+    }
+    if (!run.differences.empty()) {
+        write({});
+        run.differences.writeTo(file);
+    }
+    if (!run.computed.isEmpty())
+        write("\nDopočteno, protože to tabulky předchůdce nemají:\n" + run.computed.join('\n'));
+    return file.commit() ? path : QString();
+}
+
 } // namespace
 
 QString TakeOverResult::text() const
@@ -593,32 +684,40 @@ QString TakeOverResult::text() const
 
 QString TakeOverResult::unsettled() const
 {
-    if (settingsKept.isEmpty() && leftOut.empty() && told.empty() && differences.isEmpty() && computed.isEmpty())
+    if (settingsKept.isEmpty() && leftOut.empty() && told.empty() && kept.empty() && differences.isEmpty() &&
+        computed.isEmpty())
         return {};
     // Each part of the list stands apart by an empty line, so that a long list can be read part by part. What the
-    // whole company holds otherwise than the predecessor had it comes first, where the box shows it.
+    // whole company holds otherwise than the predecessor had it comes first, where the box shows it. A part longer
+    // than the lines held shows them and how many follow, which the file of the whole list holds.
+    const auto linesOf = [](const std::vector<RefusedRecord>& records, qint64 more) {
+        QStringList lines;
+        for (const RefusedRecord& record : records)
+            lines << record.line();
+        if (more > 0)
+            lines << moreLines(more);
+        return lines;
+    };
+    // The file of a long list is named first, where the face of the box shows it.
     QStringList parts;
+    if (!listFile.isEmpty())
+        parts << "Celý seznam je uložen v souboru " + QDir::toNativeSeparators(listFile) + ".";
+    else if (rest.leftOut + rest.told + rest.kept + rest.differences > 0)
+        parts << "Celý seznam se nepodařilo uložit do složky firmy.";
     if (!settingsKept.isEmpty())
         parts << settingsKept.join('\n');
-    if (!leftOut.empty()) {
-        QStringList lines{"Tyto záznamy nebyly převzaty, protože je nelze uložit tak, jak přišly:"};
-        for (const RefusedRecord& record : leftOut)
-            lines << record.line();
-        parts << lines.join('\n');
-    }
-    if (!told.empty()) {
-        QStringList lines;
-        for (const RefusedRecord& record : told)
-            lines << record.line();
-        lines << "Tyto záznamy byly převzaty tak, jak přišly. Než je budete znovu ukládat, doplňte chybějící "
-                 "položky do číselníků nebo záznamy opravte v jejich evidencích.";
-        parts << lines.join('\n');
-    }
+    if (!leftOut.empty())
+        parts << (QStringList{leftOutHeading} + linesOf(leftOut, rest.leftOut)).join('\n');
+    if (!told.empty())
+        parts << (linesOf(told, rest.told) << toldClosing).join('\n');
+    if (!kept.empty())
+        parts << (linesOf(kept, rest.kept) << keptClosing).join('\n');
     if (!differences.isEmpty())
-        parts << differences.join('\n');
+        parts << (rest.differences > 0 ? QStringList(differences) << moreLines(rest.differences) : differences)
+                     .join('\n');
     if (!computed.isEmpty())
         parts << "Dopočteno, protože to tabulky předchůdce nemají:\n" + computed.join('\n');
-    return "Po načtení dat zůstaly tyto nesrovnalosti:\n" + parts.join("\n\n");
+    return listHeading + '\n' + parts.join("\n\n");
 }
 
 namespace {
@@ -715,12 +814,23 @@ TakeOverResult takeOver(Company& company, const TakeOverRequest& request, BatchW
         company.oFConfig.UlozKonfig();
         transaction.commit();
         result.leftOut = std::move(run.settingsLeftOut);
-        result.leftOut.insert(result.leftOut.end(), run.leftOut.begin(), run.leftOut.end());
-        result.told = std::move(run.told);
-        result.differences = run.differences;
+        result.leftOut.insert(result.leftOut.end(), run.leftOut.first().begin(), run.leftOut.first().end());
+        result.told = run.told.first();
+        result.kept = run.kept.first();
+        const std::vector<QString>& differences = run.differences.first();
+        result.differences = QStringList(differences.begin(), differences.end());
+        result.rest = {.leftOut = run.leftOut.rest(),
+                       .told = run.told.rest(),
+                       .kept = run.kept.rest(),
+                       .differences = run.differences.rest()};
         result.computed = run.computed;
         result.settingsKept = run.handedOn.leftOut;
         result.untaken = run.untaken;
+        // The list of an earlier run does not stay beside the company as if it were this one's.
+        if (run.leftOut.rest() + run.told.rest() + run.kept.rest() + run.differences.rest() > 0)
+            result.listFile = writeWholeList(run, result);
+        else
+            QFile::remove(QDir(company.sys_datapath1).filePath(wholeListName));
         return result;
     } catch (const StoppedByUser&) {
         result.outcome = TakeOverResult::Outcome::Stopped;

@@ -1,7 +1,12 @@
 #pragma once
 
+#include "base/error.h"
 #include "books/batch.h"
 #include "books/transfer/predecessor/loader.h"
+
+#include <QTemporaryFile>
+
+#include <memory>
 
 // The take-over of a company from its predecessor: the settings that the importer maps, then the loaders in their
 // declared order (code lists, partners, documents, pairing, postings, balances) and the conversions after them, all
@@ -13,6 +18,71 @@ class Locks;
 }
 
 namespace kolt::predecessor {
+
+/// One part of the closing list as a run gathers it. Its first lines are held, for the screen; those after them go to
+/// a file of their own as they come, so that a million records left out take no more memory than the first few
+/// hundred, and the whole list can be written out once the run is done.
+template <class Line>
+class ListPart {
+public:
+    /// The lines held in memory.
+    static constexpr std::size_t held = 200;
+
+    void push_back(Line line)
+    {
+        if (m_first.size() < held)
+            return m_first.push_back(std::move(line));
+        spill(textOf(line));
+    }
+    ListPart& operator<<(Line line)
+    {
+        push_back(std::move(line));
+        return *this;
+    }
+    ListPart& operator<<(const QList<Line>& lines)
+    {
+        for (const Line& line : lines)
+            push_back(line);
+        return *this;
+    }
+
+    bool empty() const { return m_first.empty(); }
+    /// The lines held, the first of the part.
+    const std::vector<Line>& first() const { return m_first; }
+    /// The lines that came after them.
+    qint64 rest() const { return m_rest; }
+    /// Writes every line of the part, one a line: those held, then the rest.
+    void writeTo(QIODevice& file) const
+    {
+        for (const Line& line : m_first)
+            file.write(textOf(line).toUtf8() + '\n');
+        if (!m_spilled)
+            return;
+        m_spilled->seek(0);
+        while (!m_spilled->atEnd())
+            file.write(m_spilled->read(1 << 20));
+    }
+
+private:
+    static QString textOf(const QString& line) { return line; }
+    static QString textOf(const RefusedRecord& record) { return record.line(); }
+
+    void spill(const QString& text)
+    {
+        if (!m_spilled) {
+            m_spilled = std::make_unique<QTemporaryFile>();
+            if (!m_spilled->open())
+                throw Error("Seznam nesrovnalostí nelze zapsat do dočasného souboru.");
+        }
+        if (m_spilled->write(text.toUtf8() + '\n') < 0)
+            throw Error("Seznam nesrovnalostí nelze zapsat do dočasného souboru " + m_spilled->fileName() + ".");
+        ++m_rest;
+    }
+
+    std::vector<Line> m_first;
+    qint64 m_rest = 0;
+    std::unique_ptr<QTemporaryFile> m_spilled;
+};
 
 /// What the run is given.
 struct TakeOverRequest {
@@ -31,15 +101,26 @@ struct TakeOverResult {
     enum class Outcome { Done, Stopped };
     Outcome outcome = Outcome::Done;
     /// Every record left out since it could not be stored as it came: those that settings are made of first, each
-    /// register's followed by what the company kept for them, then the others, each in the order of the run.
+    /// register's followed by what the company kept for them, then the others, each in the order of the run. A long
+    /// list holds its first lines, and the file of the whole list tells the rest.
     std::vector<RefusedRecord> leftOut;
     /// The records taken as they were that their registers would refuse or ask about, in the order of the run.
     std::vector<RefusedRecord> told;
+    /// The documents that the company kept, such as its own bank statements where the predecessor kept none, that
+    /// their registers' balances leave out.
+    std::vector<RefusedRecord> kept;
     /// What the loaded books do not make as the predecessor stored it, such as a balance of a cash desk, and what a
     /// record left out changed in those that depend on it.
     QStringList differences;
     /// What the books computed where the predecessor's tables lack it, register by register.
     QStringList computed;
+    /// The lines of each of those parts that came after those held.
+    struct Rest {
+        qint64 leftOut = 0, told = 0, kept = 0, differences = 0;
+    } rest;
+    /// The file of the whole closing list beside the company, where the list is longer than the lines held; empty
+    /// otherwise.
+    QString listFile;
     /// The predecessor's registers that this program does not keep, whose records stay behind.
     QStringList untaken;
     /// The values of the configuration that could not be read, whose settings and texts kept the company's own.
@@ -80,7 +161,7 @@ struct Run {
     /// The stock cards taken over, by their goods and warehouse: the card and its goods group.
     QHash<std::pair<QString, QString>, std::pair<Id, QString>> stockCards;
     /// The records left out, in the order of the run.
-    std::vector<RefusedRecord> leftOut;
+    ListPart<RefusedRecord> leftOut;
     /// The same of the records that settings are made of, with what the company kept for them: the closing list
     /// tells them first, where its box shows them, whatever the run left out before.
     std::vector<RefusedRecord> settingsLeftOut;
@@ -125,9 +206,12 @@ struct Run {
     /// it was, and this is told.
     QStringList toTell;
     /// The records taken with what is told of them, in the order of the run.
-    std::vector<RefusedRecord> told;
-    QStringList differences;
-    /// What the books computed where the predecessor's tables lack it, told after the differences.
+    ListPart<RefusedRecord> told;
+    /// The company's own documents that the run kept, told as their registers would refuse them.
+    ListPart<RefusedRecord> kept;
+    ListPart<QString> differences;
+    /// What the books computed where the predecessor's tables lack it, told after the differences: a line for each
+    /// field of a register, so that it stays short.
     QStringList computed;
     QStringList untaken;
     /// The deductions of the issued invoices and of the received ones, in the order of the invoices.
