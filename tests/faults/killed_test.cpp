@@ -24,7 +24,8 @@ namespace kolt {
 
 namespace {
 
-/// The kills of a run over every road: enough that one falls, now and then, between two commits of one save.
+/// The kills of a run over every road: enough that one falls, now and then, between two commits of one save. A long
+/// run of KOLT_KILLS kills reaches every road.
 int killsOverEveryRoad()
 {
     return kills(24);
@@ -49,11 +50,15 @@ struct Tally {
     int imported = 0;
     /// The kills by the road of the save that was under way or had come last.
     std::map<QString, int> roads;
+    /// What the killed processes have shown of their rounds: the most saves that one took, and the most saves that
+    /// each road began in the rounds over which the kills spread.
+    int savesOfARound = 0;
+    std::map<QString, int> begun;
 };
 
 /// Sets the process to work and kills it at a random moment of its first `saves` saves: within one of them or between
-/// two, on whichever road it is.
-void killAtRandom(Bookkeeping& process, std::mt19937& random, int saves)
+/// two.
+void killWithin(Bookkeeping& process, std::mt19937& random, int saves)
 {
     ASSERT_TRUE(process.ready()) << process.errors.toStdString();
     process.go();
@@ -62,12 +67,53 @@ void killAtRandom(Bookkeeping& process, std::mt19937& random, int saves)
     process.kill();
     ASSERT_EQ(process.errors.toStdString(), "") << "on the road " << process.road.toStdString();
     ASSERT_EQ(process.messages, QStringList());
-    // Alone on the company, nothing that it saves is held elsewhere; a refusal is a road that refuses its documents.
     ASSERT_EQ(process.refusals, 0);
 }
 
-/// The saves of two rounds of a process on all its roads, over which the kills spread.
-constexpr int savesOfTwoRounds = 80;
+/// A process's rounds over which the kills spread: every road has been taken by the end of the third, the correction
+/// of a payment and the renewal of the recurring payables among them.
+constexpr int roundsOfEveryRoad = 3;
+
+/// Sets the process to work and kills it at a random moment: half the time within or after a random save of a random
+/// one of its first rounds, on whichever road that is, and half the time within or just after a save on the road
+/// that the kills have reached least so far. What the process shows of its rounds is kept for the next kills.
+void killAtRandom(Bookkeeping& process, std::mt19937& random, Tally& tally)
+{
+    ASSERT_TRUE(process.ready()) << process.errors.toStdString();
+    process.go();
+    const auto beyond = [&] { return process.round > roundsOfEveryRoad; };
+    std::vector<QString> least;
+    for (const auto& [road, saves] : tally.begun)
+        if (least.empty() || tally.roads[road] < tally.roads[least.front()])
+            least = {road};
+        else if (tally.roads[road] == tally.roads[least.front()])
+            least.push_back(road);
+    if (least.empty() || random() % 2) {
+        const int round = 1 + static_cast<int>(random() % roundsOfEveryRoad);
+        const int save = static_cast<int>(random() % std::max(tally.savesOfARound, 40));
+        process.waitUntil([&] {
+            return process.round > round ||
+                   (process.round == round && process.saves >= process.savesBefore.at(round) + save);
+        });
+        QThread::usleep(random() % 50'000);
+    } else {
+        const QString road = least[random() % least.size()];
+        const int saves = 1 + static_cast<int>(random() % tally.begun[road]);
+        process.waitUntil([&] { return beyond() || process.begun[road] >= saves; });
+        // Most saves take a few milliseconds: some kills fall within the save, some after it.
+        QThread::usleep(random() % (random() % 2 ? 2'000 : 20'000));
+    }
+    process.kill();
+    ASSERT_EQ(process.errors.toStdString(), "") << "on the road " << process.road.toStdString();
+    ASSERT_EQ(process.messages, QStringList());
+    // Alone on the company, nothing that it saves is held elsewhere; a refusal is a road that refuses its documents.
+    ASSERT_EQ(process.refusals, 0);
+    for (int round = 1; process.savesBefore.contains(round + 1); ++round)
+        tally.savesOfARound =
+            std::max(tally.savesOfARound, process.savesBefore[round + 1] - process.savesBefore[round]);
+    for (const auto& [road, saves] : process.begun)
+        tally.begun[road] = std::max(tally.begun[road], saves);
+}
 
 /// Delivery notes DL1 to DL`count` of the customer 25063677 in the database `db`, free to invoice, each of one row
 /// of one to three hundreds.
@@ -125,7 +171,7 @@ void killOn(TestCompany& books, int count, std::mt19937& random, Tally& tally)
     for (int kill = 1; kill <= count; ++kill) {
         Bookkeeping& process = *processes.emplace_back(
             std::make_unique<Bookkeeping>(books, ++tally.kills, 0, nullptr, Bookkeeping::AllRoads));
-        ASSERT_NO_FATAL_FAILURE(killAtRandom(process, random, savesOfTwoRounds));
+        ASSERT_NO_FATAL_FAILURE(killAtRandom(process, random, tally));
         killed.push_back(&process);
 
         const std::unique_ptr<Company> company = books.anotherWorkstation();
@@ -161,7 +207,7 @@ TEST(Faults, AKilledSaveLeavesEachDocumentWholeOrAbsent)
     Tally tally;
     while (tally.kills < killsOverEveryRoad()) {
         TestCompany books;
-        prepareRoads(books, 2 * killsPerCompany);
+        prepareRoads(books, roundsOfEveryRoad * killsPerCompany);
         ASSERT_NO_FATAL_FAILURE(
             killOn(books, std::min(killsPerCompany, killsOverEveryRoad() - tally.kills), random, tally));
     }
@@ -194,7 +240,7 @@ void killOnNotes(TestCompany& books, TestCompany& other, int count, std::mt19937
     std::vector<const Bookkeeping*> killed;
     for (int kill = 1; kill <= count; ++kill) {
         Bookkeeping& process = *processes.emplace_back(std::make_unique<Bookkeeping>(books, ++tally.kills, 0, &other));
-        ASSERT_NO_FATAL_FAILURE(killAtRandom(process, random, 10));
+        ASSERT_NO_FATAL_FAILURE(killWithin(process, random, 10));
         killed.push_back(&process);
         tally.inSave += process.saving;
 
