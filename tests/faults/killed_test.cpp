@@ -2,12 +2,17 @@
 #include "kills.h"
 
 #include "books/invoice/other_company.h"
+#include "books/invoice/profile.h"
 #include "books/payments/matching_runs.h"
+#include "schema/advances.h"
 #include "schema/bank.h"
+#include "schema/foreign_invoices.h"
 #include "schema/general_documents.h"
+#include "schema/invoices.h"
 #include "schema/kinds.h"
 #include "schema/other_debts.h"
 #include "schema/partners.h"
+#include "schema/payables.h"
 #include "schema/received_orders.h"
 #include "schema/stock.h"
 #include "schema/system.h"
@@ -19,6 +24,8 @@
 
 #include <iostream>
 #include <random>
+#include <set>
+#include <tuple>
 
 namespace kolt {
 
@@ -218,6 +225,122 @@ TEST(Faults, AKilledSaveLeavesEachDocumentWholeOrAbsent)
     for (const auto& [road, count] : tally.roads)
         std::cout << ' ' << road.toStdString() << ' ' << count;
     std::cout << std::endl;
+}
+
+namespace {
+
+/// How many times two processes take every road at once: KOLT_TWO_RUNS asks for the long run.
+int runsOfTwo()
+{
+    const int asked = qEnvironmentVariableIntValue("KOLT_TWO_RUNS");
+    return asked > 0 ? asked : 1;
+}
+
+/// The payments of documents, of every register that the roads pay.
+const std::vector<const Table*> paymentTables{&Poh1p::table(), &Poh2p::table(), &Zav2p::table(),   &Poh3p::table(),
+                                              &Zav3p::table(), &Zav1p::table(), &Poh1p_z::table(), &ZavpJcd::table()};
+
+/// What no two workstations may do twice, a line for each time it was: a paying document, or a row of one, that is
+/// the payment of two documents or twice of one; a document paid more than it asks; a delivery note or a job billed
+/// by two invoices; a file imported twice.
+QStringList doneTwice(Company& company)
+{
+    Database& db = company.db;
+    QStringList breaches;
+    constexpr Column<QString> way{"zaplzpusob"}, account{"zaplucet"}, payer{"zapldoklad"};
+    constexpr Column<bool> byRow{"zradku"};
+    constexpr Column<Id> row{"id_radku"};
+    std::map<QString, QString> payments; // the paying document or row: the document that it pays
+    for (const Table* table : paymentTables)
+        db.forEach(Query(*table), [&](const Record& payment) {
+            const QString paying =
+                QString("%1 %2 %3%4")
+                    .arg(payment[way], payment[account], payment[payer])
+                    .arg(payment.has(byRow) && payment[byRow] ? QString(" row %1").arg(payment[row]) : QString());
+            const QString paid = QString("%1 %2").arg(table->name()).arg(payment[field::id_hlava]);
+            if (payments.contains(paying))
+                breaches << QString("%1 pays twice: %2 and %3").arg(paying, payments[paying], paid);
+            payments[paying] = paid;
+        });
+    for (const Table* documents :
+         {&Poh1::table(), &Poh2::table(), &Zav2::table(), &Poh3::table(), &Zav3::table(), &Poh1_z::table()})
+        db.forEach(Query(*documents), [&](const Record& document) {
+            if (document[field::zaplkcs] > document[field::kcs])
+                breaches << QString("%1 %2 is paid %3 of %4")
+                                .arg(documents->name(), document[field::doklad], document[field::zaplkcs].toString(),
+                                     document[field::kcs].toString());
+        });
+    std::map<QString, QString> billing; // a delivery note or a job: the invoice that bills it
+    const auto billed = [&](const QString& what, const QString& invoice) {
+        if (billing.contains(what))
+            breaches << QString("%1 is billed by %2 and %3").arg(what, billing[what], invoice);
+        billing[what] = invoice;
+    };
+    const Column<QString> note = *issuedInvoiceProfile().writeBack.issueNote;
+    for (const Record& invoice : db.select(Poh1::table())) {
+        for (const Record& source : db.rowsOf(Poh1z::table(), invoice.id()))
+            if (!source[note].trimmed().isEmpty())
+                billed("delivery note " + source[note].trimmed(), invoice[Poh1::doklad]);
+        if (invoice[Poh1::typfa] == TypFa::DleZakazky)
+            billed("job " + invoice[Poh1::zakazka].trimmed(), invoice[Poh1::doklad]);
+    }
+    std::set<std::tuple<QString, QString, qint64>> files;
+    for (const Record& file : db.select(Impsoub::table()))
+        if (!files.insert({file[Impsoub::tabulka], file[Impsoub::soubor], file[Impsoub::poradi]}).second)
+            breaches << QString("the file %1 (item %2) is imported twice")
+                            .arg(file[Impsoub::soubor])
+                            .arg(file[Impsoub::poradi]);
+    return breaches;
+}
+
+} // namespace
+
+// Two processes take every road at once, each saving again after a pause where the other holds what it writes, as a
+// user would: each ends its rounds, nothing that one stores is lost, and nothing is paid, paired, billed or imported
+// twice.
+TEST(Faults, TwoProcessesOnEveryRoadDoNothingTwice)
+{
+    int refusals = 0;
+    int messages = 0;
+    int documents = 0;
+    for (int run = 1; run <= runsOfTwo(); ++run) {
+        TestCompany books;
+        prepareRoads(books, 2 * roundsOfEveryRoad);
+        const unsigned seed = 2 * qEnvironmentVariableIntValue("KOLT_SEED") + 2 * run;
+        std::vector<std::unique_ptr<Bookkeeping>> two;
+        for (const unsigned each : {seed - 1, seed})
+            two.push_back(
+                std::make_unique<Bookkeeping>(books, each, roundsOfEveryRoad, nullptr, Bookkeeping::AllRoads));
+        for (const auto& process : two)
+            ASSERT_TRUE(process->ready()) << process->errors.toStdString();
+        for (const auto& process : two)
+            process->go();
+        std::vector<const Bookkeeping*> both;
+        for (const auto& process : two) {
+            EXPECT_TRUE(process->finished(600'000))
+                << "run " << run << ": process " << seed - 1 + both.size() << " on the road "
+                << process->road.toStdString() << ": " << process->errors.toStdString();
+            refusals += process->refusals;
+            messages += static_cast<int>(process->messages.size());
+            for (const QString& message : process->messages)
+                std::cout << "run " << run << " was told: " << message.toStdString() << std::endl;
+            both.push_back(process.get());
+        }
+        const std::unique_ptr<Company> company = books.anotherWorkstation();
+        EXPECT_EQ(doneTwice(*company).join('\n'), "")
+            << "run " << run << " of processes " << seed - 1 << " and " << seed;
+        // What a run left to the next, because the other held it, the next pairs.
+        runMatching(*company, supplierMatching());
+        runMatching(*company, customerMatching());
+        EXPECT_EQ((breachesAfter(*company, both, 0) + doneTwice(*company)).join('\n'), "")
+            << "run " << run << " of processes " << seed - 1 << " and " << seed << ", run again";
+        EXPECT_EQ(openPaidByGeneralDocuments(company->db, Zav2::table()), 0) << "run " << run;
+        EXPECT_EQ(openPaidByGeneralDocuments(company->db, Poh2::table()), 0) << "run " << run;
+        documents += static_cast<int>(both[0]->invoices.size() + both[1]->invoices.size());
+    }
+    std::cout << runsOfTwo() << " runs of two processes on every road, " << documents << " invoices; " << refusals
+              << " saves were held by the other process and saved again; the processes were told " << messages
+              << " things" << std::endl;
 }
 
 namespace {
