@@ -1,11 +1,15 @@
 #include "bookkeeping.h"
 #include "kills.h"
 
+#include "books/invariants.h"
 #include "books/invoice/other_company.h"
 #include "books/invoice/profile.h"
+#include "books/ledger/turnovers.h"
 #include "books/payments/matching_runs.h"
+#include "books/posting/posting.h"
 #include "schema/advances.h"
 #include "schema/bank.h"
+#include "schema/cash.h"
 #include "schema/foreign_invoices.h"
 #include "schema/general_documents.h"
 #include "schema/invoices.h"
@@ -341,6 +345,51 @@ TEST(Faults, TwoProcessesOnEveryRoadDoNothingTwice)
     std::cout << runsOfTwo() << " runs of two processes on every road, " << documents << " invoices; " << refusals
               << " saves were held by the other process and saved again; the processes were told " << messages
               << " things" << std::endl;
+}
+
+// A save that wrote a line of its posting a crown off, had its check at the commit let it through, breaks the books:
+// the invariants that judge every kill see it, on every posted register that the roads write. The turnovers follow
+// the line, as they would follow what such a save wrote.
+TEST(Faults, AJournalLineWrittenACrownOffBreaksTheBooks)
+{
+    TestCompany books;
+    prepareRoads(books, 2);
+    Bookkeeping process(books, 1, 1, nullptr, Bookkeeping::AllRoads);
+    ASSERT_TRUE(process.ready()) << process.errors.toStdString();
+    process.go();
+    ASSERT_TRUE(process.finished(300'000)) << process.errors.toStdString();
+    const std::unique_ptr<Company> company = books.anotherWorkstation();
+    Database& db = company->db;
+    ASSERT_EQ(violatedInvariants(*company).join('\n'), "");
+    QStringList unseen;
+    int spoiled = 0;
+    for (const Table* documents :
+         {&Poh1::table(), &Poh2::table(), &Zav2::table(), &Poklad::table(), &Banka::table(), &Uct5::table(),
+          &Poklad_z::table(), &Banka_z::table(), &ZavJcd::table(), &Sklpoh::table(), &Dph_odna::table()}) {
+        std::optional<Record> line;
+        Record document(*documents);
+        for (const Record& each : db.select(Query(*documents).where(field::id_denik != 0).orderBy(idColumn)))
+            if (const Records lines = journalLinesOf(*company, each); !lines.empty()) {
+                line = lines.front();
+                document = each;
+                break;
+            }
+        if (!line)
+            continue;
+        ++spoiled;
+        Record off = *line;
+        off.set(field::kcs, (*line)[field::kcs] + 1);
+        db.update(*line, off);
+        recomputeTurnovers(*company);
+        const QStringList breaches = violatedInvariants(*company);
+        if (breaches.isEmpty())
+            unseen << QString("%1 %2").arg(documents->name(), document[field::doklad]);
+        db.update(off, *line);
+        recomputeTurnovers(*company);
+    }
+    EXPECT_GE(spoiled, 8);
+    EXPECT_EQ(unseen.join('\n'), "") << "a line a crown off is passed on these documents";
+    EXPECT_EQ(violatedInvariants(*company).join('\n'), "");
 }
 
 namespace {
