@@ -390,6 +390,13 @@ TEST(Faults, AJournalLineWrittenACrownOffBreaksTheBooks)
     EXPECT_GE(spoiled, 8);
     EXPECT_EQ(unseen.join('\n'), "") << "a line a crown off is passed on these documents";
     EXPECT_EQ(violatedInvariants(*company).join('\n'), "");
+
+    // Lines that the user corrected in the journal are his, and stand apart from the document's amount.
+    const Record invoice = db.select(Query(Poh1::table()).where(field::id_denik != 0).orderBy(idColumn)).front();
+    Records corrected = journalLinesOf(*company, invoice);
+    corrected.front().set(field::kcs, corrected.front()[field::kcs] - 100);
+    replaceJournalLines(*company, invoice, corrected);
+    EXPECT_EQ(violatedInvariants(*company).join('\n'), "");
 }
 
 namespace {
