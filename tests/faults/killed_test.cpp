@@ -173,73 +173,6 @@ int openPaidByGeneralDocuments(Database& db, const Table& debts)
     return open;
 }
 
-/// Kills processes at work on the company `count` times, and checks the books after each.
-void killOn(TestCompany& books, int count, std::mt19937& random, Tally& tally)
-{
-    std::vector<std::unique_ptr<Bookkeeping>> processes;
-    std::vector<const Bookkeeping*> killed;
-    int unsaid = 0;
-    for (int kill = 1; kill <= count; ++kill) {
-        Bookkeeping& process = *processes.emplace_back(
-            std::make_unique<Bookkeeping>(books, ++tally.kills, 0, nullptr, Bookkeeping::AllRoads));
-        ASSERT_NO_FATAL_FAILURE(killAtRandom(process, random, tally));
-        killed.push_back(&process);
-
-        const std::unique_ptr<Company> company = books.anotherWorkstation();
-        ASSERT_EQ(breachesAfter(*company, killed, kill).join('\n'), "") << "kill " << tally.kills;
-        // Matching runs after the kill pay what the killed ones left, nothing twice, and the books stay sound.
-        runMatching(*company, supplierMatching());
-        runMatching(*company, customerMatching());
-        ASSERT_EQ(breachesAfter(*company, killed, kill).join('\n'), "") << "kill " << tally.kills << ", run again";
-        ASSERT_EQ(openPaidByGeneralDocuments(company->db, Zav2::table()), 0) << "kill " << tally.kills << ", run again";
-        ASSERT_EQ(openPaidByGeneralDocuments(company->db, Poh2::table()), 0) << "kill " << tally.kills << ", run again";
-        const int unsaidNow = unsaidDocuments(*company, killed);
-        ASSERT_LE(unsaidNow, unsaid + process.together)
-            << "kill " << tally.kills << " on the road " << process.road.toStdString();
-        tally.whole += unsaidNow - unsaid;
-        unsaid = unsaidNow;
-        tally.stored += static_cast<int>(process.invoices.size()) + process.payments;
-        for (const auto& [table, ids] : process.documents)
-            tally.stored += static_cast<int>(ids.size());
-        tally.inSave += process.saving;
-        ++tally.roads[process.road];
-    }
-    tally.imported += books.db.count(Impsoub::table());
-}
-
-} // namespace
-
-// A process killed at a random moment of its work on any road leaves each document whole or absent, and what it
-// committed stays.
-TEST(Faults, AKilledSaveLeavesEachDocumentWholeOrAbsent)
-{
-    constexpr int killsPerCompany = 20; // a larger company only makes each check slower
-    std::mt19937 random(qEnvironmentVariableIntValue("KOLT_SEED"));
-    Tally tally;
-    while (tally.kills < killsOverEveryRoad()) {
-        TestCompany books;
-        prepareRoads(books, roundsOfEveryRoad * killsPerCompany);
-        ASSERT_NO_FATAL_FAILURE(
-            killOn(books, std::min(killsPerCompany, killsOverEveryRoad() - tally.kills), random, tally));
-    }
-    std::cout << "killed " << tally.kills << " times, " << tally.inSave << " of them in a save, after " << tally.stored
-              << " saved documents; the document in hand was found whole " << tally.whole << " times and absent "
-              << tally.kills - tally.whole << " times; " << tally.imported << " invoices came from files" << std::endl;
-    std::cout << "kills by road:";
-    for (const auto& [road, count] : tally.roads)
-        std::cout << ' ' << road.toStdString() << ' ' << count;
-    std::cout << std::endl;
-}
-
-namespace {
-
-/// How many times two processes take every road at once: KOLT_TWO_RUNS asks for the long run.
-int runsOfTwo()
-{
-    const int asked = qEnvironmentVariableIntValue("KOLT_TWO_RUNS");
-    return asked > 0 ? asked : 1;
-}
-
 /// The payments of documents, of every register that the roads pay.
 const std::vector<const Table*> paymentTables{&Poh1p::table(), &Poh2p::table(), &Zav2p::table(),   &Poh3p::table(),
                                               &Zav3p::table(), &Zav1p::table(), &Poh1p_z::table(), &ZavpJcd::table()};
@@ -295,6 +228,82 @@ QStringList doneTwice(Company& company)
                             .arg(file[Impsoub::soubor])
                             .arg(file[Impsoub::poradi]);
     return breaches;
+}
+
+/// Kills processes at work on the company `count` times, and checks the books after each.
+void killOn(TestCompany& books, int count, std::mt19937& random, Tally& tally)
+{
+    std::vector<std::unique_ptr<Bookkeeping>> processes;
+    std::vector<const Bookkeeping*> killed;
+    int unsaid = 0;
+    for (int kill = 1; kill <= count; ++kill) {
+        Bookkeeping& process = *processes.emplace_back(
+            std::make_unique<Bookkeeping>(books, ++tally.kills, 0, nullptr, Bookkeeping::AllRoads));
+        ASSERT_NO_FATAL_FAILURE(killAtRandom(process, random, tally));
+        killed.push_back(&process);
+
+        const std::unique_ptr<Company> company = books.anotherWorkstation();
+        ASSERT_EQ(breachesAfter(*company, killed, kill).join('\n'), "") << "kill " << tally.kills;
+        // Matching runs after the kill pay what the killed ones left, nothing twice, and the books stay sound.
+        runMatching(*company, supplierMatching());
+        runMatching(*company, customerMatching());
+        ASSERT_EQ(breachesAfter(*company, killed, kill).join('\n'), "") << "kill " << tally.kills << ", run again";
+        ASSERT_EQ(openPaidByGeneralDocuments(company->db, Zav2::table()), 0) << "kill " << tally.kills << ", run again";
+        ASSERT_EQ(openPaidByGeneralDocuments(company->db, Poh2::table()), 0) << "kill " << tally.kills << ", run again";
+        ASSERT_EQ(doneTwice(*company).join('\n'), "") << "kill " << tally.kills << ", run again";
+        const int unsaidNow = unsaidDocuments(*company, killed);
+        ASSERT_LE(unsaidNow, unsaid + process.together)
+            << "kill " << tally.kills << " on the road " << process.road.toStdString();
+        tally.whole += unsaidNow - unsaid;
+        unsaid = unsaidNow;
+        tally.stored += static_cast<int>(process.invoices.size()) + process.payments;
+        for (const auto& [table, ids] : process.documents)
+            tally.stored += static_cast<int>(ids.size());
+        tally.inSave += process.saving;
+        ++tally.roads[process.road];
+    }
+    tally.imported += books.db.count(Impsoub::table());
+}
+
+} // namespace
+
+// A process killed at a random moment of its work on any road leaves each document whole or absent, and what it
+// committed stays.
+TEST(Faults, AKilledSaveLeavesEachDocumentWholeOrAbsent)
+{
+    constexpr int killsPerCompany = 20; // a larger company only makes each check slower
+    std::mt19937 random(qEnvironmentVariableIntValue("KOLT_SEED"));
+    Tally tally;
+    // Told also when a breach ends the run: the kills by road show what it reached.
+    const struct Told {
+        const Tally& tally;
+        ~Told()
+        {
+            std::cout << "killed " << tally.kills << " times, " << tally.inSave << " of them in a save, after "
+                      << tally.stored << " saved documents; the document in hand was found whole " << tally.whole
+                      << " times and absent " << tally.kills - tally.whole << " times; " << tally.imported
+                      << " invoices came from files" << std::endl;
+            std::cout << "kills by road:";
+            for (const auto& [road, count] : tally.roads)
+                std::cout << ' ' << road.toStdString() << ' ' << count;
+            std::cout << std::endl;
+        }
+    } told{tally};
+    while (tally.kills < killsOverEveryRoad()) {
+        TestCompany books;
+        prepareRoads(books, roundsOfEveryRoad * killsPerCompany);
+        ASSERT_NO_FATAL_FAILURE(
+            killOn(books, std::min(killsPerCompany, killsOverEveryRoad() - tally.kills), random, tally));
+    }
+}
+
+namespace {
+
+/// How many times two processes take every road at once: KOLT_TWO_RUNS asks for the long run.
+int runsOfTwo()
+{
+    const int asked = qEnvironmentVariableIntValue("KOLT_TWO_RUNS");
+    return asked > 0 ? asked : 1;
 }
 
 } // namespace
