@@ -309,17 +309,21 @@ int runsOfTwo()
 } // namespace
 
 // Two processes take every road at once, each saving again after a pause where the other holds what it writes, as a
-// user would: each ends its rounds, nothing that one stores is lost, and nothing is paid, paired, billed or imported
-// twice.
+// user would; in every other run one of them is killed at a random moment of its rounds. The other ends its rounds,
+// nothing that either stored is lost, and nothing is paid, paired, billed or imported twice.
 TEST(Faults, TwoProcessesOnEveryRoadDoNothingTwice)
 {
+    std::mt19937 random(qEnvironmentVariableIntValue("KOLT_SEED"));
     int refusals = 0;
     int messages = 0;
     int documents = 0;
+    int killed = 0;
     for (int run = 1; run <= runsOfTwo(); ++run) {
         TestCompany books;
         prepareRoads(books, 2 * roundsOfEveryRoad);
         const unsigned seed = 2 * qEnvironmentVariableIntValue("KOLT_SEED") + 2 * run;
+        const std::string which =
+            QString("run %1 of processes %2 and %3").arg(run).arg(seed - 1).arg(seed).toStdString();
         std::vector<std::unique_ptr<Bookkeeping>> two;
         for (const unsigned each : {seed - 1, seed})
             two.push_back(
@@ -328,30 +332,47 @@ TEST(Faults, TwoProcessesOnEveryRoadDoNothingTwice)
             ASSERT_TRUE(process->ready()) << process->errors.toStdString();
         for (const auto& process : two)
             process->go();
+        Bookkeeping* victim = run % 2 == 0 ? two[random() % 2].get() : nullptr;
+        if (victim) {
+            const int round = 1 + static_cast<int>(random() % roundsOfEveryRoad);
+            const int save = static_cast<int>(random() % 40);
+            victim->waitUntil([&] {
+                return victim->round > round ||
+                       (victim->round == round && victim->saves >= victim->savesBefore.at(round) + save);
+            });
+            QThread::usleep(random() % 50'000);
+            victim->kill();
+            ++killed;
+            std::cout << which << ": killed on the road " << victim->road.toStdString() << std::endl;
+        }
         std::vector<const Bookkeeping*> both;
         for (const auto& process : two) {
-            EXPECT_TRUE(process->finished(600'000))
-                << "run " << run << ": process " << seed - 1 + both.size() << " on the road "
-                << process->road.toStdString() << ": " << process->errors.toStdString();
+            if (process.get() != victim) {
+                EXPECT_TRUE(process->finished(600'000))
+                    << which << ": process " << seed - 1 + both.size() << " on the road " << process->road.toStdString()
+                    << ": " << process->errors.toStdString();
+            }
+            EXPECT_EQ(process->errors.toStdString(), "") << which;
             refusals += process->refusals;
             messages += static_cast<int>(process->messages.size());
             for (const QString& message : process->messages)
-                std::cout << "run " << run << " was told: " << message.toStdString() << std::endl;
+                std::cout << which << " was told: " << message.toStdString() << std::endl;
             both.push_back(process.get());
         }
+        const int unsaid = victim ? victim->together : 0;
         const std::unique_ptr<Company> company = books.anotherWorkstation();
-        EXPECT_EQ(doneTwice(*company).join('\n'), "")
-            << "run " << run << " of processes " << seed - 1 << " and " << seed;
+        EXPECT_EQ(doneTwice(*company).join('\n'), "") << which;
         // What a run left to the next, because the other held it, the next pairs.
         runMatching(*company, supplierMatching());
         runMatching(*company, customerMatching());
-        EXPECT_EQ((breachesAfter(*company, both, 0) + doneTwice(*company)).join('\n'), "")
-            << "run " << run << " of processes " << seed - 1 << " and " << seed << ", run again";
-        EXPECT_EQ(openPaidByGeneralDocuments(company->db, Zav2::table()), 0) << "run " << run;
-        EXPECT_EQ(openPaidByGeneralDocuments(company->db, Poh2::table()), 0) << "run " << run;
+        EXPECT_EQ((breachesAfter(*company, both, unsaid) + doneTwice(*company)).join('\n'), "")
+            << which << ", run again";
+        EXPECT_EQ(openPaidByGeneralDocuments(company->db, Zav2::table()), 0) << which;
+        EXPECT_EQ(openPaidByGeneralDocuments(company->db, Poh2::table()), 0) << which;
         documents += static_cast<int>(both[0]->invoices.size() + both[1]->invoices.size());
     }
-    std::cout << runsOfTwo() << " runs of two processes on every road, " << documents << " invoices; " << refusals
+    std::cout << runsOfTwo() << " runs of two processes on every road, " << killed << " of them with one killed, "
+              << documents << " invoices; " << refusals
               << " saves were held by the other process and saved again; the processes were told " << messages
               << " things" << std::endl;
 }
