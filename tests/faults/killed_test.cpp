@@ -221,6 +221,16 @@ QStringList doneTwice(Company& company)
         if (invoice[Poh1::typfa] == TypFa::DleZakazky)
             billed("job " + invoice[Poh1::zakazka].trimmed(), invoice[Poh1::doklad]);
     }
+    // Every invoice that the roads' files bring has a symbol of its own.
+    std::map<QString, QString> imported;
+    db.forEach(Query(Poh1::table()), [&](const Record& invoice) {
+        if (!invoice[Poh1::poznamka].contains("Načteno ze souboru") || invoice[Poh1::variabil].isEmpty())
+            return;
+        if (imported.contains(invoice[Poh1::variabil]))
+            breaches << QString("invoices %1 and %2 are imported of one invoice of the symbol %3")
+                            .arg(imported[invoice[Poh1::variabil]], invoice[Poh1::doklad], invoice[Poh1::variabil]);
+        imported[invoice[Poh1::variabil]] = invoice[Poh1::doklad];
+    });
     std::set<std::tuple<QString, QString, qint64>> files;
     for (const Record& file : db.select(Impsoub::table()))
         if (!files.insert({file[Impsoub::tabulka], file[Impsoub::soubor], file[Impsoub::poradi]}).second)
