@@ -126,7 +126,7 @@ public:
             const InvoiceDocument document{m_company, issuedAdvanceProfile(), saved, savedRows, none, none, none, none};
             totalInvoice(document);
             Locks locks(m_company.db);
-            writeInvoice(document, {.locks = &locks});
+            writeInvoice(document, SavedBy::run(), {.locks = &locks});
         });
         say(QString("document poh3 %1").arg(saved.id()));
         return saved;
@@ -160,7 +160,7 @@ public:
                 [&] {
                     saved = debt;
                     Records payments;
-                    writeDebtDocument({m_company, payable, saved, payments});
+                    writeDebtDocument({m_company, payable, saved, payments}, SavedBy::run());
                 },
                 Retried::WhileHeld);
             debt = saved;
@@ -208,7 +208,7 @@ public:
         notes.reserve(header.id(), {note});
         Locks locks(m_company.db);
         try {
-            writeInvoice(document, {.locks = &locks, .notesElsewhere = true});
+            writeInvoice(document, SavedBy::run(), {.locks = &locks, .notesElsewhere = true});
         } catch (...) {
             notes.release(header.id());
             throw;
@@ -257,7 +257,7 @@ private:
         bringInStep(document);
         Locks locks(m_company.db);
         lockPaidDocuments(document, locks);
-        writeMoneyDocument(document);
+        writeMoneyDocument(document, SavedBy::run());
         m_lastPayment = {&book, header.id()};
         // A set-off of full books pays nothing: the matching runs pair it later.
         if (writesPayments(m_company, book))
@@ -280,7 +280,7 @@ private:
         bringInStep(document);
         Locks locks(m_company.db);
         lockPaidDocuments(document, locks);
-        writeMoneyDocument(document);
+        writeMoneyDocument(document, SavedBy::run());
         say("corrected");
     }
 

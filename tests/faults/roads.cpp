@@ -60,7 +60,7 @@ void saveMoney(Company& company, const MoneyRegister& book, Record& header, Reco
     bringInStep(document);
     Locks locks(company.db);
     lockPaidDocuments(document, locks);
-    writeMoneyDocument(document);
+    writeMoneyDocument(document, SavedBy::run());
     say(QString("document %1 %2").arg(book.header.name()).arg(header.id()));
 }
 
@@ -242,7 +242,7 @@ void OtherRoads::customs(int n)
     declaration.set(ZavJcd::clo, 500).set(ZavJcd::spotrdan, 300).set(ZavJcd::zaklad22, 5000);
     declaration.set(ZavJcd::dan22, 1050).set(ZavJcd::kcs, 800);
     Records payments;
-    writeDebtDocument({m_company, *payableRegisterOf(ZavJcd::table()), declaration, payments});
+    writeDebtDocument({m_company, *payableRegisterOf(ZavJcd::table()), declaration, payments}, SavedBy::run());
     say(QString("document zav_jcd %1").arg(declaration.id()));
 }
 
@@ -262,7 +262,7 @@ void OtherRoads::recurringCard(int n)
     Records payments;
     DebtDocument document{m_company, *payableRegisterOf(Zav4::table()), card, payments};
     document.rows = {{&Zav4k::table(), &calendar}, {&Zav4s::table(), &instalments}};
-    writeDebtDocument(document);
+    writeDebtDocument(document, SavedBy::run());
     say(QString("document zav4 %1").arg(card.id()));
 }
 
@@ -313,7 +313,7 @@ void OtherRoads::finalInvoice(int n, const Record& advance)
     header.set(Poh1::predmet, subject(n, "final"));
     totalInvoice(document);
     Locks locks(m_company.db);
-    writeInvoice(document, {.locks = &locks});
+    writeInvoice(document, SavedBy::run(), {.locks = &locks});
     say(QString("invoice %1").arg(header.id()));
 }
 
@@ -337,7 +337,7 @@ void OtherRoads::invoiceOfANote(int n)
     buildFromNotes(document, db, {db.get(Sklpoh::table(), picked)}, NoteRoad::One, false);
     header.set(Poh1::predmet, subject(n, "note"));
     totalInvoice(document);
-    writeInvoice(document, {.locks = &locks});
+    writeInvoice(document, SavedBy::run(), {.locks = &locks});
     say(QString("invoice %1").arg(header.id()));
 }
 
@@ -369,7 +369,7 @@ void OtherRoads::invoiceOfAJob(int n)
         buildFromJob(document, built.job);
         header.set(Poh1::predmet, subject(n, "job"));
         totalInvoice(document);
-        writeInvoice(document,
+        writeInvoice(document, SavedBy::run(),
                      {.locks = &locks, .written = [&](const Record& saved) { writeJobInvoiced(db, saved, built); }});
         say(QString("invoice %1").arg(header.id()));
     });
@@ -393,7 +393,7 @@ void OtherRoads::writeDebt(const Record& debt)
         say("saving " + road);
         saved = debt;
         Records payments;
-        writeDebtDocument({m_company, *payableRegisterOf(debt.table()), saved, payments});
+        writeDebtDocument({m_company, *payableRegisterOf(debt.table()), saved, payments}, SavedBy::run());
     });
     say(QString("document %1 %2").arg(debt.table().name()).arg(saved.id()));
 }

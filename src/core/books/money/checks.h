@@ -26,9 +26,6 @@ public:
     /// The same acceptance where the caller has since linked the header to what it stores beside it, as the journal
     /// document that came with an imported document: a field that no check reads.
     Acceptance linking(const AnyColumn& link, const Value& value) const;
-    /// The same of the document as a window completes it after its checks, with the ids of new rows and the item
-    /// that balances the rows with the header.
-    Acceptance completedAs(MoneyDocument completed) const { return Acceptance(completed); }
 
 private:
     friend class MoneyChecks;
@@ -50,9 +47,6 @@ struct MoneyChecking {
     /// The save registers the sale of a receipt that asks for it. A document of another installation was registered
     /// there, if at all.
     bool registersSale = true;
-    /// The checks of rows that a window holds beside the document, such as the goods of a cash document, which run
-    /// in their place among the others.
-    std::function<void(MoneyChecks&)> rowChecks = {};
     /// The kind of the header's code as the save has read it; null, the checks ask the database themselves.
     const KindOfCode* kind = nullptr;
     /// A matching run pairs the stored document: what its window requires is not required of one stored without it,

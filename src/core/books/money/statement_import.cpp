@@ -253,7 +253,8 @@ void saveImport(Company& company, StatementImport& import, const Notices& notice
         MoneyDocument document = documentOf(company, entry);
         document.notices = notices;
         writeMoneyDocument(
-            document, {.accepted = accepted[i], .posting = isToBePosted(entry) ? Posting::Post : Posting::Unposted});
+            document, SavedBy::run(),
+            {.accepted = accepted[i], .posting = isToBePosted(entry) ? Posting::Post : Posting::Unposted});
         progress(++done, total);
     }
     transaction.commit();

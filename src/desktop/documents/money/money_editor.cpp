@@ -214,8 +214,6 @@ bool MoneyEditor::validace()
     giveRowsTheirIds();
     if (paysClaimedTaxAdvance(document()))
         oMsg.Info("Pokud přeúčtujete, bude zrušeno uplatnění DPH podle Evidence záloh.", book.title);
-    if (m_accepted)
-        m_accepted = m_accepted->completedAs(document());
     return true;
 }
 
@@ -229,7 +227,7 @@ void MoneyEditor::writeAll()
     const auto used = qScopeGuard([this] { m_accepted.reset(); });
     // The user's corrections of the posting are stored in the save's transaction.
     Transaction transaction(db);
-    journal.store(writeMoneyDocument(document(), writing()));
+    journal.store(writeMoneyDocument(document(), documentUser(), writing()));
     transaction.commit();
 }
 

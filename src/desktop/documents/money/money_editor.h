@@ -147,7 +147,7 @@ protected:
     bool validace() override;
     void faze0_zamkni(Locks& locks) override;
     /// How the window's save writes the document; the checks are the window's own, which it ran with the user.
-    virtual MoneyWriting writing() { return {.checking = checking(), .accepted = m_accepted, .user = documentUser()}; }
+    virtual MoneyWriting writing() { return {.checking = checking(), .accepted = m_accepted, .relied = &relied()}; }
     void writeAll() override;
     bool mayDelete(Locks&) override;
     void deleteRecord() override;
@@ -162,6 +162,7 @@ private:
     bool confirmsOtherPartner(const Nalezy& paid);
     std::optional<Nalezy> findBySymbol(On on);
     void take(On on, const Nalezy& paid, Found found);
+    void relyOnPaid(const Nalezy& paid);
     void tellAmountToType(const Record& paying);
     /// Offers `now` to the rows and goods rows that hold `former` in the column, and gives it on Yes.
     void carry(const AnyColumn& column, const Value& former, const Value& now);

@@ -21,6 +21,15 @@ QString alreadyPaid(PairingCode sparevid)
     return sparevid == PairingCode::Recurring ? "Tyto platby již byly ukončeny." : "Tento doklad již byl zaplacen.";
 }
 
+/// How the paid document is named to the user.
+QString paidName(PairingCode sparevid, const QString& number)
+{
+    const char* const kind = sparevid == PairingCode::Invoice   ? "Faktura"
+                             : sparevid == PairingCode::Advance ? "Zálohová faktura"
+                                                                : "Doklad";
+    return QString("%1 %2").arg(kind, number.trimmed());
+}
+
 } // namespace
 
 bool MoneyEditor::mayPair(On on)
@@ -113,8 +122,23 @@ std::optional<Nalezy> MoneyEditor::findBySymbol(On on)
     return acceptsPaidDocument(on, record) ? paid : std::nullopt;
 }
 
+/// The document is paid as it was read now: where another workstation pays it before this one is saved, the save
+/// tells the user so, and pairs it when he saves again.
+void MoneyEditor::relyOnPaid(const Nalezy& paid)
+{
+    const PairingCode sparevid = paid.sparevid;
+    if (const auto read = db.find(AppKody::dejSparAlias(sparevid, paid.pv)->documents, paid.id))
+        relied().keep(*read, {field::zaplkcs, field::zaplcastka, field::zaplaceno}, paidName(sparevid, paid.doklad),
+                      [this, sparevid](const Record& now) {
+                          return describeForPayment(company, now).zaplaceno
+                                     ? alreadyPaid(sparevid)
+                                     : QString("Jeho platby se mezitím změnily; zkontrolujte částku.");
+                      });
+}
+
 void MoneyEditor::take(On on, const Nalezy& paid, Found found)
 {
+    relyOnPaid(paid);
     const Record before = recordOn(on);
     if (on == On::Row) {
         takeIntoRow(document(), recordOn(on), paid, found);

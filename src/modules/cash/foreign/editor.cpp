@@ -149,9 +149,7 @@ bool frmPoklad_z::pairsByPick() const
 
 bool frmPoklad_z::validace()
 {
-    if (!passes(checkMoneyDocument(document(), checking())))
-        return false;
-    return MoneyEditor::validace();
+    return MoneyEditor::validace() && passes(checkMoneyDocument(document(), checking()));
 }
 
 void frmPoklad_z::faze6_inet(const Record& before)

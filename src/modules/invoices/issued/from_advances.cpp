@@ -161,6 +161,9 @@ bool frmPoh1::finishAdvanceInvoices(AdvanceRoad road)
     if (!frmhlav::pridejh())
         return false;
     unlock.dismiss();
+    for (const Record& advance : advances)
+        relied().keep(advance, {Poh3::konecnafa, field::zaplkcs, field::zaplcastka},
+                      "Zálohová faktura " + advance[Poh3::doklad].trimmed());
     // With none left, the new invoice keeps its defaults.
     if (advances.empty()) {
         if (road == AdvanceRoad::Several)

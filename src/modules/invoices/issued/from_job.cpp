@@ -20,6 +20,8 @@ bool frmPoh1::invoiceJob()
     if (!frmhlav::pridejh())
         return false;
     unlock.dismiss();
+    // What the job has invoiced so far decides what this invoice bills.
+    relied().keep(job, jobInvoicedColumns(), "Zakázka " + job[Zak1::zakazka]);
     m_jobAsBuilt = readJobAsBuilt(company, job);
     buildFromJob(invoice.document(), job);
     m_newInvoices.prefer(invoice.type());

@@ -225,6 +225,9 @@ bool frmPoh1::finishDeliveryNotes(NoteRoad road)
     if (!frmhlav::pridejh())
         return false;
     unlock.dismiss();
+    if (!other) // another company's notes are marked there, and reserved for this invoice before it is saved
+        for (const Record& note : locked)
+            relied().keep(note, {N::cisfak, N::vyfaktur, N::fakturovat}, "Dodací list " + note[N::doklad].trimmed());
     if (other) {
         other->notes = locked;
         m_notesCompany = std::move(other);

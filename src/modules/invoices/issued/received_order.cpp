@@ -37,6 +37,7 @@ bool frmPoh1::billReceivedOrder()
         oMsg.Vystraha("Zadaná objednávka nebyla nalezena v evidenci!", "Vytvoření zálohové faktury");
         return true;
     }
+    relied().keep(*order, {}, "Objednávka " + (*order)[Objpri::doklad].trimmed());
     Records rows, sources, none;
     billOrder({company, invoice.profile, header, rows, none, sources, none, none}, *order);
     for (Record& row : rows)

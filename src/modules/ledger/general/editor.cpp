@@ -158,10 +158,8 @@ void frmUct5::editBegan()
 
 bool frmUct5::validace()
 {
-    // Each failing check is shown, so that the user learns of all faults at once.
-    if (!passes(checkMoneyDocument(document(), checking(caption))))
-        return false;
-    return MoneyEditor::validace();
+    // The document is completed first; each failing check is shown, so that the user learns of all faults at once.
+    return MoneyEditor::validace() && passes(checkMoneyDocument(document(), checking(caption)));
 }
 
 void frmUct5::faze6_inet(const Record& before)
