@@ -16,15 +16,16 @@ class Database;
 /// session, and for what the edit read without a lock.
 class ReliedRecords {
 public:
-    /// Says what follows where the record changed: nothing where it should refuse again, as a document built from the
-    /// record must be begun anew; or the text to tell, after which the edit relies on the record as it is now, as a
-    /// payment of a document that another has paid meanwhile is made once the user has been told and saves again.
+    /// Says what follows where the record changed: nothing where the save should refuse again, as a document built
+    /// from the record must be begun anew; or the text to tell, after which the edit relies on the record as it is
+    /// now, as a payment of a document that another has paid meanwhile is made once the user has been told and saves
+    /// again.
     using Told = std::function<QString(const Record& now)>;
 
-    /// Keeps the record as it was read. `columns`: those that the edit relies on, or all where none is given. `what`
-    /// names it to the user ("Dodací list DL0001"). The record read again, as when the user picks it again, is
-    /// relied on as it was read last.
-    void keep(const Record& asRead, Columns columns, const QString& what, Told told = {});
+    /// Keeps the record as it was read. `columns`: those that the edit relies on, or all where none is given.
+    /// `changed`: what the user is told where another workstation changed or deleted it, naming it and what was not
+    /// saved. The record read again, as when the user picks it again, is relied on as it was read last.
+    void keep(const Record& asRead, Columns columns, const QString& changed, Told told = {});
     void clear() { m_kept.clear(); }
     bool isEmpty() const { return m_kept.empty(); }
 
@@ -36,7 +37,7 @@ private:
     struct Kept {
         Record asRead;
         Columns columns;
-        QString what;
+        QString changed;
         Told told;
     };
     std::vector<Kept> m_kept;

@@ -53,7 +53,11 @@ Record lockUnpaid(Company& company, Locks& locks, const Record& document, bool f
 /// kept nobody off meanwhile: the payment is written only where the document is still as it was read.
 void relyOnDocument(ReliedRecords& relied, const Record& document, const Nalezy& paid)
 {
-    relied.keep(document, {}, "Doklad " + paid.doklad.trimmed());
+    relied.keep(document, {},
+                QString("Doklad %1 mezitím změnila jiná pracovní stanice (mohla jej zaplatit). Platba proto nebyla "
+                        "uložena, aby doklad nebyl zaplacen dvakrát. Zavřete okno tlačítkem Storno a zadejte platbu "
+                        "znovu podle toho, jak doklad stojí nyní.")
+                    .arg(paid.doklad.trimmed()));
 }
 
 class CashPayment : public Dialog {

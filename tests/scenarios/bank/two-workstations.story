@@ -24,7 +24,7 @@ press "Uložení zápisu"
 
 workstation 1
 press "Uložení zápisu"
-expect message "Faktura 26100001" "jiná pracovní stanice" "zkontrolujte částku"
+expect message "Fakturu 26100001" "jiné pracovní stanici" "zkontrolujte částku"
 expect "Částka" "1 000,00"
 expect table poh1 doklad=26100001 zaplkcs zaplaceno
   600.00 ne

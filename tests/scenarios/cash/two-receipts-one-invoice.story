@@ -25,7 +25,7 @@ expect table poh1 doklad zaplkcs zaplaceno
 
 workstation 1
 press "Uložení zápisu"
-expect message "jiná pracovní stanice" "Tato faktura již byla zaplacena."
+expect message "Fakturu 26100001" "jiné pracovní stanici" "Tato faktura již byla zaplacena." "přeplacen"
 expect "Celkem Kč" "12 100,00"
 expect table poh1 doklad zaplkcs zaplaceno
   26100001 12100.00 ano

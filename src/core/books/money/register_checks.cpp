@@ -332,7 +332,7 @@ void checkGoodsRates(MoneyChecks& checks)
     const MoneyDocument& document = checks.document;
     if (document.goods &&
         !std::ranges::all_of(*document.goods, [&](const Record& row) { return hasAllowedRate(document, row); }))
-        checks.refuse("Na řádku máte nepovolenou sazbu DPH!", Pokladrr::dan);
+        checks.refuseUntitled("Na řádku máte nepovolenou sazbu DPH!", Pokladrr::dan);
 }
 
 /// Goods rows that add up to more than the document, by a crown or more, are saved on the user's word.

@@ -151,9 +151,9 @@ void frmhlav::requireStoredAsRead(Locks& locks, bool deleting)
         return;
     if (deleting) {
         guarded([this] { reload(); });
-        throw Refusal("Záznam mezitím uložila jiná pracovní stanice, zatímco bylo přerušeno spojení se serverem. "
-                      "Proto nebyl vymazán. Na obrazovce je nyní tak, jak jej uložila; prohlédněte si jej a "
-                      "vymažte jej znovu, chcete-li.");
+        throw Refusal("Záznam mezitím změnila jiná pracovní stanice, zatímco bylo přerušeno spojení se serverem, a "
+                      "proto nebyl vymazán. Na obrazovce je nyní v podobě, v jaké jej uložila; zkontrolujte jej a "
+                      "chcete-li, vymažte jej znovu.");
     }
     throw Refusal("Záznam mezitím uložila jiná pracovní stanice, zatímco bylo přerušeno spojení se serverem. "
                   "Vaše změny nebyly uloženy, aby nepřepsaly její, a zůstávají na obrazovce. Opravu zrušte a "

@@ -209,12 +209,29 @@ bool MoneyEditor::passes(const MoneyChecks& checks)
 
 bool MoneyEditor::validace()
 {
+    complete();
+    warnOfClaimedTaxAdvance();
+    return true;
+}
+
+MoneyChecking MoneyEditor::completedByChecks(MoneyChecking checking)
+{
+    warnOfClaimedTaxAdvance();
+    checking.completes = [this] { complete(); };
+    return checking;
+}
+
+void MoneyEditor::complete()
+{
     if (bringInStep(document(), cUcelPlatby))
         oMsg.Info("Kvůli dorovnání hodnoty dokladu byla vygenerována zvláštní položka.", "Pozor!");
     giveRowsTheirIds();
+}
+
+void MoneyEditor::warnOfClaimedTaxAdvance()
+{
     if (paysClaimedTaxAdvance(document()))
         oMsg.Info("Pokud přeúčtujete, bude zrušeno uplatnění DPH podle Evidence záloh.", book.title);
-    return true;
 }
 
 void MoneyEditor::faze0_zamkni(Locks& locks)

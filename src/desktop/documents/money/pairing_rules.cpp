@@ -21,11 +21,11 @@ QString alreadyPaid(PairingCode sparevid)
     return sparevid == PairingCode::Recurring ? "Tyto platby již byly ukončeny." : "Tento doklad již byl zaplacen.";
 }
 
-/// How the paid document is named to the user.
-QString paidName(PairingCode sparevid, const QString& number)
+/// The paid document named as the object of a sentence: "Fakturu 26100001".
+QString paidObject(PairingCode sparevid, const QString& number)
 {
-    const char* const kind = sparevid == PairingCode::Invoice   ? "Faktura"
-                             : sparevid == PairingCode::Advance ? "Zálohová faktura"
+    const char* const kind = sparevid == PairingCode::Invoice   ? "Fakturu"
+                             : sparevid == PairingCode::Advance ? "Zálohovou fakturu"
                                                                 : "Doklad";
     return QString("%1 %2").arg(kind, number.trimmed());
 }
@@ -127,13 +127,23 @@ std::optional<Nalezy> MoneyEditor::findBySymbol(On on)
 void MoneyEditor::relyOnPaid(const Nalezy& paid)
 {
     const PairingCode sparevid = paid.sparevid;
-    if (const auto read = db.find(AppKody::dejSparAlias(sparevid, paid.pv)->documents, paid.id))
-        relied().keep(*read, {field::zaplkcs, field::zaplcastka, field::zaplaceno}, paidName(sparevid, paid.doklad),
-                      [this, sparevid](const Record& now) {
-                          return describeForPayment(company, now).zaplaceno
-                                     ? alreadyPaid(sparevid)
-                                     : QString("Jeho platby se mezitím změnily; zkontrolujte částku.");
-                      });
+    const std::optional<Record> read = db.find(AppKody::dejSparAlias(sparevid, paid.pv)->documents, paid.id);
+    if (!read)
+        return;
+    const QString object = paidObject(sparevid, paid.doklad);
+    const QString notSaved = "Doklad nebyl uložen a zůstává na obrazovce.";
+    relied().keep(
+        *read, {field::zaplkcs, field::zaplcastka, field::zaplaceno},
+        QString("%1 mezitím změnila nebo vymazala jiná pracovní stanice. %2 Spárujte jej znovu.").arg(object, notSaved),
+        [this, sparevid, object, notSaved](const Record& now) {
+            if (describeForPayment(company, now).zaplaceno)
+                return QString("%1 mezitím zaplatil doklad uložený na jiné pracovní stanici. %2\n%3 Uložíte-li jej "
+                               "znovu, bude s ním přesto spárován a bude přeplacen.")
+                    .arg(object, alreadyPaid(sparevid), notSaved);
+            return QString("%1 mezitím zčásti zaplatil doklad uložený na jiné pracovní stanici; zkontrolujte "
+                           "částku.\n%2 Uložíte-li jej znovu, bude s ním spárován na zadanou částku.")
+                .arg(object, notSaved);
+        });
 }
 
 void MoneyEditor::take(On on, const Nalezy& paid, Found found)

@@ -55,7 +55,7 @@ void frmBanka_z::faze6_inet(const Record& before)
 
 bool frmBanka_z::validace()
 {
-    return MoneyEditor::validace() && passes(checkMoneyDocument(document(), checking()));
+    return passes(checkMoneyDocument(document(), completedByChecks(checking())));
 }
 
 // Amounts

@@ -173,7 +173,7 @@ bool frmBanka::validace()
 {
     if (const auto account = db.first(Banucty::uct == header[Banka::uct]))
         header.set(Banka::devizovy, (*account)[Banucty::devizovy]);
-    if (!MoneyEditor::validace() || !passes(checkMoneyDocument(document(), checking())))
+    if (!passes(checkMoneyDocument(document(), completedByChecks(checking()))))
         return false;
 
     const bool paysBySymbol =

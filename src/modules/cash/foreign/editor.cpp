@@ -149,7 +149,7 @@ bool frmPoklad_z::pairsByPick() const
 
 bool frmPoklad_z::validace()
 {
-    return MoneyEditor::validace() && passes(checkMoneyDocument(document(), checking()));
+    return passes(checkMoneyDocument(document(), completedByChecks(checking())));
 }
 
 void frmPoklad_z::faze6_inet(const Record& before)

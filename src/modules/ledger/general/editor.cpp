@@ -158,8 +158,8 @@ void frmUct5::editBegan()
 
 bool frmUct5::validace()
 {
-    // The document is completed first; each failing check is shown, so that the user learns of all faults at once.
-    return MoneyEditor::validace() && passes(checkMoneyDocument(document(), checking(caption)));
+    // Each failing check is shown, so that the user learns of all faults at once; the document is completed then.
+    return passes(checkMoneyDocument(document(), completedByChecks(checking(caption))));
 }
 
 void frmUct5::faze6_inet(const Record& before)
