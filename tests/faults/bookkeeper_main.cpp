@@ -22,10 +22,11 @@
 //     kolt-bookkeeper FOLDER SEED COUNT postgres HOST DATABASE advances
 //
 // It prints "ready" once the company is open and begins on a line of its standard input, so that several begin
-// together. It prints "saving ROAD" before each new document, or "saving ROAD COUNT" before a save that may commit
-// COUNT documents, each on its own, before it tells of them; "invoice ID", "document TABLE ID" or "paid ID AMOUNT"
-// after it; "correcting ID CHANGE" before it corrects what it paid on an invoice and "corrected" after; "refused" when
-// the invoice is held by another workstation, and "message TEXT" for whatever a user would have been shown. An error
+// together. It prints "round N" as it begins its round N, "saving ROAD" before each new document, or "saving ROAD
+// COUNT" before a save that may commit COUNT documents, each on its own, before it tells of them; "invoice ID",
+// "document TABLE ID" or "paid ID AMOUNT" after it; "correcting ID CHANGE" before it corrects what it paid on an
+// invoice and "corrected" after; "refused" when what it saves is held by another workstation, after which it waits a
+// moment and saves again, as a user would, and "message TEXT" for whatever a user would have been shown. An error
 // ends it with the error on its standard error.
 
 #include "bookkeeper.h"
@@ -153,8 +154,16 @@ public:
             setIfKept(debt, field::variabil, QString("%1%2").arg(m_seed).arg(n));
             if (*documents == Zav2::table())
                 debt.set(Zav2::ucet, "19-2000145399/0800");
-            Records payments;
-            writeDebtDocument({m_company, payable, debt, payments}, SavedBy::run());
+            Record saved = debt;
+            retriedWhileHeld(
+                m_random,
+                [&] {
+                    saved = debt;
+                    Records payments;
+                    writeDebtDocument({m_company, payable, saved, payments}, SavedBy::run());
+                },
+                Retried::WhileHeld);
+            debt = saved;
             say(QString("document %1 %2").arg(documents->name()).arg(debt.id()));
             if (*documents == Zav2::table())
                 owed = debt;
@@ -316,6 +325,7 @@ int work(const QStringList& arguments)
     }
     const bool allRoads = arguments.endsWith("all");
     for (int n = 1; count == 0 || n <= count; ++n) {
+        say(QString("round %1").arg(n));
         workstation.issueInvoice(n);
         const Record advance = workstation.issueAdvance(n);
         const Record payable = workstation.saveDebts(n);

@@ -274,9 +274,15 @@ void Bookkeeping::go()
 
 void Bookkeeping::waitForSaves(int count)
 {
-    while (saves < count && m_process.state() == QProcess::Running) {
+    waitUntil([&] { return saves >= count; });
+}
+
+void Bookkeeping::waitUntil(const std::function<bool()>& reached)
+{
+    read(reached);
+    while (!reached() && m_process.state() == QProcess::Running) {
         m_process.waitForReadyRead(1000);
-        read();
+        read(reached);
     }
 }
 
@@ -294,19 +300,33 @@ bool Bookkeeping::finished(int milliseconds)
     return ended && m_process.exitStatus() == QProcess::NormalExit && m_process.exitCode() == 0;
 }
 
-void Bookkeeping::read()
+void Bookkeeping::read(const std::function<bool()>& reached)
 {
     m_unread += m_process.readAllStandardOutput();
     errors += QString::fromUtf8(m_process.readAllStandardError());
-    const qsizetype end = m_unread.lastIndexOf('\n') + 1;
-    for (const QString& line : QString::fromUtf8(m_unread.left(end)).split('\n', Qt::SkipEmptyParts)) {
+    qsizetype end = 0;
+    for (qsizetype next = m_unread.indexOf('\n'); next >= 0 && !(reached && reached());
+         next = m_unread.indexOf('\n', end)) {
+        const QString line = QString::fromUtf8(m_unread.mid(end, next - end));
+        end = next + 1;
+        if (line.isEmpty())
+            continue;
         const QStringList words = line.split(' ');
         saving = words[0] == "saving" || words[0] == "correcting";
-        if (words[0] == "saving") {
+        if (words[0] == "round") {
+            round = words.value(1).toInt();
+            savesBefore[round] = saves;
+        } else if (words[0] == "saving") {
             ++saves;
             road = words.value(1);
+            ++begun[road];
             together = std::max(words.value(2).toInt(), 1);
         } else if (words[0] == "correcting") {
+            // A road of its own, though it begins no new document.
+            ++saves;
+            road = "correctPayment";
+            ++begun[road];
+            together = 1;
             correcting = {words.value(1).toLongLong(), Decimal::parse(words.value(2)).value_or(Decimal())};
         } else if (words[0] == "corrected") {
             paid[correcting->first] += correcting->second;

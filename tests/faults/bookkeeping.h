@@ -7,6 +7,8 @@
 
 #include <QProcess>
 
+#include <functional>
+
 namespace kolt {
 
 /// The screws that the company has in stock before any invoice issues them.
@@ -34,6 +36,8 @@ public:
     void go();
     /// Waits until it has begun `count` saves in all, or has ended.
     void waitForSaves(int count);
+    /// Waits until what it has said so far makes `reached` true, or it has ended; what it says after is left unread.
+    void waitUntil(const std::function<bool()>& reached);
     void kill();
     /// Waits for its end; true when it ended by itself, having done all its work.
     bool finished(int milliseconds);
@@ -53,6 +57,11 @@ public:
     bool saving = false;
     /// The saves that it has begun.
     int saves = 0;
+    /// The round that it is in, from 1, and the saves that it had begun before each round, by the round.
+    int round = 0;
+    std::map<int, int> savesBefore;
+    /// The saves that it has begun on each road.
+    std::map<QString, int> begun;
     /// The road of the last save that it has begun, and how many documents that save may commit before it tells of
     /// them: one, or each file of a folder that an import takes.
     QString road;
@@ -61,7 +70,7 @@ public:
     std::optional<std::pair<Id, Decimal>> correcting;
 
 private:
-    void read();
+    void read(const std::function<bool()>& reached = {});
 
     QProcess m_process;
     QByteArray m_unread;

@@ -1,13 +1,22 @@
 #include "bookkeeping.h"
 #include "kills.h"
 
+#include "books/invariants.h"
 #include "books/invoice/other_company.h"
+#include "books/invoice/profile.h"
+#include "books/ledger/turnovers.h"
 #include "books/payments/matching_runs.h"
+#include "books/posting/posting.h"
+#include "schema/advances.h"
 #include "schema/bank.h"
+#include "schema/cash.h"
+#include "schema/foreign_invoices.h"
 #include "schema/general_documents.h"
+#include "schema/invoices.h"
 #include "schema/kinds.h"
 #include "schema/other_debts.h"
 #include "schema/partners.h"
+#include "schema/payables.h"
 #include "schema/received_orders.h"
 #include "schema/stock.h"
 #include "schema/system.h"
@@ -19,12 +28,15 @@
 
 #include <iostream>
 #include <random>
+#include <set>
+#include <tuple>
 
 namespace kolt {
 
 namespace {
 
-/// The kills of a run over every road: enough that one falls, now and then, between two commits of one save.
+/// The kills of a run over every road: enough that one falls, now and then, between two commits of one save. A long
+/// run of KOLT_KILLS kills reaches every road.
 int killsOverEveryRoad()
 {
     return kills(24);
@@ -49,11 +61,15 @@ struct Tally {
     int imported = 0;
     /// The kills by the road of the save that was under way or had come last.
     std::map<QString, int> roads;
+    /// What the killed processes have shown of their rounds: the most saves that one took, and the most saves that
+    /// each road began in the rounds over which the kills spread.
+    int savesOfARound = 0;
+    std::map<QString, int> begun;
 };
 
 /// Sets the process to work and kills it at a random moment of its first `saves` saves: within one of them or between
-/// two, on whichever road it is.
-void killAtRandom(Bookkeeping& process, std::mt19937& random, int saves)
+/// two.
+void killWithin(Bookkeeping& process, std::mt19937& random, int saves)
 {
     ASSERT_TRUE(process.ready()) << process.errors.toStdString();
     process.go();
@@ -62,12 +78,53 @@ void killAtRandom(Bookkeeping& process, std::mt19937& random, int saves)
     process.kill();
     ASSERT_EQ(process.errors.toStdString(), "") << "on the road " << process.road.toStdString();
     ASSERT_EQ(process.messages, QStringList());
-    // Alone on the company, nothing that it saves is held elsewhere; a refusal is a road that refuses its documents.
     ASSERT_EQ(process.refusals, 0);
 }
 
-/// The saves of two rounds of a process on all its roads, over which the kills spread.
-constexpr int savesOfTwoRounds = 80;
+/// A process's rounds over which the kills spread: every road has been taken by the end of the third, the correction
+/// of a payment and the renewal of the recurring payables among them.
+constexpr int roundsOfEveryRoad = 3;
+
+/// Sets the process to work and kills it at a random moment: half the time within or after a random save of a random
+/// one of its first rounds, on whichever road that is, and half the time within or just after a save on the road
+/// that the kills have reached least so far. What the process shows of its rounds is kept for the next kills.
+void killAtRandom(Bookkeeping& process, std::mt19937& random, Tally& tally)
+{
+    ASSERT_TRUE(process.ready()) << process.errors.toStdString();
+    process.go();
+    const auto beyond = [&] { return process.round > roundsOfEveryRoad; };
+    std::vector<QString> least;
+    for (const auto& [road, saves] : tally.begun)
+        if (least.empty() || tally.roads[road] < tally.roads[least.front()])
+            least = {road};
+        else if (tally.roads[road] == tally.roads[least.front()])
+            least.push_back(road);
+    if (least.empty() || random() % 2) {
+        const int round = 1 + static_cast<int>(random() % roundsOfEveryRoad);
+        const int save = static_cast<int>(random() % std::max(tally.savesOfARound, 40));
+        process.waitUntil([&] {
+            return process.round > round ||
+                   (process.round == round && process.saves >= process.savesBefore.at(round) + save);
+        });
+        QThread::usleep(random() % 50'000);
+    } else {
+        const QString road = least[random() % least.size()];
+        const int saves = 1 + static_cast<int>(random() % tally.begun[road]);
+        process.waitUntil([&] { return beyond() || process.begun[road] >= saves; });
+        // Most saves take a few milliseconds: some kills fall within the save, some after it.
+        QThread::usleep(random() % (random() % 2 ? 2'000 : 20'000));
+    }
+    process.kill();
+    ASSERT_EQ(process.errors.toStdString(), "") << "on the road " << process.road.toStdString();
+    ASSERT_EQ(process.messages, QStringList());
+    // Alone on the company, nothing that it saves is held elsewhere; a refusal is a road that refuses its documents.
+    ASSERT_EQ(process.refusals, 0);
+    for (int round = 1; process.savesBefore.contains(round + 1); ++round)
+        tally.savesOfARound =
+            std::max(tally.savesOfARound, process.savesBefore[round + 1] - process.savesBefore[round]);
+    for (const auto& [road, saves] : process.begun)
+        tally.begun[road] = std::max(tally.begun[road], saves);
+}
 
 /// Delivery notes DL1 to DL`count` of the customer 25063677 in the database `db`, free to invoice, each of one row
 /// of one to three hundreds.
@@ -116,6 +173,73 @@ int openPaidByGeneralDocuments(Database& db, const Table& debts)
     return open;
 }
 
+/// The payments of documents, of every register that the roads pay.
+const std::vector<const Table*> paymentTables{&Poh1p::table(), &Poh2p::table(), &Zav2p::table(),   &Poh3p::table(),
+                                              &Zav3p::table(), &Zav1p::table(), &Poh1p_z::table(), &ZavpJcd::table()};
+
+/// What no two workstations may do twice, a line for each time it was: a paying document, or a row of one, that is
+/// the payment of two documents or twice of one; a document paid more than it asks; a delivery note or a job billed
+/// by two invoices; a file imported twice.
+QStringList doneTwice(Company& company)
+{
+    Database& db = company.db;
+    QStringList breaches;
+    constexpr Column<QString> way{"zaplzpusob"}, account{"zaplucet"}, payer{"zapldoklad"};
+    constexpr Column<bool> byRow{"zradku"};
+    constexpr Column<Id> row{"id_radku"};
+    std::map<QString, QString> payments; // the paying document or row: the document that it pays
+    for (const Table* table : paymentTables)
+        db.forEach(Query(*table), [&](const Record& payment) {
+            const QString paying =
+                QString("%1 %2 %3%4")
+                    .arg(payment[way], payment[account], payment[payer])
+                    .arg(payment.has(byRow) && payment[byRow] ? QString(" row %1").arg(payment[row]) : QString());
+            const QString paid = QString("%1 %2").arg(table->name()).arg(payment[field::id_hlava]);
+            if (payments.contains(paying))
+                breaches << QString("%1 pays twice: %2 and %3").arg(paying, payments[paying], paid);
+            payments[paying] = paid;
+        });
+    for (const Table* documents :
+         {&Poh1::table(), &Poh2::table(), &Zav2::table(), &Poh3::table(), &Zav3::table(), &Poh1_z::table()})
+        db.forEach(Query(*documents), [&](const Record& document) {
+            if (document[field::zaplkcs] > document[field::kcs])
+                breaches << QString("%1 %2 is paid %3 of %4")
+                                .arg(documents->name(), document[field::doklad], document[field::zaplkcs].toString(),
+                                     document[field::kcs].toString());
+        });
+    std::map<QString, QString> billing; // a delivery note or a job: the invoice that bills it
+    const auto billed = [&](const QString& what, const QString& invoice) {
+        if (billing.contains(what))
+            breaches << QString("%1 is billed by %2 and %3").arg(what, billing[what], invoice);
+        billing[what] = invoice;
+    };
+    const Column<QString> note = *issuedInvoiceProfile().writeBack.issueNote;
+    for (const Record& invoice : db.select(Poh1::table())) {
+        for (const Record& source : db.rowsOf(Poh1z::table(), invoice.id()))
+            if (!source[note].trimmed().isEmpty())
+                billed("delivery note " + source[note].trimmed(), invoice[Poh1::doklad]);
+        if (invoice[Poh1::typfa] == TypFa::DleZakazky)
+            billed("job " + invoice[Poh1::zakazka].trimmed(), invoice[Poh1::doklad]);
+    }
+    // Every invoice that the roads' files bring has a symbol of its own.
+    std::map<QString, QString> imported;
+    db.forEach(Query(Poh1::table()), [&](const Record& invoice) {
+        if (!invoice[Poh1::poznamka].contains("Načteno ze souboru") || invoice[Poh1::variabil].isEmpty())
+            return;
+        if (imported.contains(invoice[Poh1::variabil]))
+            breaches << QString("invoices %1 and %2 are imported of one invoice of the symbol %3")
+                            .arg(imported[invoice[Poh1::variabil]], invoice[Poh1::doklad], invoice[Poh1::variabil]);
+        imported[invoice[Poh1::variabil]] = invoice[Poh1::doklad];
+    });
+    std::set<std::tuple<QString, QString, qint64>> files;
+    for (const Record& file : db.select(Impsoub::table()))
+        if (!files.insert({file[Impsoub::tabulka], file[Impsoub::soubor], file[Impsoub::poradi]}).second)
+            breaches << QString("the file %1 (item %2) is imported twice")
+                            .arg(file[Impsoub::soubor])
+                            .arg(file[Impsoub::poradi]);
+    return breaches;
+}
+
 /// Kills processes at work on the company `count` times, and checks the books after each.
 void killOn(TestCompany& books, int count, std::mt19937& random, Tally& tally)
 {
@@ -125,7 +249,7 @@ void killOn(TestCompany& books, int count, std::mt19937& random, Tally& tally)
     for (int kill = 1; kill <= count; ++kill) {
         Bookkeeping& process = *processes.emplace_back(
             std::make_unique<Bookkeeping>(books, ++tally.kills, 0, nullptr, Bookkeeping::AllRoads));
-        ASSERT_NO_FATAL_FAILURE(killAtRandom(process, random, savesOfTwoRounds));
+        ASSERT_NO_FATAL_FAILURE(killAtRandom(process, random, tally));
         killed.push_back(&process);
 
         const std::unique_ptr<Company> company = books.anotherWorkstation();
@@ -136,6 +260,7 @@ void killOn(TestCompany& books, int count, std::mt19937& random, Tally& tally)
         ASSERT_EQ(breachesAfter(*company, killed, kill).join('\n'), "") << "kill " << tally.kills << ", run again";
         ASSERT_EQ(openPaidByGeneralDocuments(company->db, Zav2::table()), 0) << "kill " << tally.kills << ", run again";
         ASSERT_EQ(openPaidByGeneralDocuments(company->db, Poh2::table()), 0) << "kill " << tally.kills << ", run again";
+        ASSERT_EQ(doneTwice(*company).join('\n'), "") << "kill " << tally.kills << ", run again";
         const int unsaidNow = unsaidDocuments(*company, killed);
         ASSERT_LE(unsaidNow, unsaid + process.together)
             << "kill " << tally.kills << " on the road " << process.road.toStdString();
@@ -159,19 +284,159 @@ TEST(Faults, AKilledSaveLeavesEachDocumentWholeOrAbsent)
     constexpr int killsPerCompany = 20; // a larger company only makes each check slower
     std::mt19937 random(qEnvironmentVariableIntValue("KOLT_SEED"));
     Tally tally;
+    // Told also when a breach ends the run: the kills by road show what it reached.
+    const struct Told {
+        const Tally& tally;
+        ~Told()
+        {
+            std::cout << "killed " << tally.kills << " times, " << tally.inSave << " of them in a save, after "
+                      << tally.stored << " saved documents; the document in hand was found whole " << tally.whole
+                      << " times and absent " << tally.kills - tally.whole << " times; " << tally.imported
+                      << " invoices came from files" << std::endl;
+            std::cout << "kills by road:";
+            for (const auto& [road, count] : tally.roads)
+                std::cout << ' ' << road.toStdString() << ' ' << count;
+            std::cout << std::endl;
+        }
+    } told{tally};
     while (tally.kills < killsOverEveryRoad()) {
         TestCompany books;
-        prepareRoads(books, 2 * killsPerCompany);
+        prepareRoads(books, roundsOfEveryRoad * killsPerCompany);
         ASSERT_NO_FATAL_FAILURE(
             killOn(books, std::min(killsPerCompany, killsOverEveryRoad() - tally.kills), random, tally));
     }
-    std::cout << "killed " << tally.kills << " times, " << tally.inSave << " of them in a save, after " << tally.stored
-              << " saved documents; the document in hand was found whole " << tally.whole << " times and absent "
-              << tally.kills - tally.whole << " times; " << tally.imported << " invoices came from files" << std::endl;
-    std::cout << "kills by road:";
-    for (const auto& [road, count] : tally.roads)
-        std::cout << ' ' << road.toStdString() << ' ' << count;
-    std::cout << std::endl;
+}
+
+namespace {
+
+/// How many times two processes take every road at once: KOLT_TWO_RUNS asks for the long run.
+int runsOfTwo()
+{
+    const int asked = qEnvironmentVariableIntValue("KOLT_TWO_RUNS");
+    return asked > 0 ? asked : 1;
+}
+
+} // namespace
+
+// Two processes take every road at once, each saving again after a pause where the other holds what it writes, as a
+// user would; in every other run one of them is killed at a random moment of its rounds. The other ends its rounds,
+// nothing that either stored is lost, and nothing is paid, paired, billed or imported twice.
+TEST(Faults, TwoProcessesOnEveryRoadDoNothingTwice)
+{
+    std::mt19937 random(qEnvironmentVariableIntValue("KOLT_SEED"));
+    int refusals = 0;
+    int messages = 0;
+    int documents = 0;
+    int killed = 0;
+    for (int run = 1; run <= runsOfTwo(); ++run) {
+        TestCompany books;
+        prepareRoads(books, 2 * roundsOfEveryRoad);
+        const unsigned seed = 2 * qEnvironmentVariableIntValue("KOLT_SEED") + 2 * run;
+        const std::string which =
+            QString("run %1 of processes %2 and %3").arg(run).arg(seed - 1).arg(seed).toStdString();
+        std::vector<std::unique_ptr<Bookkeeping>> two;
+        for (const unsigned each : {seed - 1, seed})
+            two.push_back(
+                std::make_unique<Bookkeeping>(books, each, roundsOfEveryRoad, nullptr, Bookkeeping::AllRoads));
+        for (const auto& process : two)
+            ASSERT_TRUE(process->ready()) << process->errors.toStdString();
+        for (const auto& process : two)
+            process->go();
+        Bookkeeping* victim = run % 2 == 0 ? two[random() % 2].get() : nullptr;
+        if (victim) {
+            const int round = 1 + static_cast<int>(random() % roundsOfEveryRoad);
+            const int save = static_cast<int>(random() % 40);
+            victim->waitUntil([&] {
+                return victim->round > round ||
+                       (victim->round == round && victim->saves >= victim->savesBefore.at(round) + save);
+            });
+            QThread::usleep(random() % 50'000);
+            victim->kill();
+            ++killed;
+            std::cout << which << ": killed on the road " << victim->road.toStdString() << std::endl;
+        }
+        std::vector<const Bookkeeping*> both;
+        for (const auto& process : two) {
+            if (process.get() != victim) {
+                EXPECT_TRUE(process->finished(600'000))
+                    << which << ": process " << seed - 1 + both.size() << " on the road " << process->road.toStdString()
+                    << ": " << process->errors.toStdString();
+            }
+            EXPECT_EQ(process->errors.toStdString(), "") << which;
+            refusals += process->refusals;
+            messages += static_cast<int>(process->messages.size());
+            for (const QString& message : process->messages)
+                std::cout << which << " was told: " << message.toStdString() << std::endl;
+            both.push_back(process.get());
+        }
+        const int unsaid = victim ? victim->together : 0;
+        const std::unique_ptr<Company> company = books.anotherWorkstation();
+        EXPECT_EQ(doneTwice(*company).join('\n'), "") << which;
+        // What a run left to the next, because the other held it, the next pairs.
+        runMatching(*company, supplierMatching());
+        runMatching(*company, customerMatching());
+        EXPECT_EQ((breachesAfter(*company, both, unsaid) + doneTwice(*company)).join('\n'), "")
+            << which << ", run again";
+        EXPECT_EQ(openPaidByGeneralDocuments(company->db, Zav2::table()), 0) << which;
+        EXPECT_EQ(openPaidByGeneralDocuments(company->db, Poh2::table()), 0) << which;
+        documents += static_cast<int>(both[0]->invoices.size() + both[1]->invoices.size());
+    }
+    std::cout << runsOfTwo() << " runs of two processes on every road, " << killed << " of them with one killed, "
+              << documents << " invoices; " << refusals
+              << " saves were held by the other process and saved again; the processes were told " << messages
+              << " things" << std::endl;
+}
+
+// A save that wrote a line of its posting a crown off, had its check at the commit let it through, breaks the books:
+// the invariants that judge every kill see it, on every posted register that the roads write. The turnovers follow
+// the line, as they would follow what such a save wrote.
+TEST(Faults, AJournalLineWrittenACrownOffBreaksTheBooks)
+{
+    TestCompany books;
+    prepareRoads(books, 2);
+    Bookkeeping process(books, 1, 1, nullptr, Bookkeeping::AllRoads);
+    ASSERT_TRUE(process.ready()) << process.errors.toStdString();
+    process.go();
+    ASSERT_TRUE(process.finished(300'000)) << process.errors.toStdString();
+    const std::unique_ptr<Company> company = books.anotherWorkstation();
+    Database& db = company->db;
+    ASSERT_EQ(violatedInvariants(*company).join('\n'), "");
+    QStringList unseen;
+    int spoiled = 0;
+    for (const Table* documents :
+         {&Poh1::table(), &Poh2::table(), &Zav2::table(), &Poklad::table(), &Banka::table(), &Uct5::table(),
+          &Poklad_z::table(), &Banka_z::table(), &ZavJcd::table(), &Sklpoh::table(), &Dph_odna::table()}) {
+        std::optional<Record> line;
+        Record document(*documents);
+        for (const Record& each : db.select(Query(*documents).where(field::id_denik != 0).orderBy(idColumn)))
+            if (const Records lines = journalLinesOf(*company, each); !lines.empty()) {
+                line = lines.front();
+                document = each;
+                break;
+            }
+        if (!line)
+            continue;
+        ++spoiled;
+        Record off = *line;
+        off.set(field::kcs, (*line)[field::kcs] + 1);
+        db.update(*line, off);
+        recomputeTurnovers(*company);
+        const QStringList breaches = violatedInvariants(*company);
+        if (breaches.isEmpty())
+            unseen << QString("%1 %2").arg(documents->name(), document[field::doklad]);
+        db.update(off, *line);
+        recomputeTurnovers(*company);
+    }
+    EXPECT_GE(spoiled, 8);
+    EXPECT_EQ(unseen.join('\n'), "") << "a line a crown off is passed on these documents";
+    EXPECT_EQ(violatedInvariants(*company).join('\n'), "");
+
+    // Lines that the user corrected in the journal are his, and stand apart from the document's amount.
+    const Record invoice = db.select(Query(Poh1::table()).where(field::id_denik != 0).orderBy(idColumn)).front();
+    Records corrected = journalLinesOf(*company, invoice);
+    corrected.front().set(field::kcs, corrected.front()[field::kcs] - 100);
+    replaceJournalLines(*company, invoice, corrected);
+    EXPECT_EQ(violatedInvariants(*company).join('\n'), "");
 }
 
 namespace {
@@ -194,7 +459,7 @@ void killOnNotes(TestCompany& books, TestCompany& other, int count, std::mt19937
     std::vector<const Bookkeeping*> killed;
     for (int kill = 1; kill <= count; ++kill) {
         Bookkeeping& process = *processes.emplace_back(std::make_unique<Bookkeeping>(books, ++tally.kills, 0, &other));
-        ASSERT_NO_FATAL_FAILURE(killAtRandom(process, random, 10));
+        ASSERT_NO_FATAL_FAILURE(killWithin(process, random, 10));
         killed.push_back(&process);
         tally.inSave += process.saving;
 

@@ -46,6 +46,7 @@
 #include "schema/received_orders.h"
 #include "schema/stock.h"
 
+#include <QElapsedTimer>
 #include <QThread>
 
 namespace kolt {
@@ -98,29 +99,50 @@ InvoiceDocument invoiceOf(Company& company, Record& header, Records& rows, Recor
     return {company, issuedInvoiceProfile(), header, rows, payments, sources, none, none};
 }
 
-/// A road whose run leaves out a document has not taken it: the test would pass it by unseen.
+/// A road whose run leaves out a document has not taken it: the test would pass it by unseen. One that another
+/// workstation held is tried again, as a user would.
+void requireNoneRefused(const QStringList& reasons, const QString& text)
+{
+    if (reasons.isEmpty())
+        return;
+    if (std::ranges::all_of(reasons, [](const QString& reason) { return heldElsewhere(reason); }))
+        throw Refusal(text);
+    throw Error(text);
+}
+
 void requireNoneRefused(const BatchSummary& summary)
 {
-    if (!summary.refused.empty())
-        throw Error(summary.text());
+    QStringList reasons;
+    for (const RefusedDocument& refused : summary.refused)
+        reasons << refused.reason;
+    requireNoneRefused(reasons, summary.text());
 }
 
 } // namespace
 
-void retriedWhileHeld(std::mt19937& random, const std::function<void()>& action)
+bool heldElsewhere(const QString& refusal)
 {
-    QString refused;
-    for (int attempt = 0; attempt < 100; ++attempt) {
+    return refusal.contains("právě někdo mění") || refusal.contains("Nepodařilo se zamknout");
+}
+
+void retriedWhileHeld(std::mt19937& random, const std::function<void()>& action, Retried retried)
+{
+    QElapsedTimer waited;
+    waited.start();
+    for (;;) {
         try {
             return action();
         } catch (const Refusal& refusal) {
+            if (retried == Retried::WhileHeld && !heldElsewhere(refusal.text()))
+                throw;
+            // Held for a minute, or refused for a reason of its own for as long: the test names it.
+            if (waited.elapsed() > 60'000)
+                throw Error("Záznam se nepodařilo uložit: drží jej jiná stanice. " + refusal.text());
             say("refused");
-            refused = refusal.text();
-            QThread::msleep(random() % 5);
+            // The user reads the warning, closes it and saves again.
+            QThread::msleep(5 + random() % 45);
         }
     }
-    // Held a hundred times over, or refused for a reason of its own: the test names it.
-    throw Error("Platbu se nepodařilo uložit: faktury právě mění jiné stanice. " + refused);
 }
 
 OtherRoads::OtherRoads(Company& company, Clerk& clerk, std::mt19937& random, unsigned seed)
@@ -132,33 +154,41 @@ QString OtherRoads::subject(int n, const char* road) const
     return QString("%1/%2/%3").arg(m_seed).arg(n).arg(road);
 }
 
+void OtherRoads::held(const std::function<void()>& save)
+{
+    retriedWhileHeld(m_random, save, Retried::WhileHeld);
+}
+
 void OtherRoads::travel(int n, const Record& payable, const Record& advance)
 {
-    generalDocument(n);
-    foreignCash(n);
-    foreignStatement(n);
-    customs(n);
-    recurringCard(n);
-    assetPackage(n, assetCard(n));
-    finalInvoice(n, advance);
-    invoiceOfANote(n);
+    // Each road of one save is tried again whole; those of several saves try each again on its own.
+    held([&] { generalDocument(n); });
+    held([&] { foreignCash(n); });
+    held([&] { foreignStatement(n); });
+    held([&] { customs(n); });
+    held([&] { recurringCard(n); });
+    Record card(Maj1::table());
+    held([&] { card = assetCard(n); });
+    held([&] { assetPackage(n, card); });
+    held([&] { finalInvoice(n, advance); });
+    held([&] { invoiceOfANote(n); });
     invoiceOfAJob(n);
-    paymentOrder(payable);
+    held([&] { paymentOrder(payable); });
     xmlImport(n);
     supplierRun(n);
     customerRun(n);
     if (n % 3 == 0)
-        renewRecurringCards();
-    receivedOrder(n);
-    calculation(n);
+        held([&] { renewRecurringCards(); });
+    held([&] { receivedOrder(n); });
+    held([&] { calculation(n); });
     selfAssessment(n);
     storedIssue(n);
     olderForeignRun(n);
-    statementFile(n);
+    held([&] { statementFile(n); });
     generalImport(n);
-    receivedAdvanceImport(n);
-    outsideTable(n);
-    openingEntries(n);
+    held([&] { receivedAdvanceImport(n); });
+    held([&] { outsideTable(n); });
+    held([&] { openingEntries(n); });
     dataPack(n);
 }
 
@@ -240,7 +270,7 @@ void OtherRoads::recurringCard(int n)
 void OtherRoads::renewRecurringCards()
 {
     say("saving renewRecurringCards");
-    renewRecurringDocuments(m_company, *orderSourceOf("zav4_uhr"), showingUser(m_company.oMsg));
+    requireNoneRefused(renewRecurringDocuments(m_company, *orderSourceOf("zav4_uhr"), showingUser(m_company.oMsg)));
 }
 
 Record OtherRoads::assetCard(int n)
@@ -319,24 +349,30 @@ void OtherRoads::invoiceOfAJob(int n)
     job.set(Zak1::zakazka, QString("J%1-%2").arg(m_seed).arg(n)).set(Zak1::material22, 100).set(Zak1::vykony, 300);
     job.set(Zak1::druh, "ZAK").set(Zak1::datum, m_company.workingDate()).set(Zak1::popis, subject(n, "job"));
     job.set(Zak1::ico, "25063677");
-    say("saving job");
-    writeJob(m_company, job);
+    held([&] {
+        say("saving job");
+        Record saved = job;
+        writeJob(m_company, saved);
+        job = saved;
+    });
     say(QString("document zak1 %1").arg(job.id()));
-    say("saving invoiceOfAJob");
-    Locks locks(db);
-    locks.record(Zak1::table(), job.id(), "zakázka");
-    const JobAsBuilt built = readJobAsBuilt(m_company, job);
-    Record header = newInvoice(m_company, issuedInvoiceProfile(), {}, "FV", m_company.workingDate());
-    header.set(Poh1::sklad, "1"); // the warehouse that a window proposes
-    header.set(Poh1::typfa, TypFa::DleZakazky);
-    Records rows, payments, sources, none;
-    const InvoiceDocument document = invoiceOf(m_company, header, rows, payments, sources, none);
-    buildFromJob(document, built.job);
-    header.set(Poh1::predmet, subject(n, "job"));
-    totalInvoice(document);
-    writeInvoice(document, SavedBy::run(),
-                 {.locks = &locks, .written = [&](const Record& saved) { writeJobInvoiced(db, saved, built); }});
-    say(QString("invoice %1").arg(header.id()));
+    held([&] {
+        say("saving invoiceOfAJob");
+        Locks locks(db);
+        locks.record(Zak1::table(), job.id(), "zakázka");
+        const JobAsBuilt built = readJobAsBuilt(m_company, job);
+        Record header = newInvoice(m_company, issuedInvoiceProfile(), {}, "FV", m_company.workingDate());
+        header.set(Poh1::sklad, "1"); // the warehouse that a window proposes
+        header.set(Poh1::typfa, TypFa::DleZakazky);
+        Records rows, payments, sources, none;
+        const InvoiceDocument document = invoiceOf(m_company, header, rows, payments, sources, none);
+        buildFromJob(document, built.job);
+        header.set(Poh1::predmet, subject(n, "job"));
+        totalInvoice(document);
+        writeInvoice(document, SavedBy::run(),
+                     {.locks = &locks, .written = [&](const Record& saved) { writeJobInvoiced(db, saved, built); }});
+        say(QString("invoice %1").arg(header.id()));
+    });
 }
 
 /// A payment order of what the round's other payable owes, which marks it sent.
@@ -348,28 +384,43 @@ void OtherRoads::paymentOrder(const Record& payable)
         say(QString("document banprik %1").arg(order));
 }
 
+/// An other payable or receivable of no payments, written as its window writes it.
+void OtherRoads::writeDebt(const Record& debt)
+{
+    const QString road = debt.table() == Zav2::table() ? "supplierRun" : "customerRun";
+    Record saved = debt;
+    held([&] {
+        say("saving " + road);
+        saved = debt;
+        Records payments;
+        writeDebtDocument({m_company, *payableRegisterOf(debt.table()), saved, payments}, SavedBy::run());
+    });
+    say(QString("document %1 %2").arg(debt.table().name()).arg(saved.id()));
+}
+
 /// An other payable with a symbol, and an expense that pays it but was saved without naming it, which the supplier run
 /// pairs with all else that it finds unpaired. Killed in the run, each document that it reached is paired whole or not
 /// at all.
 void OtherRoads::supplierRun(int n)
 {
-    say("saving supplierRun");
     const Decimal amount = 100 * (n % 3 + 1);
     const QString symbol = QString("%1%2").arg(m_seed).arg(n);
     Record payable =
         dated(Record(Zav2::table()), m_company.workingDate(), {field::datum, field::pripad, field::splatnost});
     payable.set(Zav2::druh, "OP").set(Zav2::foruhr, "Převodem").set(Zav2::predmet, subject(n, "matched"));
     payable.set(Zav2::ico, "25063677").set(Zav2::variabil, symbol).set(Zav2::kcs, amount);
-    Records payments;
-    writeDebtDocument({m_company, *payableRegisterOf(Zav2::table()), payable, payments}, SavedBy::run());
-    say(QString("document zav2 %1").arg(payable.id()));
+    writeDebt(payable);
 
-    say("saving supplierRun");
     PayingDocument entry = m_clerk.newPayment("V");
     entry.head.set(Uct5::obsah, subject(n, "matching")).set(Uct5::ico, "25063677").set(Uct5::kcs, amount);
     entry.rows = {Record(Uct5r::table()).set(Uct5r::kcs, amount).set(Uct5r::variabil, symbol)};
-    saveMoney(m_company, generalDocuments(), entry.head, entry.rows);
+    held([&] {
+        say("saving supplierRun");
+        PayingDocument tried = entry;
+        saveMoney(m_company, generalDocuments(), tried.head, tried.rows);
+    });
 
+    // A document that another workstation's run holds is left to the next run.
     say("saving supplierRun");
     runMatching(m_company, supplierMatching());
 }
@@ -378,22 +429,22 @@ void OtherRoads::supplierRun(int n)
 /// run pairs. Its symbol is the round's alone: the run pays only money that fits one document.
 void OtherRoads::customerRun(int n)
 {
-    say("saving customerRun");
     const Decimal amount = 100 * (n % 3 + 1);
     const QString symbol = QString("9%1%2").arg(m_seed, 4, 10, QChar('0')).arg(n, 4, 10, QChar('0'));
     Record receivable =
         dated(Record(Poh2::table()), m_company.workingDate(), {field::datum, field::pripad, field::splatnost});
     receivable.set(Poh2::druh, "OV").set(Poh2::foruhr, "Převodem").set(Poh2::predmet, subject(n, "received"));
     receivable.set(Poh2::ico, "25063677").set(Poh2::variabil, symbol).set(Poh2::kcs, amount);
-    Records payments;
-    writeDebtDocument({m_company, *payableRegisterOf(Poh2::table()), receivable, payments}, SavedBy::run());
-    say(QString("document poh2 %1").arg(receivable.id()));
+    writeDebt(receivable);
 
-    say("saving customerRun");
     PayingDocument entry = m_clerk.newPayment();
     entry.head.set(Uct5::obsah, subject(n, "receipt")).set(Uct5::ico, "25063677").set(Uct5::kcs, amount);
     entry.rows = {Record(Uct5r::table()).set(Uct5r::kcs, amount).set(Uct5r::variabil, symbol)};
-    saveMoney(m_company, generalDocuments(), entry.head, entry.rows);
+    held([&] {
+        say("saving customerRun");
+        PayingDocument tried = entry;
+        saveMoney(m_company, generalDocuments(), tried.head, tried.rows);
+    });
 
     say("saving customerRun");
     runMatching(m_company, customerMatching());
@@ -431,10 +482,12 @@ void OtherRoads::xmlImport(int n)
         line.name = invoice[Poh1::predmet];
     writeFile(folder.filePath(QString("FA%1-%2.ISDOC").arg(m_seed).arg(n)), writeIsdoc(sent));
     // Each file that a killed process left is committed on its own before the run tells of any.
-    say(QString("saving xmlImport %1").arg(folder.entryList({"*.ISDOC"}, QDir::Files).size()));
-    FolderImport dialogs(m_company, ImportFormat::Isdoc);
-    for (const Id id : importInvoiceFiles(m_company, issuedInvoicesImport(), dialogs, QString()).added)
-        say(QString("invoice %1").arg(id));
+    held([&] {
+        say(QString("saving xmlImport %1").arg(folder.entryList({"*.ISDOC"}, QDir::Files).size()));
+        FolderImport dialogs(m_company, ImportFormat::Isdoc);
+        for (const Id id : importInvoiceFiles(m_company, issuedInvoicesImport(), dialogs, QString()).added)
+            say(QString("invoice %1").arg(id));
+    });
 }
 
 /// A data pack of two invoices written into the folder that every process of the company watches for packs, and
@@ -465,10 +518,12 @@ void OtherRoads::dataPack(int n)
                                                                               "</dat:dataPack>")
                                                                                  .toUtf8());
     // The invoices of every pack there may be committed together, in a group, before the run tells of any.
-    say(QString("saving dataPack %1").arg(2 * folder.entryList({"*.XML"}, QDir::Files).size()));
-    FolderImport dialogs(m_company, ImportFormat::DataPack);
-    for (const Id id : importInvoiceFiles(m_company, issuedInvoicesImport(), dialogs, QString()).added)
-        say(QString("invoice %1").arg(id));
+    held([&] {
+        say(QString("saving dataPack %1").arg(2 * folder.entryList({"*.XML"}, QDir::Files).size()));
+        FolderImport dialogs(m_company, ImportFormat::DataPack);
+        for (const Id id : importInvoiceFiles(m_company, issuedInvoicesImport(), dialogs, QString()).added)
+            say(QString("invoice %1").arg(id));
+    });
 }
 
 QString OtherRoads::filesFolder(const QString& road) const
@@ -509,35 +564,49 @@ void OtherRoads::calculation(int n)
 /// names.
 void OtherRoads::selfAssessment(int n)
 {
-    say("saving selfAssessment");
     Record header = m_clerk.newMoneyHeader(cashBook(), "PV", "V").set(Poklad::dph, true).set(Poklad::narok, "0");
     header.set(Poklad::dic, "DE123456789").set(Poklad::obsah, subject(n, "assessed"));
     header.set(Poklad::zaklad22, 100).set(Poklad::zaklad22c, 100).set(Poklad::kcs, 100).set(Poklad::castka, 100);
-    Records rows;
-    saveMoney(m_company, cashBook(), header, rows);
+    Id cash;
+    held([&] {
+        say("saving selfAssessment");
+        Record saved = header;
+        Records rows;
+        saveMoney(m_company, cashBook(), saved, rows);
+        cash = saved.id();
+    });
 
-    say("saving selfAssessment");
-    const Record stored = m_company.db.get(Poklad::table(), header.id());
-    const QString number =
-        writeSelfAssessment(m_company, header.id(), proposedSelfAssessment(m_company, stored), preferredAnswers());
-    say(QString("document dph_odna %1").arg(m_company.db.first(Dph_odna::doklad == number)->id()));
+    held([&] {
+        say("saving selfAssessment");
+        const Record stored = m_company.db.get(Poklad::table(), cash);
+        const QString number =
+            writeSelfAssessment(m_company, cash, proposedSelfAssessment(m_company, stored), preferredAnswers());
+        say(QString("document dph_odna %1").arg(m_company.db.first(Dph_odna::doklad == number)->id()));
+    });
 }
 
 /// An invoice of screws that its save leaves for the user to issue, then their issue from stock on a note of its own.
 void OtherRoads::storedIssue(int n)
 {
-    say("saving storedIssue");
     const Record card = *m_company.db.first(Sklkarta::oznaceni == QString("SROUB"));
     Record invoice = m_clerk.newInvoice("25063677").set(Poh1::typfa, TypFa::Skladova).set(Poh1::sklad, "1");
     invoice.set(Poh1::predmet, subject(n, "issued"));
     Record row = Clerk::invoiceRow(10 * (n % 3 + 1)).set(Poh1r::typ, TypKarty::Zbozi).set(Poh1r::material, "SROUB");
     row.set(Poh1r::sklad, "1").set(Poh1r::idkarta, card.id()).set(Poh1r::pocet, n % 3 + 1).set(Poh1r::cena, 10);
-    m_clerk.saveInvoice(invoice, {row});
-    say(QString("invoice %1").arg(invoice.id()));
+    Id saved;
+    held([&] {
+        say("saving storedIssue");
+        Record tried = invoice;
+        m_clerk.saveInvoice(tried, {row});
+        saved = tried.id();
+    });
+    say(QString("invoice %1").arg(saved));
 
-    say("saving storedIssue");
-    Locks locks(m_company.db);
-    writeStoredIssue(m_company, issuedInvoiceProfile(), invoice.id(), locks, showingUser(m_company.oMsg));
+    held([&] {
+        say("saving storedIssue");
+        Locks locks(m_company.db);
+        writeStoredIssue(m_company, issuedInvoiceProfile(), saved, locks, showingUser(m_company.oMsg));
+    });
 }
 
 /// An older foreign invoice of euros, as the predecessor left it, a receipt of foreign cash of its symbol, and the
@@ -552,13 +621,16 @@ void OtherRoads::olderForeignRun(int n)
                             .set(Poh1_z::kurz, 25)
                             .set(Poh1_z::castka, n % 3 + 1)
                             .set(Poh1_z::kcs, 25 * (n % 3 + 1)));
-    say("saving olderForeignRun");
     Record header = dated(Record(Poklad_z::table()), m_company.workingDate(), {field::datum, field::paidOn});
     header.set(field::pv, "P").set(field::druh, "VP").set(field::doklad, "1").set(field::ex, "OS");
     header.set(field::mena, "EUR").set(field::kurz, 25).set(field::castka, n % 3 + 1).set(field::kcs, 25 * (n % 3 + 1));
     header.set(Poklad_z::obsah, subject(n, "older")).set(Poklad_z::variabil, symbol);
-    Records rows;
-    saveMoney(m_company, foreignCashBook(), header, rows);
+    held([&] {
+        say("saving olderForeignRun");
+        Record tried = header;
+        Records rows;
+        saveMoney(m_company, foreignCashBook(), tried, rows);
+    });
 
     say("saving olderForeignRun");
     runOlderForeignMatching(m_company, olderForeignCustomers());
@@ -598,8 +670,10 @@ void OtherRoads::generalImport(int n)
     source.set(Uct5::doklad, QString("G%1-%2").arg(m_seed).arg(n)).set(Uct5::druh, "ODP");
     source.set(Uct5::datum, m_company.workingDate()).set(Uct5::obsah, subject(n, "general import"));
     writeTableFile(path, Uct5::table(), {source.set(Uct5::kcs, 100 * (n % 3 + 1))}, m_company.workingDate());
-    say("saving generalImport");
-    requireNoneRefused(importGeneralDocuments(m_company, path).summary);
+    held([&] {
+        say("saving generalImport");
+        requireNoneRefused(importGeneralDocuments(m_company, path).summary);
+    });
     for (const Record& document : m_company.db.select(Uct5::obsah == subject(n, "general import")))
         say(QString("document uct5 %1").arg(document.id()));
 }
@@ -626,8 +700,7 @@ void OtherRoads::receivedAdvanceImport(int n)
     const ReceivedDocument read = readIsdocFile(file, IsdocSchemas(QString()), receivedAdvanceFields());
     say("saving receivedAdvanceImport");
     const ImportedDocument imported = importReceivedAdvance(m_company, read, {.cDruh = "FZP"});
-    if (!imported.refused.isEmpty())
-        throw Error(imported.refused.join('\n'));
+    requireNoneRefused(imported.refused, imported.refused.join('\n'));
     for (const Id id : imported.added)
         say(QString("document zav3 %1").arg(id));
 }

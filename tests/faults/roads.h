@@ -13,9 +13,21 @@ struct Clerk;
 /// Says a line on the standard output, at once.
 void say(const QString& line);
 
-/// Tries again while what the action would pay is being paid at another workstation, as a user would; says
-/// "refused" each time.
-void retriedWhileHeld(std::mt19937& random, const std::function<void()>& action);
+/// What a save is tried again after.
+enum class Retried {
+    /// Any refusal: what it would pay may have been paid at another workstation meanwhile, and it picks again.
+    AfterAnyRefusal,
+    /// Only a record held by another workstation ("Záznam … právě někdo mění"); any other refusal stops it.
+    WhileHeld,
+};
+
+/// Whether the words of a refusal are those of a record or register that another workstation holds.
+bool heldElsewhere(const QString& refusal);
+
+/// Tries the save again after a pause, as a user would, while it is refused so; says "refused" each time. Held for a
+/// minute, it gives up with an error.
+void retriedWhileHeld(std::mt19937& random, const std::function<void()>& action,
+                      Retried retried = Retried::AfterAnyRefusal);
 
 /// The roads of the books that kolt-bookkeeper saves by beside its invoices and payments, one document of each for
 /// a round. Each says "saving" and its name before its save and what it stored after, as the first ones do.
@@ -34,6 +46,8 @@ public:
 
 private:
     QString subject(int n, const char* road) const;
+    /// A save of a road, tried again while another workstation holds what it writes.
+    void held(const std::function<void()>& save);
 
     void setOff(int n);
     void generalDocument(int n);
@@ -48,6 +62,7 @@ private:
     void invoiceOfANote(int n);
     void invoiceOfAJob(int n);
     void paymentOrder(const Record& payable);
+    void writeDebt(const Record& debt);
     void supplierRun(int n);
     void customerRun(int n);
     void xmlImport(int n);
