@@ -22,10 +22,23 @@ namespace kolt {
 
 namespace {
 
-MoneyDocument documentOf(Company& company, ImportedEntry& entry)
-{
-    return {company, bankStatements(), entry.header, entry.rows};
-}
+/// The entry's header, and its rows, for the money document's roads; put back into the entry as they leave them.
+class EntryDocument {
+public:
+    EntryDocument(Company& company, ImportedEntry& entry) : m_company(company), m_entry(entry), m_header(entry.header())
+    {}
+    ~EntryDocument() { m_entry.setHeader(m_header); }
+    EntryDocument(const EntryDocument&) = delete;
+    EntryDocument& operator=(const EntryDocument&) = delete;
+
+    MoneyDocument document() { return {m_company, bankStatements(), m_header, m_entry.rows}; }
+    Record& header() { return m_header; }
+
+private:
+    Company& m_company;
+    ImportedEntry& m_entry;
+    Record m_header;
+};
 
 std::optional<Record> accountOf(Database& db, const QString& gpcAccount)
 {
@@ -57,11 +70,11 @@ bool isImported(Database& db, const Record& account, const GpcStatement& stateme
                      (Banka::datvypisu == statement.date || inPeriod) && !Filter(field::archiv));
 }
 
-ImportedEntry entryOf(Company& company, const Record& account, const GpcStatement& statement,
-                      const GpcMovement& movement, const std::map<MoneyDirection, QString>& kinds)
+/// The entry of a movement as the file gives it.
+Record unpairedOf(Company& company, const Record& account, const GpcStatement& statement, const GpcMovement& movement,
+                  const std::map<MoneyDirection, QString>& kinds)
 {
-    ImportedEntry entry{movement, Record(Banka::table()), Record(Banka::table()), {}, {}};
-    Record& header = entry.unpaired;
+    Record header(Banka::table());
     const MoneyDirection pv = movement.amount < 0 ? MoneyDirection::Out : MoneyDirection::In;
     const QString mena = account[Banucty::mena];
     const Decimal castka = movement.amount.abs();
@@ -81,9 +94,7 @@ ImportedEntry entryOf(Company& company, const Record& account, const GpcStatemen
     // The other texts of a line have fixed widths that their fields hold; the advice lines after it have no limit.
     const ReadPlace place{QString("řádek %1 výpisu").arg(movement.line), "avízo"};
     header.set(Banka::avizo, readText(movement.advice, widthOf(Banka::avizo), place));
-    entry.header = header;
-    pairBySymbol(company, entry);
-    return entry;
+    return header;
 }
 
 /// The account's balance in its own currency at the end of the day, from its opening and its entries.
@@ -125,23 +136,17 @@ QStringList outsideYearOf(const Company& company, const GpcStatement& statement)
 }
 
 /// A statement is stored whole or not at all, as the bank gave it: an entry that the statements' window would refuse
-/// to save refuses it, and each such entry is named by its line of the file. Returns what the checks accepted of
-/// each entry, in their order.
-std::vector<Acceptance> requireSaveableEntries(Company& company, StatementImport& import)
+/// to save refuses it, and each such entry is named by its line of the file.
+void requireSaveableEntries(Company& company, StatementImport& import)
 {
     RefusedDocuments refused(Columns{});
-    std::vector<Acceptance> accepted;
     for (ImportedEntry& entry : import.entries) {
-        MoneyJudgement judged =
-            judgeMoneyDocument({company, bankStatements(), entry.header, entry.rows, refusingQuestions()});
-        if (judged.accepted)
-            accepted.push_back(std::move(*judged.accepted));
-        else
-            refused.addElsewhere(
-                QString("Řádek %1 výpisu: %2").arg(entry.movement.line).arg(judged.refusals.join(' ')));
+        Record header = entry.header();
+        const QStringList refusals = saveRefusals({company, bankStatements(), header, entry.rows, refusingQuestions()});
+        if (!refusals.isEmpty())
+            refused.addElsewhere(QString("Řádek %1 výpisu: %2").arg(entry.line).arg(refusals.join(' ')));
     }
     refused.refuseAny();
-    return accepted;
 }
 
 } // namespace
@@ -162,17 +167,48 @@ Record accountToImportInto(Database& db, const GpcStatement& statement)
     return *account;
 }
 
-StatementImport prepareImport(Company& company, const GpcStatement& statement, const Progress& progress)
+ImportedEntry::ImportedEntry(int line, std::shared_ptr<const Record> base, const Record& unpaired)
+    : line(line), m_base(std::move(base)), m_unpaired(*m_base, unpaired)
+{}
+
+Record ImportedEntry::header() const
+{
+    return m_header ? m_header->on(*m_base) : unpaired();
+}
+
+void ImportedEntry::setHeader(const Record& header)
+{
+    RecordChanges changes(*m_base, header);
+    m_header = changes == m_unpaired ? std::nullopt : std::optional(std::move(changes));
+}
+
+void ImportedEntry::setUnpaired(const Record& unpaired)
+{
+    const Record header = this->header();
+    m_unpaired = RecordChanges(*m_base, unpaired);
+    setHeader(header);
+}
+
+StatementImport prepareImport(Company& company, GpcStatement statement, const Progress& progress)
 {
     const Record account = accountToImportInto(company.db, statement);
     const std::map<MoneyDirection, QString> kinds{{MoneyDirection::In, usualKind(company.db, MoneyDirection::In)},
                                                   {MoneyDirection::Out, usualKind(company.db, MoneyDirection::Out)}};
-    StatementImport import{
-        statement, account, {}, discrepanciesOf(company.db, account, statement), outsideYearOf(company, statement)};
-    const auto total = static_cast<qint64>(statement.movements.size());
-    import.entries.reserve(statement.movements.size());
-    for (const GpcMovement& movement : statement.movements) {
-        import.entries.push_back(entryOf(company, account, statement, movement, kinds));
+    QStringList discrepancies = discrepanciesOf(company.db, account, statement);
+    QStringList outsideYear = outsideYearOf(company, statement);
+    // The entries take the place of the movements.
+    std::vector<GpcMovement> movements = std::exchange(statement.movements, {});
+    StatementImport import{std::move(statement), account, {}, std::move(discrepancies), std::move(outsideYear)};
+    const auto total = static_cast<qint64>(movements.size());
+    import.entries.reserve(movements.size());
+    std::shared_ptr<const Record> base;
+    for (GpcMovement& movement : movements) {
+        const Record unpaired = unpairedOf(company, account, import.statement, movement, kinds);
+        if (!base)
+            base = std::make_shared<const Record>(unpaired);
+        import.entries.emplace_back(movement.line, base, unpaired);
+        movement = {}; // what the entry holds is enough
+        pairBySymbol(company, import.entries.back());
         progress(static_cast<qint64>(import.entries.size()), total);
     }
     return import;
@@ -180,50 +216,53 @@ StatementImport prepareImport(Company& company, const GpcStatement& statement, c
 
 void pairBySymbol(Company& company, ImportedEntry& entry)
 {
-    const QString variabil = entry.header[field::variabil];
+    const QString variabil = entry.header()[field::variabil];
     unpair(entry);
-    entry.header.set(field::variabil, variabil);
-    const std::vector<Match> found = pairUnmatched(documentOf(company, entry));
+    EntryDocument document(company, entry);
+    document.header().set(field::variabil, variabil);
+    const std::vector<Match> found = pairUnmatched(document.document());
     entry.candidates = found.empty() ? std::vector<Nalezy>() : found.front().candidates;
 }
 
 void pairWith(Company& company, ImportedEntry& entry, const Nalezy& paid)
 {
     unpair(entry);
-    takeIntoMovedPayment(documentOf(company, entry), paid);
+    EntryDocument document(company, entry);
+    takeIntoMovedPayment(document.document(), paid);
 }
 
 void unpair(ImportedEntry& entry)
 {
-    entry.header = entry.unpaired;
+    entry.setHeader(entry.unpaired());
     entry.rows.clear();
 }
 
 std::vector<Nalezy> documentsToChooseFrom(Company& company, const ImportedEntry& entry)
 {
-    return entry.candidates.empty() ? findUnpaid(company, directionOf(entry.header)) : entry.candidates;
+    return entry.candidates.empty() ? findUnpaid(company, directionOf(entry.header())) : entry.candidates;
 }
 
 void chooseKind(Company& company, ImportedEntry& entry, const QString& druh)
 {
     if (druh.trimmed().isEmpty())
         throw Refusal("Druh dokladu nemůže být prázdný!");
-    const QString group = bankStatements().kindGroup(directionOf(entry.header));
+    const QString group = bankStatements().kindGroup(directionOf(entry.header()));
     if (!company.db.exists(Cisdokl::druh == druh.trimmed() && Cisdokl::skupina == group))
         throw Refusal("Druh dokladu nebyl nalezen v Dokladové řadě!");
-    entry.unpaired.set(field::druh, druh.trimmed());
-    entry.header.set(field::druh, druh.trimmed());
+    Record header = entry.header();
+    entry.setUnpaired(entry.unpaired().set(field::druh, druh.trimmed()));
+    entry.setHeader(header.set(field::druh, druh.trimmed()));
     entry.kindChosen = true;
 }
 
 bool isToBePosted(const ImportedEntry& entry)
 {
-    return entry.header[field::sparovano] || entry.kindChosen;
+    return entry.header()[field::sparovano] || entry.kindChosen;
 }
 
 PostingPreview previewPosting(Company& company, const ImportedEntry& entry)
 {
-    Record header = entry.header;
+    Record header = entry.header();
     Records rows = entry.rows;
     bringInStep({company, bankStatements(), header, rows});
     const Record kind = company.db.first(Cisdokl::druh == header[field::druh]).value_or(Record(Cisdokl::table()));
@@ -237,23 +276,33 @@ PostingPreview previewPosting(Company& company, const ImportedEntry& entry)
 
 void saveImport(Company& company, StatementImport& import, const Notices& notices, const Progress& progress)
 {
-    for (ImportedEntry& entry : import.entries)
-        bringInStep(documentOf(company, entry));
-    const std::vector<Acceptance> accepted = requireSaveableEntries(company, import);
+    for (ImportedEntry& entry : import.entries) {
+        EntryDocument entryDocument(company, entry);
+        bringInStep(entryDocument.document());
+    }
+    requireSaveableEntries(company, import);
     Locks locks(company.db);
-    for (ImportedEntry& entry : import.entries)
-        lockMoneyDocument(documentOf(company, entry), locks);
+    for (ImportedEntry& entry : import.entries) {
+        EntryDocument entryDocument(company, entry);
+        lockMoneyDocument(entryDocument.document(), locks);
+    }
     Transaction transaction(company.db, Additions::AtCommit);
     if (isImported(company.db, import.account, import.statement))
         throw Refusal("Výpis mezitím naimportoval někdo jiný.");
     const auto total = static_cast<qint64>(import.entries.size());
     qint64 done = 0;
-    for (std::size_t i = 0; i < import.entries.size(); ++i) {
-        ImportedEntry& entry = import.entries[i];
-        MoneyDocument document = documentOf(company, entry);
+    // The save checks each entry again as it writes it, as it was checked above: an acceptance kept for every entry
+    // would hold a whole statement's entries in full.
+    for (ImportedEntry& entry : import.entries) {
+        EntryDocument entryDocument(company, entry);
+        MoneyDocument document = entryDocument.document();
+        MoneyJudgement judged =
+            judgeMoneyDocument({company, bankStatements(), document.header, document.rows, refusingQuestions()});
+        if (!judged.accepted)
+            throw Refusal(QString("Řádek %1 výpisu: %2").arg(entry.line).arg(judged.refusals.join(' ')));
         document.notices = notices;
-        writeMoneyDocument(
-            document, {.accepted = accepted[i], .posting = isToBePosted(entry) ? Posting::Post : Posting::Unposted});
+        writeMoneyDocument(document, {.accepted = std::move(*judged.accepted),
+                                      .posting = isToBePosted(entry) ? Posting::Post : Posting::Unposted});
         progress(++done, total);
     }
     transaction.commit();

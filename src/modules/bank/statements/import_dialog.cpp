@@ -93,7 +93,7 @@ public:
         const QString heading = QString("Účet %1 (%2), výpis č. %3 ze dne %4, počet položek: %5")
                                     .arg(m_import.account[Banucty::uct], statement.account,
                                          statementNumber(m_import.account, statement), statement.date.toCzech())
-                                    .arg(statement.movements.size());
+                                    .arg(m_import.entries.size());
         const QString balances = QString("Počáteční zůstatek %1, příjmy %2, výdaje %3, konečný zůstatek %4")
                                      .arg(statement.previousBalance.toCzech(), statement.credits.toCzech(),
                                           statement.debits.toCzech(), statement.closingBalance.toCzech());
@@ -145,11 +145,11 @@ private:
     }
 
     ImportedEntry& entry() { return m_import.entries[static_cast<std::size_t>(m_lines.currentIndex())]; }
-    bool isPaired() { return !m_lines.isEmpty() && entry().header[field::sparovano]; }
+    bool isPaired() { return !m_lines.isEmpty() && entry().header()[field::sparovano]; }
 
     void show(std::size_t index)
     {
-        const Record& header = m_import.entries[index].header;
+        const Record header = m_import.entries[index].header();
         Record& line = m_lines.records[index];
         line.set(ImportLine::zaplaceno, header[Banka::zaplaceno]).set(ImportLine::pv, header[field::pv]);
         line.set(ImportLine::castka, header[Banka::castka]).set(ImportLine::variabil, header[field::variabil]);
@@ -175,7 +175,7 @@ private:
     {
         const auto index = static_cast<std::size_t>(m_lines.currentIndex());
         if ((*m_lines.current())[ImportLine::zauctovat])
-            chooseKind(oApp.company(), entry(), entry().header[field::druh]);
+            chooseKind(oApp.company(), entry(), entry().header()[field::druh]);
         else
             entry().kindChosen = false;
         show(index);
@@ -185,7 +185,7 @@ private:
     bool symbolChanged()
     {
         const auto index = static_cast<std::size_t>(m_lines.currentIndex());
-        entry().header.set(field::variabil, (*m_lines.current())[ImportLine::variabil]);
+        entry().setHeader(entry().header().set(field::variabil, (*m_lines.current())[ImportLine::variabil]));
         pairBySymbol(oApp.company(), entry());
         show(index);
         return true;
@@ -207,7 +207,7 @@ private:
     {
         const auto index = static_cast<std::size_t>(m_lines.currentIndex());
         unpair(entry());
-        entry().header.clear({field::variabil});
+        entry().setHeader(entry().header().clear({field::variabil}));
         entry().candidates.clear();
         show(index);
     }
@@ -223,16 +223,19 @@ private:
 };
 
 /// False when the user went back to the file.
-bool importOne(frmBanka& editor, const GpcStatement& statement)
+bool importOne(frmBanka& editor, GpcStatement statement)
 {
     std::optional<StatementImport> import;
     {
         frmteplo progress(editor.oApp, "Načítání výpisu");
-        import = prepareImport(editor.company, statement, progress.progress());
+        import = prepareImport(editor.company, std::move(statement), progress.progress());
     }
-    PairingStep step(editor.oApp, *import);
-    if (!step.run(step.content()))
-        return !step.wentBack;
+    {
+        // Its list goes before the save begins.
+        PairingStep step(editor.oApp, *import);
+        if (!step.run(step.content()))
+            return !step.wentBack;
+    }
     {
         frmteplo progress(editor.oApp, "Ukládání výpisu");
         saveImport(editor.company, *import, showingUser(editor.oMsg), progress.progress());
@@ -255,12 +258,13 @@ void frmBanka::importStatement()
     requireEditRight();
     QString path;
     for (;;) {
-        const auto statements = chooseStatementFile(oApp, path);
+        auto statements = chooseStatementFile(oApp, path);
         if (!statements)
             return;
         bool finished = true;
-        for (const GpcStatement& statement : *statements)
-            if (!(finished = importOne(*this, statement)))
+        // Each is handed on whole, and its entries take the place of its movements; going back reads the file again.
+        for (GpcStatement& statement : *statements)
+            if (!(finished = importOne(*this, std::exchange(statement, {}))))
                 break;
         reload();
         if (finished)
