@@ -1,0 +1,21 @@
+# A partner's name that the package's code page cannot carry (Greek letters and an emoji, as the e-shop gave them) is
+# not written as question marks: the write is refused, naming the partner and the field, and no file of the package
+# is left behind, so that nothing can be read back from it.
+given cisico ico=25063677 nazev="Alfa s.r.o."
+given cisico ico=45274649 nazev="Βήτα 😀 s.r.o."
+given file $TMP/partners/obsah.txt
+  Firmy
+open CisIco
+press "Uložení do souboru"
+file $TMP/partners
+screenshot transfer-name-outside-code-page
+expect message 45274649 "Název" not "Počet uložených záznamů"
+
+company
+open CisIco
+press "Přihrání ze souboru"
+file $TMP/partners
+answer "Přejete si provést import souborů?" Ano
+expect message "Zdrojový soubor nebyl nalezen, data nebudou přihrána!"
+expect message "Import souborů nebyl úspěšný."
+expect table cisico ico=45274649 nazev
