@@ -3,12 +3,17 @@
 # is left behind, so that nothing can be read back from it.
 given cisico ico=25063677 nazev="Alfa s.r.o."
 given cisico ico=45274649 nazev="Βήτα 😀 s.r.o."
+given cisicok kontakt="Novák Petr" jmeno=Petr prijmeni=Novák
 given file $TMP/partners/obsah.txt
   Firmy
 open CisIco
 press "Uložení do souboru"
 file $TMP/partners
 screenshot transfer-name-outside-code-page
+expect message 45274649 "Název" not "Počet uložených záznamů"
+# The folder holds no file of the package: saving again asks nothing of files of an earlier transfer.
+press "Uložení do souboru"
+file $TMP/partners
 expect message 45274649 "Název" not "Počet uložených záznamů"
 
 company
