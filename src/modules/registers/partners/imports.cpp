@@ -421,9 +421,8 @@ void frmCisIco::import_eshop_b2b()
         for (std::size_t before = 0; before < at; ++before)
             if (files[before].name.compare(files[at].name, Qt::CaseInsensitive) == 0 && !twice.contains(files[at].name))
                 twice << files[at].name;
-    if (!twice.isEmpty())
-        oMsg.Vystraha("Archiv e-shopu obsahuje více souborů téhož jména: " + twice.join(", ") +
-                          ".\nNačteny budou všechny, v pořadí archivu.",
+    for (const QString& name : twice)
+        oMsg.Vystraha("Archiv e-shopu obsahuje soubor " + name + " dvakrát. Načteny budou všechny, v pořadí archivu.",
                       title);
     // A file counts where it stored a customer: one whose customer was left out stored nothing.
     int taken = 0;
