@@ -1,10 +1,13 @@
 #include "books/transfer/folder.h"
 
+#include "base/error.h"
 #include "base/reading.h"
 #include "base/text.h"
+#include "books/batch.h"
 #include "books/fields.h"
 #include "books/transfer/keys.h"
 #include "company/company.h"
+#include "platform/code_pages.h"
 #include "platform/dbf/reader.h"
 #include "platform/dbf/writer.h"
 #include "platform/files.h"
@@ -408,11 +411,43 @@ PackageWriter::PackageWriter(const Company& company, const Transfer& transfer, c
 
 PackageWriter::~PackageWriter() = default;
 
+namespace {
+
+/// The package's files are of this code page: what it lacks would be written as question marks and read back so.
+constexpr CodePage packageCodePage = CodePage::Windows1250;
+
+/// A text that the package cannot carry as it is refuses it, as its import would refuse a control character.
+void requireWritable(const Table& table, const Record& record, const QString& name)
+{
+    for (const ColumnInfo& info : table.columns()) {
+        const Value& value = record.value(info.column);
+        if (value.type() != Type::Text)
+            continue;
+        QString why;
+        if (const auto control = controlCharacterIn(value.text(), info.shape.width == 0))
+            why = QString("obsahuje řídicí znak s kódem %1").arg(control->unicode());
+        else if (const auto outside = characterOutside(value.text(), packageCodePage))
+            why = QString("obsahuje znak „%1“, který kódová stránka %2 souborů přenosu nemá")
+                      .arg(*outside)
+                      .arg(int(packageCodePage));
+        if (!why.isEmpty())
+            throw Refusal(QString("Přenos nelze uložit: %1, text pole „%2“ %3.").arg(name, info.captionOrName(), why));
+    }
+}
+
+} // namespace
+
 void PackageWriter::add(const Package& part)
 {
     for (const auto& [table, writer] : m_tables)
-        for (const Record& record : part[*table])
+        for (const Record& record : part[*table]) {
+            const qsizetype place = ++m_written[table];
+            // A document by its key; a row of it, which a person does not see apart, by its table and place.
+            const QString name = table == &m_transfer.table ? nameByKey(record, m_transfer.naming(), place)
+                                                            : QString("%1, záznam %2").arg(table->name()).arg(place);
+            requireWritable(*table, record, name);
             writer->append(record.values());
+        }
 }
 
 void PackageWriter::finish()
