@@ -428,10 +428,10 @@ void generateStatement(Company& company, const QString& path, int count, const Q
                  QByteArray("Platba ").append(QByteArray::number(item)).leftJustified(20, ' ') + "0" + "0203" + paid +
                  "\r\n";
     }
-    const QByteArray header = "074" + own + QByteArray("Vlastni ucet").leftJustified(20, ' ') +
-                              ddmmyy(company.workingDate() - 1) + digits(0, 14) + "+" + digits(credits - debits, 14) +
-                              (credits >= debits ? "+" : "-") + digits(debits, 14) + "+" + digits(credits, 14) + "+" +
-                              "001" + paid + QByteArray(14, ' ') + "\r\n";
+    const QByteArray header =
+        "074" + own + QByteArray("Vlastni ucet").leftJustified(20, ' ') + ddmmyy(company.workingDate() - 1) +
+        digits(0, 14) + "+" + digits(std::abs(credits - debits), 14) + (credits >= debits ? "+" : "-") +
+        digits(debits, 14) + "+" + digits(credits, 14) + "+" + "001" + paid + QByteArray(14, ' ') + "\r\n";
     writeFile(path, header + items);
 }
 

@@ -25,9 +25,15 @@ namespace {
 /// The entry's header, and its rows, for the money document's roads; put back into the entry as they leave them.
 class EntryDocument {
 public:
-    EntryDocument(Company& company, ImportedEntry& entry) : m_company(company), m_entry(entry), m_header(entry.header())
+    /// `keeps`: the entry keeps what the roads made of its header; an entry that is being written need not.
+    EntryDocument(Company& company, ImportedEntry& entry, bool keeps = true)
+        : m_company(company), m_entry(entry), m_header(entry.header()), m_keeps(keeps)
     {}
-    ~EntryDocument() { m_entry.setHeader(m_header); }
+    ~EntryDocument()
+    {
+        if (m_keeps)
+            m_entry.setHeader(m_header);
+    }
     EntryDocument(const EntryDocument&) = delete;
     EntryDocument& operator=(const EntryDocument&) = delete;
 
@@ -38,6 +44,7 @@ private:
     Company& m_company;
     ImportedEntry& m_entry;
     Record m_header;
+    bool m_keeps;
 };
 
 std::optional<Record> accountOf(Database& db, const QString& gpcAccount)
@@ -283,7 +290,7 @@ void saveImport(Company& company, StatementImport& import, const Notices& notice
     requireSaveableEntries(company, import);
     Locks locks(company.db);
     for (ImportedEntry& entry : import.entries) {
-        EntryDocument entryDocument(company, entry);
+        EntryDocument entryDocument(company, entry, false);
         lockMoneyDocument(entryDocument.document(), locks);
     }
     Transaction transaction(company.db, Additions::AtCommit);
@@ -294,7 +301,7 @@ void saveImport(Company& company, StatementImport& import, const Notices& notice
     // The save checks each entry again as it writes it, as it was checked above: an acceptance kept for every entry
     // would hold a whole statement's entries in full.
     for (ImportedEntry& entry : import.entries) {
-        EntryDocument entryDocument(company, entry);
+        EntryDocument entryDocument(company, entry, false);
         MoneyDocument document = entryDocument.document();
         MoneyJudgement judged =
             judgeMoneyDocument({company, bankStatements(), document.header, document.rows, refusingQuestions()});
