@@ -25,25 +25,28 @@ namespace {
 /// The entry's header, and its rows, for the money document's roads; put back into the entry as they leave them.
 class EntryDocument {
 public:
-    /// `keeps`: the entry keeps what the roads made of its header; an entry that is being written need not.
+    /// `keeps`: the entry keeps what the roads made of it; an entry that is being written need not.
     EntryDocument(Company& company, ImportedEntry& entry, bool keeps = true)
-        : m_company(company), m_entry(entry), m_header(entry.header()), m_keeps(keeps)
+        : m_company(company), m_entry(entry), m_header(entry.header()), m_rows(entry.rows), m_keeps(keeps)
     {}
     ~EntryDocument()
     {
-        if (m_keeps)
-            m_entry.setHeader(m_header);
+        if (!m_keeps)
+            return;
+        m_entry.setHeader(m_header);
+        m_entry.rows = std::move(m_rows);
     }
     EntryDocument(const EntryDocument&) = delete;
     EntryDocument& operator=(const EntryDocument&) = delete;
 
-    MoneyDocument document() { return {m_company, bankStatements(), m_header, m_entry.rows}; }
+    MoneyDocument document() { return {m_company, bankStatements(), m_header, m_rows}; }
     Record& header() { return m_header; }
 
 private:
     Company& m_company;
     ImportedEntry& m_entry;
     Record m_header;
+    Records m_rows;
     bool m_keeps;
 };
 
@@ -140,20 +143,6 @@ QStringList outsideYearOf(const Company& company, const GpcStatement& statement)
         lines.prepend(company[lVrkHospRok] ? "Datum zaplacení neodpovídá hospodářskému roku!"
                                            : "Rok zaplacení neodpovídá zpracovávanému roku!");
     return lines;
-}
-
-/// A statement is stored whole or not at all, as the bank gave it: an entry that the statements' window would refuse
-/// to save refuses it, and each such entry is named by its line of the file.
-void requireSaveableEntries(Company& company, StatementImport& import)
-{
-    RefusedDocuments refused(Columns{});
-    for (ImportedEntry& entry : import.entries) {
-        Record header = entry.header();
-        const QStringList refusals = saveRefusals({company, bankStatements(), header, entry.rows, refusingQuestions()});
-        if (!refusals.isEmpty())
-            refused.addElsewhere(QString("Řádek %1 výpisu: %2").arg(entry.line).arg(refusals.join(' ')));
-    }
-    refused.refuseAny();
 }
 
 } // namespace
@@ -283,16 +272,26 @@ PostingPreview previewPosting(Company& company, const ImportedEntry& entry)
 
 void saveImport(Company& company, StatementImport& import, const Notices& notices, const Progress& progress)
 {
-    for (ImportedEntry& entry : import.entries) {
-        EntryDocument entryDocument(company, entry);
-        bringInStep(entryDocument.document());
-    }
-    requireSaveableEntries(company, import);
+    // Each pass brings each entry in step anew, as the window of the statements would, and keeps nothing of it: the
+    // entries of a whole statement brought in step would each hold its header twice over.
+    const auto eachBroughtIn = [&](const std::function<void(ImportedEntry&, MoneyDocument)>& use) {
+        for (ImportedEntry& entry : import.entries) {
+            EntryDocument entryDocument(company, entry, false);
+            bringInStep(entryDocument.document());
+            use(entry, entryDocument.document());
+        }
+    };
+    // A statement is stored whole or not at all, as the bank gave it: an entry that the statements' window would
+    // refuse to save refuses it, and each such entry is named by its line of the file.
+    RefusedDocuments refused(Columns{});
+    eachBroughtIn([&](ImportedEntry& entry, MoneyDocument document) {
+        document.answerer = refusingQuestions();
+        if (const QStringList refusals = saveRefusals(document); !refusals.isEmpty())
+            refused.addElsewhere(QString("Řádek %1 výpisu: %2").arg(entry.line).arg(refusals.join(' ')));
+    });
+    refused.refuseAny();
     Locks locks(company.db);
-    for (ImportedEntry& entry : import.entries) {
-        EntryDocument entryDocument(company, entry, false);
-        lockMoneyDocument(entryDocument.document(), locks);
-    }
+    eachBroughtIn([&](ImportedEntry&, MoneyDocument document) { lockMoneyDocument(document, locks); });
     Transaction transaction(company.db, Additions::AtCommit);
     if (isImported(company.db, import.account, import.statement))
         throw Refusal("Výpis mezitím naimportoval někdo jiný.");
@@ -300,9 +299,7 @@ void saveImport(Company& company, StatementImport& import, const Notices& notice
     qint64 done = 0;
     // The save checks each entry again as it writes it, as it was checked above: an acceptance kept for every entry
     // would hold a whole statement's entries in full.
-    for (ImportedEntry& entry : import.entries) {
-        EntryDocument entryDocument(company, entry, false);
-        MoneyDocument document = entryDocument.document();
+    eachBroughtIn([&](ImportedEntry& entry, MoneyDocument document) {
         MoneyJudgement judged =
             judgeMoneyDocument({company, bankStatements(), document.header, document.rows, refusingQuestions()});
         if (!judged.accepted)
@@ -311,7 +308,7 @@ void saveImport(Company& company, StatementImport& import, const Notices& notice
         writeMoneyDocument(document, {.accepted = std::move(*judged.accepted),
                                       .posting = isToBePosted(entry) ? Posting::Post : Posting::Unposted});
         progress(++done, total);
-    }
+    });
     transaction.commit();
 }
 
