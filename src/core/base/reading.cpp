@@ -28,7 +28,7 @@ QString readValueRefusal(const ReadPlace& place, const QString& reason)
 
 void refuseReadValue(const ReadPlace& place, const QString& reason)
 {
-    throw Refusal(readValueRefusal(place, reason), readingTitle);
+    throw ValueRefusal(readValueRefusal(place, reason), readingTitle);
 }
 
 bool isWrittenNumber(const QString& text)

@@ -212,9 +212,7 @@ auto namingFile(const QString& name, const Read& read)
 {
     try {
         return read();
-    } catch (const Refusal& refusal) {
-        if (refusal.text().contains(name))
-            throw;
+    } catch (const ValueRefusal& refusal) {
         throw Refusal("Soubor " + name + ": " + refusal.text(), refusal.title());
     }
 }
