@@ -184,6 +184,23 @@ TEST_F(OutsideTables, AKotanInvoiceWithoutADayOfIssueIsRefusedNamingIt)
     EXPECT_FALSE(db.exists(Poh1::variabil == "7002"));
 }
 
+// Nor is a due day or a day of the taxable supply made up from the day of issue: what the batch leaves empty stays
+// empty, and the invoice's check refuses it.
+TEST_F(OutsideTables, AKotanInvoiceKeepsEmptyTheDaysThatTheBatchLeavesEmpty)
+{
+    for (const int day : {9, 10}) { // splatnost, uskut
+        SCOPED_TRACE(day);
+        db.remove(Query(Poh1::table()));
+        Values undated = kotanHeader("K2", "FV", "7002");
+        undated[static_cast<std::size_t>(day)] = Value(Date());
+        writeKotan({undated});
+        const OutsideImport imported = importKotanBatch(company, folder.path());
+        ASSERT_EQ(imported.summary.refused.size(), 1u);
+        EXPECT_EQ(imported.summary.refused[0].name, "Č.faktury K2");
+        EXPECT_FALSE(db.exists(Poh1::variabil == "7002"));
+    }
+}
+
 TEST_F(OutsideTables, ACancelledRunKeepsWhatItStoredAndLeavesTheRestUntouched)
 {
     writeKotan({kotanHeader("K1"), kotanHeader("K2", "FV", "7002"), kotanHeader("K3", "FV", "7003")});

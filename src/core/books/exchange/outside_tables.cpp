@@ -217,8 +217,11 @@ OutsideImport importKotanBatch(Company& company, const QString& folder, const Ba
                 if (!read.value(column).isEmpty())
                     invoice.setValue(column, read.value(column));
             invoice.set(Poh1::mena, company[UcetniMena]).set(Poh1::kurz, 1);
-            // A batch that gives no day of issue gives none: the invoice's check names it, and no day is made up.
-            invoice.set(Poh1::vystavena, read[Poh1::vystavena]);
+            // A day that the batch leaves empty stays so: the invoice's check names what it requires, and no day is
+            // made up. A batch without the field begins with the new invoice's own.
+            for (const auto& day : {Poh1::vystavena, Poh1::splatnost, Poh1::uskut})
+                if (headerFile.position(day.name()))
+                    invoice.set(day, read[day]);
             for (const auto& day : {Poh1::vystavena, Poh1::splatnost, Poh1::uskut})
                 invoice.set(day, withCentury(invoice[day], thisYear));
             invoice.set(Poh1::pripad, invoice[Poh1::uskut]);

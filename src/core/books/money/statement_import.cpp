@@ -283,15 +283,17 @@ void saveImport(Company& company, StatementImport& import, const Notices& notice
     };
     // A statement is stored whole or not at all, as the bank gave it: an entry that the statements' window would
     // refuse to save refuses it, and each such entry is named by its line of the file.
+    // What an entry pays is locked as it is checked; a refused statement lets go of them all.
     RefusedDocuments refused(Columns{});
+    Locks locks(company.db);
     eachBroughtIn([&](ImportedEntry& entry, MoneyDocument document) {
         document.answerer = refusingQuestions();
         if (const QStringList refusals = saveRefusals(document); !refusals.isEmpty())
             refused.addElsewhere(QString("Řádek %1 výpisu: %2").arg(entry.line).arg(refusals.join(' ')));
+        else
+            lockMoneyDocument(document, locks);
     });
     refused.refuseAny();
-    Locks locks(company.db);
-    eachBroughtIn([&](ImportedEntry&, MoneyDocument document) { lockMoneyDocument(document, locks); });
     Transaction transaction(company.db, Additions::AtCommit);
     if (isImported(company.db, import.account, import.statement))
         throw Refusal("Výpis mezitím naimportoval někdo jiný.");

@@ -439,12 +439,22 @@ void requireWritable(const Table& table, const Record& record, const QString& na
 
 void PackageWriter::add(const Package& part)
 {
+    // A document is named by its key, as a person finds it; a row of it by its document and its table.
+    std::map<Id, QString> documents;
+    qsizetype place = m_written[&m_transfer.table];
+    for (const Record& document : part[m_transfer.table])
+        documents[document.id()] = nameByKey(document, m_transfer.naming(), ++place);
     for (const auto& [table, writer] : m_tables)
         for (const Record& record : part[*table]) {
-            const qsizetype place = ++m_written[table];
-            // A document by its key; a row of it, which a person does not see apart, by its table and place.
-            const QString name = table == &m_transfer.table ? nameByKey(record, m_transfer.naming(), place)
-                                                            : QString("%1, záznam %2").arg(table->name()).arg(place);
+            const qsizetype at = ++m_written[table];
+            QString name =
+                QString("%1, záznam %2").arg(table->caption().isEmpty() ? table->name() : table->caption()).arg(at);
+            if (table == &m_transfer.table)
+                name = documents[record.id()];
+            else if (const ColumnInfo* link = table->parentLink();
+                     link && documents.contains(record.value(link->column).integer()))
+                name = documents[record.value(link->column).integer()] + ", " +
+                       (table->caption().isEmpty() ? table->name() : table->caption());
             requireWritable(*table, record, name);
             writer->append(record.values());
         }
