@@ -12,6 +12,8 @@
 #include "schema/kinds.h"
 #include "ui/grid.h"
 
+#include <QSet>
+
 namespace kolt {
 
 namespace {
@@ -78,6 +80,7 @@ public:
                            return !m_lines.isEmpty() && (!isPaired() || entry().candidates.size() > 1);
                        }),
                        Button("&Odpárovat", [this] { unpairCurrent(); }).enabledIf([this] { return isPaired(); })};
+        m_lines.records.reserve(m_import.entries.size());
         for (std::size_t index = 0; index < m_import.entries.size(); ++index)
             m_lines.append(Record(ImportLine::table()));
         for (std::size_t index = 0; index < m_import.entries.size(); ++index)
@@ -160,7 +163,8 @@ private:
         line.set(ImportLine::ucet, header[Banka::ucet]).set(ImportLine::druh, header[field::druh]);
         line.set(ImportLine::zauctovat, isToBePosted(m_import.entries[index]));
         const PostingPreview posting = previewPosting(oApp.company(), m_import.entries[index]);
-        line.set(ImportLine::md, posting.md).set(ImportLine::d, posting.d).set(ImportLine::sloupec, posting.sloupec);
+        line.set(ImportLine::md, kept(posting.md)).set(ImportLine::d, kept(posting.d));
+        line.set(ImportLine::sloupec, kept(posting.sloupec));
     }
 
     bool kindChanged()
@@ -218,8 +222,12 @@ private:
         finish(false);
     }
 
+    /// The accounts that the lines show, once each: a statement of many thousand lines has few of them.
+    QString kept(const QString& text) { return *m_texts.insert(text); }
+
     StatementImport& m_import;
     Rows m_lines{ImportLine::table()};
+    QSet<QString> m_texts;
 };
 
 /// False when the user went back to the file.
