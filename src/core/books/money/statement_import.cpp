@@ -309,6 +309,8 @@ void saveImport(Company& company, StatementImport& import, const Notices& notice
         document.notices = notices;
         writeMoneyDocument(document, {.accepted = std::move(*judged.accepted),
                                       .posting = isToBePosted(entry) ? Posting::Post : Posting::Unposted});
+        // Of what was written the entry keeps only the id under which it is stored.
+        entry.setHeader(entry.header().set(idColumn, document.header.id()));
         progress(++done, total);
     });
     transaction.commit();

@@ -89,7 +89,7 @@ PostingPreview previewPosting(Company& company, const ImportedEntry& entry);
 /// stored unposted. Each entry is checked first as the statements' window checks a typed one, and one that it would
 /// refuse refuses the statement, naming the entry by its line; then what the entries pay is locked, and a document
 /// that another workstation holds is a Refusal too. Nothing is stored of a refused statement. What posting has to say
-/// goes to the notices once the import has ended.
+/// goes to the notices once the import has ended. Each entry learns the id under which it was stored.
 void saveImport(Company& company, StatementImport& import, const Notices& notices, const Progress& progress = {});
 
 /// The statement number of an entry: the account's prefix and the bank's number.
