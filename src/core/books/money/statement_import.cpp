@@ -169,7 +169,8 @@ ImportedEntry::ImportedEntry(int line, std::shared_ptr<const Record> base, const
 
 Record ImportedEntry::header() const
 {
-    return m_header ? m_header->on(*m_base) : unpaired();
+    Record header = m_header ? m_header->on(*m_base) : unpaired();
+    return m_stored != 0 ? header.set(idColumn, m_stored) : header;
 }
 
 void ImportedEntry::setHeader(const Record& header)
@@ -309,8 +310,7 @@ void saveImport(Company& company, StatementImport& import, const Notices& notice
         document.notices = notices;
         writeMoneyDocument(document, {.accepted = std::move(*judged.accepted),
                                       .posting = isToBePosted(entry) ? Posting::Post : Posting::Unposted});
-        // Of what was written the entry keeps only the id under which it is stored.
-        entry.setHeader(entry.header().set(idColumn, document.header.id()));
+        entry.storedAs(document.header.id());
         progress(++done, total);
     });
     transaction.commit();

@@ -32,6 +32,8 @@ public:
 
     Record header() const;
     void setHeader(const Record& header);
+    /// The save gives the entry the id under which it stored it, and keeps nothing else of what it wrote.
+    void storedAs(Id id) { m_stored = id; }
     /// The entry as the file gives it, before any pairing.
     Record unpaired() const { return m_unpaired.on(*m_base); }
     void setUnpaired(const Record& unpaired);
@@ -41,6 +43,7 @@ private:
     RecordChanges m_unpaired;
     /// None while the header is the unpaired entry.
     std::optional<RecordChanges> m_header;
+    Id m_stored = 0;
 };
 
 /// Where an entry will be posted: its accounts in full books, its column in tax records.
