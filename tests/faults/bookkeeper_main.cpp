@@ -125,7 +125,7 @@ public:
             const InvoiceDocument document{m_company, issuedAdvanceProfile(), saved, savedRows, none, none, none, none};
             totalInvoice(document);
             Locks locks(m_company.db);
-            writeInvoice(document, {.locks = &locks});
+            writeInvoice(document, SavedBy::run(), {.locks = &locks});
         });
         say(QString("document poh3 %1").arg(saved.id()));
         return saved;
@@ -154,7 +154,7 @@ public:
             if (*documents == Zav2::table())
                 debt.set(Zav2::ucet, "19-2000145399/0800");
             Records payments;
-            writeDebtDocument({m_company, payable, debt, payments});
+            writeDebtDocument({m_company, payable, debt, payments}, SavedBy::run());
             say(QString("document %1 %2").arg(documents->name()).arg(debt.id()));
             if (*documents == Zav2::table())
                 owed = debt;
@@ -199,7 +199,7 @@ public:
         notes.reserve(header.id(), {note});
         Locks locks(m_company.db);
         try {
-            writeInvoice(document, {.locks = &locks, .notesElsewhere = true});
+            writeInvoice(document, SavedBy::run(), {.locks = &locks, .notesElsewhere = true});
         } catch (...) {
             notes.release(header.id());
             throw;
@@ -248,7 +248,7 @@ private:
         bringInStep(document);
         Locks locks(m_company.db);
         lockPaidDocuments(document, locks);
-        writeMoneyDocument(document);
+        writeMoneyDocument(document, SavedBy::run());
         m_lastPayment = {&book, header.id()};
         // A set-off of full books pays nothing: the matching runs pair it later.
         if (writesPayments(m_company, book))
@@ -271,7 +271,7 @@ private:
         bringInStep(document);
         Locks locks(m_company.db);
         lockPaidDocuments(document, locks);
-        writeMoneyDocument(document);
+        writeMoneyDocument(document, SavedBy::run());
         say("corrected");
     }
 

@@ -59,7 +59,7 @@ void saveMoney(Company& company, const MoneyRegister& book, Record& header, Reco
     bringInStep(document);
     Locks locks(company.db);
     lockPaidDocuments(document, locks);
-    writeMoneyDocument(document);
+    writeMoneyDocument(document, SavedBy::run());
     say(QString("document %1 %2").arg(book.header.name()).arg(header.id()));
 }
 
@@ -212,7 +212,7 @@ void OtherRoads::customs(int n)
     declaration.set(ZavJcd::clo, 500).set(ZavJcd::spotrdan, 300).set(ZavJcd::zaklad22, 5000);
     declaration.set(ZavJcd::dan22, 1050).set(ZavJcd::kcs, 800);
     Records payments;
-    writeDebtDocument({m_company, *payableRegisterOf(ZavJcd::table()), declaration, payments});
+    writeDebtDocument({m_company, *payableRegisterOf(ZavJcd::table()), declaration, payments}, SavedBy::run());
     say(QString("document zav_jcd %1").arg(declaration.id()));
 }
 
@@ -232,7 +232,7 @@ void OtherRoads::recurringCard(int n)
     Records payments;
     DebtDocument document{m_company, *payableRegisterOf(Zav4::table()), card, payments};
     document.rows = {{&Zav4k::table(), &calendar}, {&Zav4s::table(), &instalments}};
-    writeDebtDocument(document);
+    writeDebtDocument(document, SavedBy::run());
     say(QString("document zav4 %1").arg(card.id()));
 }
 
@@ -283,7 +283,7 @@ void OtherRoads::finalInvoice(int n, const Record& advance)
     header.set(Poh1::predmet, subject(n, "final"));
     totalInvoice(document);
     Locks locks(m_company.db);
-    writeInvoice(document, {.locks = &locks});
+    writeInvoice(document, SavedBy::run(), {.locks = &locks});
     say(QString("invoice %1").arg(header.id()));
 }
 
@@ -307,7 +307,7 @@ void OtherRoads::invoiceOfANote(int n)
     buildFromNotes(document, db, {db.get(Sklpoh::table(), picked)}, NoteRoad::One, false);
     header.set(Poh1::predmet, subject(n, "note"));
     totalInvoice(document);
-    writeInvoice(document, {.locks = &locks});
+    writeInvoice(document, SavedBy::run(), {.locks = &locks});
     say(QString("invoice %1").arg(header.id()));
 }
 
@@ -334,7 +334,7 @@ void OtherRoads::invoiceOfAJob(int n)
     buildFromJob(document, built.job);
     header.set(Poh1::predmet, subject(n, "job"));
     totalInvoice(document);
-    writeInvoice(document,
+    writeInvoice(document, SavedBy::run(),
                  {.locks = &locks, .written = [&](const Record& saved) { writeJobInvoiced(db, saved, built); }});
     say(QString("invoice %1").arg(header.id()));
 }
@@ -361,7 +361,7 @@ void OtherRoads::supplierRun(int n)
     payable.set(Zav2::druh, "OP").set(Zav2::foruhr, "Převodem").set(Zav2::predmet, subject(n, "matched"));
     payable.set(Zav2::ico, "25063677").set(Zav2::variabil, symbol).set(Zav2::kcs, amount);
     Records payments;
-    writeDebtDocument({m_company, *payableRegisterOf(Zav2::table()), payable, payments});
+    writeDebtDocument({m_company, *payableRegisterOf(Zav2::table()), payable, payments}, SavedBy::run());
     say(QString("document zav2 %1").arg(payable.id()));
 
     say("saving supplierRun");
@@ -386,7 +386,7 @@ void OtherRoads::customerRun(int n)
     receivable.set(Poh2::druh, "OV").set(Poh2::foruhr, "Převodem").set(Poh2::predmet, subject(n, "received"));
     receivable.set(Poh2::ico, "25063677").set(Poh2::variabil, symbol).set(Poh2::kcs, amount);
     Records payments;
-    writeDebtDocument({m_company, *payableRegisterOf(Poh2::table()), receivable, payments});
+    writeDebtDocument({m_company, *payableRegisterOf(Poh2::table()), receivable, payments}, SavedBy::run());
     say(QString("document poh2 %1").arg(receivable.id()));
 
     say("saving customerRun");

@@ -127,7 +127,8 @@ void generateInvoices(Company& company, int count, int rowsEach, int partners, i
         invoice.set(Poh1::id, company.db.nextId(Poh1::table()));
         Records rows;
         makeInvoice(company, random, number, rowsEach, partners, jobs, invoice, rows);
-        writeInvoice({company, issuedInvoiceProfile(), invoice, rows, none, none, none, none}, {.locks = &locks});
+        writeInvoice({company, issuedInvoiceProfile(), invoice, rows, none, none, none, none}, SavedBy::run(),
+                     {.locks = &locks});
         if (number % invoicesPerTransaction == 0 || number == count) {
             transaction->commit();
             transaction.reset();
@@ -309,7 +310,7 @@ void generateIssuedAdvances(Company& company, int count, int partners)
                                    .set(Poh3p::zaplcastka, advance[Poh3::castka]));
             totalInvoice(document); // its payment, and the paid flag that follows
         }
-        writeInvoice(document, {.locks = &locks});
+        writeInvoice(document, SavedBy::run(), {.locks = &locks});
         if (number % perTransaction == 0 || number == count) {
             transaction->commit();
             transaction.reset();
@@ -627,7 +628,7 @@ void saveUnpairedPayment(Company& company, const MoneyRegister& book, MoneyDirec
         setPlainAmount(*record, amount, amount); // outside VAT until it pays what it names
     }
     Records rows{row};
-    writeMoneyDocument({company, book, header, rows});
+    writeMoneyDocument({company, book, header, rows}, SavedBy::run());
 }
 
 /// "generate unpaired-payments N": N movements of money of one row each that pay nothing yet, half of them into the

@@ -34,9 +34,11 @@ QList<QPointer<QWidget>> openWindows()
     return windows;
 }
 
-void refuseUnexpectedMessage()
+/// A message that another workstation left on show waits for that workstation; at the story's end none may be left.
+void refuseUnexpectedMessage(const World* world = nullptr)
 {
-    if (const auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+    if (const auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        box && !(world && world->isLeftOpen(box)))
         fail("unexpected message: " + box->text());
 }
 
@@ -147,8 +149,8 @@ void Player::perform(Step step)
     // A message may also be answered by a step that measures how long the answer takes.
     const bool answers = name == "answer" || (name == "measure" && step.words.value(2) == "answer");
     if (!answers && name != "expect message" && name != "expect window" && name != "expect windows" &&
-        name != "expect centred" && name != "screenshot")
-        refuseUnexpectedMessage();
+        name != "expect centred" && name != "screenshot" && name != "workstation")
+        refuseUnexpectedMessage(&m_world);
     step.words = step.words.mid(length);
 
     m_running.push_back(openWindows());

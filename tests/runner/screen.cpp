@@ -64,9 +64,11 @@ QWidget* topDialogOf(const QWidget& mainWindow)
 
 Screen::Screen(World& world) : m_window(QApplication::activeModalWidget())
 {
-    // A message is that of the workstation whose step showed it, whatever window it stands on.
+    // A message is that of the workstation whose step showed it, whatever window it stands on, until the story goes
+    // on at another workstation and leaves it open.
     const QWidget* under = mainWindowUnder(m_window);
-    if (under && under != &world.program().mainWindow() && !qobject_cast<QMessageBox*>(m_window))
+    if ((under && under != &world.program().mainWindow() && !qobject_cast<QMessageBox*>(m_window)) ||
+        world.isLeftOpen(m_window))
         m_window = topDialogOf(world.program().mainWindow());
     if (!m_window)
         m_window = &world.app().mainWindow();

@@ -13,7 +13,11 @@
 #include "schema/system.h"
 #include "support/samples.h"
 
+#include <QApplication>
+#include <QMessageBox>
 #include <QUuid>
+
+#include <algorithm>
 
 namespace kolt {
 
@@ -139,7 +143,18 @@ void World::logIn(const QString& name)
 
 void World::switchTo(int workstation)
 {
+    QWidget* message = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (message && !isLeftOpen(message))
+        m_leftOpen.emplace_back(message, m_current);
     m_current = workstation;
+    std::erase_if(m_leftOpen, [&](const auto& left) { return !left.first || left.second == m_current; });
+}
+
+bool World::isLeftOpen(const QWidget* window) const
+{
+    return window && std::ranges::any_of(m_leftOpen, [&](const auto& left) {
+               return left.first == window && left.second != m_current;
+           });
 }
 
 void World::restart()

@@ -4,6 +4,8 @@
 #include "support/memory_platform.h"
 #include "support/scratch_database.h"
 
+#include <QPointer>
+
 namespace kolt {
 
 /// What a story plays in: companies, the workstations that have them open, and the clock.
@@ -31,8 +33,12 @@ public:
     Company& otherCompany(const QString& name);
     /// Opens the workstation's company anew, as this user.
     void logIn(const QString& name);
+    /// Goes on at the workstation. A message that the one left had on show stays open there, unanswered, and is that
+    /// workstation's again once the story comes back to it.
     void switchTo(int workstation);
     int workstation() const { return m_current; }
+    /// Whether the window is a message that another workstation left on show.
+    bool isLeftOpen(const QWidget* window) const;
     /// Where the current workstation's company lies.
     const Location& location();
     /// Gives the current workstation a copy of the company kept under the name in the folder `store`, with the
@@ -82,6 +88,7 @@ private:
     std::map<std::string, std::shared_ptr<void>> m_kept;
     std::map<int, Workstation> m_workstations;
     std::map<QString, std::unique_ptr<Company>> m_others;
+    std::vector<std::pair<QPointer<QWidget>, int>> m_leftOpen; // a message, and the workstation that it is of
     int m_current = 1;
 };
 

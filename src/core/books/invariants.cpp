@@ -84,18 +84,9 @@ void postingsAreLinked(Company& company, QStringList& breaches)
     }
 }
 
-/// The debits, credits and amounts of journal lines, in their order.
-std::vector<std::tuple<QString, QString, Decimal>> entriesOf(const Records& lines)
-{
-    std::vector<std::tuple<QString, QString, Decimal>> entries;
-    for (const Record& line : lines)
-        entries.emplace_back(line[field::md], line[field::d], line[field::kcs]);
-    return entries;
-}
-
-/// The lines of every posted document's journal document make its amount, as its posting makes them: the VAT that
-/// the company declares itself stands beside it. Lines that the user has corrected, or that other settings made, are
-/// as they were written, and so are the journal documents that came from outside.
+/// The lines of every posted document's journal document make its amount: the VAT that the company declares itself
+/// stands beside it. Lines that the user has corrected on a posting page, and those that came from another program
+/// (a transfer package, the take-over), are as they were written, which their journal document keeps.
 void postingsMakeTheirAmounts(Company& company, QStringList& breaches)
 {
     Database& db = company.db;
@@ -105,11 +96,10 @@ void postingsMakeTheirAmounts(Company& company, QStringList& breaches)
             const std::optional<Record> head = db.find(journal.documents, document[field::id_denik]);
             if (!head || !journal.lines.find("md"))
                 return; // the cash journal of tax records keeps columns, not amounts that balance
-            const PostingRequest request = storedPostingRequestOf(company, document);
-            const Record kind = readKindOf(db, request.druh).first.value_or(Record(Cisdokl::table()));
-            const Records lines = db.rowsOf(journal.lines, head->id());
-            if (entriesOf(lines) != entriesOf(postingLines(company, request, kind, journal.lines)))
+            if (head->has(Uct2::rucne) && (*head)[Uct2::rucne])
                 return;
+            const PostingRequest request = storedPostingRequestOf(company, document);
+            const Records lines = db.rowsOf(journal.lines, head->id());
             const Decimal expected = (*head)[field::kcs] + declaredVatOf(request);
             if (sum(lines, field::kcs) != expected)
                 breaches << QString("%1: the lines of its journal document add up to %2, but should to %3")

@@ -143,9 +143,11 @@ KOLT_TABLE(Uct4, uct4, UCT4, "Daňové přiznání")
     F(kcs,      Money,     "Kč")         /* amount, which may be negative */
 
 /// Journal document of full bookkeeping.
-#define UCT2(F)                                                      \
-    JOURNAL_DOCUMENT(F)                                              \
-    F(puvsloz, Flag)     /* was a compound entry in imported data */
+#define UCT2(F)                                                                                       \
+    JOURNAL_DOCUMENT(F)                                                                               \
+    F(puvsloz, Flag)     /* was a compound entry in imported data */                                  \
+    F(rucne,   Flag)     /* its lines are as a user corrected them, or as another program wrote them, \
+                            not as this one posts its document */
 // The turnovers are summed by the period of each document.
 KOLT_TABLE(Uct2, uct2, UCT2, "Účetní deník", KeptKey{obdobi})
 KOLT_TABLE(Uct2c, uct2c, UCT2, "Účetní deník - archiv")

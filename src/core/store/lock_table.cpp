@@ -13,6 +13,13 @@ std::int64_t LockTable::recordKey(const Table& table, Id id)
     return tableKey(table) | static_cast<std::uint32_t>(id);
 }
 
+std::int64_t LockTable::nameKey(const Table& table, const QString& name)
+{
+    // Two names of one hash keep each other off for as long as one is claimed, which costs only a wait.
+    const auto space = static_cast<std::int64_t>((AnyColumn::keyOf("~" + table.name().toStdString()) >> 34) | 1);
+    return space << 32 | static_cast<std::uint32_t>(AnyColumn::keyOf(name.toStdString()));
+}
+
 bool LockTable::keptOff(Owner owner, Key key) const
 {
     const auto heldByOthers = [&](LockMode held) {

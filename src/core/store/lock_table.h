@@ -20,6 +20,8 @@ public:
     static constexpr std::int64_t companyKey = 0;
     static std::int64_t tableKey(const Table& table);
     static std::int64_t recordKey(const Table& table, Id id);
+    /// Of a name that work on the table claims, such as a file that an import reads, apart from its records' keys.
+    static std::int64_t nameKey(const Table& table, const QString& name);
 
     using Key = std::pair<std::int64_t, LockMode>;
 

@@ -26,6 +26,11 @@ bool Locks::tryRecord(const Table& table, Id id)
                                                       {LockTable::recordKey(table, id), LockMode::Exclusive}}));
 }
 
+bool Locks::tryName(const Table& table, const QString& name)
+{
+    return taken(m_database.m_locks->tryLock({m_work, this}, LockTable::nameKey(table, name), LockMode::Exclusive));
+}
+
 bool Locks::tryTable(const Table& table)
 {
     return taken(m_database.m_locks->tryLock({m_work, this}, LockTable::tableKey(table), LockMode::Exclusive));
@@ -49,6 +54,11 @@ bool Locks::heldThroughout()
         return true;
     m_database.m_connection->confirmLocks();
     return m_database.m_connection->lockLapses() == m_lapsesBefore;
+}
+
+void Locks::confirm()
+{
+    m_database.m_connection->confirmLocks();
 }
 
 void Locks::record(const Table& table, Id id, const QString& what)

@@ -20,6 +20,9 @@ public:
     ~Locks() { release(); }
 
     [[nodiscard]] bool tryRecord(const Table& table, Id id);
+    /// Fails while anybody else claims the same name for work on the table: an import claims each file that it reads,
+    /// by its name and by its content, so that two workstations never import one file at once.
+    [[nodiscard]] bool tryName(const Table& table, const QString& name);
     /// Fails while anybody else holds a record of the table.
     [[nodiscard]] bool tryTable(const Table& table);
     /// Fails while anybody else has the company open, and keeps them from opening it.
@@ -34,6 +37,8 @@ public:
     /// Whether the locks have been held without a break since the first of them was taken. A server that restarted
     /// or ended the session let go of them, and until they were taken again nothing kept others off their records.
     bool heldThroughout();
+    /// Takes the locks again where they lapsed, before what they guard is read again under them.
+    void confirm();
 
     void release();
 

@@ -49,6 +49,17 @@ Record lockUnpaid(Company& company, Locks& locks, const Record& document, bool f
     return paid;
 }
 
+/// The dialog holds the document's lock while the user fills it in, but a lock that lapsed with the server's session
+/// kept nobody off meanwhile: the payment is written only where the document is still as it was read.
+void relyOnDocument(ReliedRecords& relied, const Record& document, const Nalezy& paid)
+{
+    relied.keep(document, {},
+                QString("Doklad %1 mezitím změnila jiná pracovní stanice (mohla jej zaplatit). Platba proto nebyla "
+                        "uložena, aby doklad nebyl zaplacen dvakrát. Zavřete okno tlačítkem Storno a zadejte platbu "
+                        "znovu podle toho, jak doklad stojí nyní.")
+                    .arg(paid.doklad.trimmed()));
+}
+
 class CashPayment : public Dialog {
 public:
     CashPayment(Aplikace& oApp, const Record& document, const QString& content)
@@ -56,6 +67,7 @@ public:
           m_document(lockUnpaid(m_company, m_locks, document, false)),
           m_paid(describeForPayment(m_company, m_document)), m_eet(m_company)
     {
+        relyOnDocument(m_relied, m_document, m_paid);
         propose(content);
         bind(m_voucher);
     }
@@ -114,16 +126,11 @@ private:
         // clang-format on
     }
 
+    /// What the cash book's own checks, which judge the voucher next, leave to the dialog.
     void check()
     {
-        if (m_voucher[Poklad::zaplaceno].isEmpty())
-            refuse(*this, Poklad::zaplaceno, "Datum zaplacení nemůže být prázdné!");
         if (m_voucher[Poklad::kcs].isZero())
             refuse(*this, Poklad::kcs, "Částka platby nemůže být nulová!");
-        if (!m_company.db.exists(kinds().key == m_voucher[Poklad::druh] && kinds().filter))
-            refuse(*this, Poklad::druh, "Druh dokladu nebyl nalezen v Dokladové řadě!");
-        if (m_voucher[Poklad::eet] && workingDate() != m_company.now().date())
-            refuse(*this, Poklad::eet, "Nelze vystavovat doklad s povinností EET se změněným datem");
     }
 
     bool ok() override
@@ -153,7 +160,9 @@ private:
                 focus(*checks.focus());
             return false;
         }
-        writeMoneyDocument(voucher, {.accepted = checks.acceptance(), .sales = &m_eet});
+        m_locks.confirm();
+        writeMoneyDocument(voucher, DocumentUser{"Poklad"},
+                           {.accepted = checks.acceptance(), .sales = &m_eet, .relied = &m_relied});
         m_voucher = header;
         return true;
     }
@@ -162,6 +171,7 @@ private:
     Locks m_locks;
     const Record m_document;
     const Nalezy m_paid;
+    ReliedRecords m_relied;
     Eet m_eet;
     Options m_registers;
     Record m_voucher{Poklad::table()};
@@ -175,6 +185,7 @@ public:
         : Dialog(oApp, title), m_company(oApp.company()), m_locks(m_company.db),
           m_document(lockUnpaid(m_company, m_locks, document, true)), m_paid(describeForPayment(m_company, m_document))
     {
+        relyOnDocument(m_relied, m_document, m_paid);
         propose(content);
         bind(m_voucher);
     }
@@ -238,16 +249,11 @@ private:
         // clang-format on
     }
 
+    /// What the foreign-currency cash book's own checks, which judge the voucher next, leave to the dialog.
     void check()
     {
-        if (m_voucher[Poklad_z::zaplaceno].isEmpty())
-            refuse(*this, Poklad_z::zaplaceno, "Datum zaplacení nemůže být prázdné!");
-        if (m_voucher[Poklad_z::kurz].isZero())
-            refuse(*this, Poklad_z::kurz, "Není uveden kurz!");
         if (m_voucher[Poklad_z::castka].isZero())
             refuse(*this, Poklad_z::castka, "Částka platby nemůže být nulová!");
-        if (!m_company.db.exists(kinds().key == m_voucher[Poklad_z::druh] && kinds().filter))
-            refuse(*this, Poklad_z::druh, "Druh dokladu nebyl nalezen v Dokladové řadě!");
     }
 
     bool ok() override
@@ -267,7 +273,9 @@ private:
                 focus(*checks.focus());
             return false;
         }
-        writeMoneyDocument(voucher(header), {.accepted = checks.acceptance(), .paysInEveryEdition = true});
+        m_locks.confirm();
+        writeMoneyDocument(voucher(header), DocumentUser{"Poklad_z"},
+                           {.accepted = checks.acceptance(), .paysInEveryEdition = true, .relied = &m_relied});
         m_voucher = header;
         return true;
     }
@@ -276,6 +284,7 @@ private:
     Locks m_locks;
     const Record m_document;
     const Nalezy m_paid;
+    ReliedRecords m_relied;
     Record m_voucher{Poklad_z::table()};
     Records m_noItems;
 };

@@ -41,7 +41,7 @@ struct AdvanceOffice : Bookkeeper {
                                        none,    preferredAnswers()};
         totalInvoice(document);
         Locks locks(db);
-        writeInvoice(document, {.locks = &locks});
+        writeInvoice(document, SavedBy::run(), {.locks = &locks});
         Record source(Poh3z::table());
         db.insert(source.set(Poh3z::id_hlava, advance.id()).set(Poh3z::objednavky, "OP" + number));
         return advance;

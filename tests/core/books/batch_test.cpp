@@ -65,7 +65,8 @@ TEST_F(Runs, ABatchLeavesOutARefusedDocumentAndGoesOn)
     for (std::size_t i = 0; i < payments.size(); ++i) {
         statements = 0;
         EXPECT_TRUE(batch.save(payments[i].head, [&](const Notices& notices) {
-            writeMoneyDocument({company, generalDocuments(), payments[i].head, payments[i].rows, {}, notices});
+            writeMoneyDocument({company, generalDocuments(), payments[i].head, payments[i].rows, {}, notices},
+                               SavedBy::run());
         }));
         half = i == 0 ? statements / 2 : half;
         failAt = i == 0 ? half : 0;
@@ -99,7 +100,7 @@ TEST_F(Runs, ACancelledBatchStopsBetweenDocuments)
     Batch batch(db, {Uct5::doklad}, 3, {.cancelled = [&] { return ++asked > 1; }});
     PayingDocument first = receipt("A", "1");
     EXPECT_TRUE(batch.save(first.head, [&](const Notices&) {
-        writeMoneyDocument({company, generalDocuments(), first.head, first.rows});
+        writeMoneyDocument({company, generalDocuments(), first.head, first.rows}, SavedBy::run());
     }));
     bool wrote = false;
     EXPECT_FALSE(batch.save(first.head, [&](const Notices&) { wrote = true; }));
@@ -124,7 +125,7 @@ TEST_F(Runs, DocumentsWrittenInGroupsAreCommittedAtTheIntervalEachOnItsOwn)
     const auto write = [&](Batch& batch, const QString& number, bool refused = false) {
         PayingDocument document = receipt(number, "1");
         batch.save(document.head, [&](const Notices&) {
-            writeMoneyDocument({company, generalDocuments(), document.head, document.rows});
+            writeMoneyDocument({company, generalDocuments(), document.head, document.rows}, SavedBy::run());
             if (refused)
                 throw Refusal("Nelze.");
         });

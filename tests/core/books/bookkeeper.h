@@ -68,7 +68,8 @@ struct Clerk {
     }
 
     /// Saves the invoice with these rows, as its window would, keeping what else hangs on it.
-    PostingResult saveInvoice(Record& invoice, Records rows, InvoiceSaving saving = {})
+    PostingResult saveInvoice(Record& invoice, Records rows, InvoiceSaving saving = {},
+                              const SavedBy& by = SavedBy::run())
     {
         AppKody::vypfakturu(company, invoice, rows);
         filePartner(db, invoice[Poh1::icoodb]);
@@ -88,7 +89,7 @@ struct Clerk {
                                        showingUser(company.oMsg)};
         Locks locks(db);
         saving.locks = &locks;
-        return writeInvoice(document, saving);
+        return writeInvoice(document, by, saving);
     }
 
     /// Money that moves through a general document, which has no balance of its own to keep.
@@ -143,13 +144,14 @@ struct Clerk {
         PayingDocument saved = document;
         saved.head.set(field::kcs, sum(saved.rows, field::kcs));
         writeMoneyDocument(
-            {company, bookOf(saved.head), saved.head, saved.rows, askingUser(company.oMsg), showingUser(company.oMsg)});
+            {company, bookOf(saved.head), saved.head, saved.rows, askingUser(company.oMsg), showingUser(company.oMsg)},
+            SavedBy::run());
         document = saved;
     }
 
     void deletePayment(const PayingDocument& document)
     {
-        deleteMoneyDocument(company, bookOf(document.head), document.head.id());
+        deleteMoneyDocument(company, bookOf(document.head), document.head.id(), SavedBy::run());
     }
 
     static const MoneyRegister& bookOf(const Record& header)

@@ -144,7 +144,7 @@ TEST_F(Customs, IsNumberedAndPostedWithTheImportVatApartAndKeptOutOfTheArchiveOn
 {
     breakdown.baseTyped(inHomeCurrency, Slot::Basic);
     header.set(ZavJcd::doklad, AppKody::DejDoklad(company, header, Numbering::Provisional, ZavJcd::doklad));
-    writeDebtDocument(document());
+    writeDebtDocument(document(), SavedBy::run());
     const Record saved = stored(header);
     EXPECT_EQ(saved[ZavJcd::kcs], 800);
     EXPECT_EQ(saved[ZavJcd::dan22], 1050);
@@ -154,13 +154,13 @@ TEST_F(Customs, IsNumberedAndPostedWithTheImportVatApartAndKeptOutOfTheArchiveOn
 
     // A declaration that is never posted gets no journal document.
     header = declaration().set(ZavJcd::neuctovat, true);
-    writeDebtDocument(document());
+    writeDebtDocument(document(), SavedBy::run());
     EXPECT_EQ(stored(header)[ZavJcd::id_denik], 0);
 
     // Only the archive deletes a declaration, and only one that nothing has paid.
     header = saved;
-    EXPECT_NE(errorOf([&] { deleteDebtDocument(document(false)); }), "");
-    deleteDebtDocument(document(true));
+    EXPECT_NE(errorOf([&] { deleteDebtDocument(document(false), SavedBy::run()); }), "");
+    deleteDebtDocument(document(true), SavedBy::run());
     EXPECT_FALSE(db.find(ZavJcd::table(), saved.id()));
     EXPECT_EQ(breaches(), "");
 }
@@ -173,7 +173,7 @@ TEST_F(Customs, OfAnExportIsPostedWholeWithItsVatOnOneAccount)
               {{Cisdokl::dan22md, QString("343000")}, {Cisdokl::dan22d, QString("343000")}});
     header.set(ZavJcd::ex, "EX");
     breakdown.baseTyped(inHomeCurrency, Slot::Basic);
-    writeDebtDocument(document());
+    writeDebtDocument(document(), SavedBy::run());
     EXPECT_EQ(stored(header)[ZavJcd::kcs], 1850);
     EXPECT_EQ(postingOf(header), "518000/321000 800; 343000/343000 1050");
     EXPECT_EQ(breaches(), "");
@@ -182,7 +182,7 @@ TEST_F(Customs, OfAnExportIsPostedWholeWithItsVatOnOneAccount)
 TEST_F(TaxRecordCustoms, PassesTheImportVatOnlyAsTheDifference)
 {
     breakdown.baseTyped(inHomeCurrency, Slot::Basic);
-    writeDebtDocument(document());
+    writeDebtDocument(document(), SavedBy::run());
     EXPECT_EQ(stored(header)[ZavJcd::kcs], 800);
     EXPECT_NE(stored(header)[ZavJcd::id_denik], 0);
     EXPECT_EQ(postingOf(header), "3.05. 800");

@@ -40,7 +40,7 @@ struct DebtSave : testing::Test, Bookkeeper {
     void save()
     {
         EXPECT_EQ(textsOf(debtRefusals(document(), kindsOf(*payable), true)), QStringList());
-        writeDebtDocument(document());
+        writeDebtDocument(document(), SavedBy::run());
         EXPECT_EQ(breaches(), "");
     }
 
@@ -148,12 +148,12 @@ TEST_F(DebtSave, AReceivableAndAPayableAreNumberedPostedPaidCorrectedAndDeletedB
 
         // Neither a paid one nor one outside the archive is deleted; in the archive its posting and credit go too.
         reopen();
-        EXPECT_EQ(errorOf([&] { deleteDebtDocument(document(true)); }),
+        EXPECT_EQ(errorOf([&] { deleteDebtDocument(document(true), SavedBy::run()); }),
                   "Doklad má zapsané platby, a proto ho nelze vymazat.");
         deletePayment(payment);
         reopen();
-        EXPECT_NE(errorOf([&] { deleteDebtDocument(document(false)); }), "");
-        deleteDebtDocument(document(true));
+        EXPECT_NE(errorOf([&] { deleteDebtDocument(document(false), SavedBy::run()); }), "");
+        deleteDebtDocument(document(true), SavedBy::run());
         EXPECT_FALSE(db.find(each.documents, header.id()));
         EXPECT_EQ(db.count(Uct2::table()), 0);
         EXPECT_EQ(credit(), 5000);
@@ -166,7 +166,7 @@ TEST_F(DebtSave, AFailedSaveOrDeletionChangesNeitherTheBooksNorTheEntries)
     for (const Table* documents : {&Poh2::table(), &Zav2::table()}) {
         SCOPED_TRACE(documents->name().toStdString());
         begin(*payableRegisterOf(*documents), *documents == Poh2::table() ? "OV" : "OP", 700);
-        failEachStatement("a new document", [&] { writeDebtDocument(document()); });
+        failEachStatement("a new document", [&] { writeDebtDocument(document(), SavedBy::run()); });
         const Record saved = stored(header);
         EXPECT_EQ(saved[field::kcs], 700);
         EXPECT_EQ(postingOf(saved).isEmpty(), false);
@@ -174,13 +174,13 @@ TEST_F(DebtSave, AFailedSaveOrDeletionChangesNeitherTheBooksNorTheEntries)
         pay(300);
         reopen();
         header.set(field::kcs, 900);
-        failEachStatement("a correction of a paid document", [&] { writeDebtDocument(document()); });
+        failEachStatement("a correction of a paid document", [&] { writeDebtDocument(document(), SavedBy::run()); });
         EXPECT_EQ(stored(header)[field::kcs], 900);
         EXPECT_EQ(stored(header)[field::zaplkcs], 300);
 
         begin(*payable, header[field::druh], 100);
-        writeDebtDocument(document());
-        failEachStatement("a deletion", [&] { deleteDebtDocument(document(true)); });
+        writeDebtDocument(document(), SavedBy::run());
+        failEachStatement("a deletion", [&] { deleteDebtDocument(document(true), SavedBy::run()); });
         EXPECT_FALSE(db.find(*documents, header.id()));
     }
 }
@@ -191,7 +191,7 @@ TEST_F(TaxRecordDebtSave, AReceivedAdvanceInvoiceIsPostedPaidCorrectedAndDeleted
     header.set(Zav3::mena, "CZK").set(Zav3::kurz, 1).set(Zav3::castka, 1210).set(Zav3::ex, "D1");
     header.set(Zav3::narok, "1").set(Zav3::zaklad22, 1000).set(Zav3::dan22, 210);
     header.set(Zav3::zaklad22c, 1000).set(Zav3::dan22c, 210);
-    failEachStatement("a new advance invoice", [&] { writeDebtDocument(document()); });
+    failEachStatement("a new advance invoice", [&] { writeDebtDocument(document(), SavedBy::run()); });
     const Record saved = stored(header);
     EXPECT_FALSE(saved[Zav3::doklad].isEmpty());
     EXPECT_NE(saved[Zav3::id_denik], 0);
@@ -203,18 +203,19 @@ TEST_F(TaxRecordDebtSave, AReceivedAdvanceInvoiceIsPostedPaidCorrectedAndDeleted
 
     reopen();
     header.set(Zav3::poznamka, "Opraveno");
-    failEachStatement("a correction of a paid advance invoice", [&] { writeDebtDocument(document()); });
+    failEachStatement("a correction of a paid advance invoice", [&] { writeDebtDocument(document(), SavedBy::run()); });
     EXPECT_EQ(stored(header)[Zav3::poznamka], "Opraveno");
     EXPECT_TRUE(stored(header)[Zav3::zaplaceno]);
     EXPECT_EQ(postingOf(header), posted);
 
     deletePayment(payment);
     reopen();
-    EXPECT_EQ(errorOf([&] { deleteDebtDocument(document()); }),
+    EXPECT_EQ(errorOf([&] { deleteDebtDocument(document(), SavedBy::run()); }),
               "Tato zálohová faktura nebyla zrušena. Nelze ji vymazat z evidence!");
     header.set(Zav3::zrusena, true);
-    writeDebtDocument(document());
-    failEachStatement("a deletion of a cancelled advance invoice", [&] { deleteDebtDocument(document()); });
+    writeDebtDocument(document(), SavedBy::run());
+    failEachStatement("a deletion of a cancelled advance invoice",
+                      [&] { deleteDebtDocument(document(), SavedBy::run()); });
     EXPECT_FALSE(db.find(Zav3::table(), header.id()));
     EXPECT_EQ(db.count(Uct9::table()), 0);
 }
@@ -234,7 +235,7 @@ TEST_F(TaxRecordDebtSave, AFailedCorrectionOfAnIssuedAdvanceInvoiceChangesNothin
     };
     const auto write = [&] {
         Locks locks(db);
-        writeInvoice(invoice(), {.locks = &locks});
+        writeInvoice(invoice(), SavedBy::run(), {.locks = &locks});
     };
     totalInvoice(invoice());
     write();

@@ -49,7 +49,7 @@ struct FinalInvoice : testing::Test, Bookkeeper {
                                        none,    preferredAnswers()};
         totalInvoice(document);
         Locks locks(db);
-        writeInvoice(document, {.locks = &locks});
+        writeInvoice(document, SavedBy::run(), {.locks = &locks});
         return advance;
     }
 
@@ -101,7 +101,7 @@ struct FinalInvoice : testing::Test, Bookkeeper {
         buildFromAdvances(document(), advances, *advanceRoadOf(type), share);
         totalInvoice(document());
         Locks locks(db);
-        writeInvoice(document(), {.locks = &locks});
+        writeInvoice(document(), SavedBy::run(), {.locks = &locks});
         EXPECT_EQ(breaches(), "");
         return stored(header);
     }

@@ -42,7 +42,7 @@ struct ForeignCash : testing::Test, Bookkeeper {
             return textsOf(checks.refused());
         Locks locks(in.db);
         lockMoneyDocument(saved, locks);
-        writeMoneyDocument(saved, {.accepted = checks.acceptance()});
+        writeMoneyDocument(saved, SavedBy::run(), {.accepted = checks.acceptance()});
         return {};
     }
 

@@ -41,7 +41,7 @@ struct ForeignStatements : testing::TestWithParam<TestCompany::Edition>, Bookkee
         if (!db.exists(Cisico::ico == header[field::ico]))
             db.insert(Record(Cisico::table()).set(Cisico::ico, header[field::ico]).set(Cisico::nazev, "Alfa s.r.o."));
         Records rows;
-        writeMoneyDocument({company, foreignBankStatements(), header, rows});
+        writeMoneyDocument({company, foreignBankStatements(), header, rows}, SavedBy::run());
     }
 };
 

@@ -106,7 +106,7 @@ struct InstalmentBooks : testing::Test, Bookkeeper {
     {
         sumPayments(zav4, payments);
         EXPECT_EQ(textsOf(debtRefusals(document(), kindsOf(document().payable), false)), QStringList());
-        writeDebtDocument(document());
+        writeDebtDocument(document(), SavedBy::run());
     }
 
     void withIds(Records& rows, const Table& table)
@@ -169,7 +169,7 @@ TEST_F(InstalmentBooks, CardIsDeletedWhenFinishedAndNotPaidByOtherDocuments)
     withIds(payments, Zav4p::table());
     save();
     zav4 = stored(zav4);
-    EXPECT_EQ(errorOf([&] { deleteDebtDocument(document()); }),
+    EXPECT_EQ(errorOf([&] { deleteDebtDocument(document(), SavedBy::run()); }),
               "Tyto platby dosud nebyly ukončeny. Kartu nelze zatím vymazat z evidence!");
 
     zav4.set(Zav4::zaplaceno, true);
@@ -179,10 +179,12 @@ TEST_F(InstalmentBooks, CardIsDeletedWhenFinishedAndNotPaidByOtherDocuments)
     savePayment(paid);
     zav4 = stored(zav4);
     payments = db.rowsOf(Zav4p::table(), zav4.id());
-    EXPECT_TRUE(errorOf([&] { deleteDebtDocument(document()); }).startsWith("Kartu nelze vymazat, protože má platby"));
+    EXPECT_TRUE(errorOf([&] {
+                    deleteDebtDocument(document(), SavedBy::run());
+                }).startsWith("Kartu nelze vymazat, protože má platby"));
 
     deletePayment(paid);
-    deleteDebtDocument(document());
+    deleteDebtDocument(document(), SavedBy::run());
     EXPECT_FALSE(db.exists(Zav4p::id_hlava == zav4.id()));
     EXPECT_EQ(breaches(), "");
 }

@@ -34,7 +34,7 @@ struct InvoiceSave : testing::Test, Bookkeeper {
         filePartner(db, header[Poh1::icoodb]);
         totalInvoice(document());
         Locks locks(db);
-        const PostingResult result = writeInvoice(document(), {.locks = &locks});
+        const PostingResult result = writeInvoice(document(), SavedBy::run(), {.locks = &locks});
         EXPECT_EQ(breaches(), "");
         return result;
     }
@@ -107,7 +107,7 @@ TEST_F(InvoiceSave, AFailedSaveChangesNeitherTheBooksNorTheEntries)
         const Records enteredRows = rows;
         const auto write = [&] {
             Locks locks(db);
-            writeInvoice(document(), {.locks = &locks});
+            writeInvoice(document(), SavedBy::run(), {.locks = &locks});
         };
         kolt::failEachStatement(db, write, [&] {
             ASSERT_EQ(books(), before);

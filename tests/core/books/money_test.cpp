@@ -49,7 +49,7 @@ struct Money : testing::Test, Bookkeeper {
         bringInStep(document());
         Locks locks(db);
         lockPaidDocuments(document(), locks);
-        writeMoneyDocument(document());
+        writeMoneyDocument(document(), SavedBy::run());
         EXPECT_EQ(breaches(), "");
     }
 
@@ -252,7 +252,7 @@ TEST_F(Money, SummarisesSeveralPayingRowsAndTicksAnInstalmentForEach)
     save();
     EXPECT_EQ(stored(card)[Poh4::zaplsplat], 1);
 
-    deleteMoneyDocument(company, *book, header.id());
+    deleteMoneyDocument(company, *book, header.id(), SavedBy::run());
     EXPECT_EQ(stored(card)[Poh4::zaplsplat], 0);
     EXPECT_EQ(paidOf(invoice), 0);
     EXPECT_EQ(balance(), 0);
@@ -383,7 +383,7 @@ TEST_F(Money, AFailedWriteChangesNeitherTheBooksNorTheDocument)
     bringInStep(document());
     const Record entered = header;
     failEachStatement(
-        db, [&] { writeMoneyDocument(document()); },
+        db, [&] { writeMoneyDocument(document(), SavedBy::run()); },
         [&] {
             ASSERT_EQ(header, entered);
             ASSERT_EQ(paidOf(invoice) + balance(), 0);
@@ -414,7 +414,7 @@ TEST_F(Money, EveryRegisterSavesWithoutItsWindowAllOrNothing)
         };
         const QString before = books();
         failEachStatement(
-            db, [&] { writeMoneyDocument(document()); },
+            db, [&] { writeMoneyDocument(document(), SavedBy::run()); },
             [&] {
                 ASSERT_EQ(header, entered);
                 ASSERT_EQ(books(), before);
@@ -448,7 +448,7 @@ TEST_F(Money, ASaveThatPaysWhatItsRegisterOnlyNotesLocksWhatItPays)
     Locks locks(db);
     const MoneyWriting paying{.paysInEveryEdition = true};
     lockMoneyDocument(document(), locks, paying);
-    writeMoneyDocument(document(), paying);
+    writeMoneyDocument(document(), SavedBy::run(), paying);
     EXPECT_EQ(paidOf(invoice), 100);
 }
 
@@ -474,7 +474,7 @@ TEST_F(Money, TheRoadRefusesWhatTheRegistersChecksRefuseWhoeverSaves)
         bringInStep(document());
         const Record entered = header;
         const MoneyDocument run{company, cashBook(), header, rows, preferredAnswers()};
-        EXPECT_EQ(errorOf([&] { writeMoneyDocument(run); }), c.refusal);
+        EXPECT_EQ(errorOf([&] { writeMoneyDocument(run, SavedBy::run()); }), c.refusal);
         EXPECT_EQ(header, entered);
         EXPECT_EQ(db.count(Poklad::table()), 0);
     }
@@ -495,7 +495,7 @@ TEST_F(Money, ASaveWithinItsCallersTransactionFindsTheKindOfItsGroupAmongThoseOf
         bringInStep(document());
         const MoneyDocument run{company, cashBook(), header, rows, preferredAnswers()};
         Transaction transaction(db);
-        EXPECT_EQ(errorOf([&] { writeMoneyDocument(run); }),
+        EXPECT_EQ(errorOf([&] { writeMoneyDocument(run, SavedBy::run()); }),
                   inGroup ? QString() : QString("Druh dokladu nebyl nalezen v Dokladové řadě!"));
     }
 }
@@ -509,7 +509,7 @@ TEST_F(Money, PostingAnewInTaxRecordsTakesBackTheClaimOnATaxAdvance)
     const MoneyDocument entry{records.company, *book, header, rows};
     bringInStep(entry);
     EXPECT_TRUE(paysClaimedTaxAdvance(entry));
-    writeMoneyDocument(entry);
+    writeMoneyDocument(entry, SavedBy::run());
     EXPECT_FALSE(records.stored(advance)[Danzal::uplatneno]);
     EXPECT_EQ(records.stored(advance)[Danzal::id_denik], header[field::id_denik]);
 }
@@ -529,7 +529,7 @@ TEST_F(Money, InTaxRecordsEachPayingRowRealisesTheExpectedEntryOfItsOwnDocument)
         takeIntoRow(document, row, describeForPayment(records.company, records.stored(invoice)), Found::BySymbol);
     }
     bringInStep(document);
-    writeMoneyDocument(document);
+    writeMoneyDocument(document, SavedBy::run());
     for (const Record& invoice : invoices) {
         const Record expected = records.db.get(Uct9::table(), records.stored(invoice)[Poh1::id_denik]);
         EXPECT_EQ(expected[Uct9::real_kcs], records.stored(invoice)[Poh1::kcs])

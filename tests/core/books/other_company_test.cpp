@@ -54,7 +54,7 @@ struct OtherCompany : TestCompany, testing::Test {
         };
         notes.reserve(header.id(), {note});
         Locks locks(db);
-        writeInvoice(document, {.locks = &locks, .notesElsewhere = true});
+        writeInvoice(document, SavedBy::run(), {.locks = &locks, .notesElsewhere = true});
         if (crashAfter == 3)
             throw Crash{};
         notes.markInvoiced(header);

@@ -256,8 +256,8 @@ TEST(NewDocumentPosting, AnInvoiceIsWrittenAsThePlainWayWritesIt)
                                                {},
                                                readings ? &*readings : nullptr};
                 const Id rowsBefore = books.db.lastId(Poh1r::table());
-                const PostingResult result =
-                    writeInvoice(document, {.locks = &locks, .fromOutside = true, .archive = inArchive});
+                const PostingResult result = writeInvoice(document, SavedBy::run(),
+                                                          {.locks = &locks, .fromOutside = true, .archive = inArchive});
                 // Its rows took the ids that follow in their order, drawn with the invoice, and are stored as written.
                 for (std::size_t row = 0; row < savedRows.size(); ++row)
                     EXPECT_EQ(savedRows[row].id(), rowsBefore + 1 + Id(row));
@@ -313,7 +313,7 @@ TEST(NewDocumentPosting, MoneyAndDebtDocumentsAreWrittenAsThePlainWayWritesThem)
                 if (kind == 2) {
                     Records payments;
                     return writeDebtDocument(
-                        {company, receivables, saved, payments, inArchive, {}, {}, preferredAnswers()});
+                        {company, receivables, saved, payments, inArchive, {}, {}, preferredAnswers()}, SavedBy::run());
                 }
                 const MoneyRegister& book = kind == 0 ? cashBook() : bankStatements();
                 Records rows;
@@ -322,7 +322,7 @@ TEST(NewDocumentPosting, MoneyAndDebtDocumentsAreWrittenAsThePlainWayWritesThem)
                 const Column<Decimal>& typed = kind == 0 ? field::zaklad0 : field::kcs;
                 amountChanged(document, saved.set(typed, amount), typed);
                 bringInStep(document);
-                return writeMoneyDocument(document);
+                return writeMoneyDocument(document, SavedBy::run());
             });
         }
     });

@@ -20,7 +20,7 @@ struct SelfAssessmentTest : testing::Test, Bookkeeper {
             .set(Poklad::castka, 1000);
         const MoneyDocument document{company, cashBook(), header, rows};
         bringInStep(document);
-        writeMoneyDocument(document);
+        writeMoneyDocument(document, SavedBy::run());
         posting = postingOf(header);
     }
 

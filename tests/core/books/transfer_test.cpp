@@ -585,7 +585,7 @@ TEST_F(Transfers, OtherDebtsArriveThroughTheirRegistersSaveOrNotAtAll)
             debt.set(date, sender.company.workingDate());
         Records none;
         writeDebtDocument({sender.company, *payableRegisterOf(Poh2::table()), debt.set(Poh2::kcs, 300), none},
-                          {.keepsNumber = true});
+                          SavedBy::run(), {.keepsNumber = true});
     }
     Package package = exportPackage(sender.company, receivables, receivables.table);
     for (Record& debt : package[Poh2::table()])
@@ -625,7 +625,7 @@ TEST_F(Transfers, RecurringCardsArriveWithTheirRowsAndWithoutPairingUnpaid)
     DebtDocument document{sender.company, *payableRegisterOf(Zav4::table()), card, payments};
     document.rows = {{&Zav4k::table(), &calendar}, {&Zav4s::table(), &instalments}};
     document.answerer = goingOn();
-    writeDebtDocument(document);
+    writeDebtDocument(document, SavedBy::run());
 
     move(cards);
     const Record arrived = receiver.db.first(Zav4::evidcis == "L1").value();
@@ -661,7 +661,7 @@ TEST_F(Transfers, RecurringCardsArriveThroughTheirRegistersSaveOrNotAtAll)
         DebtDocument document{sender.company, *payableRegisterOf(Zav4::table()), card, none};
         document.rows = {{&Zav4k::table(), &calendar}};
         document.answerer = goingOn();
-        writeDebtDocument(document);
+        writeDebtDocument(document, SavedBy::run());
     }
     Package package = exportPackage(sender.company, cards, cards.table);
     for (Record& card : package[Zav4::table()]) {

@@ -1,10 +1,13 @@
 #include "bookkeeper.h"
 #include "books/debt/document.h"
+#include "books/invoice/storing.h"
+#include "books/ledger/journal_entry.h"
 #include "books/money/amounts.h"
 #include "company/keys/restrictions.h"
 #include "company/passwords.h"
 #include "company/users.h"
 #include "schema/cash.h"
+#include "schema/ledger.h"
 #include "schema/other_debts.h"
 #include "schema/partners.h"
 #include "schema/system.h"
@@ -50,7 +53,7 @@ TEST_F(UserChanges, AnInvoiceTooOldForTheUserIsRefusedByTheRoadAndARunStillSaves
     logInAs("Poh1", level::editToday);
 
     invoice.set(Poh1::predmet, "Jedna");
-    EXPECT_EQ(errorOf([&] { saveInvoice(invoice, {invoiceRow(1000)}, {.user = DocumentUser{"Poh1"}}); }), onlyToday);
+    EXPECT_EQ(errorOf([&] { saveInvoice(invoice, {invoiceRow(1000)}, {}, DocumentUser{"Poh1"}); }), onlyToday);
     EXPECT_EQ(stored(invoice)[Poh1::predmet], "");
 
     // A run names no user: its own rules decide what it may change.
@@ -63,12 +66,12 @@ TEST_F(UserChanges, ACashDocumentOfAnotherCashRegisterIsNeitherSavedNorDeleted)
     Record header = newMoneyHeader(cashBook(), "PP");
     setPlainAmount(header, 500, 500);
     PayingDocument document{header};
-    writeMoneyDocument(moneyDocument(document));
+    writeMoneyDocument(moneyDocument(document), SavedBy::run());
     logInAs("Poklad", level::all, "2");
 
     const QString refused = "Do této pokladny nemáte povolen přístup!";
     document.head.set(Poklad::obsah, "Jinam");
-    EXPECT_EQ(errorOf([&] { writeMoneyDocument(moneyDocument(document), {.user = DocumentUser{"Poklad"}}); }), refused);
+    EXPECT_EQ(errorOf([&] { writeMoneyDocument(moneyDocument(document), DocumentUser{"Poklad"}); }), refused);
     EXPECT_EQ(errorOf([&] { deleteMoneyDocument(company, cashBook(), document.head.id(), DocumentUser{"Poklad"}); }),
               refused);
     EXPECT_EQ(stored(document.head)[Poklad::obsah], "");
@@ -81,7 +84,7 @@ TEST_F(UserChanges, AMoneyDocumentTooOldToEditIsStillDeleted)
     savePayment(document);
     nextDay();
     logInAs("Uct5", level::editToday);
-    EXPECT_EQ(errorOf([&] { writeMoneyDocument(moneyDocument(document), {.user = DocumentUser{"Uct5"}}); }), onlyToday);
+    EXPECT_EQ(errorOf([&] { writeMoneyDocument(moneyDocument(document), DocumentUser{"Uct5"}); }), onlyToday);
     deleteMoneyDocument(company, generalDocuments(), document.head.id(), DocumentUser{"Uct5"});
     EXPECT_FALSE(db.exists(Uct5::table()));
 }
@@ -97,17 +100,54 @@ TEST_F(UserChanges, AnOtherReceivableTooOldForTheUserIsNeitherSavedNorDeleted)
     header.set(field::foruhr, "Převodem").set(field::kcs, 700);
     Records payments;
     const DebtDocument document{company, register_, header, payments, false, {}, {}, preferredAnswers()};
-    writeDebtDocument(document);
+    writeDebtDocument(document, SavedBy::run());
     nextDay();
     logInAs("Poh2", level::editToday);
 
     header.set(field::kcs, 800);
-    EXPECT_EQ(errorOf([&] { writeDebtDocument(document, {.user = DocumentUser{"Poh2"}}); }), onlyToday);
+    EXPECT_EQ(errorOf([&] { writeDebtDocument(document, DocumentUser{"Poh2"}); }), onlyToday);
     EXPECT_EQ(stored(header)[field::kcs], Decimal(700));
     // Only the archive deletes the register's documents.
     const DebtDocument archived{company, register_, header, payments, true};
     EXPECT_EQ(errorOf([&] { deleteDebtDocument(archived, DocumentUser{"Poh2"}); }), onlyToday);
     EXPECT_TRUE(db.exists(Poh2::table()));
+}
+
+TEST_F(UserChanges, AnInvoiceTooOldForTheUserIsNotDeletedByTheRoadAndARunDeletesIt)
+{
+    Record invoice = newInvoice();
+    saveInvoice(invoice, {invoiceRow(1000)});
+    nextDay();
+    logInAs("Poh1", level::editToday);
+
+    Records rows, payments, sources, retentions, deductions;
+    const InvoiceDocument document{company,   issuedInvoiceProfile(), invoice, rows, payments, sources, retentions,
+                                   deductions};
+    EXPECT_EQ(errorOf([&] { deleteInvoice(document, DocumentUser{"Poh1"}); }), onlyToday);
+    EXPECT_TRUE(db.exists(Poh1::table()));
+    deleteInvoice(document, SavedBy::run());
+    EXPECT_FALSE(db.exists(Poh1::table()));
+    EXPECT_FALSE(db.exists(Uct2::table())); // its posting went with it
+}
+
+/// The journal's window refuses these in the same words (the stories of the journal's archive).
+TEST_F(UserChanges, ATypedJournalDocumentIsJudgedByTheJournalsChecksAndItsRuleOfAge)
+{
+    Record head(Uct2c::table());
+    head.set(Uct2::datum, company.workingDate()).set(Uct2::obdobi, "03").set(Uct2::datpripad, company.workingDate());
+    JournalDocument document{head, {}};
+    EXPECT_EQ(errorOf([&] { writeJournalDocument(company, document, SavedBy::run()); }),
+              "Číslo dokladu musí být vyplněno!");
+    document.head.set(Uct2::doklad, "ID1");
+    writeJournalDocument(company, document, SavedBy::run());
+    EXPECT_TRUE(stored(document.head)[Uct2::rucne]);
+
+    company.oMojeAplikace.dDatum = company.workingDate().addMonths(1);
+    logInAs("Uct", level::editThisMonth);
+    document.head.set(Uct2::obsah, "Jinak");
+    EXPECT_EQ(errorOf([&] { writeJournalDocument(company, document, DocumentUser{"Uct"}); }),
+              "Vaše přístupová práva povolují opravovat pouze zápisy z aktuálního měsíce.");
+    EXPECT_EQ(stored(document.head)[Uct2::obsah], "");
 }
 
 } // namespace

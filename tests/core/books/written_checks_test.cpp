@@ -125,7 +125,7 @@ TEST(WrittenChecks, EveryRoadChecksWhatItWrote)
     };
     const MoneyWriting unchecked{};
     const QString refusal = errorOf([&] {
-        writeMoneyDocument({books.company, damagingCash, receipt, rows}, unchecked);
+        writeMoneyDocument({books.company, damagingCash, receipt, rows}, SavedBy::run(), unchecked);
     });
     EXPECT_TRUE(refusal.contains("rozpis DPH dává 1\u00a0211,00")) << refusal.toStdString();
     EXPECT_EQ(books.db.count(Poklad::table()), 0);
@@ -141,7 +141,7 @@ TEST(WrittenChecks, EveryRoadChecksWhatItWrote)
     };
     payment.head.set(field::kcs, 100);
     const QString paid = errorOf([&] {
-        writeMoneyDocument({books.company, overpaying, payment.head, payment.rows}, unchecked);
+        writeMoneyDocument({books.company, overpaying, payment.head, payment.rows}, SavedBy::run(), unchecked);
     });
     EXPECT_TRUE(paid.contains("u spárovaného dokladu")) << paid.toStdString();
     EXPECT_EQ(books.stored(invoice)[Poh1::zaplkcs], 0);
@@ -155,7 +155,7 @@ TEST(WrittenChecks, EveryRoadChecksWhatItWrote)
     Records payments;
     const PayableRegister& receivables = *payableRegisterOf(Poh2::table());
     EXPECT_TRUE(errorOf([&] {
-                    writeDebtDocument({books.company, receivables, debt, payments});
+                    writeDebtDocument({books.company, receivables, debt, payments}, SavedBy::run());
                 }).contains("platby dávají 0,00"));
     EXPECT_EQ(books.db.count(Poh2::table()), 0);
     EXPECT_EQ(books.breaches(), "");
@@ -206,7 +206,7 @@ Id cashPurchaseToAssess(Bookkeeper& books)
     Records rows;
     const MoneyDocument document{books.company, cashBook(), header, rows};
     bringInStep(document);
-    writeMoneyDocument(document);
+    writeMoneyDocument(document, SavedBy::run());
     return header.id();
 }
 
@@ -238,7 +238,7 @@ void olderInvoiceAndItsCash(Bookkeeper& books)
     Records rows;
     const MoneyDocument document{books.company, foreignCashBook(), cash, rows};
     bringInStep(document);
-    writeMoneyDocument(document);
+    writeMoneyDocument(document, SavedBy::run());
 }
 
 /// The folder of a predecessor company of three invoices, each paid by half and posted.
@@ -294,7 +294,9 @@ const Road roads[] = {
          PayingDocument entry = books.newPayment();
          entry.rows = {Record(Uct5r::table()).set(Uct5r::kcs, 100)};
          entry.head.set(Uct5::kcs, 100);
-         return errorOf([&] { writeMoneyDocument({books.company, generalDocuments(), entry.head, entry.rows}); });
+         return errorOf([&] {
+             writeMoneyDocument({books.company, generalDocuments(), entry.head, entry.rows}, SavedBy::run());
+         });
      },
      Uct2r::table(), Uct2r::kcs, unbalanced},
     {"the self-assessment of VAT", cashPurchaseToAssess,

@@ -21,7 +21,7 @@ struct GeneralDocuments : testing::Test, TestCompany {
         Records rows{row.set(Uct5r::kcs, 100).set(Uct5r::zaklad0, 100)};
         const MoneyDocument document{company, generalDocuments(), header, rows};
         bringInStep(document);
-        writeMoneyDocument(document);
+        writeMoneyDocument(document, SavedBy::run());
         return header.id();
     }
 

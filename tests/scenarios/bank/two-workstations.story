@@ -1,4 +1,6 @@
-# Two workstations pay one invoice at the same time; both payments count, neither is lost nor doubled.
+# Two workstations pay one invoice at the same time; both payments count, neither is lost nor doubled. The one saved
+# second was entered for what remained before the first: it is told so before anything is written, and saved again it
+# pays all the same.
 include invoices.steps
 open Banka
 press "Nový zápis"
@@ -21,6 +23,11 @@ type "Částka" 600
 press "Uložení zápisu"
 
 workstation 1
+press "Uložení zápisu"
+expect message "Fakturu 26100001" "jiné pracovní stanici" "zkontrolujte částku"
+expect "Částka" "1 000,00"
+expect table poh1 doklad=26100001 zaplkcs zaplaceno
+  600.00 ne
 press "Uložení zápisu"
 expect table poh1 doklad=26100001 zaplkcs zaplaceno
   1600.00 ano

@@ -69,7 +69,7 @@ void takeDebtKindDefaults(Record& header, const Record& kind)
         setIfKept(header, field::narok, narok);
 }
 
-PostingResult writeDebtDocument(DebtDocument document, DebtWriting writing)
+PostingResult writeDebtDocument(DebtDocument document, const SavedBy& by, DebtWriting writing)
 {
     Company& company = document.company;
     Database& db = company.db;
@@ -83,8 +83,8 @@ PostingResult writeDebtDocument(DebtDocument document, DebtWriting writing)
 
     Transaction transaction(db);
     const std::optional<Record> stored = db.find(payable.documents, header.id());
-    if (stored && writing.user)
-        requireEditable(company, payable.rules.edit, *stored, *writing.user);
+    if (stored && by.user())
+        requireEditable(company, payable.rules.edit, *stored, *by.user());
     requireAccepted(document, writing, !stored);
     const Records storedPayments = stored ? db.rowsOf(payable.payments, header.id()) : Records();
     number(saved, writing, !stored);
@@ -170,14 +170,14 @@ void unsettleDebtDocument(Company& company, const PayableRegister& payable, Reco
         deletePosting(company, document, postedInArchive(company, company.db, document));
 }
 
-void deleteDebtDocument(DebtDocument document, const std::optional<DocumentUser>& user)
+void deleteDebtDocument(DebtDocument document, const SavedBy& by)
 {
     Database& db = document.company.db;
     Record header = db.get(document.payable.documents, document.header.id());
     Records payments = db.rowsOf(document.payable.payments, header.id());
     requireDeletable({document.company, document.payable, header, payments, document.archive});
-    if (user)
-        requireDeletable(document.company, document.payable.rules.edit, header, *user);
+    if (by.user())
+        requireDeletable(document.company, document.payable.rules.edit, header, *by.user());
     Transaction transaction(db);
     unsettleDebtDocument(document.company, document.payable, header);
     db.remove(document.payable.documents, header.id());

@@ -8,7 +8,7 @@
 // The save of a receivable or payable. Without a window it is
 //
 //     locks.tryRecord(document.header.table(), document.header.id());
-//     writeDebtDocument(document);   // refuses what the register's checks refuse
+//     writeDebtDocument(document, SavedBy::run());   // refuses what the register's checks refuse
 //
 // and a window takes the same steps: its checks and questions (DebtChecks), its edit lock, then this one call with
 // what the checks accepted.
@@ -58,9 +58,6 @@ struct DebtWriting {
     bool keepsNumber = false;
     /// The caller posts the document itself, or leaves it unposted.
     bool posts = true;
-    /// The user who makes the change in a register's window: the save refuses a stored document that the register's
-    /// rules do not let him change, judged as the database holds it. A run or an import names none.
-    std::optional<DocumentUser> user = {};
 };
 
 /// The kind's VAT document type and claim, where it has them, for a new document of the kind.
@@ -69,7 +66,7 @@ void takeDebtKindDefaults(Record& header, const Record& kind);
 /// Writes the final number, the header, the payments, the partner's credit and the posting, all or nothing, within
 /// the caller's transaction if there is one. A new document of a numbered register gets the next number of its kind's
 /// series, except in the archive. When this throws, the header and the payments are as they were.
-PostingResult writeDebtDocument(DebtDocument document, DebtWriting writing = {});
+PostingResult writeDebtDocument(DebtDocument document, const SavedBy& by, DebtWriting writing = {});
 
 /// Refuses to delete a stored document: one that money documents have paid, an advance that a final invoice deducts,
 /// or one that the register keeps by its rules.
@@ -78,6 +75,6 @@ void requireDeletable(DebtDocument document);
 void unsettleDebtDocument(Company& company, const PayableRegister& payable, Record& document);
 /// Deletes a stored document as its register's rules allow, judged by what the database holds, and as they let the
 /// user who deletes it in the register's window. The caller holds its lock.
-void deleteDebtDocument(DebtDocument document, const std::optional<DocumentUser>& user = {});
+void deleteDebtDocument(DebtDocument document, const SavedBy& by);
 
 } // namespace kolt

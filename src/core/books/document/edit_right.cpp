@@ -13,6 +13,7 @@ namespace {
 
 const QString onlyToday = "Vaše přístupová práva povolují opravovat pouze dnešní zápisy.";
 const QString onlyThisMonth = "Vaše přístupová práva povolují opravovat pouze zápisy aktuálního měsíce.";
+const QString onlyThisMonthOfJournal = "Vaše přístupová práva povolují opravovat pouze zápisy z aktuálního měsíce.";
 
 void requireCashRegister(const Company& company, const EditRules& rules, const Record& stored)
 {
@@ -36,7 +37,7 @@ void requireChangeable(const Company& company, const EditRules& rules, const Rec
 void requireCashRegisterAccess(const Company& company, const Record& document)
 {
     if (!allowedCashRegisters(company).allows(document[field::uct]))
-        throw Refusal("Do této pokladny nemáte povolen přístup!", "Pokladní deník");
+        throw Refusal(noCashRegisterAccess, "Pokladní deník");
 }
 
 void requireEditable(const Company& company, const EditRules& rules, const Record& stored, const DocumentUser& user)
@@ -61,10 +62,11 @@ void requireRightToEdit(EditRight right, Date dated, int level, Date workingDate
     // The empty date comes before every day, so a document without one is as old as can be.
     switch (right) {
     case EditRight::DayAndMonth:
+    case EditRight::DayAndMonthOfJournal:
         if (level < level::editThisMonth && dated < workingDate)
             throw Refusal(onlyToday, "Oprava");
         if (level < level::editAnyDate && dated < workingDate.firstOfMonth())
-            throw Refusal(onlyThisMonth, "Oprava");
+            throw Refusal(right == EditRight::DayAndMonth ? onlyThisMonth : onlyThisMonthOfJournal, "Oprava");
         return;
     case EditRight::Day:
         if (level < level::editAnyDate && dated < workingDate)
@@ -100,6 +102,7 @@ Filter editableByAge(EditRight right, const Column<Date>& dated, int level, Date
     const Filter ofThisMonth = dated >= workingDate.firstOfMonth();
     switch (right) {
     case EditRight::DayAndMonth:
+    case EditRight::DayAndMonthOfJournal:
         return level >= level::editAnyDate ? Filter() : level >= level::editThisMonth ? ofThisMonth : ofToday;
     case EditRight::Day:
         return level >= level::editAnyDate ? Filter() : ofToday;

@@ -4,6 +4,8 @@
 #include "store/filter.h"
 #include "store/record.h"
 
+#include <optional>
+
 // Who may edit a stored document by its age: one rule for every register that has one, each naming its kind.
 
 namespace kolt {
@@ -17,6 +19,7 @@ enum class EditRight {
     FirstInstalmentMonth, ///< below 60 only cards whose first instalment falls in the working month or later
     ExactLevels,          ///< 60 and up any document, exactly 55 of the working month or later, exactly 50 of the
                           ///< working day or later, any other level none
+    DayAndMonthOfJournal, ///< the same as DayAndMonth, in the journal's words
     Any,                  ///< no rule by age
 };
 
@@ -30,6 +33,24 @@ Filter editableByAge(EditRight right, const Column<Date>& dated, int level, Date
 /// The user who changes a stored document through a register's window, by the rights of the window's area.
 struct DocumentUser {
     QString area; ///< the rights area of the window: "Poh1", "Poklad"
+};
+
+/// Who saves or deletes a document: a user through a register's window, whom the register's rules of rights and age
+/// judge as the database holds the document, or a run or an import, which has rules of its own. Every road of the
+/// books is given one, so that no window can leave its user out.
+class SavedBy {
+public:
+    /// The user of a register's window.
+    SavedBy(DocumentUser user) : m_user(std::move(user)) {}
+    /// A run, an import or a transfer package, which judges its documents by its own rules.
+    static SavedBy run() { return SavedBy(); }
+
+    /// The user of the window; none for a run.
+    const DocumentUser* user() const { return m_user ? &*m_user : nullptr; }
+
+private:
+    SavedBy() = default;
+    std::optional<DocumentUser> m_user;
 };
 
 /// What a register's rules let a user change of its stored documents.
@@ -52,6 +73,9 @@ void requireEditable(const Company& company, const EditRules& rules, const Recor
 /// The same of a deletion, whose lack of the right to edit is told in its own words; a register whose deletion is not
 /// refused as an edit is refuses only a cash register that the user's rights leave out.
 void requireDeletable(const Company& company, const EditRules& rules, const Record& stored, const DocumentUser& user);
+
+/// The refusal of a cash register that the user's rights leave out.
+inline const QString noCashRegisterAccess = "Do této pokladny nemáte povolen přístup!";
 
 /// Refuses an action on a cash document, such as its copy, whose cash register the user's rights leave out.
 void requireCashRegisterAccess(const Company& company, const Record& document);

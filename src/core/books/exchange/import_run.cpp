@@ -11,6 +11,7 @@
 #include "schema/payables.h"
 #include "schema/system.h"
 #include "store/database.h"
+#include "store/locks.h"
 
 #include <QCryptographicHash>
 #include <QDateTime>
@@ -90,6 +91,24 @@ void tell(ImportedFile& outcome, const Message& message)
 {
     outcome.reasons << message.text;
     outcome.messages.push_back(message);
+}
+
+/// A file that another workstation is importing at this moment is left to it: it stays in the folder, and the next run
+/// passes it over once that one has taken it.
+void tellClaimedElsewhere(ImportedFile& outcome)
+{
+    tell(outcome, {Message::Kind::Information,
+                   "Soubor " + outcome.name +
+                       " právě načítá jiná pracovní stanice, proto jej tento import přeskočil. Zůstává ve složce "
+                       "importu a podruhé se nenačte.",
+                   readingTitle});
+}
+
+/// Claims a file by its content, once it is read: the same file may come under another name, or from an e-shop's
+/// download that two workstations ask for at once. What the register holds of it is read only under this claim.
+bool claimContent(Locks& claim, const Table& documents, const QString& fingerprint)
+{
+    return claim.tryName(documents, fingerprint);
 }
 
 /// A warning of an error that kept a file out, titled as a file that cannot be read where the error has no title.
@@ -265,15 +284,18 @@ std::optional<ImportedFile> importFile(Company& company, Batch& batch, const Tab
     };
     QString fingerprint;
     bool before = false;
+    Locks claim(company.db);
+    bool claimedElsewhere = false;
     const auto prepare = [&] {
         noting([&] {
             const QByteArray content = file.content();
             fingerprint = fingerprintOf(content);
-            before = !importedBefore(company.db, documents, fingerprint).empty();
-            if (!before)
+            claimedElsewhere = !claimContent(claim, documents, fingerprint);
+            before = !claimedElsewhere && !importedBefore(company.db, documents, fingerprint).empty();
+            if (!before && !claimedElsewhere)
                 read = namingFile(file.name, [&] { return readDocument(format, content, schemas, documents); });
         });
-        return !before;
+        return !before && !claimedElsewhere;
     };
     // One that the register holds already counts as taken, so that a file imported before moves to the archive
     // without coming twice.
@@ -291,6 +313,10 @@ std::optional<ImportedFile> importFile(Company& company, Batch& batch, const Tab
     if (!batch.save(Record(documents), prepare, write)) {
         run.files.pop_back();
         return std::nullopt;
+    }
+    if (claimedElsewhere) {
+        tellClaimedElsewhere(outcome);
+        return outcome;
     }
     if (before) {
         outcome.imported = outcome.handedOver = true;
@@ -378,9 +404,15 @@ std::optional<ImportedFile> importPack(Company& company, const Table& documents,
         notes << imported.notes;
         run.added.insert(run.added.end(), imported.added.begin(), imported.added.end());
     };
+    // Held until the last invoice of the pack is committed, as the batch's summary does.
+    Locks claim(company.db);
     try {
         const QByteArray content = file.content();
         fingerprint = fingerprintOf(content);
+        if (!claimContent(claim, documents, fingerprint)) {
+            tellClaimedElsewhere(outcome);
+            return outcome;
+        }
         for (const Record& record : importedBefore(company.db, documents, fingerprint))
             if (record[Impsoub::otisk_pol].isEmpty())
                 done.insert(record[Impsoub::poradi]);
@@ -507,6 +539,17 @@ ImportRun importInvoiceFiles(Company& company, const ImportedRegister& target, X
         batch.emplace(company.db, Columns{}, std::ssize(files), std::move(eachFile));
     }
     for (const QString& file : files) {
+        // Claimed before it is read; one that another workstation took meanwhile is gone to its archive.
+        Locks claim(company.db);
+        if (!claim.tryName(target.documents, QFileInfo(file).absoluteFilePath())) {
+            tellClaimedElsewhere(run.files.emplace_back(ImportedFile{.name = QFileInfo(file).fileName()}));
+            continue;
+        }
+        if (!QFile::exists(file)) {
+            run.files.push_back(
+                {.name = QFileInfo(file).fileName(), .reasons = {"Soubor mezitím načetla jiná pracovní stanice."}});
+            continue;
+        }
         const FileOfRun one{.name = QFileInfo(file).fileName(),
                             .sourceName = target.stampsArchive ? archivedName(file, stamp) : QFileInfo(file).fileName(),
                             .content = [&] { return readFile(file, largestInvoiceFile); }};

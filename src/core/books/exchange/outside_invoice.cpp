@@ -103,7 +103,8 @@ std::optional<Id> appendOutsideInvoice(Company& company, const InvoiceProfile& p
         pairings.emplace(company, *transfer, locks, unpaired);
         removeSuperseded(company, *transfer, *pairings, *held);
     }
-    writeInvoice(document, {.locks = &locks, .fromOutside = true, .partnersCard = invoice.storedCustomer});
+    writeInvoice(document, SavedBy::run(),
+                 {.locks = &locks, .fromOutside = true, .partnersCard = invoice.storedCustomer});
     if (pairings)
         pairings->reattach({held->id()}, Pairings::WithoutPayment::PayAgain);
     if (!invoice.deductions.empty())

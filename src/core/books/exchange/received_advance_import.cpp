@@ -179,7 +179,7 @@ void appendAdvance(Company& company, const ReceivedDocument& read, const Receive
         return;
     }
     // It keeps the number that its import drew in this transaction, and is posted as it is written.
-    writeDebtDocument(advance, {.accepted = checks.acceptance(), .keepsNumber = true});
+    writeDebtDocument(advance, SavedBy::run(), {.accepted = checks.acceptance(), .keepsNumber = true});
     transaction.commit();
     result.added = {header.id()};
     for (const Message& message : *told)

@@ -852,6 +852,8 @@ std::optional<InvoiceAcceptance> acceptInvoice(InvoiceDocument document, const I
 {
     if (!checkInvoice(document, context).isEmpty())
         return std::nullopt;
+    if (context.lastQuestions && !context.lastQuestions())
+        return std::nullopt;
     return InvoiceAcceptance(document);
 }
 

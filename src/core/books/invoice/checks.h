@@ -45,6 +45,10 @@ struct InvoiceCheckContext {
     std::function<void()> focusRows;
     /// Totals the invoice again after a correction; totalInvoice() where none is given.
     std::function<void()> retotal;
+    /// The window's own questions, asked once every check has passed, as its save asks them: they may still change the
+    /// invoice, as the user's Yes to saving an invoice of an older version recomputed clears its mark, and the
+    /// acceptance is of the invoice as they leave it. False, the user declined, and nothing is accepted.
+    std::function<bool()> lastQuestions;
 };
 
 /// The context of a run: what the document itself says of its edit.
@@ -72,9 +76,6 @@ class InvoiceAcceptance {
 public:
     /// Whether the invoice is as the checks judged it.
     bool isOf(InvoiceDocument document) const;
-    /// The same of the invoice as its window completes it after its checks and questions, with the packaging rows that
-    /// the user chose to add.
-    InvoiceAcceptance completedAs(InvoiceDocument completed) const { return InvoiceAcceptance(completed); }
 
 private:
     friend std::optional<InvoiceAcceptance> acceptInvoice(InvoiceDocument, const InvoiceCheckContext&);

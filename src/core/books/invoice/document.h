@@ -10,7 +10,7 @@ class Company;
 class Database;
 
 /// An invoice that is being worked on: its header and the rows of each of its tables. Like a span it only refers to
-/// them, and is passed by value: `writeInvoice({company, issuedInvoiceProfile(), header, rows, ...}, saving)`.
+/// them, and is passed by value: `writeInvoice({company, issuedInvoiceProfile(), header, rows, ...}, by, saving)`.
 struct InvoiceDocument {
     bool isArchived() const { return valueOr(header, field::archiv); }
 

@@ -258,6 +258,12 @@ JobAsBuilt readJobAsBuilt(Company& company, const Record& job)
     return built;
 }
 
+Columns jobInvoicedColumns()
+{
+    return {Zak1::fmaterial, Zak1::fmat22, Zak1::fvykony,   Zak1::fvykony22, Zak1::fextfakt, Zak1::fextnak,
+            Zak1::fvud,      Zak1::fmzd,   Zak1::fprirazka, Zak1::fcestovne, Zak1::fztrata,  Zak1::fzaokr};
+}
+
 void writeJobInvoiced(Database& db, const Record& invoice, const JobAsBuilt& asBuilt)
 {
     const auto stored = db.first(Zak1::zakazka == invoice[field::zakazka]);

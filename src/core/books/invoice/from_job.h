@@ -35,6 +35,9 @@ struct JobAsBuilt {
 /// recalculation.
 JobAsBuilt readJobAsBuilt(Company& company, const Record& job);
 
+/// The fields of a job that say what its invoices have billed, which writeJobInvoiced() writes.
+Columns jobInvoicedColumns();
+
 /// Marks the job invoiced by the new invoice: each invoiced field takes what the job held when the invoice was built,
 /// so that what was added since is left for the next invoice. The stock issue rows read at the build take the
 /// invoice's number for the quantity read then; a row that another invoice billed in part is split, so that the

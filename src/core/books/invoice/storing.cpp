@@ -388,7 +388,7 @@ void requireAccepted(InvoiceDocument document, const InvoiceSaving& saving, bool
 
 } // namespace
 
-PostingResult writeInvoice(InvoiceDocument document, const InvoiceSaving& saving)
+PostingResult writeInvoice(InvoiceDocument document, const SavedBy& by, const InvoiceSaving& saving)
 {
     Company& company = document.company;
     const InvoiceProfile& profile = document.profile;
@@ -402,8 +402,8 @@ PostingResult writeInvoice(InvoiceDocument document, const InvoiceSaving& saving
     }
 
     const std::optional<StoredInvoice> stored = storedInvoice(company.db, profile, document.header.id());
-    if (stored && saving.user)
-        requireEditable(company, profile.edit, stored->header, *saving.user);
+    if (stored && by.user())
+        requireEditable(company, profile.edit, stored->header, *by.user());
     requireAccepted(document, saving, !stored);
     RegisterSteps steps(document, saving);
     KOLT_ASSERT(saving.locks);
@@ -424,6 +424,8 @@ PostingResult writeInvoice(InvoiceDocument document, const InvoiceSaving& saving
     const InvoiceDocument saved{company,           profile,          header,        rows,
                                 payments,          sources,          retentions,    deductions,
                                 document.answerer, document.notices, document.codes};
+    if (saving.relied)
+        saving.relied->requireUnchanged(company.db);
     // A caller that goes on after a failed save has a savepoint of its own around it.
     Transaction transaction(company.db, Nesting::Joined);
     const PostingResult result = writeSaved(saved, stored, steps, saving);
@@ -447,7 +449,10 @@ PostingResult writeInvoice(InvoiceDocument document, const InvoiceSaving& saving
     return result;
 }
 
-void requireInvoiceDeletable(InvoiceDocument document)
+namespace {
+
+/// An advance invoice that may leave the books: cancelled, never registered as a sale, paid by no document.
+void requireAdvanceInvoiceDeletable(InvoiceDocument document)
 {
     const Record& header = document.header;
     const QString& title = document.profile.title;
@@ -462,6 +467,7 @@ void requireInvoiceDeletable(InvoiceDocument document)
                           title);
 }
 
+/// Takes back what a stored invoice drew on others and its posting.
 void unsettleInvoice(Company& company, const InvoiceProfile& profile, Record& invoice)
 {
     const Records deductions = rowsOf(company.db, profile.deductions, invoice.id());
@@ -475,10 +481,40 @@ void unsettleInvoice(Company& company, const InvoiceProfile& profile, Record& in
     AppKody::ZapisKreditPoh(company, invoice, std::nullopt);
 }
 
-void followDeletedInvoice(Company& company, const Record& invoice)
+} // namespace
+
+void requireInvoiceDeletable(InvoiceDocument document, const SavedBy& by)
 {
+    if (by.user())
+        requireDeletable(document.company, document.profile.edit, document.header, *by.user());
+    if (!document.profile.leavesWithArchive)
+        requireAdvanceInvoiceDeletable(document);
+}
+
+void lockInvoiceDeletion(InvoiceDocument document, Locks& locks)
+{
+    lockDrawn(document, document.deductions, locks);
+    lockAdvanceInvoices(document, document.deductions, locks);
+    lockPartner(document.company, locks, document.header);
+}
+
+void deleteInvoice(InvoiceDocument document, const SavedBy& by)
+{
+    Company& company = document.company;
+    const InvoiceProfile& profile = document.profile;
+    std::optional<StoredInvoice> stored = storedInvoice(company.db, profile, document.header.id());
+    if (!stored)
+        return;
+    Records none;
+    requireInvoiceDeletable({company, profile, stored->header, none, stored->payments, none, none, none,
+                             document.answerer, document.notices, document.codes},
+                            by);
+    Transaction transaction(company.db, Nesting::Joined);
+    unsettleInvoice(company, profile, stored->header);
+    company.db.remove(profile.header(), stored->header.id());
     // In tax records its payments go on the columns that they would have had without it.
-    redividePayments(company, invoice);
+    redividePayments(company, stored->header);
+    transaction.commit();
 }
 
 } // namespace kolt

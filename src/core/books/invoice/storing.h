@@ -7,13 +7,14 @@
 #include "books/posting/posting.h"
 #include "books/totals/document_totals.h"
 #include "books/vat/typed_breakdown.h"
+#include "store/relied_records.h"
 
 #include <functional>
 
 // The save of an invoice. Without a window it is
 //
 //     totalInvoice(document);
-//     writeInvoice(document, {.locks = &locks});   // refuses what the register's checks refuse
+//     writeInvoice(document, SavedBy::run(), {.locks = &locks});   // refuses what the register's checks refuse
 //
 // and a window takes the same road: it totals as the user types, runs the checks among its own questions and saves
 // through writeInvoice with what they accepted, which asks the document's answerer what the save must ask and tells
@@ -90,9 +91,9 @@ struct InvoiceSaving {
     /// Saved in the archive window, which posts an invoice of a closed period like any other, into the archive's
     /// journal.
     bool archive = false;
-    /// The user who makes the change in a register's window: the save refuses a stored document that the register's
-    /// rules do not let him change, judged as the database holds it. A run or an import names none.
-    std::optional<DocumentUser> user = {};
+    /// What a new invoice was made from, as its edit read it: the delivery notes, the job, the advance invoices. The
+    /// save reads them again under its locks and refuses where another workstation has changed them meanwhile.
+    ReliedRecords* relied = nullptr;
 };
 
 /// Saves an invoice: before the transaction it locks what it changes and prepares its register's steps, which may ask
@@ -102,16 +103,23 @@ struct InvoiceSaving {
 /// posting and what it draws on and writes back to others; after the commit it sends the sale. When this throws,
 /// the document is as it was. Within a transaction it takes no savepoint: a caller that goes on after a failed save
 /// has one of its own around it.
-PostingResult writeInvoice(InvoiceDocument document, const InvoiceSaving& saving);
+PostingResult writeInvoice(InvoiceDocument document, const SavedBy& by, const InvoiceSaving& saving);
 
-/// An advance invoice leaves the register only when it was cancelled, never registered as a sale, and no bank
-/// statement, cash document or set-off paid it by its stored payments; otherwise its deletion is refused.
-void requireInvoiceDeletable(InvoiceDocument document);
+/// Refuses the deletion of a stored invoice that the register's rules do not let the user of a window delete, and of an
+/// invoice of a register whose stored invoices leave the books only once they may: an advance invoice only when it was
+/// cancelled, never registered as a sale, and no bank statement, cash document or set-off paid it by its stored
+/// payments.
+void requireInvoiceDeletable(InvoiceDocument document, const SavedBy& by);
 
-/// Takes back what a stored invoice drew on others and its posting, within the deletion of the invoice: the advance
-/// invoices that it names or deducts and that name it as their final invoice name it no more.
-void unsettleInvoice(Company& company, const InvoiceProfile& profile, Record& invoice);
-/// After the invoice's record is removed, in the same transaction: what no longer has it to follow.
-void followDeletedInvoice(Company& company, const Record& invoice);
+/// Locks what the deletion of a stored invoice changes beside it: the tax advances and payments that it deducts, the
+/// advance invoices that name it, its customer's card. The invoice's own lock is the caller's.
+void lockInvoiceDeletion(InvoiceDocument document, Locks& locks);
+
+/// Deletes a stored invoice, all or nothing within the caller's transaction if there is one, once it has refused what
+/// requireInvoiceDeletable() refuses, as the database holds it under the caller's locks: it takes back what the invoice
+/// drew on others and its posting (the advance invoices that it names or deducts, and that name it as their final
+/// invoice, name it no more), deletes it with its rows, and lets its payments follow. The caller holds the locks of
+/// lockInvoiceDeletion().
+void deleteInvoice(InvoiceDocument document, const SavedBy& by);
 
 } // namespace kolt

@@ -57,6 +57,17 @@ MoneyChecks::MoneyChecks(MoneyDocument document, const MoneyChecking& checking)
 void MoneyChecks::refuse(const QString& warning, const AnyColumn& column)
 {
     warn(warning);
+    refused(warning, column);
+}
+
+void MoneyChecks::refuseUntitled(const QString& warning, const AnyColumn& column)
+{
+    kolt::warn(document.notices, warning, QString());
+    refused(warning, column);
+}
+
+void MoneyChecks::refused(const QString& warning, const AnyColumn& column)
+{
     m_refused.push_back({column, warning});
     if (std::exchange(m_passed, false))
         m_focus = column;
@@ -191,6 +202,8 @@ MoneyChecks checkMoneyDocument(MoneyDocument document, const MoneyChecking& chec
     MoneyChecks checks(document, checking);
     if (document.book.checks)
         document.book.checks(checks);
+    if (checks.passed() && checking.completes)
+        checking.completes();
     return checks;
 }
 

@@ -26,9 +26,6 @@ public:
     /// The same acceptance where the caller has since linked the header to what it stores beside it, as the journal
     /// document that came with an imported document: a field that no check reads.
     Acceptance linking(const AnyColumn& link, const Value& value) const;
-    /// The same of the document as a window completes it after its checks, with the ids of new rows and the item
-    /// that balances the rows with the header.
-    Acceptance completedAs(MoneyDocument completed) const { return Acceptance(completed); }
 
 private:
     friend class MoneyChecks;
@@ -50,9 +47,9 @@ struct MoneyChecking {
     /// The save registers the sale of a receipt that asks for it. A document of another installation was registered
     /// there, if at all.
     bool registersSale = true;
-    /// The checks of rows that a window holds beside the document, such as the goods of a cash document, which run
-    /// in their place among the others.
-    std::function<void(MoneyChecks&)> rowChecks = {};
+    /// What a window completes once every check has passed, as its register does only then: the first row, the
+    /// balancing item, the ids of new rows. What the checks accept is the document as it leaves.
+    std::function<void()> completes = {};
     /// The kind of the header's code as the save has read it; null, the checks ask the database themselves.
     const KindOfCode* kind = nullptr;
     /// A matching run pairs the stored document: what its window requires is not required of one stored without it,
@@ -87,6 +84,8 @@ public:
     std::optional<Acceptance> acceptanceOf(MoneyDocument judged) const;
 
     void refuse(const QString& warning, const AnyColumn& column);
+    /// The same in a warning of no title, where the register's words have none.
+    void refuseUntitled(const QString& warning, const AnyColumn& column);
     /// Fails when the user says no; then he is sent to `field`, where one is given.
     void confirm(const QString& question, bool preferYes, const QString& title = {},
                  const std::optional<AnyColumn>& field = std::nullopt);
@@ -117,6 +116,8 @@ public:
 
 private:
     QString m_title;
+    void refused(const QString& warning, const AnyColumn& column);
+
     FieldRefusals m_refused;
     std::optional<AnyColumn> m_focus;
     QString m_declined;

@@ -1,6 +1,7 @@
 // What the save of each register of money documents checks, in the order that its window tells it.
 
 #include "books/money/checks.h"
+#include "books/money/goods_rows.h"
 #include "books/payments/payable_registers.h"
 #include "books/vat/vat_document_type.h"
 #include "books/vat/vat_slots.h"
@@ -8,6 +9,7 @@
 #include "company/keys/edition.h"
 #include "company/keys/sales_registration.h"
 #include "schema/bank.h"
+#include "schema/cash.h"
 #include "schema/currencies.h"
 #include "schema/invoices.h"
 #include "schema/kinds.h"
@@ -266,7 +268,7 @@ void checkForeignCashDocument(MoneyChecks& checks)
 {
     const Record& header = checks.document.header;
     checks.filled(field::doklad, "Číslo pokladního dokladu musí být vyplněno!");
-    checks.filled(field::paidOn, "Datum zaplacení nemůže být prázdné!");
+    checks.filled(field::paidOn, paidOnRefusal);
     checks.inBusinessYear(field::paidOn, "zaplacení");
     checks.kindIsKnown();
     if (!checks.checking.archive)
@@ -286,7 +288,7 @@ void checkForeignCashDocument(MoneyChecks& checks)
 void checkSetOff(MoneyChecks& checks)
 {
     checks.filled(field::datum, entryDateRefusal);
-    checks.filled(field::paidOn, "Datum zaplacení nemůže být prázdné!");
+    checks.filled(field::paidOn, paidOnRefusal);
     checks.filled(field::pv, "Položka \"příjem/výdej\" nemůže být prázdná!");
     // The window offers only the two; a set-off that came from elsewhere may say anything.
     if (const MoneyDirection pv = directionOf(checks.document.header);
@@ -324,8 +326,34 @@ void checkForeignStatementEntry(MoneyChecks& checks)
         checks.refuse("Kurz nemůže být záporný!", field::kurz);
 }
 
+/// A goods row at a rate that the day of supply does not have stops the save before any other check.
+void checkGoodsRates(MoneyChecks& checks)
+{
+    const MoneyDocument& document = checks.document;
+    if (document.goods &&
+        !std::ranges::all_of(*document.goods, [&](const Record& row) { return hasAllowedRate(document, row); }))
+        checks.refuseUntitled("Na řádku máte nepovolenou sazbu DPH!", Pokladrr::dan);
+}
+
+/// Goods rows that add up to more than the document, by a crown or more, are saved on the user's word.
+void checkGoodsTotal(MoneyChecks& checks)
+{
+    const MoneyDocument& document = checks.document;
+    if (!checks.passed() || !document.goods || document.goods->empty())
+        return;
+    const Decimal excess =
+        goodsRowsTotals(document, *document.goods).document.total.abs() - document.header[field::castka].abs();
+    if (excess >= 1)
+        checks.confirm(QString("Součet řádků je větší než částka za doklad celkem. Rozdíl je %1.\r\nChcete pokračovat?")
+                           .arg(twoDecimals(excess)),
+                       false);
+}
+
 void checkCashDocument(MoneyChecks& checks)
 {
+    checkGoodsRates(checks);
+    if (!checks.passed())
+        return;
     checkCashDates(checks);
     checks.kindIsKnown();
     if (!checks.checking.archive)
@@ -336,8 +364,7 @@ void checkCashDocument(MoneyChecks& checks)
     checks.pairingInTaxRecords();
     checkEuRegistration(checks);
     checkHeaderSum(checks);
-    if (checks.checking.rowChecks)
-        checks.checking.rowChecks(checks);
+    checkGoodsTotal(checks);
     checkPairedAmount(checks);
     checkClaimOfExpenditure(checks);
     checkRegistration(checks);

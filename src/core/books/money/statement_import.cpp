@@ -308,8 +308,9 @@ void saveImport(Company& company, StatementImport& import, const Notices& notice
         if (!judged.accepted)
             throw Refusal(QString("Řádek %1 výpisu: %2").arg(entry.line).arg(judged.refusals.join(' ')));
         document.notices = notices;
-        writeMoneyDocument(document, {.accepted = std::move(*judged.accepted),
-                                      .posting = isToBePosted(entry) ? Posting::Post : Posting::Unposted});
+        writeMoneyDocument(document, SavedBy::run(),
+                           {.accepted = std::move(*judged.accepted),
+                            .posting = isToBePosted(entry) ? Posting::Post : Posting::Unposted});
         entry.storedAs(document.header.id());
         progress(++done, total);
     });

@@ -253,7 +253,7 @@ Batch::Write writingInBatch(MoneyDocument document, MoneyWriting writing)
     return [document, writing = std::move(writing)](const Notices& notices) {
         MoneyDocument saved = document;
         saved.notices = notices;
-        writeMoneyDocument(saved, writing);
+        writeMoneyDocument(saved, SavedBy::run(), writing);
     };
 }
 
@@ -265,7 +265,7 @@ bool lockMoneyDocument(MoneyDocument document, Locks& locks, const MoneyWriting&
     return all;
 }
 
-PostingResult writeMoneyDocument(MoneyDocument document, const MoneyWriting& writing)
+PostingResult writeMoneyDocument(MoneyDocument document, const SavedBy& by, const MoneyWriting& writing)
 {
     Record header = document.header;
     Records rows = document.rows;
@@ -274,8 +274,8 @@ PostingResult writeMoneyDocument(MoneyDocument document, const MoneyWriting& wri
         document.company, document.book, header, rows, document.answerer, document.notices, goods ? &*goods : nullptr};
     // The caller holds the document's locks: what is stored now stays so until the save has written it.
     std::optional<PayingDocument> stored = storedFor(saved, writing);
-    if (stored && writing.user)
-        requireEditable(document.company, document.book.edit, stored->head, *writing.user);
+    if (stored && by.user())
+        requireEditable(document.company, document.book.edit, stored->head, *by.user());
     // Where the caller's transaction holds the checks too, the kind is read once, for them and for the posting.
     std::optional<KindOfCode> kind;
     if (writing.accepted && !writing.accepted->isOf(document))
@@ -287,6 +287,8 @@ PostingResult writeMoneyDocument(MoneyDocument document, const MoneyWriting& wri
         acceptedBeside(saved, checking, stored);
     }
 
+    if (writing.relied)
+        writing.relied->requireUnchanged(document.company.db);
     Transaction transaction(document.company.db);
     Settlement settlement(saved, std::move(stored));
     if (!writing.keepsNumber)
@@ -332,11 +334,11 @@ void unsettleMoneyDocument(Company& company, const MoneyRegister& book, Id id)
     transaction.commit();
 }
 
-void deleteMoneyDocument(Company& company, const MoneyRegister& book, Id id, const std::optional<DocumentUser>& user)
+void deleteMoneyDocument(Company& company, const MoneyRegister& book, Id id, const SavedBy& by)
 {
     Transaction transaction(company.db);
-    if (const std::optional<Record> stored = company.db.find(book.header, id); stored && user)
-        requireDeletable(company, book.edit, *stored, *user);
+    if (const std::optional<Record> stored = company.db.find(book.header, id); stored && by.user())
+        requireDeletable(company, book.edit, *stored, *by.user());
     unsettleMoneyDocument(company, book, id);
     company.db.remove(book.header, id);
     transaction.commit();

@@ -5,6 +5,7 @@
 #include "books/money/money_document.h"
 #include "books/payments/pairing.h"
 #include "books/posting/posting.h"
+#include "store/relied_records.h"
 
 #include <functional>
 
@@ -12,7 +13,8 @@
 //
 //     bringInStep(document);
 //     lockMoneyDocument(document, locks);
-//     writeMoneyDocument(document);    // refuses what the register's checks refuse, asking the document's answerer
+//     writeMoneyDocument(document, SavedBy::run());    // refuses what the register's checks refuse, asking the
+//     document's answerer
 //
 // and a run takes each document through these steps in a Batch.
 
@@ -72,9 +74,10 @@ struct MoneyWriting {
     /// The document as it is stored, where the caller has read it under the document's own lock and holds that lock
     /// since: the locks and the save take it instead of reading it again. Null, they read it themselves.
     const PayingDocument* stored = nullptr;
-    /// The user who makes the change in a register's window: the save refuses a stored document that the register's
-    /// rules do not let him change, judged as the database holds it. A run or an import names none.
-    std::optional<DocumentUser> user = {};
+    /// What the document pays as its edit read it, when the user picked it, or what a dialog pays as it read it
+    /// under its lock: the save reads them again under the caller's locks and refuses where another workstation has
+    /// changed them meanwhile.
+    ReliedRecords* relied = nullptr;
 };
 
 /// Locks what the stored state pays and what the present one is to pay, as the save with `writing` pays them. What is
@@ -90,7 +93,7 @@ bool lockMoneyDocument(MoneyDocument document, Locks& locks, const MoneyWriting&
 /// steps and the posting, all or nothing, within the caller's transaction if there is one. A new document that comes
 /// with a number still gets the next one of its series, except in the archive, unless it keeps its number. When this
 /// throws, the header and the rows are as they were.
-PostingResult writeMoneyDocument(MoneyDocument document, const MoneyWriting& writing = {});
+PostingResult writeMoneyDocument(MoneyDocument document, const SavedBy& by, const MoneyWriting& writing = {});
 
 /// The write of one document of a Batch: its save, telling the run what it tells.
 Batch::Write writingInBatch(MoneyDocument document, MoneyWriting writing = {});
@@ -100,8 +103,7 @@ Batch::Write writingInBatch(MoneyDocument document, MoneyWriting writing = {});
 void unsettleMoneyDocument(Company& company, const MoneyRegister& book, Id id);
 /// The same, and deletes it. The caller holds the locks of the document and of what it pays. A user who deletes it in
 /// the register's window is refused what the register's rules do not let him delete.
-void deleteMoneyDocument(Company& company, const MoneyRegister& book, Id id,
-                         const std::optional<DocumentUser>& user = {});
+void deleteMoneyDocument(Company& company, const MoneyRegister& book, Id id, const SavedBy& by);
 
 /// Whether posting the document anew would take back the VAT claimed on a tax advance that it pays.
 bool paysClaimedTaxAdvance(MoneyDocument document);

@@ -102,12 +102,30 @@ void writeTaxAdvance(Database& db, Record& advance, const std::optional<TaxAdvan
     advance = std::move(written);
 }
 
-void lockTaxAdvanceDeletion(Database& db, Id advance, Locks& locks)
+namespace {
+
+void requireNotDeducted(Database& db, Id advance)
 {
     if (db.exists(Poh1dz::id_danzal == advance))
         throw Refusal("Daňovou zálohu nelze vymazat, je odečtena na faktuře!");
+}
+
+} // namespace
+
+void lockTaxAdvanceDeletion(Database& db, Id advance, Locks& locks)
+{
+    requireNotDeducted(db, advance);
     for (const TaxAdvancePayment& payment : paymentsNaming(db, advance))
         lockPayment(locks, payment);
+}
+
+void deleteTaxAdvance(Database& db, Id advance)
+{
+    Transaction transaction(db);
+    requireNotDeducted(db, advance); // read again under the locks
+    forgetTaxAdvance(db, advance);
+    db.remove(Danzal::table(), advance);
+    transaction.commit();
 }
 
 } // namespace kolt

@@ -52,4 +52,8 @@ void writeTaxAdvance(Database& db, Record& advance, const std::optional<TaxAdvan
 /// Refuses the deletion of a tax advance that an invoice deducts, and locks the payments that name it.
 void lockTaxAdvanceDeletion(Database& db, Id advance, Locks& locks);
 
+/// Deletes a tax advance, all or nothing within the caller's transaction if there is one: one that an invoice deducts
+/// is refused, and the payments that named it name none. The caller holds the locks of lockTaxAdvanceDeletion().
+void deleteTaxAdvance(Database& db, Id advance);
+
 } // namespace kolt

@@ -213,6 +213,17 @@ Records journalLinesOf(Company& company, const Record& document, bool archive)
     return company.db.rowsOf(journalOf(company, document, archive).lines, document[field::id_denik]);
 }
 
+namespace {
+
+/// The books hold a posted document's lines to its amount unless the user has corrected them, as this keeps.
+void markCorrected(Record& head)
+{
+    if (head.has(Uct2::rucne))
+        head.set(Uct2::rucne, true);
+}
+
+} // namespace
+
 void replaceJournalLines(Company& company, const Record& document, Records lines, bool archive)
 {
     Transaction transaction(company.db);
@@ -220,6 +231,7 @@ void replaceJournalLines(Company& company, const Record& document, Records lines
     if (!posting)
         throw Refusal(QString("Doklad %1 není zaúčtován!").arg(document[field::doklad]), title);
     posting->lines = std::move(lines);
+    markCorrected(posting->head);
     storeJournalDocument(company, *posting);
     transaction.commit();
 }
@@ -232,6 +244,7 @@ void replaceJournalDocument(Company& company, const Record& document, Record hea
         throw Refusal(QString("Doklad %1 není zaúčtován!").arg(document[field::doklad]), title);
     posting->head = std::move(head.set(Uct2::kcs, sum(lines, Uct2r::kcs)));
     posting->lines = std::move(lines);
+    markCorrected(posting->head);
     storeJournalDocument(company, *posting);
     transaction.commit();
 }

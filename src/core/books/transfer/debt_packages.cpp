@@ -56,7 +56,7 @@ void storeDebts(Company& company, const Transfer& transfer, Package& package, co
         // The checks run once more on the document itself, as they did above, and the save writes what they accept.
         debt.answerer = preferredAnswers();
         const DebtAcceptance accepted = requireAccepted(debt, kindsOf(payable), false, DebtChecking::Outside);
-        writeDebtDocument(debt, {.accepted = accepted, .keepsNumber = true, .posts = false});
+        writeDebtDocument(debt, SavedBy::run(), {.accepted = accepted, .keepsNumber = true, .posts = false});
     });
 }
 

@@ -37,7 +37,7 @@ void storeInvoices(Company& company, const InvoiceProfile& profile, Package& pac
         InvoiceJudgement judged = judgeInvoice(document, outsideContext(document));
         refused.add(invoice, judged.refusals);
         if (judged.accepted)
-            writeInvoice(document, {.accepted = std::move(judged.accepted), .fromPackage = true});
+            writeInvoice(document, SavedBy::run(), {.accepted = std::move(judged.accepted), .fromPackage = true});
         progress(++done, std::ssize(invoices));
     }
     refused.refuseAny();

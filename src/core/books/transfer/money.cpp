@@ -75,7 +75,7 @@ std::function<void(Company&, Package&, const Progress&)> storedAs(const MoneyReg
         };
         const auto store = [&](Record& header) {
             const auto found = accepted.find(header.id());
-            writeMoneyDocument({company, book, header, rows[header.id()], preferredAnswers()},
+            writeMoneyDocument({company, book, header, rows[header.id()], preferredAnswers()}, SavedBy::run(),
                                {.checking = incomingChecking(header),
                                 .accepted = found == accepted.end() ? std::nullopt : std::optional(found->second),
                                 .posting = Posting::Unposted,

@@ -1,6 +1,7 @@
 #include "books/transfer/postings.h"
 
 #include "company/company.h"
+#include "schema/ledger.h"
 
 namespace kolt {
 
@@ -73,6 +74,9 @@ void storePostings(Company& company, const Transfer& transfer, Package& package)
         const Journal own = journalOf(company, document);
         JournalDocument posting =
             copyInto(own, head, lines[head.id()], own.documents == journal->documents ? head.id() : 0);
+        // The sender's lines, as its own posting or its user wrote them.
+        if (posting.head.has(Uct2::rucne))
+            posting.head.set(Uct2::rucne, true);
         storeJournalDocument(company, posting);
         document.set(field::id_denik, posting.head.id());
     }

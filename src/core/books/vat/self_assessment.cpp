@@ -127,7 +127,8 @@ QString writeSelfAssessment(Company& company, Id cashDocument, const SelfAssessm
     requireWrittenWhole(company, record, posting, false);
     cash.head.set(Poklad::dph_odna, record[Dph_odna::doklad]);
     writeMoneyDocument(
-        document, {.checking = checking, .accepted = accepted.linking(Poklad::dph_odna, cash.head[Poklad::dph_odna])});
+        document, SavedBy::run(),
+        {.checking = checking, .accepted = accepted.linking(Poklad::dph_odna, cash.head[Poklad::dph_odna])});
     transaction.commit();
     return record[Dph_odna::doklad];
 }

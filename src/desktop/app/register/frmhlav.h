@@ -5,6 +5,7 @@
 #include "app/register/tools.h"
 #include "books/document/edit_right.h"
 #include "store/locks.h"
+#include "store/relied_records.h"
 #include "ui/browser.h"
 #include "ui/list_owner.h"
 #include "ui/rows.h"
@@ -205,6 +206,8 @@ protected:
     /// The locks that the edit holds until it is saved or undone: of its record, and of what a new record is made
     /// from, which its builder locks before the record is added.
     Locks& editLock() { return m_editLock; }
+    /// What a new record was made from or pays, as the edit read it: its save reads them again under its locks.
+    ReliedRecords& relied() { return m_relied; }
 
     /// Checks, and may ask. No lock of the save is held yet.
     virtual bool validace() { return true; }
@@ -282,7 +285,7 @@ private:
     void load(const Record& record);
     void loadCurrent();
     void lockAndReload(Locks& locks);
-    void requireStoredAsRead();
+    void requireStoredAsRead(Locks& locks, bool deleting = false);
     void beginEdit();
     void endEdit();
     void select();
@@ -305,6 +308,7 @@ private:
     std::map<Tool, QString> m_tooltips;
     std::shared_ptr<const TransferRoad> m_transferRoad;
     Locks m_editLock;
+    ReliedRecords m_relied;
     bool m_editing = false;
     std::optional<Picked> m_picked;
     RegisterView* m_view = nullptr;

@@ -133,12 +133,13 @@ void frmhlav::lockAndReload(Locks& locks)
     pohyb();
 }
 
-/// The edit began from the record as it was read under its lock. Where that lock lapsed meanwhile, as when the server
-/// restarted or ended the session, another workstation may have saved the record before it was taken again, and what
-/// was typed over the older state must not overwrite that.
-void frmhlav::requireStoredAsRead()
+/// The edit, or the deletion, began from the record as it was read under its lock. Where that lock lapsed meanwhile, as
+/// when the server restarted or ended the session, another workstation may have saved the record before it was taken
+/// again, and what was typed over the older state, or a deletion asked of it, must not overwrite that.
+void frmhlav::requireStoredAsRead(Locks& locks, bool deleting)
 {
-    if (lpridanoh() || m_editLock.heldThroughout())
+    // Asking takes the locks again where they lapsed, so that what the save relies on is read again under them.
+    if (locks.heldThroughout() || !hasRecord() || m_stored.id() == 0)
         return;
     const auto fresh = db.find(header.table(), header.id());
     if (!fresh)
@@ -146,14 +147,22 @@ void frmhlav::requireStoredAsRead()
     bool same = *fresh == m_stored;
     for (const auto& [rows, read] : m_children)
         same = same && (read || db.rowsOf(rows.table(), header.id()) == rows.stored);
-    if (!same)
-        throw Refusal("Záznam mezitím uložila jiná pracovní stanice, zatímco bylo přerušeno spojení se serverem. "
-                      "Vaše změny nebyly uloženy, aby nepřepsaly její, a zůstávají na obrazovce. Opravu zrušte a "
-                      "proveďte ji znovu.");
+    if (same)
+        return;
+    if (deleting) {
+        guarded([this] { reload(); });
+        throw Refusal("Záznam mezitím změnila jiná pracovní stanice, zatímco bylo přerušeno spojení se serverem, a "
+                      "proto nebyl vymazán. Na obrazovce je nyní v podobě, v jaké jej uložila; zkontrolujte jej a "
+                      "chcete-li, vymažte jej znovu.");
+    }
+    throw Refusal("Záznam mezitím uložila jiná pracovní stanice, zatímco bylo přerušeno spojení se serverem. "
+                  "Vaše změny nebyly uloženy, aby nepřepsaly její, a zůstávají na obrazovce. Opravu zrušte a "
+                  "proveďte ji znovu.");
 }
 
 void frmhlav::beginEdit()
 {
+    m_relied.clear();
     editBegan();
     if (m_view)
         m_view->showDetail();
@@ -205,7 +214,7 @@ bool frmhlav::uloz()
     if (!validace())
         return false;
     checkFields();
-    requireStoredAsRead();
+    requireStoredAsRead(m_editLock);
     Locks locks(&m_editLock);
     if (!lockAndWrite(locks))
         return false;
@@ -273,6 +282,7 @@ void frmhlav::endEdit()
 {
     m_editing = false;
     m_editLock.release();
+    m_relied.clear();
 }
 
 bool frmhlav::finishEdit()
@@ -300,6 +310,7 @@ bool frmhlav::vymazh()
     lockAndReload(locks);
     if (!mayDelete(locks) || !oMsg.lAnoNe(deleteQuestion, false, deleteTitle.isEmpty() ? caption : deleteTitle))
         return false;
+    requireStoredAsRead(locks, true); // the question waited for the user
     Transaction transaction(db);
     forgetAttachmentsAndNote(db, header);
     deleteRecord();

@@ -146,8 +146,7 @@ void DebtDocumentEditor::writeAll()
 {
     // The user's corrections of the posting are stored in the save's transaction.
     Transaction transaction(db);
-    posted(
-        writeDebtDocument(document(), {.accepted = std::exchange(m_accepted, std::nullopt), .user = documentUser()}));
+    posted(writeDebtDocument(document(), documentUser(), {.accepted = std::exchange(m_accepted, std::nullopt)}));
     transaction.commit();
 }
 

@@ -209,14 +209,29 @@ bool MoneyEditor::passes(const MoneyChecks& checks)
 
 bool MoneyEditor::validace()
 {
+    complete();
+    warnOfClaimedTaxAdvance();
+    return true;
+}
+
+MoneyChecking MoneyEditor::completedByChecks(MoneyChecking checking)
+{
+    warnOfClaimedTaxAdvance();
+    checking.completes = [this] { complete(); };
+    return checking;
+}
+
+void MoneyEditor::complete()
+{
     if (bringInStep(document(), cUcelPlatby))
         oMsg.Info("Kvůli dorovnání hodnoty dokladu byla vygenerována zvláštní položka.", "Pozor!");
     giveRowsTheirIds();
+}
+
+void MoneyEditor::warnOfClaimedTaxAdvance()
+{
     if (paysClaimedTaxAdvance(document()))
         oMsg.Info("Pokud přeúčtujete, bude zrušeno uplatnění DPH podle Evidence záloh.", book.title);
-    if (m_accepted)
-        m_accepted = m_accepted->completedAs(document());
-    return true;
 }
 
 void MoneyEditor::faze0_zamkni(Locks& locks)
@@ -229,7 +244,7 @@ void MoneyEditor::writeAll()
     const auto used = qScopeGuard([this] { m_accepted.reset(); });
     // The user's corrections of the posting are stored in the save's transaction.
     Transaction transaction(db);
-    journal.store(writeMoneyDocument(document(), writing()));
+    journal.store(writeMoneyDocument(document(), documentUser(), writing()));
     transaction.commit();
 }
 

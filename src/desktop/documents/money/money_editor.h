@@ -143,11 +143,17 @@ protected:
     void pridefRow(Rows& rows, Record& row) override;
     void defcopyrec() override;
     void editBegan() override;
-    /// Brings header and rows in step; a register's own checks follow it.
+    /// Brings header and rows in step, where a register's own checks follow it.
     bool validace() override;
+    /// The checking of a register that completes the document once its checks have passed, as its save does then;
+    /// the user is told first of the claimed VAT that a posting anew would take back.
+    MoneyChecking completedByChecks(MoneyChecking checking);
+    /// The first row, the balancing item, the ids of new rows.
+    void complete();
+    void warnOfClaimedTaxAdvance();
     void faze0_zamkni(Locks& locks) override;
     /// How the window's save writes the document; the checks are the window's own, which it ran with the user.
-    virtual MoneyWriting writing() { return {.checking = checking(), .accepted = m_accepted, .user = documentUser()}; }
+    virtual MoneyWriting writing() { return {.checking = checking(), .accepted = m_accepted, .relied = &relied()}; }
     void writeAll() override;
     bool mayDelete(Locks&) override;
     void deleteRecord() override;
@@ -162,6 +168,7 @@ private:
     bool confirmsOtherPartner(const Nalezy& paid);
     std::optional<Nalezy> findBySymbol(On on);
     void take(On on, const Nalezy& paid, Found found);
+    void relyOnPaid(const Nalezy& paid);
     void tellAmountToType(const Record& paying);
     /// Offers `now` to the rows and goods rows that hold `former` in the column, and gives it on Yes.
     void carry(const AnyColumn& column, const Value& former, const Value& now);

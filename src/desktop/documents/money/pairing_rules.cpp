@@ -21,6 +21,15 @@ QString alreadyPaid(PairingCode sparevid)
     return sparevid == PairingCode::Recurring ? "Tyto platby již byly ukončeny." : "Tento doklad již byl zaplacen.";
 }
 
+/// The paid document named as the object of a sentence: "Fakturu 26100001".
+QString paidObject(PairingCode sparevid, const QString& number)
+{
+    const char* const kind = sparevid == PairingCode::Invoice   ? "Fakturu"
+                             : sparevid == PairingCode::Advance ? "Zálohovou fakturu"
+                                                                : "Doklad";
+    return QString("%1 %2").arg(kind, number.trimmed());
+}
+
 } // namespace
 
 bool MoneyEditor::mayPair(On on)
@@ -113,8 +122,33 @@ std::optional<Nalezy> MoneyEditor::findBySymbol(On on)
     return acceptsPaidDocument(on, record) ? paid : std::nullopt;
 }
 
+/// The document is paid as it was read now: where another workstation pays it before this one is saved, the save
+/// tells the user so, and pairs it when he saves again.
+void MoneyEditor::relyOnPaid(const Nalezy& paid)
+{
+    const PairingCode sparevid = paid.sparevid;
+    const std::optional<Record> read = db.find(AppKody::dejSparAlias(sparevid, paid.pv)->documents, paid.id);
+    if (!read)
+        return;
+    const QString object = paidObject(sparevid, paid.doklad);
+    const QString notSaved = "Doklad nebyl uložen a zůstává na obrazovce.";
+    relied().keep(
+        *read, {field::zaplkcs, field::zaplcastka, field::zaplaceno},
+        QString("%1 mezitím změnila nebo vymazala jiná pracovní stanice. %2 Spárujte jej znovu.").arg(object, notSaved),
+        [this, sparevid, object, notSaved](const Record& now) {
+            if (describeForPayment(company, now).zaplaceno)
+                return QString("%1 mezitím zaplatil doklad uložený na jiné pracovní stanici. %2\n%3 Uložíte-li jej "
+                               "znovu, bude s ním přesto spárován a bude přeplacen.")
+                    .arg(object, alreadyPaid(sparevid), notSaved);
+            return QString("%1 mezitím zčásti zaplatil doklad uložený na jiné pracovní stanici; zkontrolujte "
+                           "částku.\n%2 Uložíte-li jej znovu, bude s ním spárován na zadanou částku.")
+                .arg(object, notSaved);
+        });
+}
+
 void MoneyEditor::take(On on, const Nalezy& paid, Found found)
 {
+    relyOnPaid(paid);
     const Record before = recordOn(on);
     if (on == On::Row) {
         takeIntoRow(document(), recordOn(on), paid, found);

@@ -55,9 +55,7 @@ void frmBanka_z::faze6_inet(const Record& before)
 
 bool frmBanka_z::validace()
 {
-    if (!passes(checkMoneyDocument(document(), checking())))
-        return false;
-    return MoneyEditor::validace();
+    return passes(checkMoneyDocument(document(), completedByChecks(checking())));
 }
 
 // Amounts

@@ -50,9 +50,7 @@ void frmZap1::pridef()
 
 bool frmZap1::validace()
 {
-    if (!passes(checkMoneyDocument(document(), checking())))
-        return false;
-    return MoneyEditor::validace();
+    return passes(checkMoneyDocument(document(), completedByChecks(checking())));
 }
 
 /// A foreign set-off takes the currency of what it pays, and what is left of it in that currency; the rate of a new

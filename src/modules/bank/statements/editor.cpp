@@ -173,10 +173,9 @@ bool frmBanka::validace()
 {
     if (const auto account = db.first(Banucty::uct == header[Banka::uct]))
         header.set(Banka::devizovy, (*account)[Banucty::devizovy]);
-    if (!passes(checkMoneyDocument(document(), checking())))
+    if (!passes(checkMoneyDocument(document(), completedByChecks(checking()))))
         return false;
 
-    MoneyEditor::validace();
     const bool paysBySymbol =
         std::ranges::any_of(items.records, [](const Record& row) { return !row[field::variabil].isEmpty(); });
     const QString pmena = header[field::pmena].trimmed();

@@ -183,7 +183,7 @@ void frmPoklad::cashRegisterChanged(const Value& former)
     }
     if (!allowedCashRegisters(company).allows(uct)) {
         putBack();
-        throw Refusal("Do této pokladny nemáte povolen přístup!", book.title);
+        throw Refusal(noCashRegisterAccess, book.title);
     }
     const QString mena =
         (*cashRegister)[Pokladny::mena].isEmpty() ? company[UcetniMena] : (*cashRegister)[Pokladny::mena];

@@ -98,7 +98,7 @@ private:
     bool ok() override
     {
         if (!allowedCashRegisters(m_company).allows(m_choice.cPokladna))
-            throw Refusal("Do této pokladny nemáte povolen přístup!", "Pokladní deník");
+            throw Refusal(noCashRegisterAccess, "Pokladní deník");
         if (m_choice.nKurz <= 0) {
             focus("Kurz");
             throw Refusal(missingRateWarning, "Valutový pokladní deník");

@@ -149,9 +149,7 @@ bool frmPoklad_z::pairsByPick() const
 
 bool frmPoklad_z::validace()
 {
-    if (!passes(checkMoneyDocument(document(), checking())))
-        return false;
-    return MoneyEditor::validace();
+    return passes(checkMoneyDocument(document(), completedByChecks(checking())));
 }
 
 void frmPoklad_z::faze6_inet(const Record& before)

@@ -62,7 +62,7 @@ void frmPokladny::pridef()
 void frmPokladny::requireAccess(const QString& code) const
 {
     if (!allowedCashRegisters(company).allows(code))
-        throw Refusal("Do této pokladny nemáte povolen přístup!", cashRegistersTitle);
+        throw Refusal(noCashRegisterAccess, cashRegistersTitle);
 }
 
 bool frmPokladny::mayEdit()
@@ -82,7 +82,7 @@ bool frmPokladny::validace()
                       "Tato pokladna již byla zavedena!");
     // A register that its author could not see afterwards would be of no use to them.
     objections.warnIf(!code.isEmpty() && !allowedCashRegisters(company).allows(code), Pokladny::uct,
-                      "Do této pokladny nemáte povolen přístup!");
+                      noCashRegisterAccess);
     objections.warnIf(header[Pokladny::nazev].isEmpty(), Pokladny::nazev, "Název pokladny musí být vyplněn!");
     objections.warnIf(header[Pokladny::mena].isEmpty(), Pokladny::mena, "Není uvedena měna!");
     return objections.none();

@@ -234,12 +234,13 @@ void frmPoh1::vratit()
 
 // The save
 
-/// The checks come before the base's road, which would take their corrections back with a refusal.
+/// The checks come before the base's road, which would take their corrections back with a refusal. The window's own
+/// questions follow them, and what they change is accepted with the rest.
 bool frmPoh1::uloz()
 {
     payments.sum();
-    m_accepted = validateInvoice(invoice);
-    return m_accepted && confirmSave(invoice) && stock.offerPackaging() && frmhlav::uloz();
+    m_accepted = validateInvoice(invoice, [this] { return confirmSave(invoice) && stock.offerPackaging(); });
+    return m_accepted && frmhlav::uloz();
 }
 
 void frmPoh1::lockCustomer(Locks& locks, const Record& document)
@@ -256,16 +257,16 @@ bool frmPoh1::lockAndWrite(Locks& locks)
                                .written = [this](const Record& saved) { writeBackJob(saved); },
                                .notesElsewhere = m_notesCompany != nullptr,
                                .archive = invoice.ArchivData,
-                               .user = documentUser()};
+                               .relied = &relied()};
     if (!m_notesCompany) {
-        writeInvoice(invoice.document(), saving);
+        writeInvoice(invoice.document(), documentUser(), saving);
         return true;
     }
     Company& other = *m_notesCompany->company;
     OtherCompanysNotes notes(db, other.db, other.sys_datapath1);
     notes.reserve(header.id(), m_notesCompany->notes);
     try {
-        writeInvoice(invoice.document(), saving);
+        writeInvoice(invoice.document(), documentUser(), saving);
     } catch (...) {
         notes.release(header.id());
         throw;
@@ -294,23 +295,15 @@ void frmPoh1::faze6_inet(const Record& before)
 
 bool frmPoh1::mayDelete(Locks& locks)
 {
-    requireDeletable(company, invoice.profile.edit, header, documentUser());
-    if (!invoice.profile.leavesWithArchive)
-        requireInvoiceDeletable(invoice.document());
-    lockDrawn(invoice.document(), invoice.advances.records, locks);
-    lockAdvanceInvoices(invoice.document(), invoice.advances.records, locks);
-    lockCustomer(locks, header);
+    // Refused before the question; the deletion judges it again as the database holds it.
+    requireInvoiceDeletable(invoice.document(), documentUser());
+    lockInvoiceDeletion(invoice.document(), locks);
     return true;
 }
 
-void frmPoh1::deleteDependents()
+void frmPoh1::deleteRecord()
 {
-    unsettleInvoice(company, invoice.profile, header);
-}
-
-void frmPoh1::followDeletion()
-{
-    followDeletedInvoice(company, header);
+    deleteInvoice(invoice.document(), documentUser());
 }
 
 // Payment in cash

@@ -96,8 +96,7 @@ protected:
     void faze6_inet(const Record& before) override;
 
     bool mayDelete(Locks& locks) override;
-    void deleteDependents() override;
-    void followDeletion() override;
+    void deleteRecord() override;
 
 private:
     void lockCustomer(Locks& locks, const Record& document);

@@ -161,6 +161,13 @@ bool frmPoh1::finishAdvanceInvoices(AdvanceRoad road)
     if (!frmhlav::pridejh())
         return false;
     unlock.dismiss();
+    for (const Record& advance : advances)
+        relied().keep(advance, {Poh3::konecnafa, field::zaplkcs, field::zaplcastka},
+                      QString("Zálohovou fakturu %1 mezitím změnila jiná pracovní stanice (mohla ji odečíst jiná "
+                              "faktura). Faktura proto nebyla uložena, aby záloha nebyla odečtena dvakrát, a zůstává "
+                              "na obrazovce. Zrušte ji a vystavte fakturu znovu podle toho, jak zálohová faktura stojí "
+                              "nyní.")
+                          .arg(advance[Poh3::doklad].trimmed()));
     // With none left, the new invoice keeps its defaults.
     if (advances.empty()) {
         if (road == AdvanceRoad::Several)

@@ -20,6 +20,12 @@ bool frmPoh1::invoiceJob()
     if (!frmhlav::pridejh())
         return false;
     unlock.dismiss();
+    // What the job has invoiced so far decides what this invoice bills.
+    relied().keep(job, jobInvoicedColumns(),
+                  QString("Zakázku %1 mezitím změnila jiná pracovní stanice (mohla ji vyfakturovat). Faktura proto "
+                          "nebyla uložena, aby zakázka nebyla vyfakturována dvakrát, a zůstává na obrazovce. Zrušte ji "
+                          "a vystavte fakturu znovu podle toho, jak zakázka stojí nyní.")
+                      .arg(job[Zak1::zakazka].trimmed()));
     m_jobAsBuilt = readJobAsBuilt(company, job);
     buildFromJob(invoice.document(), job);
     m_newInvoices.prefer(invoice.type());

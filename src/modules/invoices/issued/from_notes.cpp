@@ -225,6 +225,14 @@ bool frmPoh1::finishDeliveryNotes(NoteRoad road)
     if (!frmhlav::pridejh())
         return false;
     unlock.dismiss();
+    if (!other) // another company's notes are marked there, and reserved for this invoice before it is saved
+        for (const Record& note : locked)
+            relied().keep(note, {N::cisfak, N::vyfaktur, N::fakturovat},
+                          QString("Dodací list %1 mezitím změnila jiná pracovní stanice (mohla jej vyfakturovat). "
+                                  "Faktura proto nebyla uložena, aby dodací list nebyl vyfakturován dvakrát, a "
+                                  "zůstává na obrazovce. Zrušte ji a vystavte fakturu znovu podle toho, jak dodací "
+                                  "list stojí nyní.")
+                              .arg(note[N::doklad].trimmed()));
     if (other) {
         other->notes = locked;
         m_notesCompany = std::move(other);

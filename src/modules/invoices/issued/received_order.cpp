@@ -37,6 +37,11 @@ bool frmPoh1::billReceivedOrder()
         oMsg.Vystraha("Zadaná objednávka nebyla nalezena v evidenci!", "Vytvoření zálohové faktury");
         return true;
     }
+    relied().keep(*order, {},
+                  QString("Objednávku %1 mezitím změnila jiná pracovní stanice. Faktura proto nebyla uložena a "
+                          "zůstává na obrazovce. Zrušte ji a vystavte fakturu znovu podle toho, jak objednávka stojí "
+                          "nyní.")
+                      .arg((*order)[Objpri::doklad].trimmed()));
     Records rows, sources, none;
     billOrder({company, invoice.profile, header, rows, none, sources, none, none}, *order);
     for (Record& row : rows)

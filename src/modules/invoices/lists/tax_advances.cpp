@@ -147,7 +147,7 @@ private:
         return true;
     }
 
-    void deleteDependents() override { forgetTaxAdvance(db, header.id()); }
+    void deleteRecord() override { deleteTaxAdvance(db, header.id()); }
 
     std::optional<TaxAdvancePayment> m_payment; ///< what a new tax advance is made of, where it came of a payment
 };

@@ -2,10 +2,10 @@
 
 #include "app/dialogs/frmteplo.h"
 #include "app/register/transfer_road.h"
+#include "books/ledger/accounts_file.h"
 #include "books/ledger/turnovers.h"
 #include "books/transfer/registers.h"
 #include "company/keys/periods.h"
-#include "ledger/accounts/delete_guard.h"
 #include "ledger/accounts/dialogs.h"
 #include "ledger/accounts/recomputation.h"
 #include "schema/code_lists.h"
@@ -103,21 +103,20 @@ bool frmUct1::validace()
     return warnings.isEmpty();
 }
 
-/// Postings move the turnovers also during an edit, so the balance is made from the record as it is stored now.
-void frmUct1::faze4_fin()
+void frmUct1::writeAll()
 {
-    const Record written = *db.first(Query(Uct1::id == header.id()).forUpdate());
-    Record summed = written;
-    sumUpAccount(company, summed);
-    db.update(written, summed);
-    if (lpridanoh())
-        placeJournalLines(company, {header[Uct1::ucet]});
+    writeAccount(company, stored(), header);
 }
 
 bool frmUct1::mayDelete(Locks&)
 {
     bylpohyb(db, header[Uct1::ucet], header[Uct1::stred], accountsTitle);
     return true;
+}
+
+void frmUct1::deleteRecord()
+{
+    deleteAccount(company, header, accountsTitle);
 }
 
 bool frmUct1::mayChangeFile() const

@@ -33,8 +33,9 @@ protected:
     Terms sortKeys(const AnyColumn& column) const override;
     void defcopyrec() override;
     bool validace() override;
-    void faze4_fin() override;
+    void writeAll() override;
     bool mayDelete(Locks& locks) override;
+    void deleteRecord() override;
 
     void tisk() override;
     void tiskr() override;

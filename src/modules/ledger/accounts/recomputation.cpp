@@ -2,6 +2,7 @@
 
 #include "app/aplikace.h"
 #include "app/dialogs/frmteplo.h"
+#include "books/ledger/accounts_file.h"
 #include "books/ledger/turnovers.h"
 #include "books/transfer/package.h"
 #include "ledger/accounts/checks.h"
@@ -49,10 +50,7 @@ void Uct_1(Aplikace& oApp, Duplicates duplicates)
 
     frmteplo window(oApp, "Výpočet obratu jednotlivých účtů...");
     window.ZapisAkci("Načítám údaje z Účetního deníku. Čekejte...");
-    Transaction transaction(company.db);
-    company.db.remove(oneOfIds(Uct1::id, deleted));
-    const QStringList faults = recomputeTurnovers(company, window.progress());
-    transaction.commit();
+    const QStringList faults = recomputeAccounts(company, deleted, window.progress());
     locks.release();
 
     for (const QString& fault : faults + kontrzakstr(company.db))

@@ -1,9 +1,9 @@
 #include "ledger/chart/editor.h"
 
 #include "app/dialogs/frmteplo.h"
+#include "books/ledger/accounts_file.h"
 #include "books/transfer/registers.h"
 #include "company/codes.h"
-#include "ledger/accounts/delete_guard.h"
 #include "ledger/accounts/dialogs.h"
 #include "ledger/chart/remapping.h"
 #include "schema/ledger.h"
@@ -132,8 +132,7 @@ bool frmUctOsn::mayDelete(Locks& locks)
 
 void frmUctOsn::deleteDependents()
 {
-    bylpohyb(db, header[Uctosn::ucet], std::nullopt, chartTitle); // again, as a posting may have come meanwhile
-    db.remove(Uct1::ucet == header[Uctosn::ucet]);
+    deleteAccountsOf(company, header[Uctosn::ucet], chartTitle);
 }
 
 } // namespace kolt

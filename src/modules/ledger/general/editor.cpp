@@ -158,10 +158,8 @@ void frmUct5::editBegan()
 
 bool frmUct5::validace()
 {
-    // Each failing check is shown, so that the user learns of all faults at once.
-    if (!passes(checkMoneyDocument(document(), checking(caption))))
-        return false;
-    return MoneyEditor::validace();
+    // Each failing check is shown, so that the user learns of all faults at once; the document is completed then.
+    return passes(checkMoneyDocument(document(), completedByChecks(checking(caption))));
 }
 
 void frmUct5::faze6_inet(const Record& before)

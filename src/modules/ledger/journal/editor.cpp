@@ -1,6 +1,7 @@
 #include "ledger/journal/editor.h"
 
 #include "books/ledger/journal.h"
+#include "books/ledger/journal_entry.h"
 #include "books/transfer/registers.h"
 #include "company/keys/posting.h"
 #include "schema/ledger.h"
@@ -10,13 +11,6 @@ namespace kolt {
 namespace {
 
 constexpr int approvalLevel = 50;
-
-const std::vector<std::pair<AnyColumn, QString>> requiredFields = {
-    {Uct2::datum, "Datum zápisu nemůže být prázdné!"},
-    {Uct2::doklad, "Číslo dokladu musí být vyplněno!"},
-    {Uct2::obdobi, "Účetní období musí být vyplněno!"},
-    {Uct2::datpripad, "Datum účetního případu nemůže být prázdné!"},
-};
 
 } // namespace
 
@@ -57,10 +51,7 @@ void frmUct2::pridef()
 
 bool frmUct2::mayEdit()
 {
-    if (nPravo() < level::editThisMonth)
-        requireRightByAge(EditRight::Day, header[Uct2::datum]);
-    if (nPravo() < level::editAnyDate && header[Uct2::datum] < workingDate().firstOfMonth())
-        throw Refusal("Vaše přístupová práva povolují opravovat pouze zápisy z aktuálního měsíce.", "Oprava");
+    requireEditable(company, journalEditRules(), header, documentUser());
     return true;
 }
 
@@ -86,22 +77,20 @@ void frmUct2::addUpLines()
 
 bool frmUct2::validace()
 {
-    bool isComplete = true;
-    for (const auto& [column, warning] : requiredFields) {
-        if (!header.value(column).isEmpty())
-            continue;
-        oMsg.Vystraha(warning, journalCaption);
-        if (std::exchange(isComplete, false))
-            focus(column);
-    }
-    return isComplete;
+    // Each failing check is told, one after another, and the first sends the user to its field.
+    const FieldRefusals refused = journalDocumentRefusals(header);
+    for (const FieldRefusal& refusal : refused)
+        oMsg.Vystraha(refusal.text, journalCaption);
+    if (!refused.empty())
+        focus(refused.front().field);
+    return refused.empty();
 }
 
-/// A journal document is written by the journal's own writer, which keeps what depends on its lines.
+/// A journal document is written by the journal's own road, which keeps what depends on its lines.
 void frmUct2::writeAll()
 {
     JournalDocument document{header, lines.records};
-    storeJournalDocument(company, document);
+    writeJournalDocument(company, document, documentUser());
     header = document.head;
     lines.records = document.lines;
 }
@@ -131,8 +120,10 @@ void frmUct2::approve()
 
 QString emptyFieldWarning(const AnyColumn& column)
 {
-    return std::ranges::find_if(requiredFields, [&](const auto& entry) { return entry.first.sameName(column); })
-        ->second;
+    // What the journal refuses of a document whose every field is empty names each field that it requires.
+    const FieldRefusals refused = journalDocumentRefusals(Record(Uct2::table()));
+    return std::ranges::find_if(refused, [&](const FieldRefusal& refusal) { return refusal.field.sameName(column); })
+        ->text;
 }
 
 } // namespace kolt

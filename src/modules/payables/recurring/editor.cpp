@@ -319,7 +319,7 @@ DebtDocument RecurringEditor::cardDocument()
 void RecurringEditor::writeAll()
 {
     Transaction transaction(db);
-    writeDebtDocument(cardDocument(), {.accepted = std::exchange(m_accepted, std::nullopt)});
+    writeDebtDocument(cardDocument(), documentUser(), {.accepted = std::exchange(m_accepted, std::nullopt)});
     transaction.commit();
 }
 

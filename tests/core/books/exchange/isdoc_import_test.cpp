@@ -1067,6 +1067,41 @@ TEST_F(IsdocImport, TheRoundingRowOfTheInvoicingServiceIsPricedWithItsVat)
     EXPECT_EQ(rowOf("e-shop"), Decimal::parse(u"1.21").value());
 }
 
+// Two workstations that import one watched folder at once: a file that the other has claimed is passed over and told,
+// by its name and, under another name, by its content; once the claim is let go of, it is taken, once.
+TEST_F(IsdocFolderImport, AFileThatAnotherWorkstationIsImportingIsPassedOverAndTold)
+{
+    format = ImportFormat::DataPack;
+    const QByteArray pack = dataPack("FV26102");
+    put("BALIK.XML", pack);
+    const auto other = anotherWorkstation();
+    const QString passedOver = "BALIK.XML informace Načtení XML souboru: Soubor BALIK.XML právě načítá jiná pracovní "
+                               "stanice, proto jej tento import přeskočil. Zůstává ve složce importu a podruhé se "
+                               "nenačte.";
+    {
+        Locks claim(other->db);
+        ASSERT_TRUE(claim.tryName(Poh1::table(), QFileInfo(watched.filePath("BALIK.XML")).absoluteFilePath()));
+        const ImportRun byName = run();
+        EXPECT_EQ(byName.importedCount(), 0);
+        EXPECT_EQ(toldOf(byName), QStringList{passedOver});
+    }
+    {
+        Locks claim(other->db);
+        const QString content = QCryptographicHash::hash(pack, QCryptographicHash::Sha256).toHex();
+        ASSERT_TRUE(claim.tryName(Poh1::table(), content));
+        const ImportRun byContent = run();
+        EXPECT_EQ(byContent.importedCount(), 0);
+        EXPECT_EQ(toldOf(byContent), QStringList{passedOver});
+    }
+    EXPECT_TRUE(db.select(Poh1::table()).empty());
+    EXPECT_EQ(in(watched), QStringList{"BALIK.XML"});
+
+    const ImportRun taken = run();
+    EXPECT_EQ(taken.importedCount(), 1);
+    EXPECT_EQ(db.select(Poh1::table()).size(), 2u);
+    EXPECT_TRUE(in(watched).isEmpty());
+}
+
 TEST_F(IsdocFolderImport, TheInvoicesOfADataPackGoEachTheirWay)
 {
     format = ImportFormat::DataPack;

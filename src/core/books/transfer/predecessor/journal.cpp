@@ -102,7 +102,8 @@ void dateEntry(const SourceRecord& source, Record& entry)
 void convertEntry(Run&, const SourceRecord& source, Record& entry)
 {
     dateEntry(source, entry);
-    entry.set(Uct2::puvsloz, source.flag("Sloz"));
+    // Its lines are the predecessor's, whatever this program would post its document by.
+    entry.set(Uct2::puvsloz, source.flag("Sloz")).set(Uct2::rucne, true);
 }
 
 void addLine(Run& run, const SourceRecord& source, Record& entry, int)

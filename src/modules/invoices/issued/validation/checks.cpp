@@ -4,7 +4,7 @@
 
 namespace kolt {
 
-std::optional<InvoiceAcceptance> validateInvoice(Invoice& invoice)
+std::optional<InvoiceAcceptance> validateInvoice(Invoice& invoice, std::function<bool()> lastQuestions)
 {
     const InvoiceCheckContext context{
         .isNew = invoice.isNew(),
@@ -23,6 +23,7 @@ std::optional<InvoiceAcceptance> validateInvoice(Invoice& invoice)
                     invoice.editor.focus(field::nazev, invoice.rows);
             },
         .retotal = [&invoice] { invoice.VypFaktur(); },
+        .lastQuestions = std::move(lastQuestions),
     };
     return acceptInvoice(invoice.document(), context);
 }
