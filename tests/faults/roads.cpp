@@ -659,7 +659,7 @@ void OtherRoads::statementFile(int n)
         chooseKind(m_company, entry, "BP");
     saveImport(m_company, import, showingUser(m_company.oMsg));
     for (const ImportedEntry& entry : import.entries)
-        say(QString("document banka %1").arg(entry.header.id()));
+        say(QString("document banka %1").arg(entry.header().id()));
 }
 
 /// A general document of another program's table file, imported and posted.

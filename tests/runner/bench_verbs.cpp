@@ -10,7 +10,9 @@
 #include "books/numbering/numbering.h"
 #include "books/posting/posting.h"
 #include "books/totals/document_totals.h"
+#include "platform/dbf/writer.h"
 #include "platform/files.h"
+#include "platform/gpc.h"
 #include "schema/advances.h"
 #include "schema/invoices.h"
 #include "schema/kinds.h"
@@ -405,6 +407,87 @@ void generateDataPack(Company& company, const QString& folder, int count, int ro
     writeFile(QDir(folder).filePath(first + ".XML"), pack.toFile());
 }
 
+/// "generate statement FILE N account ACCOUNT": an electronic statement of N items of the account, as a bank exports
+/// it: payments in and out in turn, their symbols those of no document, all paid on the working date, the statement's
+/// opening balance nil and its sums those of its items.
+void generateStatement(Company& company, const QString& path, int count, const QString& account)
+{
+    std::mt19937 random(2026);
+    const QByteArray own = gpcAccountDigits(account).toLatin1();
+    const auto ddmmyy = [](Date day) { return day.toQDate().toString("ddMMyy").toLatin1(); };
+    const QByteArray paid = ddmmyy(company.workingDate());
+    const auto digits = [](qint64 number, int width) { return QByteArray::number(number).rightJustified(width, '0'); };
+    QByteArray items;
+    qint64 credits = 0;
+    qint64 debits = 0;
+    for (int item = 1; item <= count; ++item) {
+        const qint64 hellers = 100 + qint64(random() % 1'000'000);
+        const bool in = item % 2 == 1;
+        (in ? credits : debits) += hellers;
+        items += "075" + own + digits(1'000'000 + item, 16) + digits(item, 13) + digits(hellers, 12) +
+                 (in ? "2" : "1") + digits(900'000'000 + item, 10) + "00" + "0800" + "0308" + digits(0, 10) + paid +
+                 QByteArray("Platba ").append(QByteArray::number(item)).leftJustified(20, ' ') + "0" + "0203" + paid +
+                 "\r\n";
+    }
+    const QByteArray header =
+        "074" + own + QByteArray("Vlastni ucet").leftJustified(20, ' ') + ddmmyy(company.workingDate() - 1) +
+        digits(0, 14) + "+" + digits(std::abs(credits - debits), 14) + (credits >= debits ? "+" : "-") +
+        digits(debits, 14) + "+" + digits(credits, 14) + "+" + "001" + paid + QByteArray(14, ' ') + "\r\n";
+    writeFile(path, header + items);
+}
+
+/// "generate outside-table FILE N rows R [taken T]": a table of the other system's invoices of N records, each a row
+/// of a document of R rows that repeats its document's header, written a record at a time. One document in T is of
+/// a prefix of issued invoices and is taken; the others are of a prefix that the import leaves out.
+void generateOutsideTable(const QString& path, int count, int rowsEach, int takenEach)
+{
+    const auto text = [](const QString& name, int width) {
+        return DbfField{.name = name, .type = Type::Text, .width = width};
+    };
+    const auto number = [](const QString& name) {
+        return DbfField{.name = name, .type = Type::Number, .width = 12, .scale = 2};
+    };
+    DbfWriter table({text("zak_druh", 1),   text("zak_cis", 10),    text("zak_dat", 10),  text("dokl_druh", 2),
+                     text("dokl_pfx", 6),   text("dokl_cis", 12),   text("dokl_dat", 16), text("duzp_dat", 10),
+                     text("splat_dat", 10), text("zakzn_jmen", 50), text("zakzn_id", 10), text("zakzn_ico", 10),
+                     text("zakzn_dic", 14), text("zakzn_ulic", 40), text("zakzn_psc", 6), text("zakzn_obec", 40),
+                     text("rozliseni", 30), number("poc_sklad"),    number("dph_szb"),    number("zaklad_1"),
+                     number("zaklad_2"),    number("zaklad_0"),     number("dph_1"),      number("dph_2")},
+                    path, CodePage::Dos852);
+    std::mt19937 random(2026);
+    for (int record = 0; record < count; ++record) {
+        const int document = record / std::max(rowsEach, 1);
+        const bool taken = document % std::max(takenEach, 1) == 0;
+        const Decimal base = Decimal::fromScaled(100 + qint64(random() % 100'000), 2);
+        const QString customer = icoOf(1 + document % 1000);
+        table.append({Value(QString("Z")),
+                      Value(QString::number(document)),
+                      Value(QString("02.03.2026")),
+                      Value(QString("F")),
+                      Value(QString(taken ? "202001" : "202101")),
+                      Value(QString::number(document + 1)),
+                      Value(QString("02.03.2026 10:15")),
+                      Value(QString("02.03.2026")),
+                      Value(QString("16.03.2026")),
+                      Value(QString("Zákazník %1 s.r.o.").arg(customer)),
+                      Value(customer),
+                      Value(QString()),
+                      Value(QString()),
+                      Value(QString("Dlouhá %1").arg(document % 100)),
+                      Value(QString("61200")),
+                      Value(QString("Brno")),
+                      Value(QString("KOD%1").arg(record % 50)),
+                      Value(Decimal(1)),
+                      Value(Decimal(21)),
+                      Value(base),
+                      Value(Decimal()),
+                      Value(Decimal()),
+                      Value(base * Decimal(21) / 100),
+                      Value(Decimal())});
+    }
+    table.finish(Date(2026, 3, 10));
+}
+
 /// "generate delivery-notes N rows R [partners P] [partner K]": issue notes of the main warehouse in crowns, not
 /// invoiced yet, of R rows each at the rates in turn, numbered on from the notes there are ("DL00000001" on), spread
 /// over the partners, or all of the partner K.
@@ -611,6 +694,11 @@ void generate(World& world, const Step& step)
     else if (what == "data-pack")
         generateDataPack(company, step.words.value(1), step.words.value(2).toInt(), countAfter(step, "rows", 1),
                          countAfter(step, "partners", 0));
+    else if (what == "statement")
+        generateStatement(company, step.words.value(1), step.words.value(2).toInt(), step.words.value(4));
+    else if (what == "outside-table")
+        generateOutsideTable(step.words.value(1), step.words.value(2).toInt(), countAfter(step, "rows", 1),
+                             countAfter(step, "taken", 1));
     else if (what == "predecessor")
         writePredecessorCompany(step.words.value(1), {.invoices = countAfter(step, "invoices", 0),
                                                       .rowsEach = countAfter(step, "rows", 1),
@@ -626,7 +714,7 @@ void generate(World& world, const Step& step)
         generateRecords(world, step.words.value(1), step.words.value(2).toInt(), step.words.mid(3));
     else
         fail("generate partners, invoices, advances, issued-advances, other-debts, delivery-notes, received-invoices, "
-             "unpaired-payments, isdoc, data-pack, predecessor or records, not " +
+             "unpaired-payments, isdoc, data-pack, statement, outside-table, predecessor or records, not " +
              what);
 }
 

@@ -161,11 +161,37 @@ void givenInvoice(World& world, const Step& step)
 }
 
 /// A DBF file of the fields that the table's first line names, shaped as the company's table has them.
+/// "given table-file PATH outside": a table of another system, every field a text as wide as its longest value, in
+/// the code page of the older programs of the region.
+void givenOutsideTableFile(World& world, const Step& step)
+{
+    const QStringList names = step.table.front();
+    const std::vector lines(step.table.begin() + 1, step.table.end());
+    DbfFields fields;
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        int width = 1;
+        for (const QStringList& line : lines)
+            width = std::max(width, int(line.value(i).size()));
+        fields.push_back({names[i], Type::Text, width, 0});
+    }
+    DbfWriter writer(fields, CodePage::Dos852);
+    for (const QStringList& line : lines) {
+        Values values;
+        for (qsizetype i = 0; i < names.size(); ++i)
+            values.push_back(Value(line.value(i)));
+        writer.append(values);
+    }
+    QDir().mkpath(QFileInfo(step.words.value(0)).path());
+    writer.save(step.words.value(0), world.today);
+}
+
 void givenTableFile(World& world, const Step& step)
 {
-    const Table& table = tableNamed(world, step.words.value(1));
     if (step.table.empty())
         fail("the table file has no line of field names");
+    if (step.words.value(1) == "outside")
+        return givenOutsideTableFile(world, step);
+    const Table& table = tableNamed(world, step.words.value(1));
     std::vector<const ColumnInfo*> columns;
     DbfFields fields;
     for (const QString& name : step.table.front()) {

@@ -31,13 +31,26 @@ QByteArray recordedAnswer(World& world, const QString& path)
     return inSamples.startsWith("isir/") ? insolvencyAnswer(inSamples) : readFile(path);
 }
 
+/// An archive of the files; a name given twice is packed under a stand-in of its length, then written over with it,
+/// as a damaged or hostile archive holds one name twice.
 QByteArray archiveOf(const QStringList& files)
 {
     std::vector<ZipEntry> entries;
-    for (const QString& file : files)
-        entries.push_back({file.contains('=') ? file.section('=', 0, 0) : QFileInfo(file).fileName(),
-                           readFile(file.section('=', -1))});
-    return packZip(entries);
+    std::vector<std::pair<QByteArray, QByteArray>> twice;
+    for (const QString& file : files) {
+        QString name = file.contains('=') ? file.section('=', 0, 0) : QFileInfo(file).fileName();
+        if (std::ranges::find(entries, name, &ZipEntry::name) != entries.end()) {
+            const QByteArray real = name.toUtf8();
+            const QByteArray standIn = QByteArray::number(qsizetype(twice.size())).rightJustified(real.size(), '~');
+            twice.emplace_back(standIn, real);
+            name = QString::fromUtf8(standIn);
+        }
+        entries.push_back({name, readFile(file.section('=', -1))});
+    }
+    QByteArray archive = packZip(entries);
+    for (const auto& [standIn, real] : twice)
+        archive.replace(standIn, real);
+    return archive;
 }
 
 void serve(World& world, const Step& step)

@@ -299,15 +299,20 @@ void expectCurrent(World& world, const Step& step)
 }
 
 /// Answers the message on show that contains each of the texts.
+/// `texts` after a word "not" are those that the message must lack.
 void answer(World& world, const QStringList& texts, const QString& caption)
 {
     const Screen screen(world);
     const QMessageBox* box = screen.messageBox();
     // A long message shows its head, and the whole of it under its details.
     const QString shown = box ? box->text() + '\n' + box->detailedText() : "no message";
-    for (const QString& text : texts)
+    const qsizetype lacking = texts.indexOf("not");
+    for (const QString& text : texts.mid(0, lacking))
         if (!box || !plain(shown).contains(plain(text)))
             fail("the message " + text, shown);
+    for (const QString& text : lacking < 0 ? QStringList() : texts.mid(lacking + 1))
+        if (plain(shown).contains(plain(text)))
+            fail("a message without " + text, shown);
     // Enter presses the default button, whose answer is the one that a hurried user gives.
     auto* button =
         caption == "Enter" ? box->defaultButton() : static_cast<QAbstractButton*>(screen.findButton(caption));

@@ -269,6 +269,7 @@ std::optional<Decimal> Decimal::parse(QStringView text)
 {
     QByteArray plain;
     int digits = 0;
+    int wholeDigits = 0; // of the whole part, without its leading zeros
     for (const QChar letter : text) {
         const bool isDigit = letter >= '0' && letter <= '9';
         if (isDigit || ((letter == '-' || letter == '+') && plain.isEmpty()))
@@ -278,8 +279,10 @@ std::optional<Decimal> Decimal::parse(QStringView text)
         else if (!letter.isSpace())
             return std::nullopt;
         digits += isDigit;
+        wholeDigits += isDigit && !plain.contains('.') && (wholeDigits > 0 || letter != '0');
     }
-    if (digits == 0 || digits > 2 * maxDigits)
+    // A whole part longer than a decimal keeps would be read as another, rounded number.
+    if (digits == 0 || digits > 2 * maxDigits || wholeDigits > maxDigits)
         return std::nullopt;
     _IDEC_flags flags = 0;
     return DecimalBits::wrap(bid128_from_string(plain.data(), BID_ROUNDING_TO_NEAREST, &flags));

@@ -28,7 +28,7 @@ QString readValueRefusal(const ReadPlace& place, const QString& reason)
 
 void refuseReadValue(const ReadPlace& place, const QString& reason)
 {
-    throw Refusal(readValueRefusal(place, reason), readingTitle);
+    throw ValueRefusal(readValueRefusal(place, reason), readingTitle);
 }
 
 bool isWrittenNumber(const QString& text)
@@ -46,7 +46,7 @@ std::optional<Decimal> readNumber(const QString& text, const ReadPlace& place)
         refuseReadValue(place, quoted(text) + " není číslo.");
     const std::optional<Decimal> number = Decimal::parse(QString(trimmed).replace(',', '.'));
     if (!number)
-        refuseReadValue(place, quoted(text) + " je číslo, které nelze uchovat.");
+        refuseReadValue(place, quoted(text) + " má více číslic, než program uchová.");
     return number;
 }
 

@@ -2,6 +2,7 @@
 
 #include "base/date.h"
 #include "base/decimal.h"
+#include "base/error.h"
 
 #include <QStringList>
 
@@ -88,5 +89,12 @@ QString readCode(const QString& text, int width, const QStringList& known, const
 [[noreturn]] void refuseReadValue(const ReadPlace& place, const QString& reason);
 /// Those words, for a reader that goes on past the value.
 QString readValueRefusal(const ReadPlace& place, const QString& reason);
+
+/// What refuseReadValue() throws: a value of a file that cannot be taken, named by its place in the file's record,
+/// so that whoever reads the file can name the file too.
+class ValueRefusal : public Refusal {
+public:
+    using Refusal::Refusal;
+};
 
 } // namespace kolt

@@ -90,6 +90,19 @@ QString fromCodePageOrUtf8(QByteArrayView bytes, CodePage page)
     return fromCodePage(bytes, page);
 }
 
+std::optional<QString> characterOutside(QStringView text, CodePage page)
+{
+    const QString& upper = upperHalf(page);
+    for (qsizetype at = 0; at < text.size(); ++at) {
+        const QChar character = text[at];
+        if (character.unicode() < asciiSize || (upper.contains(character) && !isUndefined(character)))
+            continue;
+        const bool pair = character.isHighSurrogate() && at + 1 < text.size() && text[at + 1].isLowSurrogate();
+        return text.mid(at, pair ? 2 : 1).toString();
+    }
+    return std::nullopt;
+}
+
 QByteArray toCodePage(QStringView text, CodePage page)
 {
     const QString& upper = upperHalf(page);

@@ -16,6 +16,9 @@ std::optional<uchar> undefinedByte(QByteArrayView bytes, CodePage page);
 /// The text of a file that ought to be in the code page but may have been saved as UTF-8, with or without its mark.
 /// Throws Error, naming the encoding, for a file in UTF-16.
 QString fromCodePageOrUtf8(QByteArrayView bytes, CodePage page);
+/// The first character of the text that the code page has no byte for, as a text (a letter beyond the sixteen bits
+/// is two QChars); none where it has one for each.
+std::optional<QString> characterOutside(QStringView text, CodePage page);
 /// One byte for each QChar, so columns keep their widths; what the code page lacks becomes "?".
 QByteArray toCodePage(QStringView text, CodePage page);
 

@@ -2,6 +2,7 @@
 
 #include "platform/zip.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QUrlQuery>
 
@@ -26,15 +27,22 @@ QByteArray Expeshop::Api_Get_Documents(const QString& kind, const QString& entit
     return answer.successfulBody();
 }
 
-QStringList unpackEshopPartners(const QByteArray& archive, const QString& folder)
+std::vector<EshopPartnerFile> unpackEshopPartners(const QByteArray& archive, const QString& folder)
 {
     constexpr qint64 largestPartnerFile = megabyte; // one partner's record, of some kilobytes
-    QStringList files;
-    if (!archive.isEmpty())
-        for (const QString& path : extractZip(archive, folder, usualSizeLimit, largestPartnerFile))
-            if (const QString name = QFileInfo(path).fileName().toUpper();
-                name.startsWith("ICO_") && name.endsWith(".XML"))
-                files << path;
+    std::vector<EshopPartnerFile> files;
+    if (archive.isEmpty())
+        return files;
+    const std::vector<ZipEntry> entries = unpackZip(archive, usualSizeLimit, largestPartnerFile);
+    makeFolder(folder);
+    for (const ZipEntry& entry : entries) {
+        const QString name = QFileInfo(entry.name).fileName();
+        if (!name.toUpper().startsWith("ICO_") || !name.toUpper().endsWith(".XML"))
+            continue;
+        const QString path = QDir(folder).filePath(QString("%1.xml").arg(files.size() + 1));
+        writeFile(path, entry.bytes);
+        files.push_back({name, path});
+    }
     return files;
 }
 

@@ -2,6 +2,8 @@
 
 #include "platform/keyed_service.h"
 
+#include <vector>
+
 namespace kolt {
 
 class Secrets;
@@ -24,8 +26,14 @@ private:
     KeyedService m_service;
 };
 
-/// Unpacks the partners' files ("ICO_*.XML") of an archive of the e-shop into the folder, and gives their paths.
+/// A partner's file of the e-shop's archive, unpacked.
+struct EshopPartnerFile {
+    QString name; ///< as the archive names it
+    QString path; ///< of the copy, under a name of its own: the archive may name two files alike
+};
+
+/// Unpacks the partners' files ("ICO_*.XML") of an archive of the e-shop into the folder, in the archive's order.
 /// Each holds one partner's record: an archive with a file of more than a megabyte is refused.
-QStringList unpackEshopPartners(const QByteArray& archive, const QString& folder);
+std::vector<EshopPartnerFile> unpackEshopPartners(const QByteArray& archive, const QString& folder);
 
 } // namespace kolt

@@ -30,6 +30,9 @@ QByteArray readFile(const QString& path, qint64 limit)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         failToRead(file);
+    // A regular file tells its size, a sparse one too without holding it: it is refused before it is read.
+    if (QFileInfo(path).isFile())
+        requireSizeAtMost(path, limit);
 
     // Counted while reading, because a device or a growing file does not tell its size.
     QByteArray bytes;
@@ -65,6 +68,12 @@ void streamFile(const QString& path, const std::function<void(QIODevice&)>& writ
     // commit() overlooks a failure of its own last flush, which is how a full disk shows with a small file.
     if (!file.flush() || !file.commit())
         failToWrite(file);
+}
+
+void requireSizeAtMost(const QString& path, qint64 limit)
+{
+    if (QFileInfo(path).size() > limit)
+        throw Error(QString("Soubor %1 je příliš velký.").arg(shortened(path)));
 }
 
 void requireRegularFile(const QString& path)

@@ -26,6 +26,9 @@ void writeFile(const QString& path, const QByteArray& bytes);
 /// The same for content that is produced piece by piece; `write` may throw.
 void streamFile(const QString& path, const std::function<void(QIODevice&)>& write);
 
+/// Refuses a file longer than `limit` bytes before anything of it is read.
+void requireSizeAtMost(const QString& path, qint64 limit);
+
 /// The path of the folder's file that has this name in any case, as files written on Windows need.
 /// Refuses what stands at the path where it is no regular file: a folder, a named pipe, a device, or a link that
 /// leads nowhere or in a loop. Reading such a thing could wait for ever or read without end.

@@ -6,6 +6,7 @@
 #include "platform/code_pages.h"
 
 #include <QRegularExpression>
+#include <QStringDecoder>
 
 namespace kolt {
 
@@ -169,17 +170,64 @@ QStringList GpcStatement::discrepancies() const
     return faults;
 }
 
+namespace {
+
+/// The statement's text is UTF-8 where every byte of it is, else Windows-1250; a file is judged whole, a piece at a
+/// time, so that its text is never held whole beside its bytes.
+bool isUtf8(QByteArrayView file)
+{
+    constexpr qsizetype piece = 64 * 1024;
+    QStringDecoder utf8(QStringConverter::Utf8);
+    for (qsizetype at = 0; at < file.size() && !utf8.hasError(); at += piece)
+        [[maybe_unused]] const QString text = utf8(file.sliced(at, std::min(piece, file.size() - at)));
+    return !utf8.hasError();
+}
+
+/// The first byte of a line that is no UTF-8, for a file that says it is.
+int firstLineNotUtf8(QByteArrayView file)
+{
+    int number = 1;
+    for (qsizetype from = 0; from < file.size(); ++number) {
+        const qsizetype end = file.indexOf('\n', from);
+        const QByteArrayView line = file.sliced(from, (end < 0 ? file.size() : end) - from);
+        QStringDecoder utf8(QStringConverter::Utf8);
+        [[maybe_unused]] const QString text = utf8(line);
+        if (utf8.hasError())
+            return number;
+        from = end < 0 ? file.size() : end + 1;
+    }
+    return number;
+}
+
+} // namespace
+
 std::vector<GpcStatement> readGpc(QByteArrayView file)
 {
+    if (file.startsWith("\xff\xfe") || file.startsWith("\xfe\xff"))
+        throw Error("Soubor je v kódování UTF-16. Uložte jej v kódování Windows-1250 nebo UTF-8.");
+    const QByteArrayView mark("\xef\xbb\xbf");
+    const bool marked = file.startsWith(mark);
+    if (marked)
+        file = file.sliced(mark.size());
+    const bool utf8 = isUtf8(file);
+    if (marked && !utf8)
+        throw Error(QString("Výpis nelze načíst: soubor začíná značkou kódování UTF-8, ale řádek %1 v kódování UTF-8 "
+                            "není. Uložte celý soubor v kódování Windows-1250 bez značky, nebo v UTF-8.")
+                        .arg(firstLineNotUtf8(file)));
     std::vector<GpcStatement> statements;
-    const QStringList lines = fromCodePageOrUtf8(file, CodePage::Windows1250).split('\n');
-    for (int index = 0; index < lines.size(); ++index) {
-        QString text = lines[index];
+    // A line at a time: neither the file's text nor its lines are held beside its bytes, and a blank line costs
+    // nothing.
+    int number = 0;
+    for (qsizetype from = 0; from < file.size();) {
+        ++number;
+        const qsizetype end = file.indexOf('\n', from);
+        const QByteArrayView bytes = file.sliced(from, (end < 0 ? file.size() : end) - from);
+        from = end < 0 ? file.size() : end + 1;
+        QString text = utf8 ? QString::fromUtf8(bytes) : fromCodePage(bytes, CodePage::Windows1250);
         if (text.endsWith('\r'))
             text.chop(1);
         if (text.trimmed().isEmpty())
             continue;
-        const int number = index + 1;
         const LineReader line(text, number);
         // A line that holds another, or runs on past its fields, would lose what the reader does not look at.
         if (text.contains('\r'))

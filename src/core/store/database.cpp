@@ -18,6 +18,20 @@
 
 namespace kolt {
 
+namespace {
+
+void sumInto(std::vector<Addition>& sums, const Addition& addition)
+{
+    const auto same =
+        std::ranges::find_if(sums, [&](const Addition& sum) { return sum.column.sameName(addition.column); });
+    if (same == sums.end())
+        sums.push_back(addition);
+    else
+        same->amount += addition.amount;
+}
+
+} // namespace
+
 /// The additions that a transaction holds back, in the order made, so that a rolled-back savepoint drops its own.
 struct HeldAdditions {
     struct Held {
@@ -41,6 +55,35 @@ struct HeldAdditions {
 
     std::vector<Held> held;
     std::vector<Target> targets; ///< in the order kept, so that a rollback drops those of its savepoint
+    /// Of each open level of the transaction, what its rollback keeps of `held`.
+    std::map<int, std::size_t> floors;
+
+    /// What a level that commits added joins its parent's: an addition to a record that the parent added to in its
+    /// last few joins that one, so that a run of many documents adding to one balance holds one addition to it. The
+    /// sums written at the commit are the same; a rollback of the parent drops both, as it would have.
+    void joinParent(int level, std::size_t from)
+    {
+        constexpr std::size_t looked = 8; // a run adding to many records looks no further back than this
+        const auto parent = floors.find(level - 1);
+        if (parent == floors.end())
+            return;
+        for (std::size_t at = from; at < held.size();) {
+            const Held& added = held[at];
+            const std::size_t first = std::max(parent->second, at > looked ? at - looked : 0);
+            std::optional<std::size_t> same;
+            for (std::size_t before = at; before > first && !same; --before)
+                if (const Held& earlier = held[before - 1];
+                    *earlier.table == *added.table && earlier.key.sameName(added.key) && earlier.value == added.value)
+                    same = before - 1;
+            if (!same) {
+                ++at;
+                continue;
+            }
+            for (const Addition& addition : added.additions)
+                sumInto(held[*same].additions, addition);
+            held.erase(held.begin() + std::ptrdiff_t(at));
+        }
+    }
 };
 
 namespace {
@@ -68,16 +111,6 @@ void requireFits(const Table& table, const ColumnInfo& info, const Value& value)
     throw StoreError(StoreFault::TooLarge,
                      QString("Tabulka „%1“, údaj „%2“: %3.")
                          .arg(captionOf(table), info.captionOrName(), value.number().toCzech(info.shape.scale)));
-}
-
-void sumInto(std::vector<Addition>& sums, const Addition& addition)
-{
-    const auto same =
-        std::ranges::find_if(sums, [&](const Addition& sum) { return sum.column.sameName(addition.column); });
-    if (same == sums.end())
-        sums.push_back(addition);
-    else
-        same->amount += addition.amount;
 }
 
 std::unique_ptr<Connection> connectTo(const Location& location, Opening opening)
@@ -831,6 +864,8 @@ Transaction::Transaction(Database& database, Additions additions, Nesting nestin
     }
     m_heldBefore = database.m_held ? database.m_held->held.size() : 0;
     m_targetsBefore = database.m_held ? database.m_held->targets.size() : 0;
+    if (database.m_held)
+        database.m_held->floors[m_level] = m_heldBefore;
 }
 
 Transaction::~Transaction()
@@ -870,6 +905,8 @@ void Transaction::commit()
     KOLT_ASSERT(!m_database.m_undoneJoined); // it would keep part of what a rolled-back transaction wrote
     if (m_holdsAdditions)
         m_database.writeHeldAdditions();
+    else if (m_database.m_held)
+        m_database.m_held->joinParent(m_level, m_heldBefore);
     if (m_level == 0) {
         m_database.foldKeptChanges();
         m_database.connection().commit();
@@ -883,6 +920,8 @@ void Transaction::commit()
 void Transaction::end()
 {
     m_open = false;
+    if (m_database.m_held)
+        m_database.m_held->floors.erase(m_level);
     m_database.m_depth = m_level;
     if (m_level != 0)
         return;

@@ -19,6 +19,28 @@ Record::Record(const Table& table, Values values) : m_table(&table), m_values(st
     KOLT_ASSERT(m_values.size() == table.columns().size());
 }
 
+RecordChanges::RecordChanges(const Record& base, const Record& record)
+{
+    KOLT_ASSERT(&base.table() == &record.table());
+    // The same value is of the same type, and a number of the same scale too.
+    const auto same = [](const Value& one, const Value& other) {
+        return one.type() == other.type() && one == other &&
+               (one.type() != Type::Number || one.toPlain() == other.toPlain());
+    };
+    for (std::size_t at = 0; at < record.values().size(); ++at)
+        if (!same(record.values()[at], base.values()[at]))
+            m_changed.emplace_back(static_cast<int>(at), record.values()[at]);
+    m_changed.shrink_to_fit();
+}
+
+Record RecordChanges::on(const Record& base) const
+{
+    Values values = base.values();
+    for (const auto& [at, value] : m_changed)
+        values[static_cast<std::size_t>(at)] = value;
+    return {base.table(), std::move(values)};
+}
+
 Record::Record(const Record&) = default;
 Record::Record(Record&&) noexcept = default;
 Record& Record::operator=(const Record&) = default;

@@ -66,6 +66,21 @@ private:
 
 using Records = std::vector<Record>;
 
+/// A record kept as the values in which it differs from another of its table, its base: many records that share
+/// most of their values, as the entries of one imported statement, hold little each.
+class RecordChanges {
+public:
+    RecordChanges() = default;
+    RecordChanges(const Record& base, const Record& record);
+
+    /// The record: the base with the changes.
+    Record on(const Record& base) const;
+    bool operator==(const RecordChanges&) const = default;
+
+private:
+    std::vector<std::pair<int, Value>> m_changed; ///< by the position of the column
+};
+
 Decimal sum(const Records& records, const Column<Decimal>& column);
 /// The record with that id, or null.
 const Record* findById(const Records& records, Id id);

@@ -36,6 +36,13 @@ TEST(Decimal, ReadsAndWritesText)
     EXPECT_EQ(Decimal::parse(u",5"), 0.5_d);
     for (const auto* nonsense : {u"", u"-", u"1,2,3", u"1e5", u"12-", u"NaN"})
         EXPECT_FALSE(Decimal::parse(nonsense));
+    // A whole part of more digits than a decimal keeps would be another number, rounded; leading zeros and a long
+    // fraction are kept as they round.
+    EXPECT_FALSE(Decimal::parse(u"1234567890123456789012345678901234567890"));
+    EXPECT_FALSE(Decimal::parse(u"-12345678901234567890123456789012345.5"));
+    EXPECT_EQ(Decimal::parse(u"0000001234567890123456789012345678901234"),
+              Decimal::parse(u"1234567890123456789012345678901234"));
+    EXPECT_EQ(Decimal::parse(u"1.25000000000000000000000000000000000000"), 1.25_d);
 }
 
 // Decimal works on machine integers where the numbers fit them, and on the decimal library beyond: over drawn

@@ -11,6 +11,8 @@
 #include "support/testing.h"
 
 #include <QDir>
+#include <QFile>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 
 #include <gmock/gmock.h>
@@ -168,6 +170,37 @@ TEST_F(OutsideTables, AKotanInvoiceThatIsRefusedIsListedAndTheOthersAreStoredWit
     EXPECT_FALSE(db.exists(Poh1::variabil == "7002"));
 }
 
+// A batch without a day of issue gives the invoice none: the invoice's check refuses it, and no day is made up.
+TEST_F(OutsideTables, AKotanInvoiceWithoutADayOfIssueIsRefusedNamingIt)
+{
+    Values undated = kotanHeader("K2", "FV", "7002");
+    undated[8] = Value(Date());
+    writeKotan({kotanHeader("K1"), undated});
+    const OutsideImport imported = importKotanBatch(company, folder.path());
+    ASSERT_EQ(imported.summary.refused.size(), 1u);
+    EXPECT_EQ(imported.summary.refused[0].name, "Č.faktury K2");
+    EXPECT_EQ(imported.summary.refused[0].reason, "Datum vystavení nemůže být prázdné!");
+    EXPECT_EQ(imported.summary.stored, 1);
+    EXPECT_FALSE(db.exists(Poh1::variabil == "7002"));
+}
+
+// Nor is a due day or a day of the taxable supply made up from the day of issue: what the batch leaves empty stays
+// empty, and the invoice's check refuses it.
+TEST_F(OutsideTables, AKotanInvoiceKeepsEmptyTheDaysThatTheBatchLeavesEmpty)
+{
+    for (const int day : {9, 10}) { // splatnost, uskut
+        SCOPED_TRACE(day);
+        db.remove(Query(Poh1::table()));
+        Values undated = kotanHeader("K2", "FV", "7002");
+        undated[static_cast<std::size_t>(day)] = Value(Date());
+        writeKotan({undated});
+        const OutsideImport imported = importKotanBatch(company, folder.path());
+        ASSERT_EQ(imported.summary.refused.size(), 1u);
+        EXPECT_EQ(imported.summary.refused[0].name, "Č.faktury K2");
+        EXPECT_FALSE(db.exists(Poh1::variabil == "7002"));
+    }
+}
+
 TEST_F(OutsideTables, ACancelledRunKeepsWhatItStoredAndLeavesTheRestUntouched)
 {
     writeKotan({kotanHeader("K1"), kotanHeader("K2", "FV", "7002"), kotanHeader("K3", "FV", "7003")});
@@ -265,6 +298,8 @@ TEST_F(UlbraTable, TheRowsOfOneDocumentMakeOneInvoiceAndOtherDocumentsAreLeftOut
     EXPECT_EQ(imported.accepted, 1);
     EXPECT_EQ(imported.total, 2);
     ASSERT_EQ(imported.added.size(), 1u) << imported.summary.text().toStdString();
+    // The document left out was never the run's: nothing was left unreached.
+    EXPECT_EQ(imported.summary.left, 0);
     const Record invoice = db.find(Poh1::table(), imported.added[0]).value();
     EXPECT_EQ(invoice[Poh1::doklad], "20200115");
     EXPECT_EQ(invoice[Poh1::kcs], 1210);
@@ -381,6 +416,93 @@ TEST_F(UlbraTable, AHeaderOfTheMemoVariantIsReadAndTheFileIsLeftAsItWas)
     writeFile(file, "nic");
     EXPECT_EQ(errorOf([&] { importUlbraTable(company, file, "FV", false); }),
               "Dodanou tabulku se nepodařilo otevřít. Je buď poškozená anebo v neznámém formátu!");
+}
+
+TEST_F(UlbraTable, ATableLargerThanAnImportTakesIsRefusedBeforeItIsRead)
+{
+    const QString file = path("ULBRA.DBF");
+    QFile sparse(file);
+    ASSERT_TRUE(sparse.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(sparse.resize(2048 * megabyte)); // holds nothing, so reading it would read 2 GB of zeros
+    sparse.close();
+    EXPECT_THAT(errorOf([&] { importUlbraTable(company, file, "FV", true); }).toStdString(),
+                testing::EndsWith("ULBRA.DBF je příliš velký."));
+    EXPECT_EQ(db.count(Poh1::table()), 0);
+}
+
+// The table is read a record at a time, its documents kept as the numbers of their records. Over tables drawn at
+// random, with documents whose rows are spread among others', deleted records and documents left out, every document
+// taken becomes the invoice of all its rows in the order of the table, the documents in the order in which the table
+// first names them.
+TEST_F(UlbraTable, OverDrawnTablesEachDocumentTakenBecomesTheInvoiceOfItsRows)
+{
+    QRandomGenerator random(83);
+    for (int round = 0; round < 12; ++round) {
+        SCOPED_TRACE(round);
+        struct Expected {
+            QString number;
+            QStringList codes;
+            Decimal bases;
+        };
+        std::vector<Expected> expected;
+        std::map<QString, std::size_t> places; // of the documents taken
+        std::set<QString> documents;
+        DbfWriter table({text("zak_druh", 1), text("zak_cis", 10), text("dokl_druh", 2), text("dokl_pfx", 6),
+                         text("dokl_cis", 12), text("dokl_dat"), text("duzp_dat"), text("splat_dat"),
+                         text("zakzn_jmen", 60), text("zakzn_ico", 10), text("zakzn_ulic", 40), text("zakzn_psc", 6),
+                         text("zakzn_obec", 40), text("rozliseni", 40), number("poc_sklad"), number("dph_szb"),
+                         number("zaklad_1"), number("zaklad_2"), number("zaklad_0")},
+                        CodePage::Dos852);
+        const int records = 1 + random.bounded(60);
+        for (int each = 0; each < records; ++each) {
+            const QString prefix = QStringList{"20201", "20301", "20211"}[random.bounded(3)];
+            const QString number = QString::number(round * 100 + random.bounded(8));
+            Values values = record(prefix, number, "A", Decimal(1 + random.bounded(900)));
+            const QString code = QString("K%1").arg(each);
+            values[13] = Value(code);
+            const QString key = prefix + number;
+            const bool isNew = !documents.contains(key);
+            // A document's kind is that of its first record; the same kind on its other records.
+            if (isNew && random.bounded(5) == 0)
+                values[2] = Value(QString("FA"));
+            else if (!isNew && !places.contains(key))
+                values[2] = Value(QString("FA"));
+            const bool deleted = random.bounded(8) == 0;
+            table.append(values, deleted);
+            if (deleted)
+                continue;
+            documents.insert(key);
+            const bool taken = values[2].toPlain() == "F" && prefix != "20211";
+            if (isNew && taken) {
+                places[key] = expected.size();
+                expected.push_back({prefix + number, {}, Decimal()});
+            }
+            if (places.contains(key)) {
+                expected[places[key]].codes << code;
+                expected[places[key]].bases += values[16].number();
+            }
+        }
+        table.save(path("ULBRA.DBF"), Date(2026, 3, 10));
+        db.remove(Query(Poh1::table()));
+
+        const OutsideImport imported = importUlbraTable(company, path("ULBRA.DBF"), "FV", true);
+        EXPECT_EQ(imported.total, std::ssize(documents));
+        EXPECT_EQ(imported.accepted, std::ssize(expected));
+        EXPECT_EQ(imported.summary.left, 0);
+        ASSERT_EQ(imported.added.size(), expected.size()) << imported.summary.text().toStdString();
+        for (std::size_t at = 0; at < expected.size(); ++at) {
+            const Record invoice = db.get(Poh1::table(), imported.added[at]);
+            EXPECT_EQ(invoice[Poh1::doklad], expected[at].number);
+            QStringList codes;
+            Decimal bases;
+            for (const Record& row : db.select(Query(Poh1r::id_hlava == invoice.id()).orderBy(Poh1r::pc))) {
+                codes << row[Poh1r::material];
+                bases += row[Poh1r::kcs];
+            }
+            EXPECT_EQ(codes, expected[at].codes);
+            EXPECT_EQ(bases, expected[at].bases);
+        }
+    }
 }
 
 } // namespace

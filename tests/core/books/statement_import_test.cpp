@@ -75,12 +75,12 @@ TEST_F(StatementImportTest, PairsWhereOneDocumentFitsAndSavesAllOrRefusesAgain)
     invoice("26100003", "22", 300);
     StatementImport import = prepare(statementOf({{40000, "11"}, {30000, "22"}, {-5000, ""}}));
     ASSERT_EQ(import.entries.size(), 3u);
-    EXPECT_EQ(import.entries[0].header[field::spardoklad], "26100001");
-    EXPECT_EQ(import.entries[0].header[field::druh], "BFV");
+    EXPECT_EQ(import.entries[0].header()[field::spardoklad], "26100001");
+    EXPECT_EQ(import.entries[0].header()[field::druh], "BFV");
     EXPECT_EQ(import.entries[1].candidates.size(), 2u);
-    EXPECT_FALSE(import.entries[1].header[field::sparovano]);
-    EXPECT_EQ(import.entries[2].header[field::pv], "V");
-    EXPECT_EQ(import.entries[2].header[field::druh], "BV");
+    EXPECT_FALSE(import.entries[1].header()[field::sparovano]);
+    EXPECT_EQ(import.entries[2].header()[field::pv], "V");
+    EXPECT_EQ(import.entries[2].header()[field::druh], "BV");
 
     pairWith(company, import.entries[1], import.entries[1].candidates[1]);
     unpair(import.entries[0]);
@@ -147,7 +147,7 @@ TEST_F(StatementImportTest, AForeignAccountNeedsTheRateOfEachDay)
     db.update(Query(Kurzy::table()).where(Kurzy::mena == "EUR"), {{Kurzy::devizy, Decimal(0)}});
     EXPECT_THROW(prepare(statementOf({{10000, ""}})), Refusal);
     db.update(Query(Kurzy::table()).where(Kurzy::mena == "EUR"), {{Kurzy::devizy, Decimal(25)}});
-    EXPECT_EQ(prepare(statementOf({{10000, ""}})).entries.at(0).header[field::kcs], 2500);
+    EXPECT_EQ(prepare(statementOf({{10000, ""}})).entries.at(0).header()[field::kcs], 2500);
 }
 
 TEST_F(StatementImportTest, APaymentThatAnotherWorkstationHoldsStoresNothing)
@@ -182,7 +182,7 @@ TEST_F(StatementImportTest, AnAdviceLongerThanItsFieldRefusesTheStatementNamingI
         const QByteArray file = statementOf({{40000, "11"}, {10000, ""}});
         return file + "078" + QByteArray(70, 'a').leftJustified(125) + "\n079" + second.leftJustified(125) + "\n";
     };
-    EXPECT_EQ(prepare(withAdvice(QByteArray(69, 'b'))).entries.at(1).header[Banka::avizo],
+    EXPECT_EQ(prepare(withAdvice(QByteArray(69, 'b'))).entries.at(1).header()[Banka::avizo],
               QString(70, 'a') + " " + QString(69, 'b'));
     EXPECT_EQ(errorOf([&] { prepare(withAdvice(QByteArray(70, 'b'))); }),
               "Řádek 3 výpisu, údaj avízo: text „aaaaaaaaaaaaaaaaaaaa…bbbbbbbbbbbbbbbbbbb“ má 141 znaků, pole jich "

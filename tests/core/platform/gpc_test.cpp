@@ -1,10 +1,13 @@
 #include "base/error.h"
+#include "gpc_whole_file.h"
 #include "platform/code_pages.h"
 #include "platform/gpc.h"
 #include "support/samples.h"
 #include "support/testing.h"
 
 #include <QElapsedTimer>
+#include <QRandomGenerator>
+#include <QStringDecoder>
 #include <gmock/gmock.h>
 
 namespace kolt {
@@ -160,6 +163,111 @@ TEST(Gpc, AccountNumbersCompareInTheBanksDigits)
                                           {"2501129872/2010", "0000002501129872"},
                                           {" 2501129872 ", "0000002501129872"}})
         EXPECT_EQ(gpcAccountDigits(account), digits);
+}
+
+// A file of code page 1250 behind the mark of UTF-8 was read as UTF-8 in name only: its code page is what is wrong.
+TEST(Gpc, AMarkOfUtf8BeforeAnotherCodePageIsRefusedAsSuch)
+{
+    QByteArray file = statement();
+    file.replace(file.indexOf("Tran 2"), 6, toCodePage(u"Řeřicha", CodePage::Windows1250).left(6));
+    EXPECT_EQ(errorOf("\xef\xbb\xbf" + file),
+              "Výpis nelze načíst: soubor začíná značkou kódování UTF-8, ale řádek 3 v kódování UTF-8 není. Uložte "
+              "celý soubor v kódování Windows-1250 bez značky, nebo v UTF-8.");
+    EXPECT_EQ(readGpc(file).at(0).movements.at(1).counterName, "Řeřich");
+}
+
+// Lines hold nothing of a blank line: a statement padded with millions of them is read as the statement alone.
+TEST(Gpc, BlankLinesAreSkippedAndCostNothing)
+{
+    QByteArray file = statement();
+    file.insert(file.indexOf("\n075") + 1, QByteArray("\r\n").repeated(2'000'000));
+    file += QByteArray("\n").repeated(3'000'000);
+    const auto statements = readGpc(file);
+    ASSERT_EQ(statements.at(0).movements.size(), 2u);
+    EXPECT_EQ(statements[0].movements[0].line, 2'000'002);
+}
+
+/// A statement drawn at random: headers, items and advice in either code page and line end, with blank lines,
+/// and now and then a byte put wrong.
+QByteArray drawnStatement(QRandomGenerator& random)
+{
+    const auto digits = [&](int count) {
+        QByteArray text;
+        for (int i = 0; i < count; ++i)
+            text += char('0' + random.bounded(10));
+        return text;
+    };
+    const auto day = [&] {
+        return QByteArray::number(1 + random.bounded(28)).rightJustified(2, '0') +
+               QByteArray::number(1 + random.bounded(12)).rightJustified(2, '0') + digits(2);
+    };
+    const QStringList names{"Alfa s.r.o.", "Příliš žluťoučký", "Řeřicha a syn", "", "Beta"};
+    const bool utf8 = random.bounded(2) == 0;
+    const auto text = [&](int width) {
+        const QString name = names[random.bounded(names.size())].left(width).leftJustified(width, ' ');
+        return utf8 ? name.toUtf8() : toCodePage(name, CodePage::Windows1250);
+    };
+    const QByteArray end = random.bounded(2) ? "\r\n" : "\n";
+    QByteArray file = utf8 && random.bounded(3) == 0 ? "\xef\xbb\xbf" : "";
+    for (int statement = 1 + random.bounded(3); statement > 0; --statement) {
+        const auto sign = [&] { return QByteArray(1, "+-0"[random.bounded(3)]); };
+        file += "074" + digits(16) + text(20) + day() + digits(14) + sign() + digits(14) + sign() + digits(14) +
+                sign() + digits(14) + sign() + digits(3) + day() + QByteArray(14, ' ') + end;
+        for (int item = random.bounded(12); item > 0; --item) {
+            file += "075" + digits(16) + digits(16) + digits(13) + digits(12) +
+                    QByteArray(1, "1245"[random.bounded(4)]) + digits(10) + digits(2) + digits(4) + digits(4) +
+                    digits(10) + day() + text(20) + "0" + digits(4) + day() + end;
+            for (int advice = random.bounded(3) - 1; advice > 0; --advice)
+                file += QByteArray("078") + QByteArray("avízo ").leftJustified(125, ' ') + end;
+            if (random.bounded(4) == 0)
+                file += QByteArray(random.bounded(3), ' ') + end;
+        }
+    }
+    if (random.bounded(3) == 0)
+        file[random.bounded(file.size())] = "0x\t\r\n \xd8"[random.bounded(7)];
+    return file;
+}
+
+/// All that a reading gives, or its error.
+std::string readingOf(const std::function<std::vector<GpcStatement>()>& read)
+{
+    std::ostringstream out;
+    try {
+        for (const GpcStatement& s : read()) {
+            out << s.line << '|' << s.account.toStdString() << '|' << s.accountName.toStdString() << '|'
+                << s.previousDate << '|' << s.previousBalance << '|' << s.closingBalance << '|' << s.debits << '|'
+                << s.credits << '|' << s.number.toStdString() << '|' << s.date << '\n';
+            for (const GpcMovement& m : s.movements)
+                out << ' ' << m.line << '|' << m.counterAccount.toStdString() << '|' << m.transaction.toStdString()
+                    << '|' << m.amount << '|' << m.credit << m.reversal << '|' << m.variabil.toStdString() << '|'
+                    << m.konstant.toStdString() << '|' << m.specific.toStdString() << '|' << m.valueDate << '|'
+                    << m.counterName.toStdString() << '|' << m.advice.toStdString() << '\n';
+        }
+    } catch (const Error& error) {
+        out << "error " << error.text().toStdString();
+    }
+    return out.str();
+}
+
+TEST(Gpc, ReadsEveryDrawnFileAsTheWholeFileReadingDid)
+{
+    QRandomGenerator random(83);
+    int errors = 0;
+    for (int round = 0; round < 3000; ++round) {
+        const QByteArray file = drawnStatement(random);
+        const std::string read = readingOf([&] { return readGpc(file); });
+        // The one change: a mark of UTF-8 before bytes that are none is refused as such.
+        QStringDecoder utf8(QStringConverter::Utf8);
+        [[maybe_unused]] const QString text = utf8(file);
+        if (file.startsWith("\xef\xbb\xbf") && utf8.hasError()) {
+            EXPECT_TRUE(read.starts_with("error Výpis nelze načíst: soubor začíná značkou kódování UTF-8")) << read;
+            continue;
+        }
+        ASSERT_EQ(read, readingOf([&] { return whole_file::readGpcWhole(file); })) << file.toStdString();
+        errors += read.starts_with("error");
+    }
+    EXPECT_GT(errors, 100) << "the drawn files should hold damage too";
+    EXPECT_LT(errors, 2000) << "and mostly none";
 }
 
 TEST(GpcSamples, RealStatementsAddUpAndABrokenOneIsRefused)

@@ -452,6 +452,45 @@ TEST_F(Shop, AJoinedTransactionIsUndoneByTheSavepointAroundIt)
     EXPECT_EQ(names(Customer::table()), (QStringList{"first", "second", "third"}));
 }
 
+// A run of many documents, each saved in a savepoint, holds one addition to a balance that they all add to: what a
+// committed savepoint added joins its parent's. A rollback of the parent still drops all that its children added.
+TEST_F(Shop, AdditionsOfCommittedSavepointsJoinTheirParentsAndARollbackOfTheParentDropsThem)
+{
+    addOrder("A", Date(2026, 3, 1), 100);
+    addOrder("B", Date(2026, 3, 1), 100);
+    const auto totalOf = [&](const QString& customer) { return db.sum(Order::total, Order::customer == customer); };
+    const auto addTo = [&](const QString& customer, int amount) {
+        db.add(Order::table(), Order::customer, customer, {{Order::total, amount}});
+    };
+    const auto savedAdding = [&](const QString& customer, int amount) {
+        Transaction saved(db);
+        addTo(customer, amount);
+        addTo("B", 2);
+        saved.commit();
+    };
+    Transaction run(db, Additions::AtCommit);
+    for (int document = 0; document < 1000; ++document)
+        savedAdding("A", 1);
+    {
+        Transaction group(db); // rolled back, with the three that it committed
+        for (int document = 0; document < 3; ++document)
+            savedAdding("A", 1000);
+    }
+    {
+        Transaction group(db);
+        savedAdding("A", 5);
+        addTo("A", 7);
+        group.commit();
+    }
+    int statements = 0;
+    db.beforeStatement = [&] { ++statements; };
+    run.commit();
+    db.beforeStatement = {};
+    EXPECT_EQ(statements, 3) << "one update for each customer and the commit";
+    EXPECT_EQ(totalOf("A"), 100 + 1000 + 5 + 7);
+    EXPECT_EQ(totalOf("B"), 100 + 2 * 1001);
+}
+
 // And so the records that a run looked up to add to: a rolled-back savepoint forgets those that it kept.
 TEST_F(Shop, HoldsAdditionsBackToTheCommitAndDropsThoseOfARolledBackSavepoint)
 {

@@ -7,6 +7,7 @@
 #include "support/test_company.h"
 #include "support/testing.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -174,12 +175,34 @@ TEST_F(PartnerImport, AnEshopFileLargerThanAnyPartnersRecordIsRefusedWithinALimi
                  {"ICO_2.XML", partnerFile(partner("25063677", "Alfa"))}});
     EXPECT_BOUNDED(256 * megabyte, 10, [&] {
         const QString error = errorOf([&] {
-            for (const QString& file : unpackEshopPartners(archive, folder.filePath("eshop")))
-                import_xml(company, file, true);
+            for (const EshopPartnerFile& file : unpackEshopPartners(archive, folder.filePath("eshop")))
+                import_xml(company, file.path, true, file.name);
         });
         return error == "Soubor „ICO_1.XML“ v archivu ZIP je větší než 1 MB, takový nelze načíst." &&
-               !QFileInfo::exists(folder.filePath("eshop/ICO_2.XML")) && !isStored("Alfa");
+               QDir(folder.filePath("eshop")).isEmpty() && !isStored("Alfa");
     });
+}
+
+// Two entries of one name were unpacked over each other, and the first was lost without a word; a file of nothing
+// was named by the path of its copy, which the user never saw.
+TEST_F(PartnerImport, EachFileOfTheEshopsArchiveIsReadAndNamedAsTheArchiveNamesIt)
+{
+    // The packer refuses a name twice: the second is renamed in the archive's bytes, in its header and its directory.
+    const QByteArray archive = packZip({{"ICO_7.XML", partnerFile(partner("25063677", "Alfa"))},
+                                        {"ICO_X.XML", partnerFile(partner("25596641", "Beta"))},
+                                        {"ICO_8.XML", ""},
+                                        {"ostatni.txt", "nic"}})
+                                   .replace("ICO_X.XML", "ICO_7.XML");
+    const std::vector<EshopPartnerFile> files = unpackEshopPartners(archive, folder.filePath("eshop"));
+    ASSERT_EQ(files.size(), 3u);
+    EXPECT_EQ(files[0].name, "ICO_7.XML");
+    EXPECT_EQ(files[1].name, "ICO_7.XML");
+    EXPECT_NE(files[0].path, files[1].path);
+    for (const EshopPartnerFile& file : files)
+        import_xml(company, file.path, true, file.name);
+    EXPECT_TRUE(isStored("Alfa"));
+    EXPECT_TRUE(isStored("Beta"));
+    EXPECT_EQ(messages, QStringList{"XML soubor ICO_8.XML nemá správný formát!"});
 }
 
 } // namespace

@@ -92,12 +92,13 @@ serve cAdresaEshop zip ../ICO_2.XML=$TMP/eshop/ICO_1.XML
 press "Import nových zákazníků z e-shopu"
 answer "Přejete si importovat nové záznamy z e-shopu?" Ano
 expect message "nepřípustnou cestu"
-# A name longer than the system allows is shown by its start and end, with the system's words in the details.
+# A name longer than the system allows for a file is only the entry's name: its copy is written under a name of the
+# program's own, and the customer is read.
 serve cAdresaEshop zip ICO_dlouhe-jmeno-dlouhe-jmeno-dlouhe-jmeno-dlouhe-jmeno-dlouhe-jmeno-dlouhe-jmeno-dlouhe-jmeno-dlouhe-jmeno-dlouhe-jmeno-dlouhe-jmeno-dlouhe-jmeno-dlouhe-jmeno-dlouhe-jmeno-dlouhe-jmeno-dlouhe-jmeno-dlouhe-jmeno-dlouhe-jmeno-dlouhe-jmeno-dlouhe-jmeno-dlouhe-jmeno-dlouhe-jmeno-dlouhe-jmeno-dlouhe-jmeno-dlouhe-jmeno-dlouhe-jmeno-.XML=$TMP/eshop/ICO_1.XML
 press "Import nových zákazníků z e-shopu"
 answer "Přejete si importovat nové záznamy z e-shopu?" Ano
 screenshot eshop-long-name
-expect message "z archivu ZIP nelze uložit."
+expect message "Počet importovaných záznamů: 1 z 1"
 serve cAdresaEshop text "" 500
 press "Import nových zákazníků z e-shopu"
 answer "Přejete si importovat nové záznamy z e-shopu?" Ano

@@ -225,6 +225,17 @@ QString staysToBeMended(const QString& file, qsizetype refused)
         .arg(file, refused == 1 ? "odmítnutou fakturu" : "odmítnuté faktury");
 }
 
+/// A value that cannot be taken is named by its place in the document; the user learns the file's name too.
+template <class Read>
+auto namingFile(const QString& name, const Read& read)
+{
+    try {
+        return read();
+    } catch (const ValueRefusal& refusal) {
+        throw Refusal("Soubor " + name + ": " + refusal.text(), refusal.title());
+    }
+}
+
 /// `place`: of a document of a pack, from 1, with the fingerprint of its item; 0 for a file of one document.
 void recordImport(Company& company, const Table& documents, const FileOfRun& file, const QString& fingerprint,
                   Id document, qsizetype place = 0, const QString& itemFingerprint = {})
@@ -282,7 +293,7 @@ std::optional<ImportedFile> importFile(Company& company, Batch& batch, const Tab
             claimedElsewhere = !claimContent(claim, documents, fingerprint);
             before = !claimedElsewhere && !importedBefore(company.db, documents, fingerprint).empty();
             if (!before && !claimedElsewhere)
-                read = readDocument(format, content, schemas, documents);
+                read = namingFile(file.name, [&] { return readDocument(format, content, schemas, documents); });
         });
         return !before && !claimedElsewhere;
     };

@@ -217,6 +217,11 @@ OutsideImport importKotanBatch(Company& company, const QString& folder, const Ba
                 if (!read.value(column).isEmpty())
                     invoice.setValue(column, read.value(column));
             invoice.set(Poh1::mena, company[UcetniMena]).set(Poh1::kurz, 1);
+            // A day that the batch leaves empty stays so: the invoice's check names what it requires, and no day is
+            // made up. A batch without the field begins with the new invoice's own.
+            for (const auto& day : {Poh1::vystavena, Poh1::splatnost, Poh1::uskut})
+                if (headerFile.position(day.name()))
+                    invoice.set(day, read[day]);
             for (const auto& day : {Poh1::vystavena, Poh1::splatnost, Poh1::uskut})
                 invoice.set(day, withCentury(invoice[day], thisYear));
             invoice.set(Poh1::pripad, invoice[Poh1::uskut]);
@@ -282,28 +287,28 @@ OutsideImport importKotanBatch(Company& company, const QString& folder, const Ba
 
 namespace {
 
-/// The table, read from a copy in memory. A header of the variant with a memo file is read as the usual variant,
-/// since the rows keep no memo: the user's file is never written.
+/// The table, read from its file as its records are asked for. A header of the variant with a memo file is read as
+/// the usual variant, since the rows keep no memo: the user's file is never written.
 DbfReader ulbraTable(const QString& path)
 {
-    const QByteArray bytes = readFile(path);
-    const QString name = QFileInfo(path).fileName();
+    const QString cannotOpen = "Dodanou tabulku se nepodařilo otevřít. Je buď poškozená anebo v neznámém formátu!";
+    requireRegularFile(path);
+    requireSizeAtMost(path, usualSizeLimit);
+    QByteArray head = openFile(path)->read(32);
     try {
-        return DbfReader(name, bytes, std::nullopt);
+        return DbfReader::withHead(path, head);
     } catch (const Error&) {
-        if (bytes.size() < 32 || static_cast<unsigned char>(bytes[0]) != 0x8b)
-            throw Refusal("Dodanou tabulku se nepodařilo otevřít. Je buď poškozená anebo v neznámém formátu!",
-                          importTitle);
+        if (head.size() < 32 || static_cast<unsigned char>(head[0]) != 0x8b)
+            throw Refusal(cannotOpen, importTitle);
     }
-    QByteArray usual = bytes;
-    usual[0] = 0x30;
-    usual[28] = 0;
-    usual[29] = char(0x64);
-    usual[30] = usual[31] = 0;
+    head[0] = 0x30;
+    head[28] = 0;
+    head[29] = char(0x64);
+    head[30] = head[31] = 0;
     try {
-        return DbfReader(name, usual, std::nullopt);
+        return DbfReader::withHead(path, head);
     } catch (const Error&) {
-        throw Refusal("Dodanou tabulku se nepodařilo otevřít. Je buď poškozená anebo v neznámém formátu!", importTitle);
+        throw Refusal(cannotOpen, importTitle);
     }
 }
 
@@ -329,6 +334,39 @@ QString freeNumber(Company& company, const QString& base)
     return number;
 }
 
+/// A document of the table that the register takes: the numbers of its records, in the order of the table.
+struct UlbraDocument {
+    std::vector<int> records;
+};
+
+/// The documents of issued invoices, in the order in which the table first names them; `total` counts all of them.
+/// Only the numbers of their records are kept, so that a table of any size is read a record at a time.
+std::vector<UlbraDocument> documentsOf(const DbfReader& table, qsizetype& total)
+{
+    std::vector<UlbraDocument> documents;
+    // By prefix and number: the place of a document that is taken, or -1 for one that is left out.
+    QHash<QString, qsizetype> places;
+    for (int number = 1; number <= table.recordCount(); ++number) {
+        if (table.isDeleted(number))
+            continue;
+        const Values record = table.record(number);
+        const QString prefix = textOf(table, record, "dokl_pfx");
+        const QString key = prefix + "\t" + textOf(table, record, "dokl_cis");
+        auto place = places.find(key);
+        if (place == places.end()) {
+            // A document is taken or left out by its first record.
+            const bool taken = isIssuedDocument(textOf(table, record, "dokl_druh"), prefix);
+            place = places.insert(key, taken ? std::ssize(documents) : -1);
+            if (taken)
+                documents.emplace_back();
+        }
+        if (*place >= 0)
+            documents[static_cast<std::size_t>(*place)].records.push_back(number);
+    }
+    total = places.size();
+    return documents;
+}
+
 /// The day of a text field, "02.03.2026 10:15", read as every outside file's day is.
 Date dayOf(const DbfReader& file, const Values& record, const QString& name)
 {
@@ -345,27 +383,14 @@ OutsideImport importUlbraTable(Company& company, const QString& path, const QStr
     if (!table.position("zak_druh"))
         return result;
     result.found = true;
-    // The rows of each document, by its prefix and number, in the order of the table.
-    std::vector<std::pair<QString, std::vector<Values>>> documents;
-    for (int number = 1; number <= table.recordCount(); ++number) {
-        if (table.isDeleted(number))
-            continue;
-        const Values record = table.record(number);
-        const QString key = textOf(table, record, "dokl_pfx") + "\t" + textOf(table, record, "dokl_cis");
-        const auto found = std::ranges::find(documents, key, &std::pair<QString, std::vector<Values>>::first);
-        (found == documents.end() ? documents.emplace_back(key, std::vector<Values>()).second : found->second)
-            .push_back(record);
-    }
-    result.total = std::ssize(documents);
+    const std::vector<UlbraDocument> documents = documentsOf(table, result.total);
+    result.accepted = std::ssize(documents);
 
     const std::optional<Record> kindCard = company.db.first(Cisdokl::druh == kind);
+    // Only the documents taken are the run's: one left out is no document that it failed to reach.
     OutsideRun run(company, std::ssize(documents), watch);
-    for (const auto& entry : documents) {
-        const std::vector<Values>& records = entry.second;
-        const Values& first = records.front();
-        if (!isIssuedDocument(textOf(table, first, "dokl_druh"), textOf(table, first, "dokl_pfx")))
-            continue;
-        ++result.accepted;
+    for (const UlbraDocument& each : documents) {
+        const Values first = table.record(each.records.front());
         const QString prefix = textOf(table, first, "dokl_pfx");
         const QString document = prefix + textOf(table, first, "dokl_cis");
         const auto make = [&] {
@@ -390,7 +415,8 @@ OutsideImport importUlbraTable(Company& company, const QString& path, const QStr
                                                    : AppKody::DejDoklad(company, invoice, Numbering::Final));
             invoice.set(Poh1::ecdd, invoice[Poh1::doklad]);
             Records rows;
-            for (const Values& record : records) {
+            for (const int number : each.records) {
+                const Values record = table.record(number);
                 Record row(Poh1r::table());
                 row.set(Poh1r::pc, int(rows.size()) + 1).set(Poh1r::typ, TypKarty::Text);
                 const QString code = textFor(table, record, "rozliseni", Poh1r::material);

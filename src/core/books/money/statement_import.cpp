@@ -23,10 +23,33 @@ namespace kolt {
 
 namespace {
 
-MoneyDocument documentOf(Company& company, ImportedEntry& entry)
-{
-    return {company, bankStatements(), entry.header, entry.rows};
-}
+/// The entry's header, and its rows, for the money document's roads; put back into the entry as they leave them.
+class EntryDocument {
+public:
+    /// `keeps`: the entry keeps what the roads made of it; an entry that is being written need not.
+    EntryDocument(Company& company, ImportedEntry& entry, bool keeps = true)
+        : m_company(company), m_entry(entry), m_header(entry.header()), m_rows(entry.rows), m_keeps(keeps)
+    {}
+    ~EntryDocument()
+    {
+        if (!m_keeps)
+            return;
+        m_entry.setHeader(m_header);
+        m_entry.rows = std::move(m_rows);
+    }
+    EntryDocument(const EntryDocument&) = delete;
+    EntryDocument& operator=(const EntryDocument&) = delete;
+
+    MoneyDocument document() { return {m_company, bankStatements(), m_header, m_rows}; }
+    Record& header() { return m_header; }
+
+private:
+    Company& m_company;
+    ImportedEntry& m_entry;
+    Record m_header;
+    Records m_rows;
+    bool m_keeps;
+};
 
 std::optional<Record> accountOf(Database& db, const QString& gpcAccount)
 {
@@ -75,11 +98,11 @@ QString partnerOfAccount(Database& db, const QString& counterAccount)
     return db.value(Cisico::ico, Query(Cisico::table()).where(idColumn == *partners.begin())).text();
 }
 
-ImportedEntry entryOf(Company& company, const Record& account, const GpcStatement& statement,
-                      const GpcMovement& movement, const std::map<MoneyDirection, QString>& kinds)
+/// The entry of a movement as the file gives it.
+Record unpairedOf(Company& company, const Record& account, const GpcStatement& statement, const GpcMovement& movement,
+                  const std::map<MoneyDirection, QString>& kinds)
 {
-    ImportedEntry entry{movement, Record(Banka::table()), Record(Banka::table()), {}, {}};
-    Record& header = entry.unpaired;
+    Record header(Banka::table());
     const MoneyDirection pv = movement.amount < 0 ? MoneyDirection::Out : MoneyDirection::In;
     const QString mena = account[Banucty::mena];
     const Decimal castka = movement.amount.abs();
@@ -99,9 +122,7 @@ ImportedEntry entryOf(Company& company, const Record& account, const GpcStatemen
     // The other texts of a line have fixed widths that their fields hold; the advice lines after it have no limit.
     const ReadPlace place{QString("řádek %1 výpisu").arg(movement.line), "avízo"};
     header.set(Banka::avizo, readText(movement.advice, widthOf(Banka::avizo), place));
-    entry.header = header;
-    pairBySymbol(company, entry);
-    return entry;
+    return header;
 }
 
 /// The account's balance in its own currency at the end of the day, from its opening and its entries.
@@ -142,26 +163,6 @@ QStringList outsideYearOf(const Company& company, const GpcStatement& statement)
     return lines;
 }
 
-/// A statement is stored whole or not at all, as the bank gave it: an entry that the statements' window would refuse
-/// to save refuses it, and each such entry is named by its line of the file. Returns what the checks accepted of
-/// each entry, in their order.
-std::vector<Acceptance> requireSaveableEntries(Company& company, StatementImport& import)
-{
-    RefusedDocuments refused(Columns{});
-    std::vector<Acceptance> accepted;
-    for (ImportedEntry& entry : import.entries) {
-        MoneyJudgement judged =
-            judgeMoneyDocument({company, bankStatements(), entry.header, entry.rows, refusingQuestions()});
-        if (judged.accepted)
-            accepted.push_back(std::move(*judged.accepted));
-        else
-            refused.addElsewhere(
-                QString("Řádek %1 výpisu: %2").arg(entry.movement.line).arg(judged.refusals.join(' ')));
-    }
-    refused.refuseAny();
-    return accepted;
-}
-
 } // namespace
 
 QString statementNumber(const Record& account, const GpcStatement& statement)
@@ -180,17 +181,49 @@ Record accountToImportInto(Database& db, const GpcStatement& statement)
     return *account;
 }
 
-StatementImport prepareImport(Company& company, const GpcStatement& statement, const Progress& progress)
+ImportedEntry::ImportedEntry(int line, std::shared_ptr<const Record> base, const Record& unpaired)
+    : line(line), m_base(std::move(base)), m_unpaired(*m_base, unpaired)
+{}
+
+Record ImportedEntry::header() const
+{
+    Record header = m_header ? m_header->on(*m_base) : unpaired();
+    return m_stored != 0 ? header.set(idColumn, m_stored) : header;
+}
+
+void ImportedEntry::setHeader(const Record& header)
+{
+    RecordChanges changes(*m_base, header);
+    m_header = changes == m_unpaired ? std::nullopt : std::optional(std::move(changes));
+}
+
+void ImportedEntry::setUnpaired(const Record& unpaired)
+{
+    const Record header = this->header();
+    m_unpaired = RecordChanges(*m_base, unpaired);
+    setHeader(header);
+}
+
+StatementImport prepareImport(Company& company, GpcStatement statement, const Progress& progress)
 {
     const Record account = accountToImportInto(company.db, statement);
     const std::map<MoneyDirection, QString> kinds{{MoneyDirection::In, usualKind(company.db, MoneyDirection::In)},
                                                   {MoneyDirection::Out, usualKind(company.db, MoneyDirection::Out)}};
-    StatementImport import{
-        statement, account, {}, discrepanciesOf(company.db, account, statement), outsideYearOf(company, statement)};
-    const auto total = static_cast<qint64>(statement.movements.size());
-    import.entries.reserve(statement.movements.size());
-    for (const GpcMovement& movement : statement.movements) {
-        import.entries.push_back(entryOf(company, account, statement, movement, kinds));
+    QStringList discrepancies = discrepanciesOf(company.db, account, statement);
+    QStringList outsideYear = outsideYearOf(company, statement);
+    // The entries take the place of the movements.
+    std::vector<GpcMovement> movements = std::exchange(statement.movements, {});
+    StatementImport import{std::move(statement), account, {}, std::move(discrepancies), std::move(outsideYear)};
+    const auto total = static_cast<qint64>(movements.size());
+    import.entries.reserve(movements.size());
+    std::shared_ptr<const Record> base;
+    for (GpcMovement& movement : movements) {
+        const Record unpaired = unpairedOf(company, account, import.statement, movement, kinds);
+        if (!base)
+            base = std::make_shared<const Record>(unpaired);
+        import.entries.emplace_back(movement.line, base, unpaired);
+        movement = {}; // what the entry holds is enough
+        pairBySymbol(company, import.entries.back());
         progress(static_cast<qint64>(import.entries.size()), total);
     }
     return import;
@@ -198,54 +231,58 @@ StatementImport prepareImport(Company& company, const GpcStatement& statement, c
 
 void pairBySymbol(Company& company, ImportedEntry& entry)
 {
-    const QString variabil = entry.header[field::variabil];
+    const QString variabil = entry.header()[field::variabil];
     unpair(entry);
-    entry.header.set(field::variabil, variabil);
-    const std::vector<Match> found = pairUnmatched(documentOf(company, entry));
+    EntryDocument document(company, entry);
+    document.header().set(field::variabil, variabil);
+    const std::vector<Match> found = pairUnmatched(document.document());
     entry.candidates = found.empty() ? std::vector<Nalezy>() : found.front().candidates;
     // An entry that pays nothing is of the partner whose card holds its account; one that pays a document is of
     // that document's partner, whom the symbol alone finds.
-    if (!entry.header[field::sparovano] && entry.header[Banka::ico].isEmpty())
-        entry.header.set(Banka::ico, partnerOfAccount(company.db, entry.header[Banka::ucet]));
+    Record& header = document.header();
+    if (!header[field::sparovano] && header[Banka::ico].isEmpty())
+        header.set(Banka::ico, partnerOfAccount(company.db, header[Banka::ucet]));
 }
 
 void pairWith(Company& company, ImportedEntry& entry, const Nalezy& paid)
 {
     unpair(entry);
-    takeIntoMovedPayment(documentOf(company, entry), paid);
+    EntryDocument document(company, entry);
+    takeIntoMovedPayment(document.document(), paid);
 }
 
 void unpair(ImportedEntry& entry)
 {
-    entry.header = entry.unpaired;
+    entry.setHeader(entry.unpaired());
     entry.rows.clear();
 }
 
 std::vector<Nalezy> documentsToChooseFrom(Company& company, const ImportedEntry& entry)
 {
-    return entry.candidates.empty() ? findUnpaid(company, directionOf(entry.header)) : entry.candidates;
+    return entry.candidates.empty() ? findUnpaid(company, directionOf(entry.header())) : entry.candidates;
 }
 
 void chooseKind(Company& company, ImportedEntry& entry, const QString& druh)
 {
     if (druh.trimmed().isEmpty())
         throw Refusal("Druh dokladu nemůže být prázdný!");
-    const QString group = bankStatements().kindGroup(directionOf(entry.header));
+    const QString group = bankStatements().kindGroup(directionOf(entry.header()));
     if (!company.db.exists(Cisdokl::druh == druh.trimmed() && Cisdokl::skupina == group))
         throw Refusal("Druh dokladu nebyl nalezen v Dokladové řadě!");
-    entry.unpaired.set(field::druh, druh.trimmed());
-    entry.header.set(field::druh, druh.trimmed());
+    Record header = entry.header();
+    entry.setUnpaired(entry.unpaired().set(field::druh, druh.trimmed()));
+    entry.setHeader(header.set(field::druh, druh.trimmed()));
     entry.kindChosen = true;
 }
 
 bool isToBePosted(const ImportedEntry& entry)
 {
-    return entry.header[field::sparovano] || entry.kindChosen;
+    return entry.header()[field::sparovano] || entry.kindChosen;
 }
 
 PostingPreview previewPosting(Company& company, const ImportedEntry& entry)
 {
-    Record header = entry.header;
+    Record header = entry.header();
     Records rows = entry.rows;
     bringInStep({company, bankStatements(), header, rows});
     const Record kind = company.db.first(Cisdokl::druh == header[field::druh]).value_or(Record(Cisdokl::table()));
@@ -259,29 +296,51 @@ PostingPreview previewPosting(Company& company, const ImportedEntry& entry)
 
 qsizetype saveImport(Company& company, StatementImport& import, const Notices& notices, const Progress& progress)
 {
-    for (ImportedEntry& entry : import.entries)
-        bringInStep(documentOf(company, entry));
-    const std::vector<Acceptance> accepted = requireSaveableEntries(company, import);
+    // Each pass brings each entry in step anew, as the window of the statements would, and keeps nothing of it: the
+    // entries of a whole statement brought in step would each hold its header twice over.
+    const auto eachBroughtIn = [&](const std::function<void(ImportedEntry&, MoneyDocument)>& use) {
+        for (ImportedEntry& entry : import.entries) {
+            EntryDocument entryDocument(company, entry, false);
+            bringInStep(entryDocument.document());
+            use(entry, entryDocument.document());
+        }
+    };
+    // A statement is stored whole or not at all, as the bank gave it: an entry that the statements' window would
+    // refuse to save refuses it, and each such entry is named by its line of the file.
+    // What an entry pays is locked as it is checked; a refused statement lets go of them all.
+    RefusedDocuments refused(Columns{});
     Locks locks(company.db);
-    for (ImportedEntry& entry : import.entries)
-        lockMoneyDocument(documentOf(company, entry), locks);
+    eachBroughtIn([&](ImportedEntry& entry, MoneyDocument document) {
+        document.answerer = refusingQuestions();
+        if (const QStringList refusals = saveRefusals(document); !refusals.isEmpty())
+            refused.addElsewhere(QString("Řádek %1 výpisu: %2").arg(entry.line).arg(refusals.join(' ')));
+        else
+            lockMoneyDocument(document, locks);
+    });
+    refused.refuseAny();
     Transaction transaction(company.db, Additions::AtCommit);
     if (isImported(company.db, import.account, import.statement))
         throw Refusal("Výpis mezitím naimportoval někdo jiný.");
     const auto total = static_cast<qint64>(import.entries.size());
     qint64 done = 0;
     qsizetype posted = 0;
-    for (std::size_t i = 0; i < import.entries.size(); ++i) {
-        ImportedEntry& entry = import.entries[i];
-        MoneyDocument document = documentOf(company, entry);
+    // The save checks each entry again as it writes it, as it was checked above: an acceptance kept for every entry
+    // would hold a whole statement's entries in full.
+    eachBroughtIn([&](ImportedEntry& entry, MoneyDocument document) {
+        MoneyJudgement judged =
+            judgeMoneyDocument({company, bankStatements(), document.header, document.rows, refusingQuestions()});
+        if (!judged.accepted)
+            throw Refusal(QString("Řádek %1 výpisu: %2").arg(entry.line).arg(judged.refusals.join(' ')));
         document.notices = notices;
-        const PostingResult result = writeMoneyDocument(
-            document, SavedBy::run(),
-            {.accepted = accepted[i], .posting = isToBePosted(entry) ? Posting::Post : Posting::Unposted});
+        const PostingResult result =
+            writeMoneyDocument(document, SavedBy::run(),
+                               {.accepted = std::move(*judged.accepted),
+                                .posting = isToBePosted(entry) ? Posting::Post : Posting::Unposted});
         if (result.outcome != PostingResult::Skipped)
             ++posted;
+        entry.storedAs(document.header.id());
         progress(++done, total);
-    }
+    });
     transaction.commit();
     return posted;
 }

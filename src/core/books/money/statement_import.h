@@ -6,6 +6,8 @@
 #include "platform/gpc.h"
 #include "store/record.h"
 
+#include <memory>
+
 // The import of an electronic statement, without windows: each movement becomes an entry of the statement, paired by
 // its variable symbol where exactly one open document has it, and all are saved through the usual save road.
 
@@ -14,17 +16,34 @@ namespace kolt {
 class Company;
 class Database;
 
-/// A movement on its way to becoming an entry.
-struct ImportedEntry {
-    GpcMovement movement;
-    /// The entry as the file gives it, before any pairing.
-    Record unpaired;
-    Record header;
+/// A movement on its way to becoming an entry. It keeps its header as what differs from the statement's first entry,
+/// so that a statement of many thousand items holds little more than the list that shows them.
+class ImportedEntry {
+public:
+    ImportedEntry(int line, std::shared_ptr<const Record> base, const Record& unpaired);
+
+    /// Of the file.
+    int line = 0;
     Records rows;
     /// The open documents with the movement's symbol; it is paired only when there is exactly one.
     std::vector<Nalezy> candidates;
     /// The user has said how an entry that pays nothing is posted; until then it is stored unposted.
     bool kindChosen = false;
+
+    Record header() const;
+    void setHeader(const Record& header);
+    /// The save gives the entry the id under which it stored it, and keeps nothing else of what it wrote.
+    void storedAs(Id id) { m_stored = id; }
+    /// The entry as the file gives it, before any pairing.
+    Record unpaired() const { return m_unpaired.on(*m_base); }
+    void setUnpaired(const Record& unpaired);
+
+private:
+    std::shared_ptr<const Record> m_base;
+    RecordChanges m_unpaired;
+    /// None while the header is the unpaired entry.
+    std::optional<RecordChanges> m_header;
+    Id m_stored = 0;
 };
 
 /// Where an entry will be posted: its accounts in full books, its column in tax records.
@@ -35,6 +54,7 @@ struct PostingPreview {
 };
 
 struct StatementImport {
+    /// The statement's header; its movements are the entries.
     GpcStatement statement;
     /// The company's account that the statement belongs to.
     Record account;
@@ -50,7 +70,7 @@ struct StatementImport {
 Record accountToImportInto(Database& db, const GpcStatement& statement);
 /// Finds the company's account of the statement and makes its entries. Refuses a statement of an unknown account and
 /// one already imported.
-StatementImport prepareImport(Company& company, const GpcStatement& statement, const Progress& progress = {});
+StatementImport prepareImport(Company& company, GpcStatement statement, const Progress& progress = {});
 
 /// Pairs the entry anew after its symbol has changed; without a single open document it pays nothing.
 void pairBySymbol(Company& company, ImportedEntry& entry);
@@ -72,7 +92,8 @@ PostingPreview previewPosting(Company& company, const ImportedEntry& entry);
 /// stored unposted. Each entry is checked first as the statements' window checks a typed one, and one that it would
 /// refuse refuses the statement, naming the entry by its line; then what the entries pay is locked, and a document
 /// that another workstation holds is a Refusal too. Nothing is stored of a refused statement. What posting has to say
-/// goes to the notices once the import has ended. Gives how many entries it posted.
+/// goes to the notices once the import has ended. Each entry learns the id under which it was stored. Gives how many
+/// entries it posted.
 qsizetype saveImport(Company& company, StatementImport& import, const Notices& notices, const Progress& progress = {});
 
 /// The statement number of an entry: the account's prefix and the bank's number.

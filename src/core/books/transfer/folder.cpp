@@ -1,10 +1,13 @@
 #include "books/transfer/folder.h"
 
+#include "base/error.h"
 #include "base/reading.h"
 #include "base/text.h"
+#include "books/batch.h"
 #include "books/fields.h"
 #include "books/transfer/keys.h"
 #include "company/company.h"
+#include "platform/code_pages.h"
 #include "platform/dbf/reader.h"
 #include "platform/dbf/writer.h"
 #include "platform/files.h"
@@ -408,11 +411,53 @@ PackageWriter::PackageWriter(const Company& company, const Transfer& transfer, c
 
 PackageWriter::~PackageWriter() = default;
 
+namespace {
+
+/// The package's files are of this code page: what it lacks would be written as question marks and read back so.
+constexpr CodePage packageCodePage = CodePage::Windows1250;
+
+/// A text that the package cannot carry as it is refuses it, as its import would refuse a control character.
+void requireWritable(const Table& table, const Record& record, const QString& name)
+{
+    for (const ColumnInfo& info : table.columns()) {
+        const Value& value = record.value(info.column);
+        if (value.type() != Type::Text)
+            continue;
+        QString why;
+        if (const auto control = controlCharacterIn(value.text(), info.shape.width == 0))
+            why = QString("obsahuje řídicí znak s kódem %1").arg(control->unicode());
+        else if (const auto outside = characterOutside(value.text(), packageCodePage))
+            why = QString("obsahuje znak „%1“, který kódová stránka %2 souborů přenosu nemá")
+                      .arg(*outside)
+                      .arg(int(packageCodePage));
+        if (!why.isEmpty())
+            throw Refusal(QString("Přenos nelze uložit: %1, text pole „%2“ %3.").arg(name, info.captionOrName(), why));
+    }
+}
+
+} // namespace
+
 void PackageWriter::add(const Package& part)
 {
+    // A document is named by its key, as a person finds it; a row of it by its document and its table.
+    std::map<Id, QString> documents;
+    qsizetype place = m_written[&m_transfer.table];
+    for (const Record& document : part[m_transfer.table])
+        documents[document.id()] = nameByKey(document, m_transfer.naming(), ++place);
     for (const auto& [table, writer] : m_tables)
-        for (const Record& record : part[*table])
+        for (const Record& record : part[*table]) {
+            const qsizetype at = ++m_written[table];
+            QString name =
+                QString("%1, záznam %2").arg(table->caption().isEmpty() ? table->name() : table->caption()).arg(at);
+            if (table == &m_transfer.table)
+                name = documents[record.id()];
+            else if (const ColumnInfo* link = table->parentLink();
+                     link && documents.contains(record.value(link->column).integer()))
+                name = documents[record.value(link->column).integer()] + ", " +
+                       (table->caption().isEmpty() ? table->name() : table->caption());
+            requireWritable(*table, record, name);
             writer->append(record.values());
+        }
 }
 
 void PackageWriter::finish()

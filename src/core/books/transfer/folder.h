@@ -15,7 +15,9 @@ public:
     PackageWriter(const Company& company, const Transfer& transfer, const QString& folder);
     ~PackageWriter();
 
-    /// Records of each table of the register's list, which the parts added before have not held.
+    /// Records of each table of the register's list, which the parts added before have not held. A text that the
+    /// package's code page cannot carry, or that holds a control character that its import refuses, refuses the
+    /// package, naming its record and field: nothing of it reaches the folder.
     void add(const Package& part);
     /// Puts a DBF file for each table of the list into the folder, in place of those of an older package.
     void finish();
@@ -26,6 +28,7 @@ private:
     QString m_folder;
     std::unique_ptr<QTemporaryDir> m_staging;
     std::map<const Table*, std::unique_ptr<DbfWriter>> m_tables;
+    std::map<const Table*, qsizetype> m_written; ///< records of each table so far
 };
 
 /// Writes a DBF file for each table of the register's list. The folder never holds parts of two packages.

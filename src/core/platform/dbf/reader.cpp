@@ -41,6 +41,34 @@ std::unique_ptr<QIODevice> openRegularFile(const QString& path)
     return openFile(path);
 }
 
+/// A file whose first bytes are read as others: a header mended in memory, without writing the file.
+class WithHead : public QIODevice {
+public:
+    WithHead(std::unique_ptr<QIODevice> file, QByteArray head) : m_file(std::move(file)), m_head(std::move(head))
+    {
+        open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+    }
+
+    bool isSequential() const override { return false; }
+    qint64 size() const override { return m_file->size(); }
+    bool seek(qint64 at) override { return QIODevice::seek(at) && m_file->seek(at); }
+
+protected:
+    qint64 readData(char* data, qint64 most) override
+    {
+        const qint64 at = m_file->pos();
+        const qint64 read = m_file->read(data, most);
+        for (qint64 i = at; i < at + read && i < m_head.size(); ++i)
+            data[i - at] = m_head[i];
+        return read;
+    }
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+private:
+    std::unique_ptr<QIODevice> m_file;
+    QByteArray m_head;
+};
+
 std::optional<MemoFile> memoBeside(const QFileInfo& table)
 {
     for (const auto& [extension, format] : {std::pair{".fpt", MemoFile::Fpt}, {".dbt", MemoFile::Dbt}})
@@ -155,6 +183,12 @@ void DbfReader::checkMemoHeader() const
     const auto blockSize = m_memo->header(dbf::memoBlockSizeAt, 2);
     if (!blockSize || blockSize->size() < 2 || qFromBigEndian<quint16>(blockSize->constData()) == 0)
         damagedMemo("hlavička neuvádí velikost bloku");
+}
+
+DbfReader DbfReader::withHead(const QString& path, QByteArray head, CodePage unmarked)
+{
+    return {QFileInfo(path).fileName(), std::make_unique<WithHead>(openRegularFile(path), std::move(head)),
+            std::nullopt, unmarked};
 }
 
 DbfReader::DbfReader(DbfReader&&) noexcept = default;

@@ -37,6 +37,9 @@ public:
     /// memory; its memo file is read whole.
     explicit DbfReader(const QString& path, CodePage unmarked = CodePage::Dos852);
     DbfReader(QString fileName, QByteArray table, std::optional<MemoFile> memo, CodePage unmarked = CodePage::Dos852);
+    /// The table's file alone, without a memo file, its first bytes read as `head` says: so a header of another
+    /// variant of the format is read as the usual one, and the file is left as it is. Read as it is asked for too.
+    static DbfReader withHead(const QString& path, QByteArray head, CodePage unmarked = CodePage::Dos852);
     DbfReader(DbfReader&&) noexcept;
     ~DbfReader();
 

@@ -13,6 +13,8 @@
 #include "schema/kinds.h"
 #include "ui/grid.h"
 
+#include <QSet>
+
 namespace kolt {
 
 namespace {
@@ -80,6 +82,7 @@ public:
                            return !m_lines.isEmpty() && (!isPaired() || entry().candidates.size() > 1);
                        }),
                        Button("&Odpárovat", [this] { unpairCurrent(); }).enabledIf([this] { return isPaired(); })};
+        m_lines.records.reserve(m_import.entries.size());
         for (std::size_t index = 0; index < m_import.entries.size(); ++index)
             m_lines.append(Record(ImportLine::table()));
         for (std::size_t index = 0; index < m_import.entries.size(); ++index)
@@ -95,7 +98,7 @@ public:
         const QString heading = QString("Účet %1 (%2), výpis č. %3 ze dne %4, počet položek: %5")
                                     .arg(m_import.account[Banucty::uct], statement.account,
                                          statementNumber(m_import.account, statement), statement.date.toCzech())
-                                    .arg(statement.movements.size());
+                                    .arg(m_import.entries.size());
         const QString balances = QString("Počáteční zůstatek %1, příjmy %2, výdaje %3, konečný zůstatek %4")
                                      .arg(statement.previousBalance.toCzech(), statement.credits.toCzech(),
                                           statement.debits.toCzech(), statement.closingBalance.toCzech());
@@ -148,11 +151,11 @@ private:
     }
 
     ImportedEntry& entry() { return m_import.entries[static_cast<std::size_t>(m_lines.currentIndex())]; }
-    bool isPaired() { return !m_lines.isEmpty() && entry().header[field::sparovano]; }
+    bool isPaired() { return !m_lines.isEmpty() && entry().header()[field::sparovano]; }
 
     void show(std::size_t index)
     {
-        const Record& header = m_import.entries[index].header;
+        const Record header = m_import.entries[index].header();
         Record& line = m_lines.records[index];
         line.set(ImportLine::zaplaceno, header[Banka::zaplaceno]).set(ImportLine::pv, header[field::pv]);
         line.set(ImportLine::castka, header[Banka::castka]).set(ImportLine::variabil, header[field::variabil]);
@@ -164,7 +167,8 @@ private:
         line.set(ImportLine::ico, header[Banka::ico]);
         line.set(ImportLine::zauctovat, isToBePosted(m_import.entries[index]));
         const PostingPreview posting = previewPosting(oApp.company(), m_import.entries[index]);
-        line.set(ImportLine::md, posting.md).set(ImportLine::d, posting.d).set(ImportLine::sloupec, posting.sloupec);
+        line.set(ImportLine::md, kept(posting.md)).set(ImportLine::d, kept(posting.d));
+        line.set(ImportLine::sloupec, kept(posting.sloupec));
     }
 
     bool kindChanged()
@@ -179,7 +183,7 @@ private:
     {
         const auto index = static_cast<std::size_t>(m_lines.currentIndex());
         if ((*m_lines.current())[ImportLine::zauctovat])
-            chooseKind(oApp.company(), entry(), entry().header[field::druh]);
+            chooseKind(oApp.company(), entry(), entry().header()[field::druh]);
         else
             entry().kindChosen = false;
         show(index);
@@ -189,7 +193,7 @@ private:
     bool symbolChanged()
     {
         const auto index = static_cast<std::size_t>(m_lines.currentIndex());
-        entry().header.set(field::variabil, (*m_lines.current())[ImportLine::variabil]);
+        entry().setHeader(entry().header().set(field::variabil, (*m_lines.current())[ImportLine::variabil]));
         pairBySymbol(oApp.company(), entry());
         show(index);
         return true;
@@ -211,7 +215,7 @@ private:
     {
         const auto index = static_cast<std::size_t>(m_lines.currentIndex());
         unpair(entry());
-        entry().header.clear({field::variabil});
+        entry().setHeader(entry().header().clear({field::variabil}));
         entry().candidates.clear();
         show(index);
     }
@@ -222,21 +226,28 @@ private:
         finish(false);
     }
 
+    /// The accounts that the lines show, once each: a statement of many thousand lines has few of them.
+    QString kept(const QString& text) { return *m_texts.insert(text); }
+
     StatementImport& m_import;
     Rows m_lines{ImportLine::table()};
+    QSet<QString> m_texts;
 };
 
 /// False when the user went back to the file.
-bool importOne(frmBanka& editor, const GpcStatement& statement)
+bool importOne(frmBanka& editor, GpcStatement statement)
 {
     std::optional<StatementImport> import;
     {
         frmteplo progress(editor.oApp, "Načítání výpisu");
-        import = prepareImport(editor.company, statement, progress.progress());
+        import = prepareImport(editor.company, std::move(statement), progress.progress());
     }
-    PairingStep step(editor.oApp, *import);
-    if (!step.run(step.content()))
-        return !step.wentBack;
+    {
+        // Its list goes before the save begins.
+        PairingStep step(editor.oApp, *import);
+        if (!step.run(step.content()))
+            return !step.wentBack;
+    }
     qsizetype posted = 0;
     {
         frmteplo progress(editor.oApp, "Ukládání výpisu");
@@ -265,12 +276,13 @@ void frmBanka::importStatement()
     requireEditRight();
     QString path;
     for (;;) {
-        const auto statements = chooseStatementFile(oApp, path);
+        auto statements = chooseStatementFile(oApp, path);
         if (!statements)
             return;
         bool finished = true;
-        for (const GpcStatement& statement : *statements)
-            if (!(finished = importOne(*this, statement)))
+        // Each is handed on whole, and its entries take the place of its movements; going back reads the file again.
+        for (GpcStatement& statement : *statements)
+            if (!(finished = importOne(*this, std::exchange(statement, {}))))
                 break;
         reload();
         if (finished)

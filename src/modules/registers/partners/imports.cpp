@@ -268,23 +268,24 @@ void reportSkipped(Company& company, const QString& path, const QStringList& ski
 
 } // namespace
 
-PartnerFileResult import_xml(Company& company, const QString& path, bool fromEshop)
+PartnerFileResult import_xml(Company& company, const QString& path, bool fromEshop, const QString& name)
 {
-    const QString refused = "XML soubor " + path + " nemá správný formát!";
+    const QString shown = name.isEmpty() ? path : name;
+    const QString refused = "XML soubor " + shown + " nemá správný formát!";
     XmlElement root;
     try {
         const QByteArray bytes = readFile(path);
         try {
             root = readXml(bytes);
         } catch (const XmlTooLarge& error) {
-            company.oMsg.Vystraha("XML soubor " + path + " nelze načíst. " + error.text(), xmlTitle);
+            company.oMsg.Vystraha("XML soubor " + shown + " nelze načíst. " + error.text(), xmlTitle);
             return {};
         } catch (const Error&) {
             company.oMsg.Vystraha(refused, xmlTitle);
             return {};
         }
     } catch (const Error& error) {
-        company.oMsg.Vystraha(error.text(), xmlTitle);
+        company.oMsg.Vystraha(name.isEmpty() ? error.text() : "XML soubor " + name + " nelze načíst.", xmlTitle);
         return {};
     }
     const auto elements = partnersOf(root);
@@ -325,11 +326,11 @@ PartnerFileResult import_xml(Company& company, const QString& path, bool fromEsh
         result.single = std::pair{partner[Cisico::nazev].trimmed(), added};
     }
     if (!result.taken) {
-        company.oMsg.Info("Operace se nezdařila! Soubor " + QFileInfo(path).fileName() + " není přijat.", xmlTitle);
+        company.oMsg.Info("Operace se nezdařila! Soubor " + QFileInfo(shown).fileName() + " není přijat.", xmlTitle);
         return {};
     }
     transaction.commit();
-    reportSkipped(company, path, skipped);
+    reportSkipped(company, shown, skipped);
     if (lastTaken != 1)
         result.single.reset();
     result.lastTaken = lastTaken;
@@ -408,14 +409,27 @@ void frmCisIco::import_eshop_b2b()
     const QTemporaryDir folder;
     if (!folder.isValid())
         throw Refusal("Nepodařilo se vytvořit pracovní adresář!", title);
-    const QStringList files = unpackEshopPartners(archive, folder.path());
-    if (files.isEmpty()) {
+    const std::vector<EshopPartnerFile> files = unpackEshopPartners(archive, folder.path());
+    if (files.empty()) {
         oMsg.Vystraha("Nebyly nalezeny žádné nové záznamy.", title);
         return;
     }
+    // Two files of one name are both read, in the archive's order, as the invoices' download reads them, and the
+    // user learns of it: unpacked under one name, the first would have been lost without a word.
+    QStringList twice;
+    for (std::size_t at = 0; at < files.size(); ++at)
+        for (std::size_t before = 0; before < at; ++before)
+            if (files[before].name.compare(files[at].name, Qt::CaseInsensitive) == 0 && !twice.contains(files[at].name))
+                twice << files[at].name;
+    for (const QString& name : twice)
+        oMsg.Vystraha("Archiv e-shopu obsahuje soubor " + name + " dvakrát. Načteny budou všechny, v pořadí archivu.",
+                      title);
+    // A file counts where it stored a customer: one whose customer was left out stored nothing.
     int taken = 0;
-    for (const QString& file : files)
-        taken += import_xml(company, file, true).taken ? 1 : 0;
+    for (const EshopPartnerFile& file : files) {
+        const PartnerFileResult result = import_xml(company, file.path, true, file.name);
+        taken += result.taken && result.lastTaken > 0 ? 1 : 0;
+    }
     oMsg.Info(QString("Počet importovaných záznamů: %1 z %2").arg(taken).arg(files.size()), title);
     reload();
 }

@@ -21,7 +21,8 @@ struct PartnerFileResult {
 
 /// Reads one partner XML file into the register in one transaction: a partner is found or added by his IČO (or his
 /// customer number), his values overwrite those that the file fills, and his contacts and accounts are matched by
-/// name and by number. A partner whom another user is changing fails the whole file.
-PartnerFileResult import_xml(Company& company, const QString& path, bool fromEshop = false);
+/// name and by number. A partner whom another user is changing fails the whole file. `name` is what the messages call
+/// the file, where it is a copy of another, as an entry of an archive; its path otherwise.
+PartnerFileResult import_xml(Company& company, const QString& path, bool fromEshop = false, const QString& name = {});
 
 } // namespace kolt

@@ -1,0 +1,203 @@
+#pragma once
+
+// The statement reader as it was before it read a line at a time: the whole file decoded, then split into lines. The
+// reader that replaced it is compared with it over drawn files, and must read each as it did.
+
+#include "base/error.h"
+#include "base/reading.h"
+#include "base/text.h"
+#include "platform/code_pages.h"
+#include "platform/gpc.h"
+
+#include <QRegularExpression>
+
+namespace kolt::whole_file {
+
+constexpr int lineWidth = 128;
+/// The header may lack its trailing filler.
+constexpr int headerWidth = 114;
+
+/// Reads the fields of one line, and names the line when one of them is not what it should be.
+class LineReader {
+public:
+    LineReader(QString text, int number) : m_text(std::move(text)), m_number(number) {}
+
+    /// A control character has no place in a text of the bank's: the line is damaged.
+    QString text(int from, int to) const
+    {
+        const QString part = m_text.mid(from, to - from);
+        if (const auto control = controlCharacterIn(part, false))
+            fail(QString("obsahuje na pozici %1 řídicí znak s kódem %2")
+                     .arg(from + part.indexOf(*control) + 1)
+                     .arg(control->unicode()));
+        return part.trimmed();
+    }
+
+    QString digits(int from, int to) const
+    {
+        const QString part = m_text.mid(from, to - from);
+        for (qsizetype at = 0; at < part.size(); ++at)
+            if (part[at] < '0' || part[at] > '9') // other scripts' digits count nothing
+                fail(QString("na pozici %1 očekává číslici").arg(from + at + 1));
+        return part;
+    }
+
+    Decimal hellers(int from, int to) const { return Decimal::fromScaled(digits(from, to).toLongLong(), 2); }
+
+    /// An amount of the header, with its sign in the character after it.
+    Decimal signedHellers(int from, int to) const
+    {
+        const QChar sign = m_text.at(to);
+        if (sign != '+' && sign != '-' && sign != '0')
+            fail(QString("na pozici %1 očekává znaménko").arg(to + 1));
+        return sign == '-' ? -hellers(from, to) : hellers(from, to);
+    }
+
+    /// A date as DDMMYY; zeros stand for none.
+    Date date(int from) const
+    {
+        const QString ddmmyy = digits(from, from + 6);
+        if (ddmmyy == "000000")
+            return {};
+        const QDate date(2000 + ddmmyy.mid(4, 2).toInt(), ddmmyy.mid(2, 2).toInt(), ddmmyy.left(2).toInt());
+        if (!date.isValid())
+            fail(QString("má na pozici %1 neplatné datum %2").arg(from + 1).arg(ddmmyy));
+        return Date(date);
+    }
+
+    /// A date that must be given.
+    Date requiredDate(int from) const
+    {
+        const Date given = date(from);
+        if (given.isEmpty())
+            fail(QString("má na pozici %1 prázdné datum").arg(from + 1));
+        return given;
+    }
+
+    [[noreturn]] void fail(const QString& what) const
+    {
+        throw Error(QString("Výpis nelze načíst: řádek %1 %2.").arg(m_number).arg(what));
+    }
+
+private:
+    QString m_text;
+    int m_number;
+};
+
+/// "0000192000145399" as "19-2000145399".
+inline QString accountOf(const QString& sixteen)
+{
+    const QString prefix = QString::number(sixteen.left(6).toLongLong());
+    const QString number = QString::number(sixteen.mid(6).toLongLong());
+    return prefix == "0" ? number : prefix + '-' + number;
+}
+
+inline QString withoutLeadingZeros(const QString& digits)
+{
+    const qsizetype first = digits.indexOf(QRegularExpression("[^0]"));
+    return first < 0 ? QString() : digits.mid(first);
+}
+
+inline GpcStatement headerOf(const LineReader& line, int number)
+{
+    GpcStatement statement;
+    statement.line = number;
+    statement.account = accountOf(line.digits(3, 19));
+    statement.accountName = line.text(19, 39);
+    statement.previousDate = line.date(39);
+    statement.previousBalance = line.signedHellers(45, 59);
+    statement.closingBalance = line.signedHellers(60, 74);
+    statement.debits = line.signedHellers(75, 89);
+    statement.credits = line.signedHellers(90, 104);
+    statement.number = line.digits(105, 108);
+    statement.date = line.requiredDate(108);
+    return statement;
+}
+
+inline GpcMovement movementOf(const LineReader& line, int number)
+{
+    GpcMovement movement;
+    movement.line = number;
+    const QString counter = line.digits(19, 35);
+    const QString bank = line.digits(73, 77);
+    if (counter.toLongLong() != 0)
+        movement.counterAccount = accountOf(counter) + (bank.toInt() != 0 ? '/' + bank : QString());
+    movement.transaction = withoutLeadingZeros(line.digits(35, 48));
+    const QString code = line.text(60, 61);
+    if (code != "1" && code != "2" && code != "4" && code != "5")
+        line.fail("má neznámý kód účtování " + code);
+    movement.credit = code == "2" || code == "4";
+    movement.reversal = code == "4" || code == "5";
+    const Decimal amount = line.hellers(48, 60);
+    movement.amount = movement.credit ? amount : -amount;
+    movement.variabil = withoutLeadingZeros(line.digits(61, 71));
+    movement.konstant = withoutLeadingZeros(line.digits(77, 81));
+    movement.specific = withoutLeadingZeros(line.digits(81, 91));
+    movement.valueDate = line.requiredDate(91);
+    movement.counterName = line.text(97, 117);
+    return movement;
+}
+
+/// A credit and its reversal count in the credits, a debit and its reversal in the debits.
+inline bool isOnCreditSide(const GpcMovement& movement)
+{
+    return movement.credit != movement.reversal;
+}
+
+/// The turnover of one side, as the header states it: reversals subtract.
+inline Decimal turnoverOf(const std::vector<GpcMovement>& movements, bool credits)
+{
+    Decimal sum;
+    for (const GpcMovement& movement : movements)
+        if (isOnCreditSide(movement) == credits)
+            sum += credits ? movement.amount : -movement.amount;
+    return sum;
+}
+
+inline std::vector<GpcStatement> readGpcWhole(QByteArrayView file)
+{
+    std::vector<GpcStatement> statements;
+    const QStringList lines = fromCodePageOrUtf8(file, CodePage::Windows1250).split('\n');
+    for (int index = 0; index < lines.size(); ++index) {
+        QString text = lines[index];
+        if (text.endsWith('\r'))
+            text.chop(1);
+        if (text.trimmed().isEmpty())
+            continue;
+        const int number = index + 1;
+        const LineReader line(text, number);
+        // A line that holds another, or runs on past its fields, would lose what the reader does not look at.
+        if (text.contains('\r'))
+            line.fail("končí jen znakem CR; řádky výpisu mají končit znaky CR LF nebo LF");
+        if (text.size() > lineWidth && !text.mid(lineWidth).trimmed().isEmpty())
+            line.fail(QString("je delší než řádek výpisu (%1 znaků místo %2)").arg(text.size()).arg(lineWidth));
+        const QString type = text.left(3);
+        if (type == "074") {
+            if (text.size() < headerWidth)
+                line.fail(QString("je kratší než hlavička výpisu (%1 znaků místo %2)").arg(text.size()).arg(lineWidth));
+            statements.push_back(headerOf(line, number));
+        } else if (type == "075") {
+            if (text.size() < lineWidth)
+                line.fail(QString("je kratší než položka výpisu (%1 znaků místo %2)").arg(text.size()).arg(lineWidth));
+            if (statements.empty())
+                line.fail("je položkou bez hlavičky výpisu");
+            statements.back().movements.push_back(movementOf(line, number));
+        } else if (type == "076" || type == "078" || type == "079") {
+            if (statements.empty() || statements.back().movements.empty())
+                line.fail("doplňuje položku, která mu nepředchází");
+            // Appended in place: a statement may give a movement many thousand lines of advice.
+            QString& advice = statements.back().movements.back().advice;
+            const QString more = line.text(3, lineWidth);
+            if (!advice.isEmpty() && !more.isEmpty())
+                advice += ' ';
+            advice += more;
+        } else {
+            line.fail("nezačíná typem záznamu 074 ani 075");
+        }
+    }
+    if (statements.empty())
+        throw Error("Soubor neobsahuje žádný výpis ve formátu ABO (GPC).");
+    return statements;
+}
+
+} // namespace kolt::whole_file
