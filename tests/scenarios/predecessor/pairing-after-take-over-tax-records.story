@@ -16,6 +16,7 @@ expect table cisdokl druh
   FV1
   BP
   PP
+  INT
   FV
   FVO
   FZV
