@@ -3,10 +3,13 @@
 #include "books/invoice/storing.h"
 #include "books/ledger/journal_entry.h"
 #include "books/money/amounts.h"
+#include "books/money/tax_advance_payments.h"
 #include "company/keys/restrictions.h"
 #include "company/passwords.h"
 #include "company/users.h"
+#include "schema/advances.h"
 #include "schema/cash.h"
+#include "schema/invoices.h"
 #include "schema/ledger.h"
 #include "schema/other_debts.h"
 #include "schema/partners.h"
@@ -148,6 +151,21 @@ TEST_F(UserChanges, ATypedJournalDocumentIsJudgedByTheJournalsChecksAndItsRuleOf
     EXPECT_EQ(errorOf([&] { writeJournalDocument(company, document, DocumentUser{"Uct"}); }),
               "Vaše přístupová práva povolují opravovat pouze zápisy z aktuálního měsíce.");
     EXPECT_EQ(stored(document.head)[Uct2::obsah], "");
+}
+
+/// The register of tax advances refuses it in the same words (the story of a tax advance of a payment).
+TEST_F(UserChanges, ATaxAdvanceThatAnInvoiceDeductsIsNotDeletedByItsRoad)
+{
+    const Id advance = db.insert(Record(Danzal::table()).set(Danzal::doklad, "ZD1").set(Danzal::kcs, 1210));
+    Record invoice = newInvoice();
+    saveInvoice(invoice, {invoiceRow(1000)});
+    db.insert(Record(Poh1dz::table()).set(Poh1dz::id_hlava, invoice.id()).set(Poh1dz::id_danzal, advance));
+    EXPECT_EQ(errorOf([&] { deleteTaxAdvance(db, advance); }), "Daňovou zálohu nelze vymazat, je odečtena na faktuře!");
+    EXPECT_TRUE(db.find(Danzal::table(), advance).has_value());
+
+    db.remove(Poh1dz::id_danzal == advance);
+    deleteTaxAdvance(db, advance);
+    EXPECT_FALSE(db.find(Danzal::table(), advance).has_value());
 }
 
 } // namespace
