@@ -368,10 +368,21 @@ std::optional<ImportedFile> importPack(Company& company, const Table& documents,
     std::optional<std::size_t> lastRefusal;
     // An invoice that the register holds already counts as taken, and one that it holds since an earlier run is passed
     // over.
+    // The items that another workstation's pack brings at this moment: each is left to it, and the pack stays for the
+    // next run, which passes over what that one took.
+    std::set<QString> claimedElsewhere;
     const auto importInvoice = [&](ReceivedDocument&& read) {
         ++place;
         const QString item = read.fingerprint;
         const qsizetype occurrence = ++met[item];
+        if (claimedElsewhere.contains(item)) {
+            ++leftOut;
+            refused << refusalOf(read.document.number, place,
+                                 {"Tuto fakturu právě načítá jiná pracovní stanice; načte se při dalším importu."});
+            if (!batch->save(Record(documents), [] { return false; }, {}))
+                throw Cancelled();
+            return;
+        }
         if (const auto found = taken.find(item);
             done.contains(place) || (found != taken.end() && found->second >= occurrence)) {
             anyTaken = true;
@@ -442,7 +453,14 @@ std::optional<ImportedFile> importPack(Company& company, const Table& documents,
                 begin(count);
                 importInvoice(std::move(invoice));
             },
-            refuseInvoice, [&](const QStringList& items) { taken = takenOfItems(company.db, documents, items); });
+            refuseInvoice,
+            [&](const QStringList& items) {
+                // Each item is claimed before what the register holds of it is read.
+                for (const QString& item : items)
+                    if (!item.isEmpty() && !claimContent(claim, documents, "položka " + item))
+                        claimedElsewhere.insert(item);
+                taken = takenOfItems(company.db, documents, items);
+            });
     } catch (const Cancelled&) {
         batch->summary();
         run.files.pop_back();
