@@ -201,6 +201,43 @@ int firstLineNotUtf8(QByteArrayView file)
 
 } // namespace
 
+void readGpcLine(std::vector<GpcStatement>& statements, QString text, int number)
+{
+    if (text.endsWith('\r'))
+        text.chop(1);
+    if (text.trimmed().isEmpty())
+        return;
+    const LineReader line(text, number);
+    // A line that holds another, or runs on past its fields, would lose what the reader does not look at.
+    if (text.contains('\r'))
+        line.fail("končí jen znakem CR; řádky výpisu mají končit znaky CR LF nebo LF");
+    if (text.size() > lineWidth && !text.mid(lineWidth).trimmed().isEmpty())
+        line.fail(QString("je delší než řádek výpisu (%1 znaků místo %2)").arg(text.size()).arg(lineWidth));
+    const QString type = text.left(3);
+    if (type == "074") {
+        if (text.size() < headerWidth)
+            line.fail(QString("je kratší než hlavička výpisu (%1 znaků místo %2)").arg(text.size()).arg(lineWidth));
+        statements.push_back(headerOf(line, number));
+    } else if (type == "075") {
+        if (text.size() < lineWidth)
+            line.fail(QString("je kratší než položka výpisu (%1 znaků místo %2)").arg(text.size()).arg(lineWidth));
+        if (statements.empty())
+            line.fail("je položkou bez hlavičky výpisu");
+        statements.back().movements.push_back(movementOf(line, number));
+    } else if (type == "076" || type == "078" || type == "079") {
+        if (statements.empty() || statements.back().movements.empty())
+            line.fail("doplňuje položku, která mu nepředchází");
+        // Appended in place: a statement may give a movement many thousand lines of advice.
+        QString& advice = statements.back().movements.back().advice;
+        const QString more = line.text(3, lineWidth);
+        if (!advice.isEmpty() && !more.isEmpty())
+            advice += ' ';
+        advice += more;
+    } else {
+        line.fail("nezačíná typem záznamu 074 ani 075");
+    }
+}
+
 std::vector<GpcStatement> readGpc(QByteArrayView file)
 {
     if (file.startsWith("\xff\xfe") || file.startsWith("\xfe\xff"))
@@ -223,40 +260,7 @@ std::vector<GpcStatement> readGpc(QByteArrayView file)
         const qsizetype end = file.indexOf('\n', from);
         const QByteArrayView bytes = file.sliced(from, (end < 0 ? file.size() : end) - from);
         from = end < 0 ? file.size() : end + 1;
-        QString text = utf8 ? QString::fromUtf8(bytes) : fromCodePage(bytes, CodePage::Windows1250);
-        if (text.endsWith('\r'))
-            text.chop(1);
-        if (text.trimmed().isEmpty())
-            continue;
-        const LineReader line(text, number);
-        // A line that holds another, or runs on past its fields, would lose what the reader does not look at.
-        if (text.contains('\r'))
-            line.fail("končí jen znakem CR; řádky výpisu mají končit znaky CR LF nebo LF");
-        if (text.size() > lineWidth && !text.mid(lineWidth).trimmed().isEmpty())
-            line.fail(QString("je delší než řádek výpisu (%1 znaků místo %2)").arg(text.size()).arg(lineWidth));
-        const QString type = text.left(3);
-        if (type == "074") {
-            if (text.size() < headerWidth)
-                line.fail(QString("je kratší než hlavička výpisu (%1 znaků místo %2)").arg(text.size()).arg(lineWidth));
-            statements.push_back(headerOf(line, number));
-        } else if (type == "075") {
-            if (text.size() < lineWidth)
-                line.fail(QString("je kratší než položka výpisu (%1 znaků místo %2)").arg(text.size()).arg(lineWidth));
-            if (statements.empty())
-                line.fail("je položkou bez hlavičky výpisu");
-            statements.back().movements.push_back(movementOf(line, number));
-        } else if (type == "076" || type == "078" || type == "079") {
-            if (statements.empty() || statements.back().movements.empty())
-                line.fail("doplňuje položku, která mu nepředchází");
-            // Appended in place: a statement may give a movement many thousand lines of advice.
-            QString& advice = statements.back().movements.back().advice;
-            const QString more = line.text(3, lineWidth);
-            if (!advice.isEmpty() && !more.isEmpty())
-                advice += ' ';
-            advice += more;
-        } else {
-            line.fail("nezačíná typem záznamu 074 ani 075");
-        }
+        readGpcLine(statements, utf8 ? QString::fromUtf8(bytes) : fromCodePage(bytes, CodePage::Windows1250), number);
     }
     if (statements.empty())
         throw Error("Soubor neobsahuje žádný výpis ve formátu ABO (GPC).");

@@ -49,6 +49,9 @@ struct GpcStatement {
 
 /// Reads a whole file, with either line end. A malformed file is an Error that names its line.
 std::vector<GpcStatement> readGpc(QByteArrayView file);
+/// Takes one line of a statement, decoded, with its number in the file, into the statements read so far, as readGpc()
+/// takes each: a blank line is passed over, a damaged one refused by its number.
+void readGpcLine(std::vector<GpcStatement>& statements, QString text, int number);
 
 /// An account number in the bank's sixteen digits: a prefix of six and a number of ten.
 QString gpcAccountDigits(const QString& account);
