@@ -61,6 +61,13 @@ protected:
                                    "FA_20260310_120000.ISDOC");
     }
 
+    /// Imports a file that no schema checks.
+    ImportedDocument importUnchecked(const QByteArray& content)
+    {
+        return importIssuedInvoice(company, readIsdocFile(content, IsdocSchemas(QString()), issuedInvoiceFields()),
+                                   options, "F.ISDOC");
+    }
+
     /// The file of an invoice that was stored and exported, and then deleted, as another company would send it.
     QByteArray exportedAway(const Record& header, Records rows = {row()}, IsdocVersion version = IsdocVersion::V6_0_1)
     {
@@ -294,10 +301,6 @@ TEST_F(IsdocImport, ANewCustomerGetsTheFilesAddressAndContactAndAKnownOneOnlyWhe
             .arg(number, ico, street)
             .toUtf8();
     };
-    const auto importUnchecked = [&](const QByteArray& content) {
-        return importIssuedInvoice(company, readIsdocFile(content, IsdocSchemas(QString()), issuedInvoiceFields()),
-                                   options, "F.ISDOC");
-    };
     company.oFConfig.set(nvrkcs_default, 3);
     ASSERT_EQ(importUnchecked(file("FV26201", "45274649", "Lidická")).refused, QStringList());
     const Record added = db.first(Cisico::ico == "45274649").value();
@@ -335,10 +338,6 @@ TEST_F(IsdocImport, TheBuyerOfAKnownCustomerIsHisSecondAddressAndContactOnlyWher
             .arg(number)
             .toUtf8();
     };
-    const auto importUnchecked = [&](const QByteArray& content) {
-        return importIssuedInvoice(company, readIsdocFile(content, IsdocSchemas(QString()), issuedInvoiceFields()),
-                                   options, "F.ISDOC");
-    };
     const Id known = db.first(Cisico::ico == "25063677").value().id();
     const auto seatAndContacts = [&] {
         const Record card = db.find(Cisico::table(), known).value();
@@ -370,8 +369,7 @@ TEST_F(IsdocImport, APaymentFormLongerThanTheFieldIsTheCodeListsFormOfTheSameMea
 <PaymentMeans><Payment><PaymentMeansCode>97</PaymentMeansCode></Payment></PaymentMeans></Invoice>)")
                                     .arg(number)
                                     .toUtf8();
-        return importIssuedInvoice(company, readIsdocFile(file, IsdocSchemas(QString()), issuedInvoiceFields()),
-                                   options, "F.ISDOC");
+        return importUnchecked(file);
     };
     EXPECT_EQ(import("FV26231").refused,
               QStringList("Faktura FV26231 se hradí formou „Clearing mezi partnery“, jejíž název faktura nepojme celý "
@@ -425,10 +423,6 @@ TEST_F(IsdocImport, TheRoundingOfTheTotalJoinsARealZeroRateBase)
             .arg(number, zeroRated, rounding, payable)
             .toUtf8();
     };
-    const auto importUnchecked = [&](const QByteArray& content) {
-        return importIssuedInvoice(company, readIsdocFile(content, IsdocSchemas(QString()), issuedInvoiceFields()),
-                                   options, "F.ISDOC");
-    };
     const auto rowsOf = [&](const Record& invoice) {
         return db.select(Query(Poh1r::id_hlava == invoice.id()).orderBy(Poh1r::pc));
     };
@@ -475,10 +469,6 @@ TEST_F(IsdocImport, AnInvoiceKeepsTheBreakdownOfItsFileWhateverItsRowsGiveWhereT
             .arg(number, base, tax, payable)
             .toUtf8();
     };
-    const auto importUnchecked = [&](const QByteArray& content) {
-        return importIssuedInvoice(company, readIsdocFile(content, IsdocSchemas(QString()), issuedInvoiceFields()),
-                                   options, "F.ISDOC");
-    };
 
     const ImportedDocument imported = importUnchecked(file("FV26311", "1000", "210", "1210"));
     ASSERT_EQ(imported.refused, QStringList());
@@ -519,10 +509,6 @@ TEST_F(IsdocImport, TheTaxAdvancesThatAnInvoiceDeductsAreDrawnWithItOrNotAtAll)
 <LegalMonetaryTotal><PayableAmount>1210</PayableAmount></LegalMonetaryTotal></Invoice>)")
             .arg(number, advance)
             .toUtf8();
-    };
-    const auto importUnchecked = [&](const QByteArray& content) {
-        return importIssuedInvoice(company, readIsdocFile(content, IsdocSchemas(QString()), issuedInvoiceFields()),
-                                   options, "F.ISDOC");
     };
     const Id advance = db.insert(Record(Danzal::table())
                                      .set(Danzal::doklad, "DZ26001")
