@@ -25,3 +25,15 @@ expect table poh1p zaplzpusob zaplcastka
 expect table kurzy mena=EUR prijem
   100
 
+
+# The button follows the right to the cash book; the payment asks for the right to the foreign-currency cash book,
+# which it writes.
+user Fakturant 100 Poklad=30
+open Poh1
+page "Přehled"
+expect disabled "Zaplacení faktury v hotovosti"
+user Pokladní 100 Poklad_z=30
+open Poh1
+page "Přehled"
+press "Zaplacení faktury v hotovosti"
+expect message "Nemáte právo zapisovat do Valutového pokladního deníku."
