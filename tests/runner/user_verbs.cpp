@@ -20,6 +20,7 @@
 #include <QWindow>
 #include <QtTest/qtestkeyboard.h>
 #include <QtTest/qtestmouse.h>
+#include <QtTest/qtestsystem.h>
 
 namespace kolt {
 
@@ -83,7 +84,14 @@ void key(World& world, const Step& step)
     const QKeyCombination keys = QKeySequence(step.words.value(0))[0];
     QWidget& focused = Screen(world).focused();
     const QString text = keys.key() == Qt::Key_Space ? " " : "";
+    const QPointer<QWidget> window = focused.window();
     QTest::sendKeyEvent(QTest::Press, &focused, keys.key(), text, keys.keyboardModifiers());
+    // A button reached by its letter shows itself pressed and clicks a moment later: the step waits for the click,
+    // and for what it opens.
+    for (const QPointer<QAbstractButton> button :
+         window ? window->findChildren<QAbstractButton*>() : QList<QAbstractButton*>())
+        if (button->isDown() && !QTest::qWaitFor([&] { return !button || !button->isDown(); }))
+            fail("the button that the key reached stays pressed");
 }
 
 void pressKey(QWidget& widget, Qt::Key key)
