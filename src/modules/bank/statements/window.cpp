@@ -84,7 +84,7 @@ Item partnerGroup(frmBanka& editor)
             .onChange(&frmBanka::partnerAccountChosen)
             .visibleIf(&frmBanka::offersPartnerAccounts),
         Row{field("IBAN", Banka::iban).tooltip("Mezinárodní číslo účtu.").onChange(&frmBanka::ibanChanged),
-            field("BIC", Banka::bic).tooltip("Kód banky.")},
+            field("BIC", Banka::bic).tooltip("Kód banky.").width(14)},
         field("&Účel platby", Banka::poznamka).alsoKey('u').tooltip("Poznámka."),
         field("Avízo", Banka::avizo).tooltip("Avízo z banky."),
         Row{field("Oznamovací povinnost", Banka::oznpovinno)
