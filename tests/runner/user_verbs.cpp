@@ -88,10 +88,12 @@ void key(World& world, const Step& step)
     QTest::sendKeyEvent(QTest::Press, &focused, keys.key(), text, keys.keyboardModifiers());
     // A button reached by its letter shows itself pressed and clicks a moment later: the step waits for the click,
     // and for what it opens.
-    for (const QPointer<QAbstractButton> button :
-         window ? window->findChildren<QAbstractButton*>() : QList<QAbstractButton*>())
-        if (button->isDown() && !QTest::qWaitFor([&] { return !button || !button->isDown(); }))
-            fail("the button that the key reached stays pressed");
+    QPointer<QAbstractButton> clicking;
+    for (QAbstractButton* button : window ? window->findChildren<QAbstractButton*>() : QList<QAbstractButton*>())
+        if (button->isDown())
+            clicking = button;
+    if (clicking && !QTest::qWaitFor([&] { return !clicking || !clicking->isDown(); }))
+        fail("the button that the key reached stays pressed");
 }
 
 void pressKey(QWidget& widget, Qt::Key key)
