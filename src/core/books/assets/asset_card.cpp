@@ -1,5 +1,6 @@
 #include "books/assets/asset_card.h"
 
+#include "base/error.h"
 #include "books/document/document_records.h"
 #include "schema/assets.h"
 #include "store/database.h"
@@ -23,6 +24,23 @@ void writeAssetCard(AssetCard card)
     card.card = std::move(header);
     card.revaluations = std::move(revaluations);
     card.depreciation = std::move(depreciation);
+}
+
+void requireAssetCardDeletable(const Record& card)
+{
+    if (card[Maj1::datvyr].isEmpty())
+        throw Refusal("Tento majetek nebyl dosud vyřazen. Kartu nelze vymazat!", "Evidence majetku");
+}
+
+void deleteAssetCard(Database& db, Id card)
+{
+    Transaction transaction(db);
+    const std::optional<Record> stored = db.find(Maj1::table(), card);
+    if (!stored)
+        return;
+    requireAssetCardDeletable(*stored);
+    db.remove(Maj1::table(), card);
+    transaction.commit();
 }
 
 } // namespace kolt

@@ -47,4 +47,21 @@ void writeReceivedOrder(ReceivedOrder order)
     order.rows = std::move(rows);
 }
 
+void requireReceivedOrderDeletable(const Record& order)
+{
+    if (!order[Obj1::vykryto])
+        throw Refusal("Objednávka dosud není vykryta a nejde smazat", "Mazání objednávky");
+}
+
+void deleteReceivedOrder(Database& db, Id order)
+{
+    Transaction transaction(db);
+    const std::optional<Record> stored = db.find(Obj1::table(), order);
+    if (!stored)
+        return;
+    requireReceivedOrderDeletable(*stored);
+    db.remove(Obj1::table(), order);
+    transaction.commit();
+}
+
 } // namespace kolt
