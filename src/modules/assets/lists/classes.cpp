@@ -145,7 +145,10 @@ CodeList description()
 
 } // namespace
 
-frmMajTri::frmMajTri(Aplikace& oApp) : CodeListEditor(oApp, description()) {}
+frmMajTri::frmMajTri(Aplikace& oApp) : CodeListEditor(oApp, description())
+{
+    shortCaption = "TŘ.MAJ.";
+}
 
 bool frmMajTri::keepsTaxRecords() const
 {

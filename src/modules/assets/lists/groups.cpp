@@ -95,7 +95,10 @@ CodeList description()
 
 } // namespace
 
-frmMajSku::frmMajSku(Aplikace& oApp) : CodeListEditor(oApp, description()) {}
+frmMajSku::frmMajSku(Aplikace& oApp) : CodeListEditor(oApp, description())
+{
+    shortCaption = "ODPIS.SK.";
+}
 
 bool frmMajSku::isExtraordinary() const
 {

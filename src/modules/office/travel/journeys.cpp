@@ -68,6 +68,7 @@ ReportColumns orderColumns()
 
 frmCes1::frmCes1(Aplikace& oApp) : CodeListEditor(oApp, description())
 {
+    shortCaption = "CEST.DEN";
     opensOnLast = true;
     sortBy(Ces1::datum);
     showTools({Tool::suma, Tool::exdat, Tool::tiskr});

@@ -160,6 +160,7 @@ CodeList description()
 
 frmCes2::frmCes2(Aplikace& oApp) : CodeListEditor(oApp, description())
 {
+    shortCaption = "VOZIDLA";
     pickerArea = "cesty";
     showTools({Tool::suma, Tool::exdat, Tool::tiskr});
     hideTools({Tool::copydok});
