@@ -34,13 +34,7 @@ void requireAssetCardDeletable(const Record& card)
 
 void deleteAssetCard(Database& db, Id card)
 {
-    Transaction transaction(db);
-    const std::optional<Record> stored = db.find(Maj1::table(), card);
-    if (!stored)
-        return;
-    requireAssetCardDeletable(*stored);
-    db.remove(Maj1::table(), card);
-    transaction.commit();
+    deleteStoredDocument(db, Maj1::table(), card, requireAssetCardDeletable);
 }
 
 } // namespace kolt

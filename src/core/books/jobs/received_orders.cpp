@@ -55,13 +55,7 @@ void requireReceivedOrderDeletable(const Record& order)
 
 void deleteReceivedOrder(Database& db, Id order)
 {
-    Transaction transaction(db);
-    const std::optional<Record> stored = db.find(Obj1::table(), order);
-    if (!stored)
-        return;
-    requireReceivedOrderDeletable(*stored);
-    db.remove(Obj1::table(), order);
-    transaction.commit();
+    deleteStoredDocument(db, Obj1::table(), order, requireReceivedOrderDeletable);
 }
 
 } // namespace kolt
