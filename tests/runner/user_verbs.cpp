@@ -3,6 +3,9 @@
 #include "app/dialogs/frmteplo.h"
 #include "app/shell/main_window.h"
 #include "app/shell/start.h"
+#include "books/transfer/predecessor/importers.h"
+#include "company/keys/transfer.h"
+#include "import/wizard.h"
 #include "runner/screen.h"
 
 #include <QApplication>
@@ -30,6 +33,23 @@ void open(World& world, const Step& step)
     Aplikace& app = world.app();
     Screen{world};
     app.guarded([&] { app.oSession.SpustForm(step.words.value(0)); });
+}
+
+/// "run importer LABEL PATH [clean]": runs the settings importer of an earlier version ("Pelmar 9.14") on the
+/// configuration table PATH, prepared as the wizard's OK prepares the current ones, which alone it offers.
+void runImporter(World& world, const Step& step)
+{
+    const QString label = step.words.value(0);
+    const auto& all = predecessor::importers();
+    const auto importer = std::ranges::find(all, label, &predecessor::Importer::label);
+    if (importer == all.end())
+        fail("there is no importer " + label);
+    Aplikace& app = world.app();
+    Screen{world};
+    app.guarded([&] {
+        app.company().oFConfig.set(cVrkConfigZdroje, step.words.value(1)).UlozKonfig();
+        takeOverWith(app, *importer, step.words.value(1), step.words.contains("clean"));
+    });
 }
 
 QAction& actionNamed(const QWidget& menu, const QString& caption)
@@ -291,6 +311,7 @@ void addUserVerbs(Verbs& verbs)
 {
     verbs["start"] = [](World& world, const Step&) { enterCompany(world.program()); };
     verbs["open"] = open;
+    verbs["run importer"] = runImporter;
     verbs["menu"] = menu;
     verbs["press"] = press;
     verbs["right-click"] = rightClick;
