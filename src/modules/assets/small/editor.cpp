@@ -15,7 +15,6 @@ const PartnerFields supplier{Dmaj1::icodod, Dmaj1::nazdod};
 
 frmDmaj1::frmDmaj1(Aplikace& oApp) : CodeListEditor(oApp, smallAssetList())
 {
-    shortCaption = "DR.MAJ";
     showTools({Tool::suma, Tool::tiskr, Tool::exdat});
     noun = nouns::karta;
 }

@@ -45,6 +45,7 @@ CodeList description()
         .table = &Ces1::table(),
         .area = "cesty",
         .caption = title,
+        .shortCaption = "CEST.DEN",
         .refusals = refusedJourney,
         .columns = {field(Ces1::datum), field(Ces1::misto), field("Dop", Ces1::dop), field(Ces1::spz),
                     field("Služebně", Ces1::km), field("Soukromě", Ces1::soukrome), field("Celkem Kč", Ces1::celkem)},
@@ -68,7 +69,6 @@ ReportColumns orderColumns()
 
 frmCes1::frmCes1(Aplikace& oApp) : CodeListEditor(oApp, description())
 {
-    shortCaption = "CEST.DEN";
     opensOnLast = true;
     sortBy(Ces1::datum);
     showTools({Tool::suma, Tool::exdat, Tool::tiskr});

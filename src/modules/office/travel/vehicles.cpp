@@ -139,6 +139,7 @@ CodeList description()
         .table = &Ces2::table(),
         .area = "cesty",
         .caption = frmCes2::title,
+        .shortCaption = "VOZIDLA",
         .pickerCaption = "Vyhledejte vozidlo:",
         .key = Ces2::spz,
         .emptyKey = "SPZ musí být vyplněna!",
@@ -160,7 +161,6 @@ CodeList description()
 
 frmCes2::frmCes2(Aplikace& oApp) : CodeListEditor(oApp, description())
 {
-    shortCaption = "VOZIDLA";
     pickerArea = "cesty";
     showTools({Tool::suma, Tool::exdat, Tool::tiskr});
     hideTools({Tool::copydok});
