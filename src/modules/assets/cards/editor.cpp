@@ -33,6 +33,7 @@ frmMaj1::frmMaj1(Aplikace& oApp)
     : frmhlav(oApp, caption, Maj1::table(), "Maj"), revaluations(ownRows(Maj1z::table())),
       depreciation(ownRows(Maj1r::table()))
 {
+    shortCaption = "HaN MAJ.";
     sortBy(Maj1::invent);
     showTools({Tool::copydok, Tool::suma, Tool::tisk, Tool::tiskr, Tool::exdat});
     offerTransfer(transfers::fixedAssets());
@@ -278,9 +279,14 @@ bool frmMaj1::vymazv(Rows& rows)
 
 bool frmMaj1::vymazh()
 {
-    if (hasRecord() && header[Maj1::datvyr].isEmpty())
-        throw Refusal("Tento majetek nebyl dosud vyřazen. Kartu nelze vymazat!", title);
+    if (hasRecord())
+        requireAssetCardDeletable(header);
     return frmhlav::vymazh();
+}
+
+void frmMaj1::deleteRecord()
+{
+    deleteAssetCard(db, header.id());
 }
 
 // The save

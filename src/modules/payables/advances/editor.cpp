@@ -64,6 +64,7 @@ frmZav3::frmZav3(Aplikace& oApp)
                        .taken = [this](const Record& partner) { supplierTaken(partner); }}),
       paid(*this, payments), journal(*this, false), last(*this, {Zav3::druh, Zav3::mena, Zav3::uct})
 {
+    shortCaption = "ZAL.PF";
     opensOnLast = true;
     sortBy(Zav3::datum);
     pickBy = Zav3::variabil;

@@ -64,6 +64,7 @@ frmZav_jcd::frmZav_jcd(Aplikace& oApp, bool archive)
                      .pickerTooltip = "Vyhledání celnice v Číselníku organizací."}),
       paid(*this, payments), journal(*this, archive)
 {
+    shortCaption = "JSD";
     ArchivData = archive;
     if (archive)
         showTools({Tool::vymazh});

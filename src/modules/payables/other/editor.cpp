@@ -79,6 +79,7 @@ OtherDebtEditor::OtherDebtEditor(Aplikace& oApp, const OtherDebts& side, bool ar
                                                .picksUnknownNumber = false,
                                                .listsDebts = false})
 {
+    shortCaption = side.payable.isReceivable() ? "OST.POH." : "OST.ZAV.";
     ArchivData = archive;
     if (archive)
         showTools({Tool::vymazh});

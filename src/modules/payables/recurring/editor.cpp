@@ -73,6 +73,7 @@ RecurringEditor::RecurringEditor(Aplikace& oApp, const RecurringDebts& side)
                       .offered = [] { return Filter(); }}),
       plannedGrid(calendar), instalmentGrid(instalments)
 {
+    shortCaption = side.payable.isReceivable() ? "POH-OPAK." : "ZAV-OPAK.";
     cUserFilter = !Filter(field::archiv);
     opensOnLast = true;
     sortBy(side.payable.number);
