@@ -55,7 +55,7 @@ Item documentGroup(frmZap1& editor)
         field("P/V", Zapoc1::pv).options(directions).opensWhenEmpty()
             .required("Položka \"příjem/výdej\" nemůže být prázdná!", title)
             .onChange([&editor](const Value&) { return editor.mayChangeDirection(); }),
-        kindField(editor),
+        kindField(editor).onLeave(&MoneyEditor::kindFieldLeft),
         field("Č.zápočtu", Zapoc1::doklad).required("Číslo zápočtu musí být vyplněno!", title),
         lookup(field("Středisko", Zapoc1::stred), centres()),
         partnerNumber(editor),
@@ -68,6 +68,7 @@ Item documentGroup(frmZap1& editor)
             .title = title,
             .rateKind = [&editor] { return editor.rateKind(); },
             .rateQuestion = "Přejete si načíst nový kurz z Kurzovního lístku?",
+            .rateQuestionPrefersYes = false,
             .recomputesForNewRateOnly = true,
             .asksForSameRate = true};
         fields.push_back(Row{currencyField(editor, profile).required("Není uvedena měna!", title).opensWhenEmpty(),

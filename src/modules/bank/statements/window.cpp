@@ -37,7 +37,7 @@ Item entryGroup(frmBanka& editor)
             field("P/V", field::pv).options(directions).tooltip("Příjem/výdej (P/V).")
                 .onChange(&MoneyEditor::mayChangeDirection)},
         Row{field("Datum", field::datum).tooltip("Datum zápisu."),
-            kindField(editor).tooltip("Druh dokladu (dle Dokladové řady).")},
+            kindField(editor).tooltip("Druh dokladu (dle Dokladové řady).").onLeave(&MoneyEditor::kindFieldLeft)},
         Row{field("Č.výpisu", Banka::doklad).tooltip("Číslo bankovního výpisu.")
                 .caretBehind([&editor] { return editor.dej_prefix(editor.header[Banka::uct]); }),
             field("Zaplaceno", Banka::zaplaceno).tooltip("Datum zaplacení.")
