@@ -26,9 +26,7 @@ void currencyChanged(frmhlav& editor, const CurrencyProfile& profile, const QStr
     Record& header = editor.header;
     const Decimal formerRate = header[field::kurz];
     const Decimal listed = listedRate(editor, profile.rateDate(), profile);
-    const auto userWantsIt = [&] {
-        return editor.oMsg.lAnoNe(profile.rateQuestion, profile.rateQuestionPrefersYes, "Načtení kurzu");
-    };
+    const auto userWantsIt = [&] { return editor.oMsg.lAnoNe(profile.rateQuestion, false, "Načtení kurzu"); };
     // The rate 1 of the accounting currency is nobody's choice for another one.
     if (!isForeign(editor) || header[field::kurz].isZero() || isHomeCurrency(editor.company, former) ||
         (!listed.isZero() && (profile.asksForSameRate || listed != header[field::kurz]) && userWantsIt()))

@@ -16,9 +16,8 @@ struct CurrencyProfile {
     QString title;
     /// Which of the listed rates applies; the foreign-exchange one when none is given.
     std::function<RateKind()> rateKind = {};
-    /// Whether the listed rate is to replace the one that the document has, and the answer that it offers first.
+    /// Whether the listed rate is to replace the one that the document has.
     QString rateQuestion = "Přejete si načíst kurz z Kurzovního lístku?";
-    bool rateQuestionPrefersYes = false;
     /// A new currency at the rate that the document had leaves its amounts alone: `changed` follows a new rate only.
     bool recomputesForNewRateOnly = false;
     /// The question is put for each new currency, also where the listed rate is the one that the document has.

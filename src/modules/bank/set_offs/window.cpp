@@ -68,7 +68,6 @@ Item documentGroup(frmZap1& editor)
             .title = title,
             .rateKind = [&editor] { return editor.rateKind(); },
             .rateQuestion = "Přejete si načíst nový kurz z Kurzovního lístku?",
-            .rateQuestionPrefersYes = false,
             .recomputesForNewRateOnly = true,
             .asksForSameRate = true};
         fields.push_back(Row{currencyField(editor, profile).required("Není uvedena měna!", title).opensWhenEmpty(),
