@@ -1,5 +1,6 @@
 #include "books/transfer/predecessor/foreign.h"
 
+#include "books/document/document_records.h"
 #include "books/fields.h"
 #include "books/transfer/predecessor/drawings.h"
 #include "books/transfer/predecessor/loaders.h"
@@ -646,6 +647,15 @@ void mergeForeignRegisters(Run& run)
             updateEach(run, described.main, described.complete);
         run.endPart();
     }
+}
+
+void requireForeignPaidWhole(Run& run)
+{
+    for (const ForeignRegister& described : foreignRegisters())
+        if (described.foreignPayments && belongsTo(described.kept, run))
+            run.company.db.forEach(Query(described.foreign), [&](const Record& document) {
+                requirePaidWhole(run.company, document, *described.foreignPayments);
+            });
 }
 
 int foreignRegisterParts(const Run& run)
