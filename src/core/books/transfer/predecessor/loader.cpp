@@ -268,7 +268,7 @@ struct Derived {
 const Derived derivedFigures[] = {
     {field::zalohakcs, field::zalohacast, "ZalohaKcs", "ZalohaCast", "jako součet odečtených záloh a jejich daně",
      [](const Record& document, const BreakdownFields& in) { return in.readAdvances(document).total(); }},
-    {field::zakladkcs, field::zakladcast, "ZakladKcs", "ZakladCast", "jako částka dokladu s odečtenými zálohami",
+    {field::zakladkcs, field::zakladcast, "ZakladKcs", "ZakladCast", "jako částka dokladu zvýšená o odečtené zálohy",
      [](const Record& document, const BreakdownFields& in) {
          return valueOr(document, in.total) + valueOr(document, in.advances);
      }},
