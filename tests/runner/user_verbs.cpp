@@ -3,6 +3,9 @@
 #include "app/dialogs/frmteplo.h"
 #include "app/shell/main_window.h"
 #include "app/shell/start.h"
+#include "books/transfer/predecessor/importers.h"
+#include "company/keys/transfer.h"
+#include "import/wizard.h"
 #include "runner/screen.h"
 
 #include <QApplication>
@@ -20,6 +23,7 @@
 #include <QWindow>
 #include <QtTest/qtestkeyboard.h>
 #include <QtTest/qtestmouse.h>
+#include <QtTest/qtestsystem.h>
 
 namespace kolt {
 
@@ -30,6 +34,23 @@ void open(World& world, const Step& step)
     Aplikace& app = world.app();
     Screen{world};
     app.guarded([&] { app.oSession.SpustForm(step.words.value(0)); });
+}
+
+/// "run importer LABEL PATH [clean]": runs the settings importer of an earlier version ("Pelmar 9.14") on the
+/// configuration table PATH, prepared as the wizard's OK prepares the current ones, which alone it offers.
+void runImporter(World& world, const Step& step)
+{
+    const QString label = step.words.value(0);
+    const auto& all = predecessor::importers();
+    const auto importer = std::ranges::find(all, label, &predecessor::Importer::label);
+    if (importer == all.end())
+        fail("there is no importer " + label);
+    Aplikace& app = world.app();
+    Screen{world};
+    app.guarded([&] {
+        app.company().oFConfig.set(cVrkConfigZdroje, step.words.value(1)).UlozKonfig();
+        takeOverWith(app, *importer, step.words.value(1), step.words.contains("clean"));
+    });
 }
 
 QAction& actionNamed(const QWidget& menu, const QString& caption)
@@ -83,7 +104,16 @@ void key(World& world, const Step& step)
     const QKeyCombination keys = QKeySequence(step.words.value(0))[0];
     QWidget& focused = Screen(world).focused();
     const QString text = keys.key() == Qt::Key_Space ? " " : "";
+    const QPointer<QWidget> window = focused.window();
     QTest::sendKeyEvent(QTest::Press, &focused, keys.key(), text, keys.keyboardModifiers());
+    // A button reached by its letter shows itself pressed and clicks a moment later: the step waits for the click,
+    // and for what it opens.
+    QPointer<QAbstractButton> clicking;
+    for (QAbstractButton* button : window ? window->findChildren<QAbstractButton*>() : QList<QAbstractButton*>())
+        if (button->isDown())
+            clicking = button;
+    if (clicking && !QTest::qWaitFor([&] { return !clicking || !clicking->isDown(); }))
+        fail("the button that the key reached stays pressed");
 }
 
 void pressKey(QWidget& widget, Qt::Key key)
@@ -291,6 +321,7 @@ void addUserVerbs(Verbs& verbs)
 {
     verbs["start"] = [](World& world, const Step&) { enterCompany(world.program()); };
     verbs["open"] = open;
+    verbs["run importer"] = runImporter;
     verbs["menu"] = menu;
     verbs["press"] = press;
     verbs["right-click"] = rightClick;

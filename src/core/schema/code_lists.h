@@ -74,7 +74,7 @@ KOLT_TABLE(Cisslev, cisslev, CISSLEV, "Přirážky a slevy (dokladové)")
 /// Payment form.
 #define CISUHR(F)                                                                      \
     F(foruhr,    Name(15), "Forma úhrady", Indexed)  /* name, which documents store */ \
-    F(nazev,     Name(40), "Název pro e-shop")       /* name in the e-shop */          \
+    F(nazev,     Name(40), "Název pro Webora")       /* name in the e-shop */          \
     F(doprikazu, Flag,     "Do příkazu k úhradě")    /* offered for payment orders */  \
     F(hotovost,  Flag,     "Hotovostní platba")      /* cash, rounded as cash */       \
     F(spla_vy,   Flag,     "Splatnost = vystavení")  /* due on the day of issue */     \

@@ -18,7 +18,7 @@ namespace {
 
 const QString title = "Načtení dat";
 
-/// The ten versions whose number the settings keep; the earlier ones are chosen anew each time.
+/// The wizard's ten options; a stored number outside them opens the wizard with no version chosen.
 bool isStoredVersion(int option)
 {
     return option >= 1 && option <= 10;
@@ -100,8 +100,7 @@ bool frmPrevod::sourceFits() const
 {
     if (m_path.trimmed().isEmpty())
         return false;
-    // The versions from 9.23 and the earlier ones leave the rest to their importer, and without a version nothing is
-    // read.
+    // The versions from 9.23 leave the rest to their importer, and without a version nothing is read.
     if (m_option < 1 || m_option > 6)
         return true;
     const QFileInfo file(m_path);
@@ -118,21 +117,24 @@ bool frmPrevod::ok()
             "Zdrojová data nebyla nalezena nebo neodpovídají požadovanému formátu. Načtení nebude provedeno.", title);
         return false;
     }
-    Locks locks(m_company.db);
-    predecessor::lockExclusively(locks);
-    const Importer* importer = predecessor::importerOfOption(m_option);
-    if (importer && takeOver(*importer)) {
-        const QString product = importer->product == Product::Pelmar ? "PELMAR" : "LANTRA";
-        m_company.oFConfig.set(cVrkPelmarLantra, product + (m_clean ? "" : "S")).UlozKonfig();
-    }
+    // The wizard hides itself once the run starts, and stays hidden until it closes.
+    if (const Importer* importer = predecessor::importerOfOption(m_option))
+        takeOverWith(oApp, *importer, m_path, m_clean, [this] { hide(); });
     return true;
 }
 
-bool frmPrevod::takeOver(const Importer& importer)
+bool takeOverWith(Aplikace& oApp, const Importer& importer, const QString& path, bool clean,
+                  std::function<void()> starting)
 {
-    // The wizard hides itself once the run starts, and stays hidden until it closes.
-    ImporterRoad road(oApp, importer, m_path, m_clean, [this] { hide(); });
-    return road.run();
+    Company& company = oApp.company();
+    Locks locks(company.db);
+    predecessor::lockExclusively(locks);
+    ImporterRoad road(oApp, importer, path, clean, std::move(starting));
+    if (!road.run())
+        return false;
+    const QString product = importer.product == Product::Pelmar ? "PELMAR" : "LANTRA";
+    company.oFConfig.set(cVrkPelmarLantra, product + (clean ? "" : "S")).UlozKonfig();
+    return true;
 }
 
 } // namespace kolt

@@ -2,6 +2,8 @@
 
 #include "app/dialogs/dialog.h"
 
+#include <functional>
+
 namespace kolt {
 
 namespace predecessor {
@@ -27,9 +29,6 @@ private:
     bool ok() override;
     /// Whether the path may be the configuration table of the chosen version.
     bool sourceFits() const;
-    /// The importer's road; true when the run took the company over.
-    bool takeOver(const predecessor::Importer& importer);
-
     Company& m_company;
     QString m_path;
     /// The stored choice; one outside the ten versions of the settings opens the wizard with no version chosen.
@@ -38,5 +37,12 @@ private:
     bool m_clean = false;
     bool m_taxRecords;
 };
+
+/// What the wizard's OK does with the chosen importer once its path fits: exclusive access to the company's data for
+/// the importer's road, and the source product and the clean flag recorded once the run has taken the company over,
+/// which the answer tells. `starting` is called when the run starts. The wizard offers the current versions alone;
+/// the importers of the earlier ones stand beside them, and no window calls them.
+bool takeOverWith(Aplikace& oApp, const predecessor::Importer& importer, const QString& path, bool clean,
+                  std::function<void()> starting = {});
 
 } // namespace kolt

@@ -15,7 +15,7 @@ setting nVrkZpusobOte 2
 menu "Účetnictví" "Všeobecné účetní doklady"
 expect disabled "Přihrání otevíracích účetních zápisů"
 setting nVrkZpusobOte 1
-page "Všeobecné účetní doklady"
+page "VUD"
 press "Zavření evidence"
 menu "Účetnictví" "Všeobecné účetní doklady"
 press "Přihrání otevíracích účetních zápisů"

@@ -7,11 +7,7 @@ setting dVrkZahaj 1.1.2026
 change predecessor-file $TMP/PEL/CONFIG.DBF
   ver_data
   914
-open prevod
-type "Zadejte cestu ke zdrojovým datům:" $TMP/PEL/CONFIG.DBF
-choose "Pelmar 9.15"
-untick "vyčistit soubory jako při roční závěrce"
-press OK
+run importer "Pelmar 9.15" $TMP/PEL/CONFIG.DBF
 answer "Opravdu si přejete zahájit načítání dat ze systému Pelmar 9.15 ?" Ano
 expect message "Předložená data neodpovídají programu Pelmar 9.15."
 expect windows
@@ -22,19 +18,12 @@ expect setting cVrkPelmarLantra ""
 change predecessor-file $TMP/PEL/CONFIG.DBF
   ver_data TypOrg
   916 sd
-open prevod
-type "Zadejte cestu ke zdrojovým datům:" $TMP/PEL/CONFIG.DBF
-choose "Pelmar 9.16"
-expect "vyčistit soubory jako při roční závěrce" ne
-press OK
+run importer "Pelmar 9.16" $TMP/PEL/CONFIG.DBF
 answer "Opravdu si přejete zahájit načítání dat ze systému Pelmar 9.16 ?" Ne
 expect setting cVrkFirma "Původní firma s.r.o."
 expect setting cVrkPelmarLantra ""
 
-open prevod
-choose "Pelmar 9.16"
-expect "vyčistit soubory jako při roční závěrce" ne
-press OK
+run importer "Pelmar 9.16" $TMP/PEL/CONFIG.DBF
 answer "Opravdu si přejete zahájit načítání dat ze systému Pelmar 9.16 ?" Ano
 expect message "Předložená data jsou data nevýdělečné organizace, tato verze je nepřebírá."
 expect windows
@@ -46,10 +35,7 @@ expect table poh1 doklad
 change predecessor-file $TMP/PEL/CONFIG.DBF
   ver_data
   919
-open prevod
-choose "Pelmar 9.19"
-expect "vyčistit soubory jako při roční závěrce" ne
-press OK
+run importer "Pelmar 9.19" $TMP/PEL/CONFIG.DBF
 answer "Opravdu si přejete zahájit načítání dat ze systému Pelmar 9.19 ?" Ano
 expect message "Předložená data jsou data nevýdělečné organizace, tato verze je nepřebírá."
 expect setting cVrkFirma "Původní firma s.r.o."
@@ -58,10 +44,7 @@ expect setting cVrkFirma "Původní firma s.r.o."
 change predecessor-file $TMP/PEL/CONFIG.DBF
   ver_data
   915
-open prevod
-choose "Pelmar 9.15"
-expect "vyčistit soubory jako při roční závěrce" ne
-press OK
+run importer "Pelmar 9.15" $TMP/PEL/CONFIG.DBF
 answer "Opravdu si přejete zahájit načítání dat ze systému Pelmar 9.15 ?" Ano
 expect message "Po načtení dat zůstaly tyto nesrovnalosti:"
 expect message "Načítání dat bylo ukončeno."
@@ -75,10 +58,7 @@ setting cVrkFirma "Původní firma s.r.o."
 change predecessor-file $TMP/PEL/CONFIG.DBF
   ver_data
   917
-open prevod
-type "Zadejte cestu ke zdrojovým datům:" $TMP/PEL/CONFIG.DBF
-choose "Lantra 9.17"
-press OK
+run importer "Lantra 9.17" $TMP/PEL/CONFIG.DBF clean
 answer "Opravdu si přejete zahájit načítání dat ze systému Lantra 9.17 ?" Ano
 expect message "Po načtení dat zůstaly tyto nesrovnalosti:"
 expect message "Načítání dat bylo ukončeno."

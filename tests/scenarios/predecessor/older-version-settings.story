@@ -12,11 +12,7 @@ setting lVrkAutoBanka 1
 change predecessor-file $TMP/PEL/CONFIG.DBF
   ver_data TypOrg AutoBanka AutoPoklad AutoZapoc dphleas
   915 SD ne ano ano 2
-open prevod
-type "Zadejte cestu ke zdrojovým datům:" $TMP/PEL/CONFIG.DBF
-choose "Pelmar 9.15"
-untick "vyčistit soubory jako při roční závěrce"
-press OK
+run importer "Pelmar 9.15" $TMP/PEL/CONFIG.DBF
 answer "Opravdu si přejete zahájit načítání dat ze systému Pelmar 9.15 ?" Ano
 expect message "Po načtení dat zůstaly tyto nesrovnalosti:"
 expect message "Načítání dat bylo ukončeno."
@@ -33,11 +29,7 @@ expect table zav1 doklad uskut uplat
 change predecessor-file $TMP/PEL/CONFIG.DBF
   ver_data TypOrg
   916 PR
-open prevod
-type "Zadejte cestu ke zdrojovým datům:" $TMP/PEL/CONFIG.DBF
-choose "Pelmar 9.16"
-expect "vyčistit soubory jako při roční závěrce" ne
-press OK
+run importer "Pelmar 9.16" $TMP/PEL/CONFIG.DBF
 answer "Opravdu si přejete zahájit načítání dat ze systému Pelmar 9.16 ?" Ano
 expect message "Po načtení dat zůstaly tyto nesrovnalosti:"
 expect message "Načítání dat bylo ukončeno."
@@ -52,11 +44,7 @@ setting nVrkZpusobOte 1
 change predecessor-file $TMP/PEL/CONFIG.DBF
   ver_data
   917
-open prevod
-type "Zadejte cestu ke zdrojovým datům:" $TMP/PEL/CONFIG.DBF
-choose "Pelmar 9.17"
-expect "vyčistit soubory jako při roční závěrce" ne
-press OK
+run importer "Pelmar 9.17" $TMP/PEL/CONFIG.DBF
 answer "Opravdu si přejete zahájit načítání dat ze systému Pelmar 9.17 ?" Ano
 expect message "Po načtení dat zůstaly tyto nesrovnalosti:"
 expect message "Načítání dat bylo ukončeno."
@@ -81,10 +69,7 @@ setting lVrkAutoBanka 1
 change predecessor-file $TMP/PEL/CONFIG.DBF
   ver_data TypOrg Mutace AutoPoh
   916 SD a ano
-open prevod
-type "Zadejte cestu ke zdrojovým datům:" $TMP/PEL/CONFIG.DBF
-choose "Lantra 9.16"
-press OK
+run importer "Lantra 9.16" $TMP/PEL/CONFIG.DBF clean
 answer "Opravdu si přejete zahájit načítání dat ze systému Lantra 9.16 ?" Ano
 expect message "Po načtení dat zůstaly tyto nesrovnalosti:"
 expect message "Načítání dat bylo ukončeno."
@@ -102,10 +87,7 @@ setting lVrkAutoBanka 1
 change predecessor-file $TMP/PEL/CONFIG.DBF
   ver_data
   917
-open prevod
-type "Zadejte cestu ke zdrojovým datům:" $TMP/PEL/CONFIG.DBF
-choose "Lantra 9.17"
-press OK
+run importer "Lantra 9.17" $TMP/PEL/CONFIG.DBF clean
 answer "Opravdu si přejete zahájit načítání dat ze systému Lantra 9.17 ?" Ano
 expect message "Po načtení dat zůstaly tyto nesrovnalosti:"
 expect message "Načítání dat bylo ukončeno."

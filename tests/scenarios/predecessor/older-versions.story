@@ -1,32 +1,18 @@
-# The wizard offers the predecessor's earlier versions beside the current ones. Each takes over the folder that its own
-# version wrote: it asks under its version's name, runs the transfer, records the kind of source and the start date,
-# and closes with the reminders of its version: the check of the settings and number series, and then the stock import
-# under the name that its release gave it; the Lantra versions before 9.19 have no stock reminder.
+# The importers of the predecessor's earlier versions stand beside the current ones, though no window offers them.
+# Each takes over the folder that its own version wrote: it asks under its version's name, runs the transfer, records
+# the kind of source and the start date, and closes with the reminders of its version: the check of the settings and
+# number series, and then the stock import under the name that its release gave it; the Lantra versions before 9.19
+# have no stock reminder.
 include pelmar-company.steps
 setting dVrkZahaj 1.1.2026
 # Each Lantra run goes into a company of its own: it keeps the cash book and the bank statements of the company, here
 # those of the Pelmar run before it, beside the cash desks and bank accounts that it loads anew.
 
-# The earlier versions stand in the wizard beside the current ones.
-open prevod
-expect shown "Zdrojová data jsou ve formátu:"
-choose "Lantra 9.14"
-expect "vyčistit soubory jako při roční závěrce" ano
-expect disabled "vyčistit soubory jako při roční závěrce"
-choose "Pelmar 9.19"
-expect enabled "vyčistit soubory jako při roční závěrce"
-screenshot predecessor-wizard-older-versions
-press Storno
-
 change predecessor-file $TMP/PEL/CONFIG.DBF
   ver_data
   914
 setting cVrkPelmarLantra ""
-open prevod
-type "Zadejte cestu ke zdrojovým datům:" $TMP/PEL/CONFIG.DBF
-choose "Pelmar 9.14"
-untick "vyčistit soubory jako při roční závěrce"
-press OK
+run importer "Pelmar 9.14" $TMP/PEL/CONFIG.DBF
 answer "Opravdu si přejete zahájit načítání dat ze systému Pelmar 9.14 ?" Ano
 expect message "Po načtení dat zůstaly tyto nesrovnalosti:"
 expect message "Načítání dat bylo ukončeno. Nezapomeňte nyní provést kontrolu nastavení základní konfigurace a nastavení správných číselných řad a čítačů pro jednotlivé druhy dokladů."
@@ -41,12 +27,7 @@ change predecessor-file $TMP/PEL/CONFIG.DBF
   914
 setting cVrkPelmarLantra ""
 company
-open prevod
-type "Zadejte cestu ke zdrojovým datům:" $TMP/PEL/CONFIG.DBF
-choose "Lantra 9.14"
-expect "vyčistit soubory jako při roční závěrce" ano
-expect disabled "vyčistit soubory jako při roční závěrce"
-press OK
+run importer "Lantra 9.14" $TMP/PEL/CONFIG.DBF clean
 answer "Opravdu si přejete zahájit načítání dat ze systému Lantra 9.14 ?" Ano
 expect message "Po načtení dat zůstaly tyto nesrovnalosti:"
 expect message "Načítání dat bylo ukončeno. Nezapomeňte nyní provést kontrolu nastavení základní konfigurace a nastavení správných číselných řad a čítačů pro jednotlivé druhy dokladů."
@@ -59,11 +40,7 @@ change predecessor-file $TMP/PEL/CONFIG.DBF
   ver_data
   915
 setting cVrkPelmarLantra ""
-open prevod
-type "Zadejte cestu ke zdrojovým datům:" $TMP/PEL/CONFIG.DBF
-choose "Pelmar 9.15"
-expect "vyčistit soubory jako při roční závěrce" ne
-press OK
+run importer "Pelmar 9.15" $TMP/PEL/CONFIG.DBF
 answer "Opravdu si přejete zahájit načítání dat ze systému Pelmar 9.15 ?" Ano
 expect message "Po načtení dat zůstaly tyto nesrovnalosti:"
 expect message "Načítání dat bylo ukončeno. Nezapomeňte nyní provést kontrolu nastavení základní konfigurace a nastavení správných číselných řad a čítačů pro jednotlivé druhy dokladů."
@@ -78,12 +55,7 @@ change predecessor-file $TMP/PEL/CONFIG.DBF
   915
 setting cVrkPelmarLantra ""
 company
-open prevod
-type "Zadejte cestu ke zdrojovým datům:" $TMP/PEL/CONFIG.DBF
-choose "Lantra 9.15"
-expect "vyčistit soubory jako při roční závěrce" ano
-expect disabled "vyčistit soubory jako při roční závěrce"
-press OK
+run importer "Lantra 9.15" $TMP/PEL/CONFIG.DBF clean
 answer "Opravdu si přejete zahájit načítání dat ze systému Lantra 9.15 ?" Ano
 expect message "Po načtení dat zůstaly tyto nesrovnalosti:"
 expect message "Načítání dat bylo ukončeno. Nezapomeňte nyní provést kontrolu nastavení základní konfigurace a nastavení správných číselných řad a čítačů pro jednotlivé druhy dokladů."
@@ -96,11 +68,7 @@ change predecessor-file $TMP/PEL/CONFIG.DBF
   ver_data
   916
 setting cVrkPelmarLantra ""
-open prevod
-type "Zadejte cestu ke zdrojovým datům:" $TMP/PEL/CONFIG.DBF
-choose "Pelmar 9.16"
-expect "vyčistit soubory jako při roční závěrce" ne
-press OK
+run importer "Pelmar 9.16" $TMP/PEL/CONFIG.DBF
 answer "Opravdu si přejete zahájit načítání dat ze systému Pelmar 9.16 ?" Ano
 expect message "Po načtení dat zůstaly tyto nesrovnalosti:"
 expect message "Načítání dat bylo ukončeno. Nezapomeňte nyní provést kontrolu nastavení základní konfigurace a nastavení správných číselných řad a čítačů pro jednotlivé druhy dokladů."
@@ -115,12 +83,7 @@ change predecessor-file $TMP/PEL/CONFIG.DBF
   916
 setting cVrkPelmarLantra ""
 company
-open prevod
-type "Zadejte cestu ke zdrojovým datům:" $TMP/PEL/CONFIG.DBF
-choose "Lantra 9.16"
-expect "vyčistit soubory jako při roční závěrce" ano
-expect disabled "vyčistit soubory jako při roční závěrce"
-press OK
+run importer "Lantra 9.16" $TMP/PEL/CONFIG.DBF clean
 answer "Opravdu si přejete zahájit načítání dat ze systému Lantra 9.16 ?" Ano
 expect message "Po načtení dat zůstaly tyto nesrovnalosti:"
 expect message "Načítání dat bylo ukončeno. Nezapomeňte nyní provést kontrolu nastavení základní konfigurace a nastavení správných číselných řad a čítačů pro jednotlivé druhy dokladů."
@@ -133,11 +96,7 @@ change predecessor-file $TMP/PEL/CONFIG.DBF
   ver_data
   917
 setting cVrkPelmarLantra ""
-open prevod
-type "Zadejte cestu ke zdrojovým datům:" $TMP/PEL/CONFIG.DBF
-choose "Pelmar 9.17"
-expect "vyčistit soubory jako při roční závěrce" ne
-press OK
+run importer "Pelmar 9.17" $TMP/PEL/CONFIG.DBF
 answer "Opravdu si přejete zahájit načítání dat ze systému Pelmar 9.17 ?" Ano
 expect message "Po načtení dat zůstaly tyto nesrovnalosti:"
 expect message "Načítání dat bylo ukončeno. Nezapomeňte nyní provést kontrolu nastavení základní konfigurace a nastavení správných číselných řad a čítačů pro jednotlivé druhy dokladů."
@@ -152,12 +111,7 @@ change predecessor-file $TMP/PEL/CONFIG.DBF
   917
 setting cVrkPelmarLantra ""
 company
-open prevod
-type "Zadejte cestu ke zdrojovým datům:" $TMP/PEL/CONFIG.DBF
-choose "Lantra 9.17"
-expect "vyčistit soubory jako při roční závěrce" ano
-expect disabled "vyčistit soubory jako při roční závěrce"
-press OK
+run importer "Lantra 9.17" $TMP/PEL/CONFIG.DBF clean
 answer "Opravdu si přejete zahájit načítání dat ze systému Lantra 9.17 ?" Ano
 expect message "Po načtení dat zůstaly tyto nesrovnalosti:"
 expect message "Načítání dat bylo ukončeno. Nezapomeňte nyní provést kontrolu nastavení základní konfigurace a nastavení správných číselných řad a čítačů pro jednotlivé druhy dokladů."
@@ -170,11 +124,7 @@ change predecessor-file $TMP/PEL/CONFIG.DBF
   ver_data
   918
 setting cVrkPelmarLantra ""
-open prevod
-type "Zadejte cestu ke zdrojovým datům:" $TMP/PEL/CONFIG.DBF
-choose "Pelmar 9.18"
-expect "vyčistit soubory jako při roční závěrce" ne
-press OK
+run importer "Pelmar 9.18" $TMP/PEL/CONFIG.DBF
 answer "Opravdu si přejete zahájit načítání dat ze systému Pelmar 9.18 ?" Ano
 expect message "Po načtení dat zůstaly tyto nesrovnalosti:"
 expect message "Načítání dat bylo ukončeno. Nezapomeňte nyní provést kontrolu nastavení základní konfigurace a nastavení správných číselných řad a čítačů pro jednotlivé druhy dokladů."
@@ -189,12 +139,7 @@ change predecessor-file $TMP/PEL/CONFIG.DBF
   918
 setting cVrkPelmarLantra ""
 company
-open prevod
-type "Zadejte cestu ke zdrojovým datům:" $TMP/PEL/CONFIG.DBF
-choose "Lantra 9.18"
-expect "vyčistit soubory jako při roční závěrce" ano
-expect disabled "vyčistit soubory jako při roční závěrce"
-press OK
+run importer "Lantra 9.18" $TMP/PEL/CONFIG.DBF clean
 answer "Opravdu si přejete zahájit načítání dat ze systému Lantra 9.18 ?" Ano
 expect message "Po načtení dat zůstaly tyto nesrovnalosti:"
 expect message "Načítání dat bylo ukončeno. Nezapomeňte nyní provést kontrolu nastavení základní konfigurace a nastavení správných číselných řad a čítačů pro jednotlivé druhy dokladů."
@@ -207,11 +152,7 @@ change predecessor-file $TMP/PEL/CONFIG.DBF
   ver_data
   919
 setting cVrkPelmarLantra ""
-open prevod
-type "Zadejte cestu ke zdrojovým datům:" $TMP/PEL/CONFIG.DBF
-choose "Pelmar 9.19"
-expect "vyčistit soubory jako při roční závěrce" ne
-press OK
+run importer "Pelmar 9.19" $TMP/PEL/CONFIG.DBF
 answer "Opravdu si přejete zahájit načítání dat ze systému Pelmar 9.19 ?" Ano
 expect message "Po načtení dat zůstaly tyto nesrovnalosti:"
 expect message "Načítání dat bylo ukončeno. Nezapomeňte nyní provést kontrolu nastavení základní konfigurace a nastavení správných číselných řad a čítačů pro jednotlivé druhy dokladů."
@@ -226,12 +167,7 @@ change predecessor-file $TMP/PEL/CONFIG.DBF
   919
 setting cVrkPelmarLantra ""
 company
-open prevod
-type "Zadejte cestu ke zdrojovým datům:" $TMP/PEL/CONFIG.DBF
-choose "Lantra 9.19"
-expect "vyčistit soubory jako při roční závěrce" ano
-expect disabled "vyčistit soubory jako při roční závěrce"
-press OK
+run importer "Lantra 9.19" $TMP/PEL/CONFIG.DBF clean
 answer "Opravdu si přejete zahájit načítání dat ze systému Lantra 9.19 ?" Ano
 expect message "Po načtení dat zůstaly tyto nesrovnalosti:"
 expect message "Načítání dat bylo ukončeno. Nezapomeňte nyní provést kontrolu nastavení základní konfigurace a nastavení správných číselných řad a čítačů pro jednotlivé druhy dokladů."

@@ -521,6 +521,7 @@ struct FilesTotalsIn {
     Breakdown remaining; ///< the bases less the deducted advances, and the tax charged on them
     Breakdown advances;
     Decimal rounding;
+    Decimal roundingInBase; ///< the part of the zero-rate base that is the rounding of the total
     Decimal total;
 };
 
@@ -545,8 +546,10 @@ std::optional<FilesTotalsIn> filesTotalsIn(const ReceivedDocument::Sums& sums, c
     }
     kept.remaining.base[untaxed] -= sums.paidDeposits;
     kept.advances.base[untaxed] += sums.paidDeposits;
-    if (roundingInBreakdown)
+    if (roundingInBreakdown) {
         kept.remaining.base[Slot::Zero] += sums.rounding;
+        kept.roundingInBase = sums.rounding;
+    }
     const Decimal total = kept.remaining.total() + (roundingInBreakdown ? Decimal() : sums.rounding);
     if (total != sums.payable)
         return std::nullopt;
@@ -581,8 +584,8 @@ std::optional<FilesTotals> filesTotals(Company& company, const ReceivedDocument&
     return FilesTotals{*home, *document};
 }
 
-/// Writes the file's breakdown and totals over those that the rows gave; what the file's tax and bases differ from
-/// the rows' is their rounding.
+/// Writes the file's breakdown and totals over those that the rows gave; what the file's taxes and bases differ from
+/// the rows' stands as their rounding parts.
 void keepFilesTotals(Record& header, const FilesTotals& kept)
 {
     const auto keep = [&](const BreakdownFields& fields, const FilesTotalsIn& file) {
@@ -607,10 +610,25 @@ void keepFilesTotals(Record& header, const FilesTotals& kept)
     header.set(field::zbyvac, header[field::castka] - header[field::zaplcastka]);
 }
 
+/// Whether the bases of the rows are other than those of the file's breakdown, beyond the rounding of its total: more
+/// than the sender's rounding of its taxes parts them. The zero-rate lines and the exempt ones count as one.
+bool basesDiffer(const SlotAmounts& rows, const FilesTotalsIn& file)
+{
+    SlotAmounts lines = file.remaining.base;
+    for (const Slot slot : allSlots)
+        lines[slot] += file.advances.base[slot];
+    lines[Slot::Zero] -= file.roundingInBase;
+    for (const Slot slot : taxedSlots)
+        if (rows[slot] != lines[slot])
+            return true;
+    return rows[Slot::Zero] + rows[Slot::Exempt] != lines[Slot::Zero] + lines[Slot::Exempt];
+}
+
 /// The amount to pay that the rows give must be the file's: an invoice is never stored with totals of its own
 /// making that the sender did not bill. A file that rounds its amount to pay where the company's settings would not
 /// keeps its rounding as a row of its own. Where the rows miss the file's amount otherwise, the invoice keeps the
-/// breakdown and totals of the file, in `kept`, where they add up.
+/// breakdown and totals of the file, in `kept`, where they add up to its amount to pay; only a file whose breakdown
+/// does not is refused.
 QStringList refusedTotals(Company& company, const InvoiceProfile& profile, const ReceivedDocument& read,
                           const Record& header, Records& rows, CodeReadings& codes, std::optional<FilesTotals>& kept)
 {
@@ -648,22 +666,12 @@ QStringList refusedTotals(Company& company, const InvoiceProfile& profile, const
             return {};
         rows.pop_back();
     }
-    // An invoice, not an advance invoice, whose file's breakdown adds up and taxes the bases of its rows keeps it as
-    // the sender worked it out, to the heller of each tax.
+    // An invoice, not an advance invoice, whose file's breakdown adds up to its amount to pay keeps it as the sender
+    // worked it out, whatever its rows give.
     if (&profile == &issuedInvoiceProfile())
         if (std::optional<FilesTotals> file = filesTotals(company, read, header)) {
-            const Breakdown fromRows = fields.read(totalled(company, profile, header, rows, codes));
-            const FilesTotalsIn& inCurrency = foreign ? file->document : file->home;
-            const auto taxesRows = [&] {
-                for (const Slot slot : {Slot::Reduced, Slot::Basic, Slot::SecondReduced})
-                    if (inCurrency.remaining.base[slot] + inCurrency.advances.base[slot] != fromRows.base[slot])
-                        return false;
-                return true;
-            };
-            if (taxesRows()) {
-                kept = std::move(file);
-                return {};
-            }
+            kept = std::move(file);
+            return {};
         }
     if (roundedAsFile) {
         return {QString("Soubor zaokrouhluje částku k úhradě o %1 %3, nastavení firmy o %2 %3. Takovou fakturu "
@@ -677,6 +685,26 @@ QStringList refusedTotals(Company& company, const InvoiceProfile& profile, const
 
 void appendIssuedDocument(Company& company, const InvoiceProfile& profile, ReceivedDocument& read,
                           const InvoiceImportOptions& options, const QString& sourceName, ImportedDocument& result);
+
+/// Tells the log of an invoice that keeps its file's totals where its rows give other bases: `summed`, the header as
+/// its rows total it.
+void noteRowsApart(const ReceivedDocument& read, const Record& summed, const FilesTotals& kept,
+                   ImportedDocument& result)
+{
+    const bool foreign = read.document.isForeign;
+    const BreakdownFields& fields = foreign ? inDocumentCurrency : inHomeCurrency;
+    const FilesTotalsIn& file = foreign ? kept.document : kept.home;
+    // The rows' bases without the company's own rounding of their total.
+    SlotAmounts rows = fields.base.read(summed);
+    const SlotAmounts rounding = fields.baseCorrection.read(summed);
+    for (const Slot slot : allSlots)
+        rows[slot] -= rounding[slot];
+    if (!basesDiffer(rows, file))
+        return;
+    result.notes << QString("Řádky faktury dávají k úhradě %1 %3, soubor uvádí %2 %3; faktura má rozpis DPH a součty "
+                            "souboru.") // for the log alone
+                        .arg(summed[fields.total].toCzech(2), file.total.toCzech(2), summed[field::mena]);
+}
 
 /// A file's rounding that the company would not make stands as a row at the zero rate; the invoice still names it as
 /// its rounding, and as the part of its zero-rate base that is rounding, as it names a rounding of the company's own.
@@ -824,8 +852,10 @@ void appendIssuedDocument(Company& company, const InvoiceProfile& profile, Recei
     // An invoice that its deducted advances settle comes as paid.
     if (isInvoice) {
         Record summed = totalled(company, profile, header, rows, codes);
-        if (filesOwn)
+        if (filesOwn) {
+            noteRowsApart(read, summed, *filesOwn, result);
             keepFilesTotals(summed, *filesOwn);
+        }
         header.set(Poh1::zaplaceno, isSettled(company, summed));
     }
     const QString customer = header[Poh1::icoodb];

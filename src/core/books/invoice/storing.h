@@ -85,8 +85,8 @@ struct InvoiceSaving {
     /// register's steps, which the program that issued it took; unlike one from a package it is posted as it is
     /// written. Its rows are written in place: where the save fails, they are left as far as it came.
     bool fromOutside = false;
-    /// Of one from outside whose file gives its own breakdown and totals, which its rows do not give to the heller:
-    /// once its header is summed from its rows, it takes them as the file has them.
+    /// Of one from outside whose file gives its own breakdown and totals, which its rows do not give: once its header
+    /// is summed from its rows, it takes them as the file has them.
     std::function<void(Record& header)> keepsFilesTotals;
     /// The card of the partner whom a new invoice names, as the caller has read it within its transaction: the save
     /// locks him by its id rather than look him up again. None where the caller has not read him, or found no card.

@@ -72,6 +72,7 @@ CodeListEditor::CodeListEditor(Aplikace& oApp, CodeList description)
         cPristup = list.payrollArea;
     pickerArea = "";
     pickerCaption = list.pickerCaption;
+    shortCaption = list.shortCaption;
     sortBy(list.key.value_or(idColumn));
     showTools({Tool::copydok, Tool::tisk});
     if (!list.exported.empty())

@@ -17,6 +17,8 @@ struct CodeList {
     QString payrollArea;
     /// The table's own when empty.
     QString caption;
+    /// What its tab among the open windows reads, where not the caption.
+    QString shortCaption;
     QString pickerCaption = "Vyhledejte:";
 
     /// What the list is sorted and picked by.

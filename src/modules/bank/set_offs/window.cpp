@@ -143,7 +143,7 @@ Options paidRegisters(const frmZap1& editor)
 Item pairingGroup(frmZap1& editor)
 {
     return Group{"Předpárování dle variabilního symbolu", Form{
-        symbolField(editor, On::Header),
+        symbolField(editor, On::Header, "Variab.symbol"),
         searchButtonsOf(editor),
         pairedTick(editor, On::Header),
         field("s evidencí", field::sparevid).options([&editor] { return paidRegisters(editor); }),

@@ -31,6 +31,9 @@ namespace kolt {
 
 namespace {
 
+/// A page of a document with none to show, as in an empty register.
+const QString noInvoiceToPrint = "Nemohu najít fakturu k tisku!";
+
 ListReport invoiceList(const frmPoh1& editor, const QString& title = {})
 {
     const InvoiceProfile& profile = editor.invoice.profile;
@@ -66,7 +69,7 @@ void frmPoh1::tisk()
     if (view().isOnOverview())
         return DlgTisk(oApp, invoiceList(*this));
     if (!hasRecord())
-        return;
+        return oMsg.Info(noInvoiceToPrint, "Tisk faktury");
     InvoicePrint print = pre_fakt(company, header);
     print.lVrkTiskNenu = false; // the quick print leaves out no row; only the print options may
     printInvoice(print, print.lVrkTiskFvy && !invoice.textova() && header[field::zakazka].isEmpty() &&
@@ -78,7 +81,7 @@ void frmPoh1::tiskr()
     if (view().isOnOverview())
         return ReportMenu(oApp, {invoiceList(*this), byCustomer(*this)});
     if (!hasRecord())
-        return;
+        return oMsg.Info(noInvoiceToPrint, "Tisk faktury");
     InvoicePrint print = pre_fakt(company, header);
     if (Dlg_Fak(oApp, optionsRequest(company, header), print))
         printInvoice(print, print.lVrkTiskFvy && !invoice.textova() && invoice.profile.issuesStock);

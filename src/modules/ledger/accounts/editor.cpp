@@ -42,6 +42,7 @@ frmUct1::frmUct1(Aplikace& oApp)
       openingCredit(opensByBalances ? Uct1::dpoc : Uct1::dote)
 {
     pickerCaption = "Vyhledejte účet:";
+    shortCaption = "SOUB.UC";
     sortBy(Uct1::ucet);
     showTools({Tool::copydok, Tool::suma, Tool::tisk, Tool::tiskr, Tool::exdat});
     offerTransfer(transfers::accounts());

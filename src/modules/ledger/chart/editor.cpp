@@ -33,6 +33,7 @@ frmUctOsn::frmUctOsn(Aplikace& oApp)
 {
     pickerArea = "";
     pickerCaption = "Vyhledejte účet:";
+    shortCaption = "UČT.OSN.";
     deleteQuestion = "Tento účet bude vymazán i v souboru účtů. Přejete si pokračovat?";
     deleteTitle = "Výmaz účtu";
     sortBy(Uctosn::ucet);

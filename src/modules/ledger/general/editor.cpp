@@ -22,6 +22,7 @@ frmUct5::frmUct5(Aplikace& oApp, bool archive)
 {
     if (company[lVrkDanEvid])
         caption = generalDocumentsTitle(company);
+    shortCaption = company[lVrkDanEvid] ? "NO" : "VUD";
     showTools({Tool::suma, Tool::tisk, Tool::tiskr, Tool::exdat});
     offerTransfer(transfers::generalDocuments(), archive);
     noun = nouns::doklad;

@@ -19,6 +19,7 @@ frmUct2::frmUct2(Aplikace& oApp, bool archive)
               archive ? Uct2c::table() : Uct2::table(), "Uct"),
       ArchivData(archive), lines(ownRows(archive ? Uct2rc::table() : Uct2r::table())), m_last(*this, {Uct2::druh})
 {
+    shortCaption = "UD.DOK";
     opensOnLast = true;
     showTools({Tool::suma, Tool::tisk, Tool::tiskr, Tool::exdat});
     offerTransfer(archive ? transfers::archiveJournal() : transfers::journal(), archive);

@@ -18,6 +18,7 @@ frmCisDokl::frmCisDokl(Aplikace& oApp)
 {
     pickerArea = "";
     pickerCaption = "Vyhledejte druh dokladu:";
+    shortCaption = "DOKL.ŘADA";
     sortBy(Cisdokl::druh);
     showTools({Tool::copydok, Tool::tisk, Tool::exdat});
     noun = nouns::zapis.inRegister("číselníku");

@@ -41,6 +41,7 @@ CodeList cispsc()
         .table = &Cispsc::table(),
         .area = "CisZakl",
         .payrollArea = "CisMzd",
+        .shortCaption = "ČIS.PSČ",
         .pickerCaption = "Vyhledejte místo:",
         .key = Cispsc::misto,
         .emptyKey = noPlace,

@@ -52,6 +52,7 @@ CodeList description()
         .table = &Cisrady::table(),
         .area = "CisZakl",
         .payrollArea = "CisJine",
+        .shortCaption = "ČIS.ŘADY",
         .pickerCaption = "Vyhledejte číselnou řadu:",
         .key = Cisrady::cisrada,
         .emptyKey = "Kód číselné řady musí být vyplněn!",

@@ -61,6 +61,13 @@ protected:
                                    "FA_20260310_120000.ISDOC");
     }
 
+    /// Imports a file that no schema checks.
+    ImportedDocument importUnchecked(const QByteArray& content)
+    {
+        return importIssuedInvoice(company, readIsdocFile(content, IsdocSchemas(QString()), issuedInvoiceFields()),
+                                   options, "F.ISDOC");
+    }
+
     /// The file of an invoice that was stored and exported, and then deleted, as another company would send it.
     QByteArray exportedAway(const Record& header, Records rows = {row()}, IsdocVersion version = IsdocVersion::V6_0_1)
     {
@@ -294,10 +301,6 @@ TEST_F(IsdocImport, ANewCustomerGetsTheFilesAddressAndContactAndAKnownOneOnlyWhe
             .arg(number, ico, street)
             .toUtf8();
     };
-    const auto importUnchecked = [&](const QByteArray& content) {
-        return importIssuedInvoice(company, readIsdocFile(content, IsdocSchemas(QString()), issuedInvoiceFields()),
-                                   options, "F.ISDOC");
-    };
     company.oFConfig.set(nvrkcs_default, 3);
     ASSERT_EQ(importUnchecked(file("FV26201", "45274649", "Lidická")).refused, QStringList());
     const Record added = db.first(Cisico::ico == "45274649").value();
@@ -335,10 +338,6 @@ TEST_F(IsdocImport, TheBuyerOfAKnownCustomerIsHisSecondAddressAndContactOnlyWher
             .arg(number)
             .toUtf8();
     };
-    const auto importUnchecked = [&](const QByteArray& content) {
-        return importIssuedInvoice(company, readIsdocFile(content, IsdocSchemas(QString()), issuedInvoiceFields()),
-                                   options, "F.ISDOC");
-    };
     const Id known = db.first(Cisico::ico == "25063677").value().id();
     const auto seatAndContacts = [&] {
         const Record card = db.find(Cisico::table(), known).value();
@@ -370,8 +369,7 @@ TEST_F(IsdocImport, APaymentFormLongerThanTheFieldIsTheCodeListsFormOfTheSameMea
 <PaymentMeans><Payment><PaymentMeansCode>97</PaymentMeansCode></Payment></PaymentMeans></Invoice>)")
                                     .arg(number)
                                     .toUtf8();
-        return importIssuedInvoice(company, readIsdocFile(file, IsdocSchemas(QString()), issuedInvoiceFields()),
-                                   options, "F.ISDOC");
+        return importUnchecked(file);
     };
     EXPECT_EQ(import("FV26231").refused,
               QStringList("Faktura FV26231 se hradí formou „Clearing mezi partnery“, jejíž název faktura nepojme celý "
@@ -425,10 +423,6 @@ TEST_F(IsdocImport, TheRoundingOfTheTotalJoinsARealZeroRateBase)
             .arg(number, zeroRated, rounding, payable)
             .toUtf8();
     };
-    const auto importUnchecked = [&](const QByteArray& content) {
-        return importIssuedInvoice(company, readIsdocFile(content, IsdocSchemas(QString()), issuedInvoiceFields()),
-                                   options, "F.ISDOC");
-    };
     const auto rowsOf = [&](const Record& invoice) {
         return db.select(Query(Poh1r::id_hlava == invoice.id()).orderBy(Poh1r::pc));
     };
@@ -460,6 +454,43 @@ TEST_F(IsdocImport, TheRoundingOfTheTotalJoinsARealZeroRateBase)
                           "fakturu pořiďte prosím ručně, nebo upravte zaokrouhlení faktur v nastavení."});
 }
 
+TEST_F(IsdocImport, AnInvoiceKeepsTheBreakdownOfItsFileWhateverItsRowsGiveWhereTheBreakdownMakesItsAmountToPay)
+{
+    // One line of 900 at 21 %, and a breakdown of the file's own making.
+    const auto file = [](const QString& number, const QString& base, const QString& tax, const QString& payable) {
+        return QString(R"(<Invoice xmlns="http://isdoc.cz/namespace/2013" version="6.0.1">
+<DocumentType>1</DocumentType><ID>%1</ID><IssueDate>2026-03-09</IssueDate><TaxPointDate>2026-03-09</TaxPointDate>
+<InvoiceLines>
+<InvoiceLine><InvoicedQuantity>1</InvoicedQuantity><LineExtensionAmount>900</LineExtensionAmount><UnitPrice>900</UnitPrice><ClassifiedTaxCategory><Percent>21</Percent></ClassifiedTaxCategory></InvoiceLine>
+</InvoiceLines>
+<TaxTotal><TaxSubTotal><TaxableAmount>%2</TaxableAmount><TaxAmount>%3</TaxAmount><TaxCategory><Percent>21</Percent></TaxCategory></TaxSubTotal></TaxTotal>
+<LegalMonetaryTotal><PayableAmount>%4</PayableAmount></LegalMonetaryTotal>
+</Invoice>)")
+            .arg(number, base, tax, payable)
+            .toUtf8();
+    };
+
+    const ImportedDocument imported = importUnchecked(file("FV26311", "1000", "210", "1210"));
+    ASSERT_EQ(imported.refused, QStringList());
+    EXPECT_EQ(imported.notes,
+              QStringList{"Řádky faktury dávají k úhradě 1\u00a0089,00 CZK, soubor uvádí 1\u00a0210,00 CZK; "
+                          "faktura má rozpis DPH a součty souboru."});
+    const Record back = stored(imported);
+    for (const BreakdownFields* in : {&inHomeCurrency, &inDocumentCurrency}) {
+        EXPECT_EQ(back[in->base[Slot::Basic]], 1000);
+        EXPECT_EQ(back[in->tax[Slot::Basic]], 210);
+        EXPECT_EQ(back[in->baseCorrection[Slot::Basic]], 100); // what the rows do not give
+        EXPECT_EQ(back[in->total], 1210);
+    }
+    EXPECT_EQ(back[Poh1::zbyva], 1210);
+    EXPECT_EQ(db.first(Poh1r::id_hlava == back.id()).value()[Poh1r::kcs], 900);
+    EXPECT_EQ(violatedInvariants(company).join('\n').toStdString(), "");
+
+    // A breakdown that does not make the file's own amount to pay leaves nothing sound to keep.
+    EXPECT_EQ(importUnchecked(file("FV26312", "1000", "210", "1300")).refused,
+              QStringList{"Řádky faktury dávají k úhradě 1\u00a0089,00 CZK, soubor však uvádí 1\u00a0300,00 CZK."});
+}
+
 TEST_F(IsdocImport, TheTaxAdvancesThatAnInvoiceDeductsAreDrawnWithItOrNotAtAll)
 {
     const auto file = [](const QString& number, const QString& advance) {
@@ -478,10 +509,6 @@ TEST_F(IsdocImport, TheTaxAdvancesThatAnInvoiceDeductsAreDrawnWithItOrNotAtAll)
 <LegalMonetaryTotal><PayableAmount>1210</PayableAmount></LegalMonetaryTotal></Invoice>)")
             .arg(number, advance)
             .toUtf8();
-    };
-    const auto importUnchecked = [&](const QByteArray& content) {
-        return importIssuedInvoice(company, readIsdocFile(content, IsdocSchemas(QString()), issuedInvoiceFields()),
-                                   options, "F.ISDOC");
     };
     const Id advance = db.insert(Record(Danzal::table())
                                      .set(Danzal::doklad, "DZ26001")

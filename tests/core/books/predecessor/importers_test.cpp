@@ -86,17 +86,16 @@ TEST(PredecessorImporters, EachVersionTestsItsDataAsItsReleaseDid)
               "Uživatelská data nejsou v požadované verzi. Načtení nebude provedeno.");
 }
 
-TEST(PredecessorImporters, TheWizardOffersTheCurrentVersionsInTurnThenTheEarlierOnes)
+TEST(PredecessorImporters, TheWizardOffersTheCurrentVersionsInTurnAndNoEarlierOne)
 {
     QStringList labels;
-    for (int option = 1; option <= 22; ++option)
+    for (int option = 1; option <= 10; ++option)
         labels << importerOfOption(option)->label;
     EXPECT_EQ(labels.join(", "), "PELMAR 9.20, LANTRA 9.20, PELMAR 9.21, LANTRA 9.21, PELMAR 9.22, LANTRA 9.22, "
-                                 "PELMAR 9.23, LANTRA 9.23, PELMAR 9.24, LANTRA 9.24, "
-                                 "Pelmar 9.14, Lantra 9.14, Pelmar 9.15, Lantra 9.15, Pelmar 9.16, Lantra 9.16, "
-                                 "Pelmar 9.17, Lantra 9.17, Pelmar 9.18, Lantra 9.18, Pelmar 9.19, Lantra 9.19");
-    EXPECT_FALSE(importerOfOption(23));
+                                 "PELMAR 9.23, LANTRA 9.23, PELMAR 9.24, LANTRA 9.24");
+    EXPECT_FALSE(importerOfOption(11));
     EXPECT_FALSE(findImporter(Product::Pelmar, 913)->option);
+    EXPECT_FALSE(findImporter(Product::Lantra, 919)->option);
     EXPECT_TRUE(findImporter(Product::Payroll, 911)->stub);
 }
 

@@ -15,8 +15,6 @@ const std::vector<Product> both{Product::Pelmar, Product::Lantra};
 constexpr Version first = 902;
 constexpr Version current = 920;
 constexpr Version last = 924;
-/// The earliest release that the wizard offers.
-constexpr Version firstOffered = 914;
 
 QString productWord(Product product, bool capitals)
 {
@@ -101,15 +99,9 @@ std::vector<Importer> allImporters()
             all.push_back(currentImporter(product, version, option++));
     for (const Version version : {902, 904, 905, 906, 907, 908})
         all.push_back(earlierImporter(Product::Pelmar, version));
-    for (Version version = 911; version < firstOffered; ++version)
+    for (Version version = 911; version < current; ++version)
         for (const Product product : both)
             all.push_back(earlierImporter(product, version));
-    // The releases from 9.14 on are offered too, numbered after the current ones and in pairs as those are.
-    for (Version version = firstOffered; version < current; ++version)
-        for (const Product product : both) {
-            all.push_back(earlierImporter(product, version));
-            all.back().option = option++;
-        }
     for (const Version version : {906, 907, 908})
         all.push_back(stub(Product::Lantra, version));
     for (const Version version : {906, 907, 908, 911})

@@ -41,7 +41,7 @@ struct Importer {
     ClosingWords closing = ClosingWords::CheckAndStock;
     /// The release of the stock import that the closing words name.
     QString stockImport;
-    /// The wizard's option that runs it; 0 for the early versions and the stubs, which no window offers.
+    /// The wizard's option that runs it; 0 for the earlier versions and the stubs, which no window offers.
     int option = 0;
     /// An entry that only tests the chosen file and says that the import will come.
     bool stub = false;
