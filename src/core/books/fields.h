@@ -169,8 +169,8 @@ struct field {
                                      zaklad22{"zaklad22"}, zaklad3{"zaklad3"}, dan5{"dan5"}, dan22{"dan22"},
                                      dan3{"dan3"}, zaklad5c{"zaklad5c"}, zaklad22c{"zaklad22c"},
                                      zaklad3c{"zaklad3c"}, dan3c{"dan3c"};
-    static constexpr Column<Decimal> zalohakcs{"zalohakcs"}, zalohaosv{"zalohaosv"}, zaloha0{"zaloha0"},
-                                     zaloha5{"zaloha5"}, zaloha22{"zaloha22"}, zaloha3{"zaloha3"},
+    static constexpr Column<Decimal> zalohakcs{"zalohakcs"}, zalohacast{"zalohacast"}, zalohaosv{"zalohaosv"},
+                                     zaloha0{"zaloha0"}, zaloha5{"zaloha5"}, zaloha22{"zaloha22"}, zaloha3{"zaloha3"},
                                      zakzalosv{"zakzalosv"}, zakzal0{"zakzal0"}, zakzal5{"zakzal5"},
                                      zakzal22{"zakzal22"}, zakzal3{"zakzal3"}, zakzal3c{"zakzal3c"};
     // A row of an issued invoice or advance invoice

@@ -249,12 +249,27 @@ QString predecessorFolder()
     return folder.path();
 }
 
-/// The take-over of that company, as its wizard runs it.
-QString takeOverThePredecessor(Bookkeeper& books)
+/// The same company with an invoice of the older foreign register, a hundred euros of which forty are paid, which
+/// stays in that register as the current layout keeps it.
+QString predecessorFolderWithForeignInvoice()
+{
+    static const QTemporaryDir folder;
+    static const bool written = [] {
+        writePredecessorCompany(folder.path(), {.invoices = 1});
+        writePredecessorTable(folder.path() + "/DATA/POH1_Z.DBF", "Poh1_z",
+                              {{"Doklad", "Datum", "Mena", "Kurz", "Castka", "Kcs", "ZaplCastka", "ZaplKcs", "ex"},
+                               {{"FZ-1", "15.11.2025", "EUR", "25", "100", "2500", "40", "1000", "OS"}}});
+        return true;
+    }();
+    return written ? folder.path() : QString();
+}
+
+/// The take-over of such a company, as its wizard runs it.
+QString takeOverThePredecessor(Bookkeeper& books, const QString& folder = predecessorFolder())
 {
     using namespace predecessor;
     const TakeOverRequest request{.importer = findImporter(Product::Pelmar, 924),
-                                  .dataFolder = predecessorFolder() + "/DATA",
+                                  .dataFolder = folder + "/DATA",
                                   .mapSettings = [](Company&) { return HandedOn(); }};
     return errorOf([&] { takeOver(books.company, request); });
 }
@@ -320,6 +335,9 @@ const Road roads[] = {
     {"the take-over from the predecessor", [](Bookkeeper&) -> Id { return 0; },
      [](Bookkeeper& books, Id) { return takeOverThePredecessor(books); }, Poh1p::table(), Poh1p::zaplkcs,
      "platby dávají"},
+    {"the take-over of an older foreign register", [](Bookkeeper&) -> Id { return 0; },
+     [](Bookkeeper& books, Id) { return takeOverThePredecessor(books, predecessorFolderWithForeignInvoice()); },
+     Poh1p_z::table(), Poh1p_z::zaplkcs, "Zaplaceno Kč je 1\u00a0000,00, platby dávají 1\u00a0001,00"},
     {"the older foreign customers' run",
      [](Bookkeeper& books) -> Id {
          olderInvoiceAndItsCash(books);

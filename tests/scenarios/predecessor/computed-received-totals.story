@@ -22,9 +22,11 @@ expect table zav1 doklad mena kcs castka zalohakcs zalohacast zakladkcs zakladca
   2510001 CZK  500.00 500.00 0.00 0.00  500.00 500.00
   2510002 EUR 2500.00 100.00 0.00 0.00 2500.00 100.00
 
-# The invoice's breakdown shows its whole total.
+# The invoice's card shows its amounts as they came.
 open Zav1
 page "Přehled"
-row 1
-page "Rozpis"
+row 2
+page "Karta"
+expect "Celkem v měně" "100,00"
+expect "Částka Kč" "2 500,00"
 screenshot predecessor-computed-received-totals

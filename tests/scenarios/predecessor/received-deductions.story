@@ -70,6 +70,11 @@ expect table zav1 doklad=2510012 zaloha22 zaldan22 zakzal22 dan22
   500.00 105.00 500.00 105.00
 expect table zav1 doklad=2510013 zaloha22 zaldan22 zakzal22 dan22
   4132.23 867.77 867.77 182.23
+# The table keeps no sum of the deductions and no total before them: both are computed, for either direction.
+expect table zav1 doklad=2510012 kcs zalohakcs zakladkcs zalohacast zakladcast
+  605.00 605.00 1210.00 605.00 1210.00
+expect table poh1 doklad=25100005 kcs zalohakcs zakladkcs
+  605.00 605.00 1210.00
 
 # The received invoice's window lists its drawings read-only.
 open Zav1

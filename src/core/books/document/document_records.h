@@ -48,5 +48,8 @@ void requireWrittenWhole(Company& company, const Record& document, const Posting
 /// The same last step for a document outside the payable registers whose paid amounts a run writes beside its rows of
 /// `payments`, as the older foreign runs do: its paid amounts are the sums of those rows.
 void requirePaidWhole(Company& company, const Record& document, const Table& payments);
+/// The same last step for a document of a register that no save of its own posts, but that a run links to a journal
+/// document it wrote: the journal document that it names is there.
+void requireLinkedWhole(Company& company, const Record& document);
 
 } // namespace kolt

@@ -291,6 +291,13 @@ void requireWrittenWhole(Company& company, const Record& written, const PostingR
     refuseUnlessWhole(document, faults);
 }
 
+void requireLinkedWhole(Company& company, const Record& written)
+{
+    const Record document = company.db.get(written.table(), written.id());
+    if (!hasItsJournalDocument(company.db, journalOf(company, document), document))
+        refuseUnlessWhole(document, {"jeho doklad v deníku chybí"});
+}
+
 void requirePaidWhole(Company& company, const Record& written, const Table& payments)
 {
     Database& db = company.db;

@@ -28,6 +28,9 @@ void takeCrownFigures(Record& document);
 const Table* joinedRegister(const Table& foreign);
 /// After the loaders and the journal's fold: each register whose predecessor's table has the older layout.
 void mergeForeignRegisters(Run& run);
+/// Each document that stays in a foreign register, as the older foreign runs check one they wrote: its paid amounts
+/// are the sums of its payments. The main registers are checked as posted documents are.
+void requireForeignPaidWhole(Run& run);
 /// The parts of the run that mergeForeignRegisters() takes: each register it looks at, and the steps before some.
 int foreignRegisterParts(const Run& run);
 

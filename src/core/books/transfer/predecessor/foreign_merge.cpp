@@ -1,5 +1,6 @@
 #include "books/transfer/predecessor/foreign.h"
 
+#include "books/document/document_records.h"
 #include "books/fields.h"
 #include "books/transfer/predecessor/drawings.h"
 #include "books/transfer/predecessor/loaders.h"
@@ -56,7 +57,6 @@ struct Tax {
 const Tax taxes[] = {{{"dan5", "dan5c"}, {"zaldan5", "zaldan5c"}, {"zaokdan5", "zaokdan5c"}},
                      {{"dan22", "dan22c"}, {"zaldan22", "zaldan22c"}, {"zaokdan22", "zaokdan22c"}}};
 
-constexpr Column<Decimal> zalohakcs{"zalohakcs"}, zalohacast{"zalohacast"};
 constexpr Column<Decimal> zaokrouh{"zaokrouh"}, zaokrouhc{"zaokrouhc"};
 constexpr Column<bool> oldverze{"oldverze"};
 constexpr Column<Date> pripad{"pripad"};
@@ -91,9 +91,9 @@ void inCrowns(const Run& run, Record& document)
 /// predecessor keeps the taxes so already.
 void deductAdvances(const Run& run, Record& invoice)
 {
-    invoice.set(field::zakladcast, invoice[field::kcs] + invoice[zalohakcs])
-        .set(field::zakladkcs, invoice[field::kcs] + invoice[zalohakcs])
-        .set(zalohacast, invoice[zalohakcs]);
+    invoice.set(field::zakladcast, invoice[field::kcs] + invoice[field::zalohakcs])
+        .set(field::zakladkcs, invoice[field::kcs] + invoice[field::zalohakcs])
+        .set(field::zalohacast, invoice[field::zalohakcs]);
     for (const Slot& slot : slots) {
         if (!keeps(invoice, slot.advance))
             continue;
@@ -134,7 +134,7 @@ void deductInSlot(Record& invoice, const Slot& slot)
 {
     if (!keeps(invoice, slot.advance))
         return;
-    invoice.set(slot.advance.home, invoice[zalohakcs]).set(slot.advance.own, invoice[zalohacast]);
+    invoice.set(slot.advance.home, invoice[field::zalohakcs]).set(slot.advance.own, invoice[field::zalohacast]);
     invoice.set(slot.rest.home, invoice[slot.base.home] - invoice[slot.advance.home])
         .set(slot.rest.own, invoice[slot.base.own] - invoice[slot.advance.own]);
 }
@@ -647,6 +647,15 @@ void mergeForeignRegisters(Run& run)
             updateEach(run, described.main, described.complete);
         run.endPart();
     }
+}
+
+void requireForeignPaidWhole(Run& run)
+{
+    for (const ForeignRegister& described : foreignRegisters())
+        if (described.foreignPayments && belongsTo(described.kept, run))
+            run.company.db.forEach(Query(described.foreign), [&](const Record& document) {
+                requirePaidWhole(run.company, document, *described.foreignPayments);
+            });
 }
 
 int foreignRegisterParts(const Run& run)

@@ -13,6 +13,7 @@
 #include "books/transfer/predecessor/foreign.h"
 #include "books/transfer/predecessor/run.h"
 #include "books/vat/vat_document_type.h"
+#include "books/vat/vat_slots.h"
 #include "company/company.h"
 #include "company/keys/currency.h"
 #include "company/keys/vat.h"
@@ -250,27 +251,59 @@ private:
     Run& m_run;
 };
 
+/// A figure that a register keeps in crowns, and beside it in the document's currency where it keeps that, which the
+/// books compute from the document's other figures.
+struct Derived {
+    Column<Decimal> home;
+    Column<Decimal> own;
+    /// The predecessor's names of the two.
+    QString homeSource;
+    QString ownSource;
+    /// How the closing list says it was computed.
+    QString how;
+    Decimal (*compute)(const Record& document, const BreakdownFields& in);
+};
+
+/// In the order in which they are computed: the total before the advances adds what the advances took.
+const Derived derivedFigures[] = {
+    {field::zalohakcs, field::zalohacast, "ZalohaKcs", "ZalohaCast", "jako součet odečtených záloh a jejich daně",
+     [](const Record& document, const BreakdownFields& in) { return in.readAdvances(document).total(); }},
+    {field::zakladkcs, field::zakladcast, "ZakladKcs", "ZakladCast", "jako částka dokladu zvýšená o odečtené zálohy",
+     [](const Record& document, const BreakdownFields& in) {
+         return valueOr(document, in.total) + valueOr(document, in.advances);
+     }},
+    {field::zbyva, field::zbyvac, "Zbyva", "ZbyvaC", "jako částka bez zaplacené části",
+     [](const Record& document, const BreakdownFields& in) {
+         const auto& paid = &in == &inHomeCurrency ? field::zaplkcs : field::zaplcastka;
+         return valueOr(document, in.total) - valueOr(document, paid);
+     }},
+};
+
 /// What a register keeps that the predecessor's table may lack, and that the books compute from what it has, as they
-/// compute it for a typed document: what remains to be paid, a row's unit price and the order of the rows. A missing
-/// one is never stored as a silent nought.
+/// compute it for a typed document: its deducted advances, its total before them and what remains to be paid, a row's
+/// unit price and the order of the rows. A missing one is never stored as a silent nought.
 struct Computed {
-    bool remainder = false;
+    std::vector<const Derived*> figures;
     bool unitPrice = false;
     bool order = false;
 
     Computed(const SourceTable& source, const Table& target, const SourceTable* rowSource, const Table* rows)
-        : remainder(target.has(field::zbyva) && !source.has("Zbyva")),
-          unitPrice(rowSource && rows->has(field::cena) && rows->has(field::kcs) && rows->has(field::pocet) &&
+        : unitPrice(rowSource && rows->has(field::cena) && rows->has(field::kcs) && rows->has(field::pocet) &&
                     !rowSource->has("Cena")),
           order(rowSource && rows->has(field::pc) && !rowSource->has("Pc"))
-    {}
+    {
+        for (const Derived& derived : derivedFigures)
+            if (target.has(derived.home) && !source.has(derived.homeSource))
+                figures.push_back(&derived);
+    }
 
     void intoHeader(Record& record) const
     {
-        if (!remainder)
-            return;
-        record.set(field::zbyva, record[field::kcs] - valueOr(record, field::zaplkcs));
-        setIfKept(record, field::zbyvac, valueOr(record, field::castka) - valueOr(record, field::zaplcastka));
+        for (const Derived* derived : figures) {
+            record.set(derived->home, derived->compute(record, inHomeCurrency));
+            if (record.has(derived->own))
+                record.set(derived->own, derived->compute(record, inDocumentCurrency));
+        }
     }
 
     /// `position`: of the row within its document, from 1.
@@ -291,16 +324,17 @@ struct Computed {
         const auto captionOf = [](const Table& table, const auto& column) {
             return "„" + table.info(column).caption + "“";
         };
-        if (remainder) {
-            const Table& target = *loader.target;
-            const QString computed = target.has(field::zbyvac)
-                                         ? captionOf(target, field::zbyva) + " a " + captionOf(target, field::zbyvac) +
-                                               " jsou proto dopočteny"
-                                         : captionOf(target, field::zbyva) + " je proto dopočteno";
-            const QString fields =
-                target.has(field::zbyvac) && !source.has("ZbyvaC") ? "pole Zbyva a ZbyvaC" : "pole Zbyva";
-            run.computed << QString("%1: tabulce %2 předchůdce chybí %3; %4 jako částka bez zaplacené části.")
-                                .arg(register_, loader.source, fields, computed);
+        const Table& target = *loader.target;
+        for (const Derived* derived : figures) {
+            const bool twin = target.has(derived->own);
+            const QString computed = twin ? captionOf(target, derived->home) + " a " + captionOf(target, derived->own) +
+                                                " jsou proto dopočteny"
+                                          : captionOf(target, derived->home) + " je proto dopočteno";
+            const QString fields = twin && !source.has(derived->ownSource)
+                                       ? "pole " + derived->homeSource + " a " + derived->ownSource
+                                       : "pole " + derived->homeSource;
+            run.computed << QString("%1: tabulce %2 předchůdce chybí %3; %4 %5.")
+                                .arg(register_, loader.source, fields, computed, derived->how);
         }
         if (unitPrice)
             run.computed << QString("%1: tabulce %2 předchůdce chybí pole Cena; %3 řádků je proto dopočtena z "

@@ -555,13 +555,10 @@ void convertIssuedRow(Run&, const SourceRecord& source, Record& row)
     row.set(Poh1r::cenarad, row[Poh1r::kcs]).set(Poh1r::kcrad, row[Poh1r::kcs]);
 }
 
-/// What each row posts, as the invoice's window reckons it of the header's discount and VAT; and the invoice's whole
-/// amount with the advances that it deducts.
+/// What each row posts, as the invoice's window reckons it of the header's discount and VAT.
 void summarizeIssuedInvoice(Run& run, Record& invoice, Records& rows)
 {
     vypkcraduct(run.company, invoice, rows);
-    invoice.set(Poh1::zakladkcs, invoice[Poh1::kcs] + invoice[Poh1::zalohakcs])
-        .set(Poh1::zakladcast, invoice[Poh1::castka] + invoice[Poh1::zalohacast]);
 }
 
 void completeIssuedInvoice(Run& run, const SourceRecord& source, Record& invoice, int rows)

@@ -582,7 +582,7 @@ void loadAll(Run& run)
 
 /// Each document of a posted register as the run leaves it, checked as its own save checks it before the commit: its
 /// VAT slots, its paid amounts and what it pays, and its journal document, whose lines are as the predecessor kept
-/// them.
+/// them; and each of the other registers that it writes, by its paid amounts and its journal document.
 void requireTakenWhole(Run& run)
 {
     Company& company = run.company;
@@ -592,6 +592,13 @@ void requireTakenWhole(Run& run)
                 const bool posted = valueOr(document, field::id_denik) != 0;
                 requireWrittenWhole(company, document, {posted ? PostingResult::Kept : PostingResult::Skipped});
             });
+    requireForeignPaidWhole(run);
+    // The registers that no save of their own posts name the journal documents that the run took as well.
+    for (const Loader& loader : loaders())
+        if (loader.linksJournal && belongsTo(loader, run) &&
+            std::ranges::find(postingSources(), loader.target->name(), &PostingSource::table) == postingSources().end())
+            company.db.forEach(Query(*loader.target).where(field::id_denik != 0),
+                               [&](const Record& document) { requireLinkedWhole(company, document); });
 }
 
 /// The one record of the list of performed operations: which product the company came from, by whom and when. Its
