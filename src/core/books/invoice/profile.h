@@ -81,6 +81,7 @@ struct InvoiceProfile {
     Transfer (*transfer)() = nullptr; ///< its transfer package; none while it has no package
 
     QString title;          ///< of its window and messages
+    QString shortCaption;   ///< of its tab among the open windows: "VF"
     QString noun;           ///< of one document, in the tooltips: "faktura"
     QString nounAccusative; ///< "Opravdu chcete fakturu vymazat?"
     QString nounGenitive;   ///< "Oprava faktury", and the plural: "Vydané faktury podle odběratelů"

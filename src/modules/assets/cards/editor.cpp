@@ -33,6 +33,7 @@ frmMaj1::frmMaj1(Aplikace& oApp)
     : frmhlav(oApp, caption, Maj1::table(), "Maj"), revaluations(ownRows(Maj1z::table())),
       depreciation(ownRows(Maj1r::table()))
 {
+    shortCaption = "HaN MAJ.";
     sortBy(Maj1::invent);
     showTools({Tool::copydok, Tool::suma, Tool::tisk, Tool::tiskr, Tool::exdat});
     offerTransfer(transfers::fixedAssets());

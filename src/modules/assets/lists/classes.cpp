@@ -130,6 +130,7 @@ CodeList description()
     return {
         .table = &Majtri::table(),
         .area = "CisEkon",
+        .shortCaption = "TŘ.MAJ.",
         .key = Majtri::trida,
         .emptyKey = "Kód třídy musí být vyplněn!",
         .duplicateKey = "Tato třída majetku je již zavedena!",

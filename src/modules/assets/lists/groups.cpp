@@ -77,6 +77,7 @@ CodeList description()
     return {
         .table = &Majsku::table(),
         .area = "CisEkon",
+        .shortCaption = "ODPIS.SK.",
         .key = Majsku::skupina,
         .emptyKey = "Kód odpisové skupiny musí být vyplněn!",
         .duplicateKey = "Tato odpisová skupina je již zavedena!",

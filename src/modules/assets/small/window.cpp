@@ -82,6 +82,7 @@ CodeList smallAssetList()
         .table = &Dmaj1::table(),
         .area = "Dmaj",
         .caption = frmDmaj1::caption,
+        .shortCaption = "DR.MAJ",
         .pickerCaption = "Vyhledejte drobný majetek:",
         .key = Dmaj1::invent,
         .emptyKey = "Inventární číslo musí být vyplněno!",

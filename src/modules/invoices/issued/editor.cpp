@@ -68,6 +68,7 @@ frmPoh1::frmPoh1(Aplikace& oApp, const InvoiceProfile& profile, OpenedFrom opene
       payments(*this, invoice.payments), m_newInvoices(invoice)
 {
     caption = captionOf(invoice);
+    shortCaption = profile.shortCaption;
     cUserFilter = listedInvoices(invoice);
     opensOnLast = true;
     sortBy(field::datum);

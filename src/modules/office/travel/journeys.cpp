@@ -45,6 +45,7 @@ CodeList description()
         .table = &Ces1::table(),
         .area = "cesty",
         .caption = title,
+        .shortCaption = "CEST.DEN",
         .refusals = refusedJourney,
         .columns = {field(Ces1::datum), field(Ces1::misto), field("Dop", Ces1::dop), field(Ces1::spz),
                     field("Služebně", Ces1::km), field("Soukromě", Ces1::soukrome), field("Celkem Kč", Ces1::celkem)},

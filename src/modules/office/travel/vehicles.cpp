@@ -139,6 +139,7 @@ CodeList description()
         .table = &Ces2::table(),
         .area = "cesty",
         .caption = frmCes2::title,
+        .shortCaption = "VOZIDLA",
         .pickerCaption = "Vyhledejte vozidlo:",
         .key = Ces2::spz,
         .emptyKey = "SPZ musí být vyplněna!",

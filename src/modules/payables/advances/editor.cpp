@@ -36,6 +36,7 @@ CodeList advanceList()
         .table = &Zav3::table(),
         .area = "Zav1",
         .caption = advancesTitle,
+        .shortCaption = "ZAL.PF",
         .pickerCaption = "Vyhledejte variabilní symbol:",
         .key = Zav3::doklad,
         .notCopied = {Zav3::vystavena, Zav3::splatnost, Zav3::dodeslano, Zav3::dplatby, Zav3::cisobjed, Zav3::dodlist,

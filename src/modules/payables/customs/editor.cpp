@@ -33,6 +33,7 @@ CodeList customsList(bool archive)
     return {.table = &ZavJcd::table(),
             .area = "Zav_jcd",
             .caption = archive ? QString(customsTitle) + " - Archiv" : QString(customsTitle),
+            .shortCaption = "JSD",
             .pickerCaption = "Vyhledejte variabilní symbol:",
             .key = ZavJcd::doklad,
             .warningTitle = customsTitle,

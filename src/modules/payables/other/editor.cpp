@@ -18,7 +18,7 @@ namespace {
 // clang-format off
 const OtherDebts receivables{
     .payable = *payableRegisterOf(Poh2::table()), .area = "Poh2", .title = "Ostatní pohledávky",
-    .documentTitle = "Ostatní pohledávka", .kindGroup = "OV",
+    .shortCaption = "OST.POH.",    .documentTitle = "Ostatní pohledávka", .kindGroup = "OV",
     .partnerCaption = "Dlužník", .subjectCaption = "Předmět pohledávky", .symbolCaption = "Variab.symbol",
     .datesCase = true, .symbolFollowsNumber = true, .changeTypes = Papzmeny::lpoh,
     .charts = {.ofWhat = "ostatních pohledávek", .recorded = field::datum,
@@ -27,7 +27,7 @@ const OtherDebts receivables{
 };
 const OtherDebts payables{
     .payable = *payableRegisterOf(Zav2::table()), .area = "Zav2", .title = "Ostatní závazky",
-    .documentTitle = "Ostatní závazek", .kindGroup = "OP",
+    .shortCaption = "OST.ZAV.",    .documentTitle = "Ostatní závazek", .kindGroup = "OP",
     .partnerCaption = "Věřitel", .subjectCaption = "Předmět závazku", .symbolCaption = "Variab.symb.",
     .asksForSymbol = true, .changeTypes = Papzmeny::lzav,
     .charts = {.ofWhat = "ostatních závazků", .recorded = field::datum,
@@ -49,6 +49,7 @@ CodeList listOf(const OtherDebts& side, bool archive)
     return {.table = &side.payable.documents,
             .area = side.area,
             .caption = side.payable.name + (archive ? " - Archiv" : ""),
+            .shortCaption = side.shortCaption,
             .pickerCaption = "Vyhledejte variabilní symbol:",
             .key = field::doklad,
             .warningTitle = side.title};
