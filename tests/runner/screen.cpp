@@ -18,6 +18,9 @@
 #include <QtTest/qtestkeyboard.h>
 #include <QtTest/qtestmouse.h>
 
+#include <algorithm>
+#include <functional>
+
 namespace kolt {
 
 namespace {
@@ -138,10 +141,10 @@ std::pair<QTabBar*, int> Screen::findTab(const QString& caption) const
     // deeper.
     auto bars = onShow<QTabBar>();
     const auto depth = [](const QWidget* widget) {
-        int depth = 0;
+        int ancestors = 0;
         for (; widget; widget = widget->parentWidget())
-            ++depth;
-        return depth;
+            ++ancestors;
+        return ancestors;
     };
     std::ranges::stable_sort(bars, std::greater(), depth);
     for (const auto said : {&QTabBar::tabText, &QTabBar::tabToolTip})
