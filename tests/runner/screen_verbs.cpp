@@ -10,6 +10,7 @@
 #include <QElapsedTimer>
 #include <QHash>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPlainTextEdit>
@@ -24,6 +25,7 @@
 #include <QTabBar>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QToolButton>
 
 namespace kolt {
 
@@ -54,19 +56,53 @@ void expectField(World& world, const Step& step)
         fail(step.words.value(1), shownText(field));
 }
 
+/// The width in which a line edit draws its text, as it lays it out: its contents within the frame, less its text
+/// margins, the buttons that stand within it and the two pixels that it keeps clear at each side.
+int textRoomOf(const QLineEdit& edit)
+{
+    QStyleOptionFrame panel;
+    panel.initFrom(&edit);
+    panel.rect = edit.contentsRect();
+    panel.lineWidth = edit.hasFrame() ? edit.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &panel, &edit) : 0;
+    panel.state |= QStyle::State_Sunken;
+    const QRect contents = edit.style()->subElementRect(QStyle::SE_LineEditContents, &panel, &edit);
+    // A button within the line edit takes its own width and the gap before the next one from the text.
+    int leading = 0;
+    int trailing = 0;
+    for (const QToolButton* button : edit.findChildren<QToolButton*>(Qt::FindDirectChildrenOnly)) {
+        if (!button->isVisible())
+            continue;
+        if (const QRect place = button->geometry(); place.center().x() < edit.width() / 2)
+            leading = std::max(leading, place.right() + 1);
+        else
+            trailing = std::max(trailing, edit.width() - place.left());
+    }
+    constexpr int keptClear = 2;
+    return contents.width() - edit.textMargins().left() - edit.textMargins().right() - leading - trailing -
+           2 * keptClear;
+}
+
 /// "expect whole FIELD": the field has room for the whole of what it shows, which its edge does not cut off, and its
 /// page the room for the field: one wider than its window would leave a part of it behind the scroll bar.
 void expectWhole(World& world, const Step& step)
 {
     const QWidget& field = Screen(world).field(step.words.value(0));
     const QString text = shownText(field);
+    const QFontMetrics& metrics = field.fontMetrics();
     int room = field.contentsRect().width();
+    int needed = metrics.horizontalAdvance(text);
+    if (const auto* edit = qobject_cast<const QLineEdit*>(&field)) {
+        room = textRoomOf(*edit);
+        // It scrolls the text unless the caret behind it and the overhang of the font's letters fit in too.
+        const int leftOverhang = std::max(0, -metrics.minLeftBearing());
+        needed += 1 + 2 * leftOverhang + std::max(0, -metrics.minRightBearing());
+    }
     if (const auto* list = qobject_cast<const QComboBox*>(&field)) {
         QStyleOptionComboBox option;
         option.initFrom(list);
         room = list->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, list).width();
     }
-    if (const int needed = field.fontMetrics().horizontalAdvance(text); needed > room)
+    if (needed > room)
         fail(QString("room for %1 pixels of \"%2\"").arg(needed).arg(text), QString("%1 pixels").arg(room));
     for (const QWidget* outer = field.parentWidget(); outer; outer = outer->parentWidget())
         if (const auto* page = qobject_cast<const QScrollArea*>(outer);

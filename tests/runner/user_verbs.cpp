@@ -23,6 +23,7 @@
 #include <QWindow>
 #include <QtTest/qtestkeyboard.h>
 #include <QtTest/qtestmouse.h>
+#include <QtTest/qtestsystem.h>
 
 namespace kolt {
 
@@ -103,7 +104,22 @@ void key(World& world, const Step& step)
     const QKeyCombination keys = QKeySequence(step.words.value(0))[0];
     QWidget& focused = Screen(world).focused();
     const QString text = keys.key() == Qt::Key_Space ? " " : "";
+    const QPointer<QWidget> window = focused.window();
+    const auto buttons = [&] { return window ? window->findChildren<QAbstractButton*>() : QList<QAbstractButton*>(); };
+    // A button whose click opened the dialog that the story goes on in stays down until the dialog closes.
+    QSet<QAbstractButton*> downBefore;
+    for (QAbstractButton* button : buttons())
+        if (button->isDown())
+            downBefore.insert(button);
     QTest::sendKeyEvent(QTest::Press, &focused, keys.key(), text, keys.keyboardModifiers());
+    // A button reached by its letter shows itself pressed and clicks a moment later: the step waits for the click,
+    // and for what it opens.
+    QPointer<QAbstractButton> clicking;
+    for (QAbstractButton* button : buttons())
+        if (button->isDown() && !downBefore.contains(button))
+            clicking = button;
+    if (clicking && !QTest::qWaitFor([&] { return !clicking || !clicking->isDown(); }))
+        fail("the button that the key reached stays pressed");
 }
 
 void pressKey(QWidget& widget, Qt::Key key)

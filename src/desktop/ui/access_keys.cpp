@@ -56,27 +56,30 @@ QString withFreeAccessKey(QString caption, QSet<QChar>& taken)
     return caption;
 }
 
-QSet<QChar> accessKeysIn(const QWidget& area, bool onShowOnly)
+QSet<QChar> accessKeysIn(const QWidget& area, AccessKeys which)
 {
     QSet<QChar> letters;
     const auto add = [&](const QString& caption) {
         if (const QChar letter = accessKeyOf(caption); !letter.isNull())
             letters.insert(letter);
     };
-    const auto counts = [&](const QWidget* widget) { return !onShowOnly || widget->isVisible(); };
+    const auto counts = [which](bool visible, bool enabled) {
+        return which == AccessKeys::All || (visible && (which == AccessKeys::OnShow || enabled));
+    };
+    const auto widgetCounts = [&](const QWidget* widget) { return counts(widget->isVisible(), widget->isEnabled()); };
     for (const QLabel* label : area.findChildren<QLabel*>())
-        if (label->buddy() && counts(label))
+        if (label->buddy() && widgetCounts(label))
             add(label->text());
     for (const QAbstractButton* button : area.findChildren<QAbstractButton*>())
-        if (counts(button))
+        if (widgetCounts(button))
             add(button->text());
     for (const QWidget* field : area.findChildren<QWidget*>())
-        if (counts(field))
+        if (widgetCounts(field))
             for (const QChar letter : field->property(otherAccessKeysProperty).toString())
                 letters.insert(letter);
     for (const QTabBar* tabs : area.findChildren<QTabBar*>())
-        for (int index = 0; counts(tabs) && index < tabs->count(); ++index)
-            if (!onShowOnly || tabs->isTabVisible(index))
+        for (int index = 0; widgetCounts(tabs) && index < tabs->count(); ++index)
+            if (counts(tabs->isTabVisible(index), tabs->isTabEnabled(index)))
                 add(tabs->tabText(index));
     return letters;
 }

@@ -18,7 +18,14 @@ QChar accessKeyOf(const QString& caption);
 /// first, as they are on every keyboard. A caption whose every letter is taken goes without one.
 QString withFreeAccessKey(QString caption, QSet<QChar>& taken);
 
-/// The letters of the labels, buttons and tabs within the widget: of those on show, or of all of them.
-QSet<QChar> accessKeysIn(const QWidget& area, bool onShowOnly = true);
+/// Which of the letters within a widget count.
+enum class AccessKeys {
+    All,
+    OnShow,
+    Answering, ///< on show and enabled: the letters that Alt would reach there now
+};
+
+/// The letters of the labels, buttons and tabs within the widget.
+QSet<QChar> accessKeysIn(const QWidget& area, AccessKeys which = AccessKeys::OnShow);
 
 } // namespace kolt

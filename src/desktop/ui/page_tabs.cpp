@@ -54,7 +54,7 @@ void PageTabs::markPageLetters(const std::vector<QWidget*>& contents)
 {
     QSet<QChar> ofFields;
     for (const QWidget* content : contents)
-        ofFields.unite(accessKeysIn(*content, false));
+        ofFields.unite(accessKeysIn(*content, AccessKeys::All));
     QSet<QChar> ofPages;
     for (Page& page : m_pages) {
         QSet<QChar> taken = ofPages + ofFields;

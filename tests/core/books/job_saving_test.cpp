@@ -91,6 +91,18 @@ TEST_F(JobSaving, AJobThatTheRegisterRefusesIsNotWritten)
     EXPECT_EQ(job.id(), 0);
 }
 
+TEST_F(JobSaving, AJobIsDeletedWithTheRealisationOfItsCostsAlone)
+{
+    const Id kept = db.insert(newJob("Z1"));
+    const Id deleted = db.insert(newJob("Z2"));
+    for (const Id job : {kept, deleted})
+        db.insert(Record(Zak1n::table()).set(Zak1n::id_hlava, job).set(Zak1n::kcs, 100));
+    deleteJob(db, deleted);
+    EXPECT_FALSE(db.find(Zak1::table(), deleted));
+    EXPECT_TRUE(db.rowsOf(Zak1n::table(), deleted).empty());
+    EXPECT_EQ(db.rowsOf(Zak1n::table(), kept).size(), 1u);
+}
+
 TEST_F(JobSaving, TheJobsThatARunTakesAreThoseThatTheUserMayEdit)
 {
     const Date today = company.workingDate();
@@ -181,6 +193,22 @@ TEST_F(ReceivedOrderSaving, AnOrderIsRefusedInItsWindowsWordsAndOneWithoutRowsSa
     ASSERT_EQ(told.size(), 1u);
     EXPECT_EQ(told[0].text, "Nenalezeny žádné řádky objednavky");
     EXPECT_EQ(reserved(), 5);
+}
+
+TEST_F(ReceivedOrderSaving, OnlyAFulfilledOrderIsDeletedWithItsRowsAndItsReserveStays)
+{
+    writeReceivedOrder({db, order, rows});
+    const std::vector<Records> before = books();
+    const QString refusal = "Objednávka dosud není vykryta a nejde smazat";
+    EXPECT_EQ(errorOf([&] { requireReceivedOrderDeletable(order); }), refusal);
+    EXPECT_EQ(errorOf([&] { deleteReceivedOrder(db, order.id()); }), refusal);
+    EXPECT_TRUE(books() == before);
+
+    db.update(Record(order).set(Obj1::vykryto, true));
+    failEachStatementOf([&] { deleteReceivedOrder(db, order.id()); }, [] { return true; });
+    EXPECT_FALSE(db.find(Obj1::table(), order.id()));
+    EXPECT_TRUE(db.rowsOf(Obj1r::table(), order.id()).empty());
+    EXPECT_EQ(reserved(), 10);
 }
 
 /// Three jobs, three calculations and three files of jobs for each run, whose second another workstation holds.

@@ -57,7 +57,7 @@ press "OK"
 expect "s dokladem" 26200002
 type "Částka" 13000
 press "Uložení zápisu"
-page "Evidence vydaných zálohových faktur (z Pohledávek)"
+page "ZAL.VF"
 right-click "Zaplacení faktury v hotovosti"
 expect "Částka" "-900,00"
 choose "Terminál" "Pokladna 1"

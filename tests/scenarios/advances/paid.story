@@ -19,7 +19,7 @@ expect table poh3p zaplzpusob zapldoklad zaplkcs
   Banka 1 4000.00
 
 # The rest is paid in cash from the advance invoice's own toolbar, and the voucher is posted.
-page "Evidence vydaných zálohových faktur (z Pohledávek)"
+page "ZAL.VF"
 press "Zaplacení faktury v hotovosti"
 expect "Částka" "8 100,00"
 press "OK"

@@ -4,6 +4,6 @@ open Banka
 press "Nový zápis"
 choose "Účet" 1
 expect "Č.výpisu" FIO-
-pass "Druh"
+type "Druh" BP
 keys 12
 expect "Č.výpisu" FIO-12

@@ -33,7 +33,7 @@ expect table pokladr sparovano spardoklad kcs
   ne "" 12100.00
 
 # The invoice is paid from its own window.
-page "Evidence vydaných faktur (z Pohledávek)"
+page "VF"
 press "Zaplacení faktury v hotovosti"
 press "OK"
 expect table poh1 doklad zaplkcs zaplaceno

@@ -39,10 +39,12 @@ expect table poh1 doklad
   26100001
 expect table sklpoh doklad
 
-# A day later the goods move after the stocktaking.
+# A day later the goods move after the stocktaking: the first save moves the invoice's dates to the new working date
+# and stops, the second saves.
 date 11.3.2026
 press "Uložení zápisu"
-expect message "všechna data faktury posunula"
+page "Faktura"
+expect datum 11.03.2026
 press "Uložení zápisu"
 expect table poh1 doklad dodlist
   26100001 ""

@@ -21,7 +21,7 @@ expect list Doklad
 press "Storno"
 press "Obnovení původního stavu"
 press "Zavření evidence"
-page "Evidence přijatých zálohových faktur"
+page "ZAL.PF"
 press "Zavření evidence"
 
 setting lVrkNesplZak ne

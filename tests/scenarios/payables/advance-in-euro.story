@@ -51,7 +51,7 @@ expect table zav3p zaplzpusob zaplcastka zaplkcs
   Banka 177.00 4248.00
 
 # A new rate of the invoice converts its breakdown anew, and leaves what was paid as the payments say.
-page "Evidence přijatých zálohových faktur"
+page "ZAL.PF"
 page "Zaúčtování"
 expect table uct8r sparevid pv kcs
   ZAL V 4248.00

@@ -51,7 +51,7 @@ expect table poh2p zaplzpusob zapldoklad zaplkcs
   Pokladna P2600001 600.00
 
 # The payments page lists both; a payment that a money document wrote is not the register's to change.
-page "Evidence ostatních pohledávek"
+page "OST.POH."
 page "Platby"
 expect list "Způsob" "Doklad" "Zaplaceno Kč"
   Banka 1 "400,00"
@@ -87,7 +87,7 @@ type "Částka" 500
 press "Uložení zápisu"
 expect table zav2 zaplkcs zaplaceno
   500.00 ne
-page "Evidence ostatních závazků"
+page "OST.ZAV."
 page "Přehled"
 expect list "Doklad" "Zbývá" "Zapl"
   OP2600001 "1 500,00" ne

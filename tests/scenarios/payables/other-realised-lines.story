@@ -15,7 +15,7 @@ press "Uložení zápisu"
 expect table uct9r pv kcs real_kcs
   P 1000.00    0.00
   V 2000.00 2000.00
-page "Evidence ostatních závazků"
+page "OST.ZAV."
 press "Zavření evidence"
 
 open Zav2

@@ -26,7 +26,7 @@ expect table uct8r sloupec kcs
 expect table uct9r pv kcs real_kcs
   P 1000.00    0.00
   V 2000.00 1200.00
-page "Evidence ostatních závazků"
+page "OST.ZAV."
 press "Zavření evidence"
 open Zav2
 page "Zaúčtování"

@@ -14,11 +14,11 @@ given file $TMP/receivables/obsah.txt
   Pohledávky
 given file $TMP/payables/obsah.txt
   Závazky
-page "Evidence ostatních pohledávek"
+page "OST.POH."
 press "Uložení do souboru"
 file $TMP/receivables
 expect message "Počet uložených záznamů: 1"
-page "Evidence ostatních závazků"
+page "OST.ZAV."
 press "Uložení do souboru"
 file $TMP/payables
 expect message "Počet uložených záznamů: 1"

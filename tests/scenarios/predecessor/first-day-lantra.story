@@ -24,12 +24,14 @@ choose "P/V" P
 type "Druh" BP
 type "Č.výpisu" 1
 type "Zaplaceno" 10.3.2026
-type "Variab.symbol" 2500000001
-expect "Částka" "121,00"
 # The invoice's kind names no kind of a payment through the bank: the entry's kind is emptied, and the
-# bookkeeper gives it one.
-expect "Druh" ""
-type "Druh" BP
+# bookkeeper gives it one at once.
+type "Variab.symbol" 2500000001
+expect window "Vyhledejte druh dokladu:"
+find BP
+press "OK"
+expect "Druh" BP
+expect "Částka" "121,00"
 press "Uložení zápisu"
 expect table uct1 ucet=221000 md03 mdkon
   121.00 121.00

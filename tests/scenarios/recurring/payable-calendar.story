@@ -149,7 +149,7 @@ expect table zav4p zaplzpusob zapldoklad zaplkcs
   Pokladna P2600001 1331.00
 
 # The payments page lists both, and a payment that a money document wrote is not the card's to change or delete.
-page "Závazky: opakující se platby"
+page "ZAV-OPAK."
 page "Platby"
 expect list "Způsob" "Doklad" "Zaplaceno Kč"
   Banka 1 "1 000,00"
@@ -174,7 +174,7 @@ expect table zav4s datum zaplaceno
   28.2.2026 ne
 
 # Ended, the card still keeps the payment that the bank wrote: it cannot be deleted while that stands.
-page "Závazky: opakující se platby"
+page "ZAV-OPAK."
 press "Oprava zápisu"
 page "Platby"
 tick "Ukončeno"

@@ -16,7 +16,7 @@ page "Přehled"
 press "Uložení do souboru"
 file $TMP/cash
 expect message "Počet uložených záznamů: 1"
-page "Evidence vydaných faktur (z Pohledávek)"
+page "VF"
 press "Uložení do souboru"
 file $TMP/invoices
 expect message "Počet uložených záznamů: 1"
@@ -76,7 +76,7 @@ expect table pokladny uct prijem stav
 
 # Replacing all the invoices: the receipt here pays the invoice that succeeds the one that it paid.
 setting nVrkPrihrej15 13
-page "Evidence vydaných faktur (z Pohledávek)"
+page "VF"
 press "Přihrání ze souboru"
 file $TMP/invoices
 answer "Přejete si provést import souborů?" Ano

@@ -9,7 +9,7 @@ press "OK"
 press "Uložení zápisu"
 given file $TMP/paid/obsah.txt
   Faktury
-page "Evidence vydaných faktur (z Pohledávek)"
+page "VF"
 press "Uložení do souboru"
 file $TMP/paid
 expect message "Počet uložených záznamů: 1"

@@ -22,7 +22,7 @@ page "Přehled"
 press "Uložení do souboru"
 file $TMP/cash
 expect message "Počet uložených záznamů: 2"
-page "Evidence vydaných faktur (z Pohledávek)"
+page "VF"
 press "Uložení do souboru"
 file $TMP/invoices
 expect message "Počet uložených záznamů: 1"

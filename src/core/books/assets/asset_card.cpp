@@ -1,5 +1,6 @@
 #include "books/assets/asset_card.h"
 
+#include "base/error.h"
 #include "books/document/document_records.h"
 #include "schema/assets.h"
 #include "store/database.h"
@@ -23,6 +24,17 @@ void writeAssetCard(AssetCard card)
     card.card = std::move(header);
     card.revaluations = std::move(revaluations);
     card.depreciation = std::move(depreciation);
+}
+
+void requireAssetCardDeletable(const Record& card)
+{
+    if (card[Maj1::datvyr].isEmpty())
+        throw Refusal("Tento majetek nebyl dosud vyřazen. Kartu nelze vymazat!", "Evidence majetku");
+}
+
+void deleteAssetCard(Database& db, Id card)
+{
+    deleteStoredDocument(db, Maj1::table(), card, requireAssetCardDeletable);
 }
 
 } // namespace kolt

@@ -21,4 +21,11 @@ struct AssetCard {
 /// its lines are as they were.
 void writeAssetCard(AssetCard card);
 
+/// Refuses the deletion of a card that has not been disposed of, in the words of its window.
+void requireAssetCardDeletable(const Record& card);
+
+/// Deletes the stored card with its revaluations and depreciation lines, within the caller's transaction if there is
+/// one, refused as above by the card as it is stored.
+void deleteAssetCard(Database& db, Id card);
+
 } // namespace kolt

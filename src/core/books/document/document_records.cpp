@@ -47,6 +47,17 @@ void writeNewDocument(Database& db, Record& header, const std::vector<Records*>&
     }
 }
 
+void deleteStoredDocument(Database& db, const Table& table, Id id, void (*requireDeletable)(const Record&))
+{
+    Transaction transaction(db);
+    const std::optional<Record> stored = db.find(table, id);
+    if (!stored)
+        return;
+    requireDeletable(*stored);
+    db.remove(table, id);
+    transaction.commit();
+}
+
 std::optional<Record> findFields(Database& db, const Table& table, Id id, const Columns& columns)
 {
     Records found = selectFields(db, Query(table).where(idColumn == id), columns);

@@ -26,6 +26,10 @@ void writeRowsOf(Database& db, const Record& header, const Records& stored, Reco
 void writeNewDocument(Database& db, Record& header, const std::vector<Records*>& rows,
                       const NewDocumentPosting* posting = nullptr);
 
+/// Deletes a stored document with its rows, within the caller's transaction if there is one, once `requireDeletable`
+/// has judged it as it is stored and not thrown; nothing where it is stored no longer.
+void deleteStoredDocument(Database& db, const Table& table, Id id, void (*requireDeletable)(const Record&));
+
 /// The stored record with only the given fields read and the rest left empty, for a rule that looks at a few fields
 /// of a wide record; nothing where there is no such record. The fields that the table lacks are passed over.
 std::optional<Record> findFields(Database& db, const Table& table, Id id, const Columns& columns);

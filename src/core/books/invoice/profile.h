@@ -46,8 +46,6 @@ struct InvoiceProfile {
     bool checkedAsTaxDocument = true;
     /// Its job is looked up in the trade edition too; else only in the editions that keep jobs with stock.
     bool looksUpJobsInTrade = false;
-    /// One in another currency is offered for payment in cash too, through the foreign-currency cash book.
-    bool paysForeignInCash = false;
     /// Emptying the customer's number forgets the customer's name, payment form and accounts; else only the prices.
     bool forgetsClearedCustomer = false;
     /// A payment form that is registered marks it for the registration of sales; else it is marked by hand alone.
@@ -80,17 +78,18 @@ struct InvoiceProfile {
     const PostingSource& posting;
     Transfer (*transfer)() = nullptr; ///< its transfer package; none while it has no package
 
-    QString title;          ///< of its window and messages
-    QString shortCaption;   ///< of its tab among the open windows: "VF"
-    QString noun;           ///< of one document, in the tooltips: "faktura"
-    QString nounAccusative; ///< "Opravdu chcete fakturu vymazat?"
-    QString nounGenitive;   ///< "Oprava faktury", and the plural: "Vydané faktury podle odběratelů"
-    QString nounsGenitive;  ///< "Stav pohledávek z vydaných faktur"
-    QString typeCaption;    ///< of its invoicing type: "Typ fakturace:"
-    QString cashMark;       ///< of the cash document that pays it: "Fa"
-    QString printMark;      ///< of the names of its printed files: "Fa"
-    QString filePrefix;     ///< of the names of its files that go by e-mail: "FV_"
-    QString mailLogTitle;   ///< of the log of a mass e-mail
+    QString title;           ///< of its window and messages
+    QString shortCaption;    ///< of its window's tab
+    QString noun;            ///< of one document, in the tooltips: "faktura"
+    QString nounAccusative;  ///< "Opravdu chcete fakturu vymazat?"
+    QString nounGenitive;    ///< "Oprava faktury", and the plural: "Vydané faktury podle odběratelů"
+    QString nounsGenitive;   ///< "Stav pohledávek z vydaných faktur"
+    QString typeCaption;     ///< of its invoicing type: "Typ fakturace:"
+    QString cashMark;        ///< of the cash document that pays it: "Fa"
+    QString foreignCashMark; ///< of the foreign-currency cash document that pays one in another currency: "Fa"
+    QString printMark;       ///< of the names of its printed files: "Fa"
+    QString filePrefix;      ///< of the names of its files that go by e-mail: "FV_"
+    QString mailLogTitle;    ///< of the log of a mass e-mail
     /// Words that its window's fields and questions use.
     struct Words {
         QString priceGroup;    ///< the tooltip of the customer's price group

@@ -50,4 +50,9 @@ void writeJob(Company& company, Record& job, JobWriting writing)
     job = std::move(written);
 }
 
+void deleteJob(Database& db, Id job)
+{
+    db.remove(Zak1::table(), job); // its realisation goes with it
+}
+
 } // namespace kolt

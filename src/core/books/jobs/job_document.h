@@ -11,11 +11,12 @@
 //     writeJob(company, job);
 //
 // and the window takes the same steps: it shows the register's checks one by one, holds the edit lock, then makes
-// this one call, which checks again and refuses in their words.
+// this one call, which checks again and refuses in their words. A job is deleted by `deleteJob`.
 
 namespace kolt {
 
 class Company;
+class Database;
 
 /// Who may recalculate a stored job by its date of entry.
 inline constexpr EditRight jobEditRight = EditRight::ExactLevels;
@@ -37,5 +38,9 @@ struct JobWriting {
 /// where the series gives none it keeps the one it has. The markup, total, rounding, wage share and balance follow its
 /// amounts. The caller holds the lock of a stored job. When this throws, the job is as it was.
 void writeJob(Company& company, Record& job, JobWriting writing = {});
+
+/// Deletes the stored job with the realisation of its costs; the documents that name the job keep its number. The
+/// caller holds the job's lock.
+void deleteJob(Database& db, Id job);
 
 } // namespace kolt

@@ -47,4 +47,15 @@ void writeReceivedOrder(ReceivedOrder order)
     order.rows = std::move(rows);
 }
 
+void requireReceivedOrderDeletable(const Record& order)
+{
+    if (!order[Obj1::vykryto])
+        throw Refusal("Objednávka dosud není vykryta a nejde smazat", "Mazání objednávky");
+}
+
+void deleteReceivedOrder(Database& db, Id order)
+{
+    deleteStoredDocument(db, Obj1::table(), order, requireReceivedOrderDeletable);
+}
+
 } // namespace kolt

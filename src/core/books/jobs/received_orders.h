@@ -9,7 +9,7 @@
 //
 //     writeReceivedOrder({db, order, rows, notices});
 //
-// writes it, and a new order reserves the stock that it asks for.
+// writes it, and a new order reserves the stock that it asks for. Its deletion is `deleteReceivedOrder`.
 
 namespace kolt {
 
@@ -39,5 +39,12 @@ struct ReceivedOrder {
 /// stored one, or one that replaces a saved one, changes no reserve, whatever changed in it. When this throws, the
 /// order and its rows are as they were.
 void writeReceivedOrder(ReceivedOrder order);
+
+/// Refuses the deletion of an order that is not fulfilled yet, in the words of its window.
+void requireReceivedOrderDeletable(const Record& order);
+
+/// Deletes the stored order with its rows, within the caller's transaction if there is one, refused as above by the
+/// order as it is stored. What the order reserved stays on the stock cards.
+void deleteReceivedOrder(Database& db, Id order);
 
 } // namespace kolt

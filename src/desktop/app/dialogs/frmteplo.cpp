@@ -93,16 +93,23 @@ void frmteplo::nameBar(const QString& format)
     paint();
 }
 
+void frmteplo::showSecondBar()
+{
+    if (m_stepBar)
+        return;
+    m_stepAction = new QLabel;
+    m_stepAction->setTextFormat(Qt::PlainText);
+    m_stepBar = new QProgressBar;
+    m_stepBar->setValue(0);
+    auto* layout = static_cast<QVBoxLayout*>(m_window->layout());
+    layout->insertWidget(2, m_stepAction);
+    layout->insertWidget(3, m_stepBar);
+    paint();
+}
+
 void frmteplo::KresliTeplo2(const QString& text, int percent)
 {
-    if (!m_stepBar) {
-        m_stepAction = new QLabel;
-        m_stepAction->setTextFormat(Qt::PlainText);
-        m_stepBar = new QProgressBar;
-        auto* layout = static_cast<QVBoxLayout*>(m_window->layout());
-        layout->insertWidget(2, m_stepAction);
-        layout->insertWidget(3, m_stepBar);
-    }
+    showSecondBar();
     const bool newText = text != m_stepAction->text();
     if (whenTold && newText)
         whenTold(text);

@@ -40,6 +40,8 @@ public:
     /// Draws a second bar beneath the first, with a text of its own, for a run of several steps: the first bar is then
     /// the whole run, the second the step that works. It is shown from its first call on.
     void KresliTeplo2(const QString& text, int percent);
+    /// Shows the second bar at once, empty, for a window that has two bars from its start.
+    void showSecondBar();
 
     /// Keeps the window painted for a while, taking no input but its button.
     void Pauza(std::chrono::milliseconds time);

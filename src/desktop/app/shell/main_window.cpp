@@ -8,7 +8,6 @@
 #include "ui/binding.h"
 #include "ui/theme.h"
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -50,23 +49,17 @@ QSet<QChar> menuLetters()
     return letters;
 }
 
-/// The menus keep their letters in every register ("&Pohledávky" over the page "&Položky"): a page, field or button
-/// of the register that marks one of them takes instead a letter that is free there, or none.
-void leaveMenuLetters(QWidget& area)
+/// The pages of a register answer to letters of the program's choosing, which leave the menus theirs: a page whose
+/// letter a menu has takes instead one that is free there, or none. Its fields and buttons keep the letters that they
+/// mark, which win over the menus' while the register has the focus.
+void keepPagesOffMenuLetters(QWidget& area)
 {
     const QSet<QChar> ofMenus = menuLetters();
-    QSet<QChar> taken = ofMenus + accessKeysIn(area, false);
-    const auto free = [&](const QString& caption) {
-        return ofMenus.contains(accessKeyOf(caption)) ? withFreeAccessKey(withoutAccessKey(caption), taken) : caption;
-    };
+    QSet<QChar> taken = ofMenus + accessKeysIn(area, AccessKeys::All);
     for (QTabBar* tabs : area.findChildren<QTabBar*>())
         for (int index = 0; index < tabs->count(); ++index)
-            tabs->setTabText(index, free(tabs->tabText(index)));
-    for (QLabel* label : area.findChildren<QLabel*>())
-        if (label->buddy())
-            label->setText(free(label->text()));
-    for (QAbstractButton* button : area.findChildren<QAbstractButton*>())
-        button->setText(free(button->text()));
+            if (const QString caption = tabs->tabText(index); ofMenus.contains(accessKeyOf(caption)))
+                tabs->setTabText(index, withFreeAccessKey(withoutAccessKey(caption), taken));
 }
 
 /// Gives each entry of a menu, and of its submenus, a letter of its own, so that Alt and that letter choose it.
@@ -118,6 +111,8 @@ MainWindow::MainWindow(Aplikace& oApp)
     for (const auto& [keys, step] :
          {std::pair{Qt::CTRL | Qt::Key_Tab, 1}, std::pair{Qt::CTRL | Qt::SHIFT | Qt::Key_Tab, -1}})
         new QShortcut(keys, this, [this, step] { turnTab(step); });
+    connect(qApp, &QApplication::focusChanged, this, &MainWindow::yieldMenuLetters);
+    qApp->installEventFilter(this);
     // F10 opens the first menu, as in other desktop programs; the arrows go on along the bar.
     new QShortcut(Qt::Key_F10, this, [this] {
         if (const QList<QAction*> menus = menuBar()->actions(); !menus.isEmpty())
@@ -127,6 +122,9 @@ MainWindow::MainWindow(Aplikace& oApp)
 
 MainWindow::~MainWindow()
 {
+    // The registers' going moves the focus, and the menus' letters are nothing to settle by then.
+    disconnect(qApp, nullptr, this, nullptr);
+    qApp->removeEventFilter(this);
     releaseAll();
 }
 
@@ -195,6 +193,41 @@ void MainWindow::buildMenu()
             markAccessKeys(*menu->menu());
 }
 
+/// Qt takes a letter that both a menu and a register's field or button answer to for one shortcut of two owners, and
+/// gives it to the menu. So while a register has the focus, each menu whose letter the register answers to now gives
+/// it up, and shows it no longer: Alt with that letter reaches the register's own, as in a window of its own, and the
+/// other menus' letters still open them.
+void MainWindow::yieldMenuLetters()
+{
+    const RegisterWindow* window = currentRegister();
+    const QWidget* focused = QApplication::focusWidget();
+    const QSet<QChar> ofRegister = window && focused && window->isAncestorOf(focused)
+                                       ? accessKeysIn(*window, AccessKeys::Answering)
+                                       : QSet<QChar>();
+    for (QAction* menu : menuBar()->actions()) {
+        const auto own = std::ranges::find_if(menuCaptions, [&](const auto& entry) {
+            return withoutAccessKey(entry.second) == withoutAccessKey(menu->text());
+        });
+        if (own == menuCaptions.end())
+            continue;
+        const QString& caption = own->second;
+        if (const QString shown = ofRegister.contains(accessKeyOf(caption)) ? withoutAccessKey(caption) : caption;
+            menu->text() != shown)
+            menu->setText(shown);
+    }
+}
+
+/// The letters are settled again as Alt goes down, for what the register answers to changes with its mode and pages.
+bool MainWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::ShortcutOverride && watched == QApplication::focusWidget() && isActiveWindow()) {
+        const auto* key = static_cast<const QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Alt || key->modifiers().testFlag(Qt::AltModifier))
+            yieldMenuLetters();
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
 void MainWindow::turnTab(int step)
 {
     if (const int count = m_tabs->count(); count > 1)
@@ -210,7 +243,7 @@ RegisterWindow& MainWindow::addTab(const QString& name, std::unique_ptr<Register
         window->deleteLater();
     };
     const QSignalBlocker justRead(m_tabs);
-    leaveMenuLetters(*window);
+    keepPagesOffMenuLetters(*window);
     const frmhlav& editor = window->editor();
     const int index = m_tabs->addTab(
         window, QString(editor.shortCaption.isEmpty() ? editor.caption : editor.shortCaption).replace('&', "&&"));

@@ -36,6 +36,8 @@ public:
 
 private:
     void buildMenu();
+    void yieldMenuLetters();
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void tabChanged();
     /// To the next open register, or with -1 to the previous one, round the tabs.
     void turnTab(int step);

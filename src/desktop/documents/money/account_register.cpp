@@ -9,11 +9,26 @@ namespace kolt {
 void recomputeWithProgress(Aplikace& oApp, const Balances& balances, const BalanceRun& run)
 {
     frmteplo window(oApp, run.caption);
-    window.ZapisAkci(run.reading);
-    const QStringList faults = recomputeBalances(oApp.company().db, balances, window.progress());
+    const bool twoBars = !run.computing.isEmpty();
+    if (twoBars)
+        window.showSecondBar();
+    window.ZapisAkci(twoBars ? run.computing : run.reading);
+    const Progress progress([&](qint64 done, qint64 total) {
+        window.KresliTeplo(done, total);
+        if (twoBars)
+            window.KresliTeplo2(run.reading, wholePercent(done, total));
+    });
+    const QStringList faults = recomputeBalances(oApp.company().db, balances, progress);
+    if (twoBars) {
+        // The reading was half of the work.
+        window.KresliTeplo(50, 100);
+        window.KresliTeplo2(run.reading, 100);
+        window.KresliTeplo2("Načítání bylo ukončeno.", 100);
+    }
     for (const QString& fault : faults)
         window.ZapisTextChyby(fault);
     window.ZapisAkci("Výpočet byl ukončen.");
+    window.KresliTeplo(100, 100);
     window.Chyba();
 }
 

@@ -11,6 +11,9 @@ struct BalanceRun {
     QString caption;
     /// While the documents are summed.
     QString reading;
+    /// Where the run shows two bars, the first one's text: the second then reads the documents, and tells when it has
+    /// done so.
+    QString computing = {};
 };
 
 /// Rebuilds the balances of every cash register or bank account from the documents, with progress, and lists the

@@ -87,14 +87,25 @@ void MoneyEditor::dropUntakenSupplyCode()
         header.clear({field::kodpln});
 }
 
-void MoneyEditor::kindLeftEmpty()
+void MoneyEditor::kindLeft()
 {
-    if (ArchivData || !header[field::druh].isEmpty())
+    const QString druh = header[field::druh];
+    const CodeSource source = kinds();
+    if (ArchivData || (!druh.isEmpty() && db.exists(source.key == druh && source.filter)))
         return;
-    if (const auto picked = pickRecord(oApp, kinds(), QString())) {
+    // Opened on an empty kind, the picker has to be answered with a choice.
+    if (const auto picked = pickRecord(oApp, source, druh)) {
+        kindPicked(*picked);
         header.set(field::druh, (*picked)[Cisdokl::druh]);
         kindChanged();
     }
+}
+
+void MoneyEditor::kindFieldLeft(const Value& former)
+{
+    // A kind typed anew has met the picker already, where it was unknown.
+    if (header[field::druh].isEmpty() || header[field::druh] == former.text())
+        kindLeft();
 }
 
 void MoneyEditor::partnerNameUnknown()

@@ -87,8 +87,11 @@ public:
     void dropUntakenSupplyCode();
     /// Takes a partner of the register into the header or the row.
     virtual void takePartner(On on, const Record& partner);
-    /// Where a register wants it: the header's kind left empty opens the picker of the direction's kinds.
-    void kindLeftEmpty();
+    /// The kind field's leaving step, where a register has it: a kind that is not one of the direction's group, an
+    /// empty one included, opens the picker of the group. A pairing that has set the kind may run it too.
+    void kindLeft();
+    /// The same as the field is left.
+    void kindFieldLeft(const Value& former);
     /// Where a register wants it: a partner name typed into the header that the partners lack opens their picker.
     void partnerNameUnknown();
     void splitRow();
@@ -132,7 +135,7 @@ protected:
     virtual bool mayPayDocuments() { return true; }
     /// After the header or the row has taken what a paid document gives it, before the user is told of it; `before` is
     /// the record as it was.
-    virtual void tookPaidDocument(On, const Record& /*before*/) {}
+    virtual void tookPaidDocument(On, const Record& /*before*/, Found) {}
     /// The purpose of the document last picked on the header.
     const QString& pickedPurpose() const { return cUcelPlatby; }
     void showProvisionalNumber();

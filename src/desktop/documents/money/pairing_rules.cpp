@@ -164,7 +164,7 @@ void MoneyEditor::take(On on, const Nalezy& paid, Found found)
                 paying.setValue(column, before.value(column));
     }
     showProvisionalNumber();
-    tookPaidDocument(on, before);
+    tookPaidDocument(on, before, found);
     tellAmountToType(recordOn(on));
 }
 

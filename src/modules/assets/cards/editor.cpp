@@ -279,9 +279,14 @@ bool frmMaj1::vymazv(Rows& rows)
 
 bool frmMaj1::vymazh()
 {
-    if (hasRecord() && header[Maj1::datvyr].isEmpty())
-        throw Refusal("Tento majetek nebyl dosud vyřazen. Kartu nelze vymazat!", title);
+    if (hasRecord())
+        requireAssetCardDeletable(header);
     return frmhlav::vymazh();
+}
+
+void frmMaj1::deleteRecord()
+{
+    deleteAssetCard(db, header.id());
 }
 
 // The save

@@ -68,6 +68,7 @@ public:
 
 protected:
     void Init() override;
+    void deleteRecord() override;
     void pridef() override;
     void editBegan() override;
     void defcopyrec() override;

@@ -47,7 +47,8 @@ void frmBanUcty::numberChanged(const Value& former)
 void Banka_1(Aplikace& oApp)
 {
     recomputeWithProgress(oApp, bankBalances(),
-                          {"Výpočet stavu bankovních účtů...", "Načítám údaje z evidence bankovních výpisů..."});
+                          {"Výpočet stavu bankovních účtů...", "Načítám údaje z evidence bankovních výpisů...",
+                           "Probíhá výpočet stavu jednotlivých účtů. Čekejte..."});
 }
 
 void frmBanUcty::recompute()

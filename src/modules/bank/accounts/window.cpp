@@ -37,7 +37,7 @@ Item accountGroup(frmBanUcty& editor)
                 static_cast<frmBanUcty&>(editor).numberChanged(former);
             }),
         field("IBAN", Banucty::iban).tooltip("Mezinárodní číslo účtu."),
-        field("BIC", Banucty::bic).tooltip("Kód banky."),
+        field("BIC", Banucty::bic).tooltip("Kód banky.").width(14),
         field("Prefix výpisu", Banucty::prefix).tooltip("Prefix importovaného bankovního výpisu.").width(7)
             .mask("xxxxxxx"),
         field("Měna", Banucty::mena).tooltip("Měna.")

@@ -119,7 +119,7 @@ Options frmBanka_z::pairingRegisters() const
 
 /// The paid document has brought its currency: the entry takes that currency's rate of the payment date, and its
 /// amount in crowns follows.
-void frmBanka_z::tookPaidDocument(On, const Record&)
+void frmBanka_z::tookPaidDocument(On, const Record&, Found)
 {
     header.set(field::kurz, AppKody::dejkurz(company, header[field::mena], header[field::paidOn], rateKind()));
     vypcelkem();

@@ -30,7 +30,7 @@ protected:
     bool validace() override;
     void faze6_inet(const Record& before) override;
     void takePartner(On on, const Record& partner) override;
-    void tookPaidDocument(On on, const Record& before) override;
+    void tookPaidDocument(On on, const Record& before, Found found) override;
 
     void tisk() override;
     void tiskr() override;

@@ -29,7 +29,7 @@ Item entryGroup(frmBanka_z& editor)
             field("P/V", field::pv).options(directions).opensWhenEmpty().tooltip("Příjem/výdej (P/V).")
                 .required("Položka \"příjem/výdej\" nemůže být prázdná!", foreignBankTitle)},
         Row{accountField(), kindField(editor).tooltip("Druh dokladu (dle Dokladové řady).")
-                                .onLeave(&MoneyEditor::kindLeftEmpty)},
+                                .onLeave(&MoneyEditor::kindFieldLeft)},
         field("Č.výpisu", Banka_z::doklad).tooltip("Číslo bankovního výpisu.")
             .required("Číslo bankovního výpisu musí být vyplněno!", foreignBankTitle),
         checkedLookup(field("Středisko", field::stred), centres()).tooltip("Středisko."),

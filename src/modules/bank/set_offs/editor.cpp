@@ -55,7 +55,7 @@ bool frmZap1::validace()
 
 /// A foreign set-off takes the currency of what it pays, and what is left of it in that currency; the rate of a new
 /// currency and the amount in crowns change on the user's word where they hold one already.
-void frmZap1::tookPaidDocument(On, const Record& before)
+void frmZap1::tookPaidDocument(On, const Record& before, Found)
 {
     // The centre is the set-off's own.
     header.set(field::stred, before[field::stred]);

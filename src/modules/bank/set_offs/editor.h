@@ -27,7 +27,7 @@ public:
 protected:
     void Init() override;
     void pridef() override;
-    void tookPaidDocument(On on, const Record& before) override;
+    void tookPaidDocument(On on, const Record& before, Found found) override;
     bool validace() override;
     MoneyWriting writing() override;
     void faze6_inet(const Record& before) override;

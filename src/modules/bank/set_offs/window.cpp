@@ -55,7 +55,7 @@ Item documentGroup(frmZap1& editor)
         field("P/V", Zapoc1::pv).options(directions).opensWhenEmpty()
             .required("Položka \"příjem/výdej\" nemůže být prázdná!", title)
             .onChange([&editor](const Value&) { return editor.mayChangeDirection(); }),
-        kindField(editor),
+        kindField(editor).onLeave(&MoneyEditor::kindFieldLeft),
         field("Č.zápočtu", Zapoc1::doklad).required("Číslo zápočtu musí být vyplněno!", title),
         lookup(field("Středisko", Zapoc1::stred), centres()),
         partnerNumber(editor),
@@ -143,7 +143,7 @@ Options paidRegisters(const frmZap1& editor)
 Item pairingGroup(frmZap1& editor)
 {
     return Group{"Předpárování dle variabilního symbolu", Form{
-        symbolField(editor, On::Header),
+        symbolField(editor, On::Header, "Variab.symbol"),
         searchButtonsOf(editor),
         pairedTick(editor, On::Header),
         field("s evidencí", field::sparevid).options([&editor] { return paidRegisters(editor); }),

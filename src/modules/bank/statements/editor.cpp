@@ -161,6 +161,15 @@ void frmBanka::takePartner(On on, const Record& partner)
     }
 }
 
+/// A variable symbol gives the header the bank kind that the found document's kind names, none too; the kind is then
+/// left as the user leaves it, so that one which is not of the direction's group asks for a kind at once. A search
+/// button leaves that to the save.
+void frmBanka::tookPaidDocument(On on, const Record&, Found found)
+{
+    if (on == On::Header && found == Found::BySymbol)
+        kindLeft();
+}
+
 /// A copy takes the header only: the original's rows would pay and post what they paid and posted.
 void frmBanka::defcopyrec()
 {

@@ -39,6 +39,7 @@ protected:
     void defcopyrec() override;
     bool validace() override;
     void takePartner(On on, const Record& partner) override;
+    void tookPaidDocument(On on, const Record& before, Found found) override;
 
     void tisk() override;
     void tiskr() override;

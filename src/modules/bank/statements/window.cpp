@@ -37,14 +37,14 @@ Item entryGroup(frmBanka& editor)
             field("P/V", field::pv).options(directions).tooltip("Příjem/výdej (P/V).")
                 .onChange(&MoneyEditor::mayChangeDirection)},
         Row{field("Datum", field::datum).tooltip("Datum zápisu."),
-            kindField(editor).tooltip("Druh dokladu (dle Dokladové řady).")},
+            kindField(editor).tooltip("Druh dokladu (dle Dokladové řady).").onLeave(&MoneyEditor::kindFieldLeft)},
         Row{field("Č.výpisu", Banka::doklad).tooltip("Číslo bankovního výpisu.")
                 .caretBehind([&editor] { return editor.dej_prefix(editor.header[Banka::uct]); }),
             field("Zaplaceno", Banka::zaplaceno).tooltip("Datum zaplacení.")
                 .onChange(&frmBanka::valueDateChanged)},
         Row{field("Měna", Banka::mena).readOnly().tooltip("Měna účtu."),
             inCrowns(editor, field("Kurz", Banka::kurz).onChange(&frmBanka::rateChanged))},
-        Row{amountField(editor, On::Header, Banka::castka, "Čá&stka").tooltip("Částka v měně účtu."),
+        Row{amountField(editor, On::Header, Banka::castka, "&Částka").alsoKey('c').tooltip("Částka v měně účtu."),
             inCrowns(editor, amountField(editor, On::Header, field::kcs, "Částka Kč").tooltip("Částka Kč."))},
         carried(checkedLookup(field("Středisko", field::stred), centres())),
         carried(lookup(field("Aktivita", field::aktivita).tooltip("Číslo aktivity."), activities())),
@@ -75,7 +75,7 @@ Item partnerGroup(frmBanka& editor)
     // clang-format off
     return Group{"Firma", Form{
         partnerNumberField(editor, On::Header),
-        partnerNameField(editor, On::Header).tooltip("Název firmy."),
+        partnerNameField(editor, On::Header).tooltip("Název firmy.").alsoKey('a'),
         field("Číslo účtu", Banka::ucet).tooltip("Číslo účtu.")
             .visibleIf([&editor] { return !editor.offersPartnerAccounts(); }),
         field("Číslo účtu", Banka::ucet).tooltip("Bankovní účet odběratele.")
@@ -84,8 +84,8 @@ Item partnerGroup(frmBanka& editor)
             .onChange(&frmBanka::partnerAccountChosen)
             .visibleIf(&frmBanka::offersPartnerAccounts),
         Row{field("IBAN", Banka::iban).tooltip("Mezinárodní číslo účtu.").onChange(&frmBanka::ibanChanged),
-            field("BIC", Banka::bic).tooltip("Kód banky.")},
-        field("Ú&čel platby", Banka::poznamka).tooltip("Poznámka."),
+            field("BIC", Banka::bic).tooltip("Kód banky.").width(14)},
+        field("&Účel platby", Banka::poznamka).alsoKey('u').tooltip("Poznámka."),
         field("Avízo", Banka::avizo).tooltip("Avízo z banky."),
         Row{field("Oznamovací povinnost", Banka::oznpovinno)
                 .tooltip("Příznak \"zahrnout do oznamovací povinnosti\"."),

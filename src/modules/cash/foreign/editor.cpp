@@ -127,7 +127,7 @@ Options frmPoklad_z::pairingRegisters() const
 
 /// The paid document has brought what is left to pay: the rate of the payment date is loaded again, and the total
 /// follows as it follows a typed amount, asking first where the document had one.
-void frmPoklad_z::tookPaidDocument(On on, const Record& before)
+void frmPoklad_z::tookPaidDocument(On on, const Record& before, Found)
 {
     if (on != On::Header)
         return;

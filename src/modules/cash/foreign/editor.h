@@ -52,7 +52,7 @@ protected:
     void kindPicked(const Record& kind) override;
     bool validace() override;
     void faze6_inet(const Record& before) override;
-    void tookPaidDocument(On on, const Record& before) override;
+    void tookPaidDocument(On on, const Record& before, Found found) override;
 
     void tisk() override;
     void tiskr() override;

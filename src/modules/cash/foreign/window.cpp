@@ -26,7 +26,7 @@ Item documentGroup(frmPoklad_z& editor)
     // clang-format off
     return Group{"Doklad", Form{
         Row{field("P/V", Poklad_z::pv).options(directions).readOnly(),
-            kindField(editor).onLeave(&MoneyEditor::kindLeftEmpty)},
+            kindField(editor).onLeave(&MoneyEditor::kindFieldLeft)},
         number,
         Row{field("Datum", Poklad_z::datum).required("Datum zápisu nemůže být prázdné!", foreignCashTitle),
             field("Zaplaceno", Poklad_z::zaplaceno).required("Datum zaplacení nemůže být prázdné!", foreignCashTitle)

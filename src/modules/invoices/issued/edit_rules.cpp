@@ -63,18 +63,20 @@ bool confirmConvertedAdvances(Invoice& invoice)
     return true;
 }
 
-/// A new invoice is entered on the working date. Otherwise its dates move, and the user is to look at them.
+/// A new invoice is entered on the working date. Otherwise the entry date becomes the working date, the dates that
+/// are filled move by as many days, and the save stops: the user sees the moved dates and saves again.
 bool isOfWorkingDate(Invoice& invoice)
 {
     Record& header = invoice.header;
-    const int days = invoice.company.workingDate() - header[field::datum];
+    const Date workingDate = invoice.company.workingDate();
+    const int days = workingDate - header[field::datum];
     if (days == 0)
         return true;
-    for (const auto& date : {field::datum, field::splatnost, field::vystavena, field::uskut, field::pripad})
-        header.set(date, header[date] + days);
-    invoice.oMsg.Info("Datum zápisu se lišilo od pracovního data, a proto se všechna data faktury posunula.\n"
-                      "Zkontrolujte je a uložte fakturu znovu.",
-                      invoice.profile.title);
+    header.set(field::datum, workingDate);
+    for (const auto& date : {field::splatnost, field::vystavena, field::uskut, field::pripad}) {
+        if (!header[date].isEmpty())
+            header.set(date, header[date] + days);
+    }
     return false;
 }
 

@@ -309,18 +309,18 @@ void frmPoh1::deleteRecord()
 
 // Payment in cash
 
-/// An advance invoice in another currency is paid through the foreign-currency cash book.
+/// The button follows the right to the cash book; the payment itself asks for the right to the book that it writes,
+/// the foreign-currency cash book for an invoice in another currency.
 bool frmPoh1::mayPayInCash() const
 {
-    const bool foreign = invoice.isForeign();
-    return hasRecord() && !isEditing() && !invoice.ArchivData && (invoice.profile.paysForeignInCash || !foreign) &&
-           company.oUPrava.Muzu_tam(foreign ? "Poklad_z" : "Poklad", level::edit);
+    return hasRecord() && !isEditing() && !invoice.ArchivData && company.oUPrava.Muzu_tam("Poklad", level::edit);
 }
 
 void frmPoh1::payInCash()
 {
+    const InvoiceProfile& profile = invoice.profile;
     const bool paid =
-        invoice.isForeign() ? PlacHotz(oApp, header, "Zál.fa") : PlacHot(oApp, header, invoice.profile.cashMark);
+        invoice.isForeign() ? PlacHotz(oApp, header, profile.foreignCashMark) : PlacHot(oApp, header, profile.cashMark);
     if (paid)
         reload();
 }

@@ -134,9 +134,14 @@ bool frmObj1::vymazv(Rows& rows)
 
 bool frmObj1::vymazh()
 {
-    if (hasRecord() && !header[Obj1::vykryto])
-        throw Refusal("Objednávka dosud není vykryta a nejde smazat", deletion);
+    if (hasRecord())
+        requireReceivedOrderDeletable(header);
     return frmhlav::vymazh();
+}
+
+void frmObj1::deleteRecord()
+{
+    deleteReceivedOrder(db, header.id());
 }
 
 bool frmObj1::numberLeft()

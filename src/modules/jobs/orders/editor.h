@@ -38,6 +38,7 @@ protected:
     void pridef() override;
     bool mayEdit() override;
     bool validace() override;
+    void deleteRecord() override;
     void writeAll() override;
     void faze6_inet(const Record& before) override;
     void suma() override;

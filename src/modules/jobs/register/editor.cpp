@@ -354,6 +354,11 @@ void frmZak1::writeAll()
     writeJob(company, header);
 }
 
+void frmZak1::deleteRecord()
+{
+    deleteJob(db, header.id());
+}
+
 void frmZak1::faze6_inet(const Record& before)
 {
     if (before.id() != 0)

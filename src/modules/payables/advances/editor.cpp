@@ -36,7 +36,6 @@ CodeList advanceList()
         .table = &Zav3::table(),
         .area = "Zav1",
         .caption = advancesTitle,
-        .shortCaption = "ZAL.PF",
         .pickerCaption = "Vyhledejte variabilní symbol:",
         .key = Zav3::doklad,
         .notCopied = {Zav3::vystavena, Zav3::splatnost, Zav3::dodeslano, Zav3::dplatby, Zav3::cisobjed, Zav3::dodlist,
@@ -65,6 +64,7 @@ frmZav3::frmZav3(Aplikace& oApp)
                        .taken = [this](const Record& partner) { supplierTaken(partner); }}),
       paid(*this, payments), journal(*this, false), last(*this, {Zav3::druh, Zav3::mena, Zav3::uct})
 {
+    shortCaption = "ZAL.PF";
     opensOnLast = true;
     sortBy(Zav3::datum);
     pickBy = Zav3::variabil;

@@ -33,7 +33,6 @@ CodeList customsList(bool archive)
     return {.table = &ZavJcd::table(),
             .area = "Zav_jcd",
             .caption = archive ? QString(customsTitle) + " - Archiv" : QString(customsTitle),
-            .shortCaption = "JSD",
             .pickerCaption = "Vyhledejte variabilní symbol:",
             .key = ZavJcd::doklad,
             .warningTitle = customsTitle,
@@ -65,6 +64,7 @@ frmZav_jcd::frmZav_jcd(Aplikace& oApp, bool archive)
                      .pickerTooltip = "Vyhledání celnice v Číselníku organizací."}),
       paid(*this, payments), journal(*this, archive)
 {
+    shortCaption = "JSD";
     ArchivData = archive;
     if (archive)
         showTools({Tool::vymazh});

@@ -18,7 +18,7 @@ namespace {
 // clang-format off
 const OtherDebts receivables{
     .payable = *payableRegisterOf(Poh2::table()), .area = "Poh2", .title = "Ostatní pohledávky",
-    .shortCaption = "OST.POH.",    .documentTitle = "Ostatní pohledávka", .kindGroup = "OV",
+    .documentTitle = "Ostatní pohledávka", .kindGroup = "OV",
     .partnerCaption = "Dlužník", .subjectCaption = "Předmět pohledávky", .symbolCaption = "Variab.symbol",
     .datesCase = true, .symbolFollowsNumber = true, .changeTypes = Papzmeny::lpoh,
     .charts = {.ofWhat = "ostatních pohledávek", .recorded = field::datum,
@@ -27,7 +27,7 @@ const OtherDebts receivables{
 };
 const OtherDebts payables{
     .payable = *payableRegisterOf(Zav2::table()), .area = "Zav2", .title = "Ostatní závazky",
-    .shortCaption = "OST.ZAV.",    .documentTitle = "Ostatní závazek", .kindGroup = "OP",
+    .documentTitle = "Ostatní závazek", .kindGroup = "OP",
     .partnerCaption = "Věřitel", .subjectCaption = "Předmět závazku", .symbolCaption = "Variab.symb.",
     .asksForSymbol = true, .changeTypes = Papzmeny::lzav,
     .charts = {.ofWhat = "ostatních závazků", .recorded = field::datum,
@@ -49,7 +49,6 @@ CodeList listOf(const OtherDebts& side, bool archive)
     return {.table = &side.payable.documents,
             .area = side.area,
             .caption = side.payable.name + (archive ? " - Archiv" : ""),
-            .shortCaption = side.shortCaption,
             .pickerCaption = "Vyhledejte variabilní symbol:",
             .key = field::doklad,
             .warningTitle = side.title};
@@ -80,6 +79,7 @@ OtherDebtEditor::OtherDebtEditor(Aplikace& oApp, const OtherDebts& side, bool ar
                                                .picksUnknownNumber = false,
                                                .listsDebts = false})
 {
+    shortCaption = side.payable.isReceivable() ? "OST.POH." : "OST.ZAV.";
     ArchivData = archive;
     if (archive)
         showTools({Tool::vymazh});

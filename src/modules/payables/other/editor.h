@@ -15,8 +15,6 @@ struct OtherDebts {
     QString area;
     /// Of the messages.
     QString title;
-    /// Of its tab among the open windows.
-    QString shortCaption;
     /// Of one document, as it is printed.
     QString documentTitle;
     /// Of the document kinds.

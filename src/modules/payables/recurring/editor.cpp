@@ -18,7 +18,7 @@ namespace {
 
 // clang-format off
 const RecurringDebts receivables{
-    .payable = *payableRegisterOf(Poh4::table()), .area = "Poh4", .shortCaption = "POH-OPAK.",
+    .payable = *payableRegisterOf(Poh4::table()), .area = "Poh4",
     .calendar = Poh4k::table(), .instalments = Poh4s::table(), .kindGroup = "OV", .vatTypes = "POH4",
     .partnerCaption = "Nájemce/dlužník", .partnerNumberTip = "IČO nájemce nebo dlužníka.",
     .partnerNameTip = "Název nájemce nebo dlužníka.", .subjectWidth = 35, .sendsOnlyRefunds = true,
@@ -27,7 +27,7 @@ const RecurringDebts receivables{
     .listTitle = "Pohledávky: opakující se platby",
 };
 const RecurringDebts payables{
-    .payable = *payableRegisterOf(Zav4::table()), .area = "Zav4", .shortCaption = "ZAV-OPAK.",
+    .payable = *payableRegisterOf(Zav4::table()), .area = "Zav4",
     .calendar = Zav4k::table(), .instalments = Zav4s::table(), .kindGroup = "XP", .vatTypes = "ZAV4",
     .partnerCaption = "Pronajímatel/věřitel", .partnerNumberTip = "IČO pronajímatele nebo věřitele.",
     .partnerNameTip = "Název pronajímatele nebo věřitele.", .hasClaim = true, .fillsFromPartner = true,
@@ -42,7 +42,6 @@ CodeList listOf(const RecurringDebts& side)
     return {.table = &side.payable.documents,
             .area = side.area,
             .caption = side.payable.name,
-            .shortCaption = side.shortCaption,
             .pickerCaption = "Vyhledejte variabilní symbol",
             .key = side.payable.number,
             .warningTitle = recurringTitle,
@@ -74,6 +73,7 @@ RecurringEditor::RecurringEditor(Aplikace& oApp, const RecurringDebts& side)
                       .offered = [] { return Filter(); }}),
       plannedGrid(calendar), instalmentGrid(instalments)
 {
+    shortCaption = side.payable.isReceivable() ? "POH-OPAK." : "ZAV-OPAK.";
     cUserFilter = !Filter(field::archiv);
     opensOnLast = true;
     sortBy(side.payable.number);

@@ -16,8 +16,6 @@ struct RecurringDebts {
     const PayableRegister& payable;
     /// The rights area.
     QString area;
-    /// Of its tab among the open windows.
-    QString shortCaption;
     /// The planned instalments, and those that enter VAT.
     const Table& calendar;
     const Table& instalments;

@@ -1,6 +1,6 @@
 # An invoice paid in cash from its own window gets a cash document like one typed into the cash book. A payment whose
-# centre and partner are no longer listed is refused by the cash book, home and foreign, and the payment dialog
-# refuses it with the same words, in the same order, stores nothing and stays open.
+# centre and partner are no longer listed is refused by the cash book, home and foreign, and the payment dialog of the
+# very invoice, in crowns or in euros, refuses it with the same words, in the same order, stores nothing and stays open.
 given cisico ico=25063677 nazev="Alfa s.r.o."
 given cisstred stred=10 nazev=Dílna
 change kurzy mena=EUR set devizy=25 vnakup=24 vprodej=26
@@ -31,7 +31,9 @@ press "Obnovení původního stavu"
 # The home payment dialog.
 open Poh1
 page "Přehled"
+sort "Č.faktury"
 find 26100001
+expect current "Č.faktury" 26100001
 press "Zaplacení faktury v hotovosti"
 press "OK"
 expect message "Středisko nebylo nalezeno v Seznamu středisek!"
@@ -63,9 +65,12 @@ press "Obnovení původního stavu"
 # The foreign payment dialog.
 open Poh1
 page "Přehled"
+sort "Č.faktury"
 find 26100002
+expect current "Č.faktury" 26100002
 press "Zaplacení faktury v hotovosti"
 expect window "Platba v hotovosti"
+expect "Částka v EUR" "100,00"
 press "OK"
 expect message "Středisko nebylo nalezeno v Seznamu středisek!"
 expect message "Firma nebyla nalezena v Číselníku organizací!"
@@ -95,7 +100,9 @@ expect table poklad doklad
 press "Obnovení původního stavu"
 open Poh1
 page "Přehled"
+sort "Č.faktury"
 find 26100001
+expect current "Č.faktury" 26100001
 press "Zaplacení faktury v hotovosti"
 untick "EET"
 press "OK"
