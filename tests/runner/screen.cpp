@@ -12,10 +12,14 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QTabBar>
 #include <QTableView>
 #include <QToolButton>
 #include <QtTest/qtestkeyboard.h>
 #include <QtTest/qtestmouse.h>
+
+#include <algorithm>
+#include <functional>
 
 namespace kolt {
 
@@ -129,6 +133,26 @@ QWidget* Screen::findButton(const QString& caption) const
     const auto buttons = onShow<QAbstractButton>();
     const auto found = std::ranges::find_if(buttons, isCalled);
     return found == buttons.end() ? nullptr : *found;
+}
+
+std::pair<QTabBar*, int> Screen::findTab(const QString& caption) const
+{
+    // A register's own page comes before the tab of an open register that goes by the same name, as its bar lies
+    // deeper.
+    auto bars = onShow<QTabBar>();
+    const auto depth = [](const QWidget* widget) {
+        int ancestors = 0;
+        for (; widget; widget = widget->parentWidget())
+            ++ancestors;
+        return ancestors;
+    };
+    std::ranges::stable_sort(bars, std::greater(), depth);
+    for (const auto said : {&QTabBar::tabText, &QTabBar::tabToolTip})
+        for (QTabBar* tabs : bars)
+            for (int i = 0; i < tabs->count(); ++i)
+                if (tabs->isTabVisible(i) && plain((tabs->*said)(i)) == plain(caption))
+                    return {tabs, i};
+    return {nullptr, -1};
 }
 
 QTableView& Screen::table(const QString& column) const

@@ -3,6 +3,7 @@
 #include <QWidget>
 
 class QMessageBox;
+class QTabBar;
 class QTableView;
 
 namespace kolt {
@@ -25,6 +26,9 @@ public:
     QWidget& field(const QString& name) const;
     /// A button on show, by its caption or its tooltip.
     QWidget* findButton(const QString& caption) const;
+    /// A page, or the tab of an open register, on show by its caption, or else by its tooltip; null when there is
+    /// none. The index is that of the tab in its bar; a page comes before a register's tab of the same name.
+    std::pair<QTabBar*, int> findTab(const QString& caption) const;
     /// The list or grid on show that has a column of this caption; any when the caption is empty.
     QTableView& table(const QString& column = {}) const;
 

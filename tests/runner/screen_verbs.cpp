@@ -122,10 +122,8 @@ QString stateOf(const Screen& screen, const QString& name)
         return state(field->property("open").toBool());
     if (const QWidget* button = screen.findButton(name))
         return state(button->isEnabled());
-    for (const QTabBar* tabs : screen.onShow<QTabBar>())
-        for (int i = 0; i < tabs->count(); ++i)
-            if (plain(tabs->tabText(i)) == plain(name) && tabs->isTabVisible(i))
-                return state(tabs->isTabEnabled(i));
+    if (const auto [tabs, index] = screen.findTab(name); tabs)
+        return state(tabs->isTabEnabled(index));
     return "hidden";
 }
 

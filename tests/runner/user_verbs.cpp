@@ -222,10 +222,8 @@ void chooseOption(World& world, const Step& step)
 
 void page(World& world, const Step& step)
 {
-    for (QTabBar* tabs : Screen(world).onShow<QTabBar>())
-        for (int i = 0; i < tabs->count(); ++i)
-            if (plain(tabs->tabText(i)) == plain(step.words.value(0)) && tabs->isTabVisible(i) && tabs->isTabEnabled(i))
-                return tabs->setCurrentIndex(i);
+    if (const auto [tabs, index] = Screen(world).findTab(step.words.value(0)); tabs && tabs->isTabEnabled(index))
+        return tabs->setCurrentIndex(index);
     fail("there is no enabled page " + step.words.value(0));
 }
 

@@ -14,6 +14,7 @@ namespace kolt {
 
 frmBanUcty::frmBanUcty(Aplikace& oApp) : MoneyAccountEditor(oApp, bankAccountsTitle, "Banka", bankBalances())
 {
+    shortCaption = "BANK.UC";
     if (company.isPayroll())
         cPristup = "CisMzd";
     showTools({Tool::copydok, Tool::mmedia, Tool::suma, Tool::tisk, Tool::tiskr, Tool::exdat});

@@ -13,6 +13,7 @@ namespace kolt {
 frmBanka::frmBanka(Aplikace& oApp, bool archive)
     : MoneyEditor(oApp, bankStatements(), "Banka", archive), m_last(*this, {field::pv, field::druh, Banka::uct})
 {
+    shortCaption = "BANK.VYP";
     showTools({Tool::suma, Tool::grafy, Tool::tisk, Tool::tiskr, Tool::exdat});
     offerTransfer(transfers::bankStatements(), archive);
 }

@@ -22,6 +22,7 @@ frmPoklad::frmPoklad(Aplikace& oApp, bool archive)
     : MoneyEditor(oApp, cashBook(), "Poklad", archive), goodsRows(ownRows(Pokladrr::table()))
 {
     MoneyEditor::goodsRows = &goodsRows;
+    shortCaption = "POKL.DEN.";
     cUserFilter = cUserFilter && cashDocumentsAllowed(company);
     showTools({Tool::textrow, Tool::suma, Tool::grafy, Tool::tisk, Tool::tiskr, Tool::exdat});
     offerTransfer(transfers::cashBook(), archive);

@@ -16,6 +16,7 @@ frmPoklad_z::frmPoklad_z(Aplikace& oApp, bool archive)
     : MoneyEditor(oApp, foreignCashBook(), "Poklad_z", archive),
       m_last(*this, {field::pv, field::druh, field::ex, field::kodpln, field::mena, field::kurz}, {field::kurz})
 {
+    shortCaption = "VAL.DEN.";
     noun = nouns::doklad.inRegister("deníku");
     setTooltips({{Tool::copydok, "Kopie dokladu"}});
     showTools({Tool::suma, Tool::grafy, Tool::tisk, Tool::tiskr, Tool::exdat});

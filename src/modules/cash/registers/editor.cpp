@@ -13,6 +13,7 @@ namespace kolt {
 
 frmPokladny::frmPokladny(Aplikace& oApp) : MoneyAccountEditor(oApp, cashRegistersTitle, "Poklad", cashBalances())
 {
+    shortCaption = "POKLADNY";
     cUserFilter = allowedCashRegisters(company).filter(Pokladny::uct);
     showTools({Tool::copydok, Tool::mmedia, Tool::suma, Tool::tisk, Tool::tiskr, Tool::exdat});
     offerTransfer(transfers::cashRegisters());

@@ -125,6 +125,7 @@ private:
     /// Opens the company of the folder for the user, who logs in to it; nothing when they give up.
     std::unique_ptr<NotesCompany> enterNotesCompany(const QString& folder);
     void leaveNotesCompany();
+    bool breakdownChanged();
     void printInvoice(const InvoicePrint& print, bool withIssueNote);
     bool mayGoWithoutAccount(const QString& question);
     /// The options window of an import; what imports a document with the options chosen.

@@ -70,6 +70,8 @@ void frmPoh1::tisk()
         return DlgTisk(oApp, invoiceList(*this));
     if (!hasRecord())
         return oMsg.Info(noInvoiceToPrint, "Tisk faktury");
+    if (breakdownChanged())
+        return;
     InvoicePrint print = pre_fakt(company, header);
     print.lVrkTiskNenu = false; // the quick print leaves out no row; only the print options may
     printInvoice(print, print.lVrkTiskFvy && !invoice.textova() && header[field::zakazka].isEmpty() &&
@@ -82,16 +84,25 @@ void frmPoh1::tiskr()
         return ReportMenu(oApp, {invoiceList(*this), byCustomer(*this)});
     if (!hasRecord())
         return oMsg.Info(noInvoiceToPrint, "Tisk faktury");
+    if (breakdownChanged())
+        return;
     InvoicePrint print = pre_fakt(company, header);
     if (Dlg_Fak(oApp, optionsRequest(company, header), print))
         printInvoice(print, print.lVrkTiskFvy && !invoice.textova() && invoice.profile.issuesStock);
 }
 
-/// A stored breakdown that its rows no longer give is not printed: the user has been told.
+/// A stored breakdown that its rows no longer give is not printed, and neither print asks for anything before the
+/// user is told so.
+bool frmPoh1::breakdownChanged()
+{
+    const QString changed = ZmenaVRozpisu(company, header, invoiceRows(company, header));
+    if (!changed.isEmpty())
+        oMsg.Info(changed, "Tisk faktury");
+    return !changed.isEmpty();
+}
+
 void frmPoh1::printInvoice(const InvoicePrint& print, bool withIssueNote)
 {
-    if (const QString changed = ZmenaVRozpisu(company, header, invoiceRows(company, header)); !changed.isEmpty())
-        return oMsg.Info(changed, "Tisk faktury");
     if (!mayGoWithoutAccount("Přesto fakturu tisknout?"))
         return;
     const InvoiceReport report = invoiceReport(company, header, print);
