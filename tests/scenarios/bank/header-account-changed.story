@@ -8,12 +8,15 @@ given banucty uct=2 nazev="Eurový účet" ucet=2600123456/2010 mena=EUR devizov
 given banucty uct=3 nazev="Komerční banka" ucet=19-2000145399/0100 mena=CZK prefix=KB-
 open Banka
 press "Nový zápis"
+# The first entry has no last one: its account is another than the last entry's, and the centre is left to the user.
 choose "Účet" 1
+expect "Středisko" ""
 choose "P/V" P
 type "Druh" BP
 type "Č.výpisu" V1
 type "Zaplaceno" 10.3.2026
 type "Částka" 100
+type "Středisko" S1
 press "Uložení zápisu"
 expect table banka uct=1 doklad pv druh zaplaceno stred
   V1 P BP 10.03.2026 S1
