@@ -66,16 +66,20 @@ void frmBanka::takeAccount(const Record& account)
     header.set(Banka::kurz, AppKody::dejkurz(company, account[Banucty::mena], header[Banka::zaplaceno]));
 }
 
+/// An account other than the last entry's begins a statement of its own: the number starts with the account's prefix,
+/// and a new entry drops what it had proposed from the last one, so that none of it is taken for the other account.
+/// Going back to the last entry's account changes nothing more.
 void frmBanka::accountChanged()
 {
     const auto account = db.first(Banucty::uct == header[Banka::uct]);
     if (!account)
         return;
-    takeAccount(*account);
-    if (lpridanoh()) {
-        header.set(field::stred, (*account)[Banucty::stred]);
-        continueStatementOf(header[Banka::uct]);
+    if (header[Banka::uct] != m_last[Banka::uct]) {
+        if (lpridanoh())
+            header.clear({field::pv, field::druh, Banka::zaplaceno, field::stred});
+        header.set(Banka::doklad, (*account)[Banucty::prefix]);
     }
+    takeAccount(*account);
     VypCelkem(document(), header);
 }
 

@@ -13,7 +13,8 @@ public:
 
     /// The entry's account is kept in the accounting currency.
     bool isHomeAccount() const;
-    /// Takes the account's currency, rate and foreign-currency mark; a new entry also its statement number.
+    /// Takes the account's currency, rate and foreign-currency mark, and another account than the last entry's also
+    /// the beginning of its statement numbers.
     void accountChanged();
     /// A new value date offers its listed rate.
     void valueDateChanged();

@@ -36,17 +36,20 @@ Item entryGroup(frmBanka& editor)
         Row{accountField(editor),
             field("P/V", field::pv).options(directions).tooltip("Příjem/výdej (P/V).")
                 .onChange(&MoneyEditor::mayChangeDirection)},
-        Row{field("Datum", field::datum).tooltip("Datum zápisu."),
+        Row{field("Datum", field::datum).required("Datum zápisu nemůže být prázdné!", bankTitle)
+                .tooltip("Datum zápisu."),
             kindField(editor).tooltip("Druh dokladu (dle Dokladové řady).").onLeave(&MoneyEditor::kindFieldLeft)},
-        Row{field("Č.výpisu", Banka::doklad).tooltip("Číslo bankovního výpisu.")
+        Row{field("Č.výpisu", Banka::doklad).required("Číslo bankovního výpisu musí být vyplněno!", bankTitle)
+                .tooltip("Číslo bankovního výpisu.")
                 .caretBehind([&editor] { return editor.dej_prefix(editor.header[Banka::uct]); }),
-            field("Zaplaceno", Banka::zaplaceno).tooltip("Datum zaplacení.")
+            field("Zaplaceno", Banka::zaplaceno).required("Datum zaplacení nemůže být prázdné!", bankTitle)
+                .tooltip("Datum zaplacení.")
                 .onChange(&frmBanka::valueDateChanged)},
         Row{field("Měna", Banka::mena).readOnly().tooltip("Měna účtu."),
             inCrowns(editor, field("Kurz", Banka::kurz).onChange(&frmBanka::rateChanged))},
         Row{amountField(editor, On::Header, Banka::castka, "&Částka").alsoKey('c').tooltip("Částka v měně účtu."),
             inCrowns(editor, amountField(editor, On::Header, field::kcs, "Částka Kč").tooltip("Částka Kč."))},
-        carried(checkedLookup(field("Středisko", field::stred), centres())),
+        carried(checkedLookup(field("Středisko", field::stred).tooltip("Středisko."), centres())),
         carried(lookup(field("Aktivita", field::aktivita).tooltip("Číslo aktivity."), activities())),
         onOpenJob(editor, On::Header,
                   carried(lookup(field("Zakázka", field::zakazka), unfinishedJobs(), jobMouseButtons())))
@@ -74,7 +77,7 @@ Item partnerGroup(frmBanka& editor)
     const auto inCurrentData = [&editor] { return !editor.ArchivData; };
     // clang-format off
     return Group{"Firma", Form{
-        partnerNumberField(editor, On::Header),
+        partnerNumberField(editor, On::Header).tooltip("IČO."),
         partnerNameField(editor, On::Header).tooltip("Název firmy.").alsoKey('a'),
         field("Číslo účtu", Banka::ucet).tooltip("Číslo účtu.")
             .visibleIf([&editor] { return !editor.offersPartnerAccounts(); }),
