@@ -1,6 +1,7 @@
 #include "runner/player.h"
 
 #include "books/invariants.h"
+#include "schema/tables.h"
 
 #include <QApplication>
 #include <QCryptographicHash>
@@ -48,11 +49,32 @@ qint64 peakMemory()
     return memoryOf("self", "VmHWM");
 }
 
-/// What `bench company` keys a kept company by: its database, the generators' version and every step that makes it.
+/// The tables as this program lays them out: their fields, what is indexed and how.
+void addLayout(QCryptographicHash& hash)
+{
+    for (const Table* table : companyTables()) {
+        QString layout = table->name();
+        for (const ColumnInfo& info : table->columns())
+            layout += QString(" %1:%2%3").arg(info.name).arg(int(info.shape.type)).arg(info.indexed ? "*" : "");
+        for (const Index& index : table->indexes()) {
+            layout += " by";
+            for (const AnyColumn& column : index.columns)
+                layout += '_' + column.name();
+        }
+        for (const TermIndex& index : table->termIndexes())
+            layout += " over_" + index.name;
+        hash.addData(layout.toUtf8() + '\n');
+    }
+}
+
+/// What `bench company` keys a kept company by: its database, the generators' version, the layout of the tables and
+/// every step that makes it. A company kept in an older layout would be changed, and backed up first, at every
+/// opening of its copy, and the figures would count that.
 QString keyOf(const QString& name, const std::vector<Step>& steps)
 {
     QCryptographicHash hash(QCryptographicHash::Sha1);
     hash.addData(QByteArray::number(generatorVersion));
+    addLayout(hash);
     for (const Step& step : steps) {
         hash.addData(step.words.join(' ').toUtf8());
         for (const QStringList& line : step.table)
@@ -189,8 +211,8 @@ void Player::measure(const Step& step)
 
 /// "bench company NAME FILE [FOLDER]": a company made by the steps of the file, on the current workstation, whose
 /// figures are then named after it. Where FOLDER or else KOLT_BENCH_COMPANIES names a folder, the company is kept there
-/// once made, keyed by the generators' version and the steps, and later runs take a copy of it instead of making it
-/// again.
+/// once made, keyed by the generators' version, the tables' layout and the steps, and later runs take a copy of it
+/// instead of making it again.
 void Player::openBenchCompany(const Step& step)
 {
     const QString name = step.words.value(0);

@@ -29,8 +29,8 @@ void addOutputVerbs(Verbs& verbs);
 void addOutsideVerbs(Verbs& verbs);
 /// Companies of many records, for the benchmark.
 void addBenchVerbs(Verbs& verbs);
-/// Changes whenever the generators make other records of the same steps, or the tables they fill are laid out
-/// otherwise, so that companies kept by an earlier version are made anew rather than changed at each opening.
+/// Changes whenever the generators make other records of the same steps, so that companies kept by an earlier version
+/// are made anew. A change of the tables' layout makes them anew by itself.
 inline constexpr int generatorVersion = 4;
 /// A field of /proc/PROCESS/status, such as "VmHWM", in kB; 0 where it cannot be read.
 qint64 memoryOf(const QString& process, const char* field);
