@@ -150,7 +150,8 @@ public:
                                    today, newNumber(), m_codes);
         const bool fromPriceList = m_options.fromReceivables || !m_read.typeOfWindow;
         header.set(Poh1::typfa, fromPriceList ? TypFa::Cenikova : TypFa::Skladova);
-        header.set(Poh1::datum, today).set(Poh1::vystavena, document.issued.isEmpty() ? today : document.issued);
+        const Date issued = document.issued.isEmpty() ? today : document.issued;
+        header.set(Poh1::datum, m_read.enteredOnIssue ? issued : today).set(Poh1::vystavena, issued);
         if (!document.supplied.isEmpty())
             header.set(Poh1::uskut, document.supplied).set(Poh1::pripad, document.supplied);
         if (const QString vatType = firstOf(m_read.vatType, firstOf(extension.vatType, m_options.cEx));

@@ -122,6 +122,8 @@ struct ReceivedDocument {
     /// The invoice's type follows the window that imports it, from stock cards or from the small price list; a data
     /// pack's invoices are always of the small price list.
     bool typeOfWindow = true;
+    /// The invoice is entered on the day of its issue, as a data pack's are; otherwise on the working date.
+    bool enteredOnIssue = false;
     /// Of a document of a file of many: a hash of its item as read, 32 hexadecimal digits, by which an import knows
     /// the document wherever the item comes again.
     QString fingerprint;
