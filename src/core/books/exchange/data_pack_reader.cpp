@@ -48,6 +48,7 @@ public:
         m_read.completesPartners = m_fromInvoicingService;
         m_read.typeOfWindow = false;
         m_read.enteredOnIssue = true;
+        m_read.registrationUnderOptions = "SK";
         TradeDocument& document = m_read.document;
         const XmlValues header(invoice.child("invoiceHeader"), place, "invoiceHeader/");
         document.number = header.text("number/numberRequested", fieldFor(Poh1::doklad));

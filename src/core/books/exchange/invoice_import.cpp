@@ -381,8 +381,10 @@ private:
         else
             header.set(Poh1::platcedph, !customer.dic.isEmpty()).set(Poh1::censkup, newPartnersPriceGroup(m_company));
         takeRecipient(header);
-        if (QStringList{"EU", "EQ", "ES"}.contains(header[Poh1::ex]))
-            header.set(Poh1::kodsazeu, customer.countryCode);
+        if (const QStringList registered{"EU", "EQ", "ES"}; registered.contains(header[Poh1::ex])) {
+            const bool byOptions = customer.countryCode.isEmpty() && registered.contains(m_options.cEx);
+            header.set(Poh1::kodsazeu, byOptions ? m_read.registrationUnderOptions : customer.countryCode);
+        }
     }
 
     void takeRecipient(Record& header) const

@@ -124,6 +124,9 @@ struct ReceivedDocument {
     bool typeOfWindow = true;
     /// The invoice is entered on the day of its issue, as a data pack's are; otherwise on the working date.
     bool enteredOnIssue = false;
+    /// The EU country of registration of an invoice that the options give a type of a sale registered in another
+    /// member state, where the file names none; a data pack's is Slovakia.
+    QString registrationUnderOptions;
     /// Of a document of a file of many: a hash of its item as read, 32 hexadecimal digits, by which an import knows
     /// the document wherever the item comes again.
     QString fingerprint;
