@@ -108,8 +108,10 @@ private:
             } else if (name == "partnerIdentity")
                 readPartner(values.below(name));
             else if (name == "paymentType") {
-                const QString form = values.text("paymentType/paymentType", fieldFor(Poh1::foruhr));
-                document.payment.form = form.left(1).toUpper() + form.mid(1).toLower();
+                // An empty form says nothing, and the invoice stays paid on delivery.
+                if (const QString form = values.text("paymentType/paymentType", fieldFor(Poh1::foruhr));
+                    !form.isEmpty())
+                    document.payment.form = form.left(1).toUpper() + form.mid(1).toLower();
             }
         }
         document.kind = isCredit ? TradeDocument::Kind::CreditNote : TradeDocument::Kind::Invoice;
