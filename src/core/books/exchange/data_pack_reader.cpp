@@ -7,6 +7,7 @@
 #include <QStringEncoder>
 #include <QtEndian>
 
+#include <map>
 #include <set>
 
 namespace kolt {
@@ -302,16 +303,21 @@ void readDataPackFile(const QByteArray& content,
                       const std::function<void(const Refusal& why, qsizetype count)>& refused,
                       const std::function<void(const QStringList& items)>& listed)
 {
-    // Each invoice is imported on its own, so an invoice that the pack holds twice would be refused as one that the
-    // register holds.
+    // Each invoice is imported on its own, so an invoice that the pack holds twice would be left out as one that the
+    // register holds. It is refused in its turn, by its place, or refuses the pack where no refusal is taken.
     std::set<QString> numbers;
+    std::map<QString, Refusal> repeated;
     qsizetype count = 0;
     const auto counted = [&](ReceivedDocument&& invoice, const QString& place) {
         ++count;
-        if (const QString& number = invoice.document.number; !number.isEmpty() && !numbers.insert(number).second)
-            throw Refusal(QString("Balíček obsahuje fakturu číslo %1 dvakrát, podruhé %2.")
-                              .arg(number, place.mid(place.indexOf(' ') + 1)),
-                          readingTitle);
+        if (const QString& number = invoice.document.number; !number.isEmpty() && !numbers.insert(number).second) {
+            Refusal why(QString("Balíček obsahuje fakturu číslo %1 dvakrát, podruhé %2.")
+                            .arg(number, place.mid(place.indexOf(' ') + 1)),
+                        readingTitle);
+            if (!refused)
+                throw why;
+            repeated.emplace(place, std::move(why));
+        }
     };
     // Each item is hashed once: the reading that counts keeps what the one that hands the invoices over takes.
     QStringList fingerprints;
@@ -324,7 +330,12 @@ void readDataPackFile(const QByteArray& content,
         listed(fingerprints);
     readPackItems(
         content, fromInvoicingService, &fingerprints,
-        [&](ReceivedDocument&& invoice, const QString&) { each(std::move(invoice), count); },
+        [&](ReceivedDocument&& invoice, const QString& place) {
+            if (const auto again = repeated.find(place); again != repeated.end())
+                refused(again->second, count);
+            else
+                each(std::move(invoice), count);
+        },
         refused ? RefusedOfPack([&](const Refusal& why) { refused(why, count); }) : RefusedOfPack());
 }
 
