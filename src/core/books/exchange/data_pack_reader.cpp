@@ -67,9 +67,8 @@ public:
             if (document.exchange.rate < 0)
                 refuseReadValue(foreign.place("rate"), "kurz nemůže být záporný.");
         }
+        // An invoice that lists no items is imported as its header gives it, at no amount.
         const std::vector<const XmlElement*> items = invoice.all("invoiceDetail/invoiceItem");
-        if (items.empty())
-            refuseReadValue(values.place("invoiceDetail"), "faktura nemá žádnou položku.");
         for (qsizetype i = 0; i < std::ssize(items); ++i)
             readItem(XmlValues(*items[i], QString("%1, položka %2").arg(values.record()).arg(i + 1),
                                "invoiceDetail/invoiceItem/"));
