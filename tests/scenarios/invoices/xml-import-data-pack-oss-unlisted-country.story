@@ -1,5 +1,5 @@
 # A one-stop-shop sale to a country that the table of EU rates lacks has all three rates at 0: a row at the basic rate
-# stays in the basic rate's base, with no tax, rather than moving to the zero rate.
+# is untaxed, and the invoice's totals, reckoned under EU rates, put a row coded 0 in the zero rate's base.
 include company.steps
 setting cVrkPoh1Imp "$TMP/prijem"
 setting cVrkPoh1ImpZ "$TMP/archiv"
@@ -19,4 +19,4 @@ type "Druh dokladu" FV
 press "OK"
 expect message "Hotovo, import souborů byl dokončen."
 expect table poh1 doklad ex kodsazeu zaklad22 dan22 zaklad0 kcs
-  FV261201 ES XX 100.00 0.00 0.00 100.00
+  FV261201 ES XX 0.00 0.00 100.00 100.00
