@@ -1,6 +1,6 @@
-# A data pack is known by the prefixes that its format writes: items under another prefix are no items of a pack, and
-# the file is not of the format; where only the invoice's own elements carry other prefixes, the item has no number
-# and is refused for it. Neither file brings an invoice, and both stay in the import folder.
+# A data pack is known by what its elements are, not by the prefixes that a file binds to their namespaces: items
+# under another prefix of the pack's namespace, and an invoice whose own elements carry other prefixes, are the same
+# pack, and each brings its invoice in full.
 include company.steps
 setting cVrkPoh1Imp "$TMP/prijem"
 setting cVrkPoh1ImpZ "$TMP/archiv"
@@ -18,12 +18,11 @@ choose "Datový balíček XML"
 press "OK"
 type "Druh dokladu" FV
 press "OK"
-expect message "Typ dokumentu neodpovídá stanovenému formátu."
 expect message "Hotovo, import souborů byl dokončen."
-expect table poh1 doklad
-expect file "$TMP/prijem/POLOZKY.XML" FV261401
+expect table poh1 doklad nazodb kcs
+  FV261401 "Alfa s.r.o." 1210.00
+expect file "$TMP/archiv/POLOZKY_20260310_093000.XML" FV261401
 
-spoil file "$TMP/prijem/POLOZKY.XML" away
 given file "$TMP/prijem/FAKTURA.XML"
   <?xml version='1.0' encoding='UTF-8'?>
   <dat:dataPack xmlns:dat='urn:balik:data' xmlns:fa='urn:balik:invoice' xmlns:t='urn:balik:type' id='1' application='e-shop' version='2.0'>
@@ -36,7 +35,8 @@ press "Načtení faktury z XML tvaru."
 choose "Datový balíček XML"
 press "OK"
 press "OK"
-expect message "Prázdné číslo dokladu. Doklad nebude přihrán."
 expect message "Hotovo, import souborů byl dokončen."
-expect table poh1 doklad
-expect file "$TMP/prijem/FAKTURA.XML" FV261402
+expect table poh1 doklad nazodb kcs
+  FV261401 "Alfa s.r.o." 1210.00
+  FV261402 "Alfa s.r.o." 1210.00
+expect file "$TMP/archiv/FAKTURA_20260310_093000.XML" FV261402
