@@ -7,6 +7,7 @@
 #include <QStringEncoder>
 #include <QtEndian>
 
+#include <map>
 #include <set>
 
 namespace kolt {
@@ -47,6 +48,8 @@ public:
         m_read.townBeforeStreet = true;
         m_read.completesPartners = m_fromInvoicingService;
         m_read.typeOfWindow = false;
+        m_read.enteredOnIssue = true;
+        m_read.registrationUnderOptions = "SK";
         TradeDocument& document = m_read.document;
         const XmlValues header(invoice.child("invoiceHeader"), place, "invoiceHeader/");
         document.number = header.text("number/numberRequested", fieldFor(Poh1::doklad));
@@ -64,9 +67,8 @@ public:
             if (document.exchange.rate < 0)
                 refuseReadValue(foreign.place("rate"), "kurz nemůže být záporný.");
         }
+        // An invoice that lists no items is imported as its header gives it, at no amount.
         const std::vector<const XmlElement*> items = invoice.all("invoiceDetail/invoiceItem");
-        if (items.empty())
-            refuseReadValue(values.place("invoiceDetail"), "faktura nemá žádnou položku.");
         for (qsizetype i = 0; i < std::ssize(items); ++i)
             readItem(XmlValues(*items[i], QString("%1, položka %2").arg(values.record()).arg(i + 1),
                                "invoiceDetail/invoiceItem/"));
@@ -106,8 +108,10 @@ private:
             } else if (name == "partnerIdentity")
                 readPartner(values.below(name));
             else if (name == "paymentType") {
-                const QString form = values.text("paymentType/paymentType", fieldFor(Poh1::foruhr));
-                document.payment.form = form.left(1).toUpper() + form.mid(1).toLower();
+                // An empty form says nothing, and the invoice stays paid on delivery.
+                if (const QString form = values.text("paymentType/paymentType", fieldFor(Poh1::foruhr));
+                    !form.isEmpty())
+                    document.payment.form = form.left(1).toUpper() + form.mid(1).toLower();
             }
         }
         document.kind = isCredit ? TradeDocument::Kind::CreditNote : TradeDocument::Kind::Invoice;
@@ -298,16 +302,21 @@ void readDataPackFile(const QByteArray& content,
                       const std::function<void(const Refusal& why, qsizetype count)>& refused,
                       const std::function<void(const QStringList& items)>& listed)
 {
-    // Each invoice is imported on its own, so an invoice that the pack holds twice would be refused as one that the
-    // register holds.
+    // Each invoice is imported on its own, so an invoice that the pack holds twice would be left out as one that the
+    // register holds. It is refused in its turn, by its place, or refuses the pack where no refusal is taken.
     std::set<QString> numbers;
+    std::map<QString, Refusal> repeated;
     qsizetype count = 0;
     const auto counted = [&](ReceivedDocument&& invoice, const QString& place) {
         ++count;
-        if (const QString& number = invoice.document.number; !number.isEmpty() && !numbers.insert(number).second)
-            throw Refusal(QString("Balíček obsahuje fakturu číslo %1 dvakrát, podruhé %2.")
-                              .arg(number, place.mid(place.indexOf(' ') + 1)),
-                          readingTitle);
+        if (const QString& number = invoice.document.number; !number.isEmpty() && !numbers.insert(number).second) {
+            Refusal why(QString("Balíček obsahuje fakturu číslo %1 dvakrát, podruhé %2.")
+                            .arg(number, place.mid(place.indexOf(' ') + 1)),
+                        readingTitle);
+            if (!refused)
+                throw why;
+            repeated.emplace(place, std::move(why));
+        }
     };
     // Each item is hashed once: the reading that counts keeps what the one that hands the invoices over takes.
     QStringList fingerprints;
@@ -320,7 +329,12 @@ void readDataPackFile(const QByteArray& content,
         listed(fingerprints);
     readPackItems(
         content, fromInvoicingService, &fingerprints,
-        [&](ReceivedDocument&& invoice, const QString&) { each(std::move(invoice), count); },
+        [&](ReceivedDocument&& invoice, const QString& place) {
+            if (const auto again = repeated.find(place); again != repeated.end())
+                refused(again->second, count);
+            else
+                each(std::move(invoice), count);
+        },
         refused ? RefusedOfPack([&](const Refusal& why) { refused(why, count); }) : RefusedOfPack());
 }
 

@@ -150,7 +150,8 @@ public:
                                    today, newNumber(), m_codes);
         const bool fromPriceList = m_options.fromReceivables || !m_read.typeOfWindow;
         header.set(Poh1::typfa, fromPriceList ? TypFa::Cenikova : TypFa::Skladova);
-        header.set(Poh1::datum, today).set(Poh1::vystavena, document.issued.isEmpty() ? today : document.issued);
+        const Date issued = document.issued.isEmpty() ? today : document.issued;
+        header.set(Poh1::datum, m_read.enteredOnIssue ? issued : today).set(Poh1::vystavena, issued);
         if (!document.supplied.isEmpty())
             header.set(Poh1::uskut, document.supplied).set(Poh1::pripad, document.supplied);
         if (const QString vatType = firstOf(m_read.vatType, firstOf(extension.vatType, m_options.cEx));
@@ -380,8 +381,10 @@ private:
         else
             header.set(Poh1::platcedph, !customer.dic.isEmpty()).set(Poh1::censkup, newPartnersPriceGroup(m_company));
         takeRecipient(header);
-        if (QStringList{"EU", "EQ", "ES"}.contains(header[Poh1::ex]))
-            header.set(Poh1::kodsazeu, customer.countryCode);
+        if (const QStringList registered{"EU", "EQ", "ES"}; registered.contains(header[Poh1::ex])) {
+            const bool byOptions = customer.countryCode.isEmpty() && registered.contains(m_options.cEx);
+            header.set(Poh1::kodsazeu, byOptions ? m_read.registrationUnderOptions : customer.countryCode);
+        }
     }
 
     void takeRecipient(Record& header) const

@@ -122,6 +122,11 @@ struct ReceivedDocument {
     /// The invoice's type follows the window that imports it, from stock cards or from the small price list; a data
     /// pack's invoices are always of the small price list.
     bool typeOfWindow = true;
+    /// The invoice is entered on the day of its issue, as a data pack's are; otherwise on the working date.
+    bool enteredOnIssue = false;
+    /// The EU country of registration of an invoice that the options give a type of a sale registered in another
+    /// member state, where the file names none; a data pack's is Slovakia.
+    QString registrationUnderOptions;
     /// Of a document of a file of many: a hash of its item as read, 32 hexadecimal digits, by which an import knows
     /// the document wherever the item comes again.
     QString fingerprint;
@@ -155,13 +160,13 @@ ReceivedDocument readIsdocFile(const QByteArray& content, const IsdocSchemas& sc
 ReceivedDocument readEdiFile(const QByteArray& content, const DocumentFields& fields);
 
 /// Reads a data pack of invoices, each of its items a document; the format gives no totals, which follow from the
-/// rows. The pack is read whole first and kept no further than the numbers of its invoices: an invoice that it holds
-/// twice refuses it before any is handed over, and so does a value that cannot be taken, unless `refused` is given.
+/// rows. The pack is read whole first and kept no further than the numbers of its invoices: an invoice whose number
+/// it holds before, or a value that cannot be taken, refuses it before any is handed over, unless `refused` is given.
 /// Then it is read again, and `each` is given one invoice after another, with the fingerprint of its item, and with the
 /// number of the pack's invoices; it may stop the reading by throwing. With `refused`, an invoice whose value cannot be
-/// taken is given to it in its turn, with why, and the next goes on. `listed` is given the fingerprints of all the
-/// pack's invoices in their order, before the first is handed over. A pack is known by its items, whatever its root
-/// is named: a file of none gives no invoice.
+/// taken, or whose number came before, is given to it in its turn, with why, and the next goes on. `listed` is given
+/// the fingerprints of all the pack's invoices in their order, before the first is handed over. A pack is known by its
+/// items, whatever its root is named: a file of none gives no invoice.
 void readDataPackFile(const QByteArray& content,
                       const std::function<void(ReceivedDocument&& invoice, qsizetype count)>& each,
                       const std::function<void(const Refusal& why, qsizetype count)>& refused = {},

@@ -274,6 +274,7 @@ TEST_F(IsdocValues, EveryItemOfADataPackIsCheckedAsAnIsdocInvoiceIs)
         }
     };
     EXPECT_EQ(outcome({{}}), "1210.00");
+    EXPECT_EQ(outcome({{.number = "FV26102", .hasItem = false}}), "0.00");
     db.remove(Query(Poh1r::id_hlava != 0));
     db.remove(Query(Poh1::id != 0));
     const struct {
@@ -286,7 +287,6 @@ TEST_F(IsdocValues, EveryItemOfADataPackIsCheckedAsAnIsdocInvoiceIs)
          "Faktura FV26101, položka 1, údaj invoiceDetail/invoiceItem/quantity: „2 ks“ není číslo."},
         {"price with its currency", {.unitPrice = "500 Kč"}, "údaj invoiceDetail/invoiceItem/homeCurrency/unitPrice"},
         {"price with an exponent", {.unitPrice = "5e2"}, "„5e2“ není číslo."},
-        {"no items", {.hasItem = false}, "Faktura FV26101, údaj invoiceDetail: faktura nemá žádnou položku."},
         {"unknown rate class",
          {.rateClass = "super"},
          "údaj invoiceDetail/invoiceItem/rateVAT: „super“ číselník nezná."},

@@ -1644,17 +1644,9 @@ PackOutcome plainOutcome(Database& db, const QString& name, const std::vector<Dr
 
     // The pack as read, invoice by invoice: its item's fingerprint, or why it was refused.
     std::vector<std::variant<QString, Refusal>> read;
-    try {
-        readDataPackFile(
-            pack, [&](ReceivedDocument&& invoice, qsizetype) { read.emplace_back(invoice.fingerprint); },
-            [&](const Refusal& why, qsizetype) { read.emplace_back(why); });
-    } catch (const Refusal& why) {
-        ++ways["the pack names a number twice"];
-        plain.log = logOf(false, {why.text()});
-        plain.told << line(Message::Kind::Warning, why.title(), why.text());
-        plain.stays = true;
-        return plain;
-    }
+    readDataPackFile(
+        pack, [&](ReceivedDocument&& invoice, qsizetype) { read.emplace_back(invoice.fingerprint); },
+        [&](const Refusal& why, qsizetype) { read.emplace_back(why); });
     if (read.size() != items.size()) {
         ADD_FAILURE() << "the pack reads as " << read.size() << " invoices";
         return plain;
@@ -1668,7 +1660,8 @@ PackOutcome plainOutcome(Database& db, const QString& name, const std::vector<Dr
     for (qsizetype place = 1; place <= std::ssize(read); ++place) {
         const DrawnItem& drawn = items[place - 1];
         if (const auto* why = std::get_if<Refusal>(&read[place - 1])) {
-            ++ways["refused as read"];
+            // A number that came before is refused in its turn, as a value that cannot be taken is.
+            ++ways[why->text().contains("dvakrát") ? "the pack names a number twice" : "refused as read"];
             plain.told << line(Message::Kind::Warning, why->title(), why->text());
             refused << QString("%1. doklad souboru: %2").arg(place).arg(why->text());
             continue;
@@ -1850,12 +1843,9 @@ TEST_F(IsdocFolderImport, EachInvoiceOfAPackGoesAsItsOwnLookupOfTheRegisterDecid
         // Records of another register, of the same content and items, which name an invoice of this one.
         if (const std::set<Id> invoices = held(); !invoices.empty() && pick(6) == 0) {
             QString item;
-            try {
-                readDataPackFile(
-                    packOf(items), [&](ReceivedDocument&& read, qsizetype) { item = read.fingerprint; },
-                    [](const Refusal&, qsizetype) {});
-            } catch (const Refusal&) { // of a pack that names a number twice
-            }
+            readDataPackFile(
+                packOf(items), [&](ReceivedDocument&& read, qsizetype) { item = read.fingerprint; },
+                [](const Refusal&, qsizetype) {});
             db.insert(Record(Impsoub::table())
                           .set(Impsoub::tabulka, Poh3::table().name())
                           .set(Impsoub::otisk, contentOf(packOf(items)))
