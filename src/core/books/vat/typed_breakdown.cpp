@@ -142,8 +142,10 @@ void TypedBreakdown::vypcelkemrozpis()
 
 bool TypedBreakdown::addsUp() const
 {
-    const Decimal parts =
-        sum(inHomeCurrency.base.read(header)) - sum(deducted(inHomeCurrency)) + sum(inHomeCurrency.tax.read(header));
+    // Without advances a base in crowns that remains may be corrected beside the base, which still makes the total.
+    const SlotAmounts bases =
+        deducted(inHomeCurrency) == SlotAmounts() ? inHomeCurrency.base.read(header) : charged(inHomeCurrency);
+    const Decimal parts = sum(bases) + sum(inHomeCurrency.tax.read(header));
     return parts == header[field::kcs];
 }
 
