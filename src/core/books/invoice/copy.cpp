@@ -196,18 +196,24 @@ void priceAnew(const Copy& copy, Repricing repricing)
     reprice(copy, repricing);
 }
 
-void priceCopy(const Copy& copy, TypFa original)
+/// Whether the copy was priced anew at the user's wish or by the setting.
+bool priceCopy(const Copy& copy, TypFa original)
 {
     const bool always = copy.company()[lVrkFakPrepPC];
-    if (!always && !isOneOf(original, {Skladova, DleDodacihoListu, ZKasy}))
-        return priceAnew(copy, Repricing::ForCustomer);
-    if (!always && !copy.ask("Chcete přepočítat ceny v kopii dokladu.", true, "Vytvořit kopii aktuálního dokladu"))
-        return reprice(copy, Repricing::KeepPrices);
+    if (!always && !isOneOf(original, {Skladova, DleDodacihoListu, ZKasy})) {
+        priceAnew(copy, Repricing::ForCustomer);
+        return false;
+    }
+    if (!always && !copy.ask("Chcete přepočítat ceny v kopii dokladu.", true, "Vytvořit kopii aktuálního dokladu")) {
+        reprice(copy, Repricing::KeepPrices);
+        return false;
+    }
     dropDiscount(copy.header());
     priceAnew(copy, Repricing::Requested);
+    return true;
 }
 
-void completeInvoice(const Copy& copy, TypFa original)
+bool completeInvoice(const Copy& copy, TypFa original)
 {
     Record& header = copy.header();
     const bool copiesDiscount = copy.document.profile.copiesDiscount;
@@ -225,9 +231,10 @@ void completeInvoice(const Copy& copy, TypFa original)
         for (Record& row : copy.rows())
             row.set(field::sleva, Decimal());
     }
-    priceCopy(copy, original);
+    const bool repriced = priceCopy(copy, original);
     if (!copiesDiscount)
         copy.total(DiscountSource::Stored);
+    return repriced;
 }
 
 void negate(const Copy& copy)
@@ -275,7 +282,7 @@ bool mayBeCredited(Company& company, const Record& header)
     return !hasLeftStock || creditKeepsPrices(company, type);
 }
 
-void completeCopy(InvoiceDocument document, const Records& originalRows, const InvoiceCopying& copying)
+bool completeCopy(InvoiceDocument document, const Records& originalRows, const InvoiceCopying& copying)
 {
     const Copy copy{document, originalRows, copying};
     const InvoiceProfile& profile = document.profile;
@@ -290,10 +297,11 @@ void completeCopy(InvoiceDocument document, const Records& originalRows, const I
     forgetHistory(copy);
     undoDeductions(header);
     numberInvoice(document, Numbering::Provisional, !copying.archive);
-    if (copying.kind == CopyKind::CreditNote)
+    if (copying.kind == CopyKind::CreditNote) {
         completeCreditNote(copy, original, number);
-    else
-        completeInvoice(copy, original);
+        return false;
+    }
+    return completeInvoice(copy, original);
 }
 
 StoredInvoice copyOfInvoice(Company& company, const InvoiceProfile& profile, const StoredInvoice& original,

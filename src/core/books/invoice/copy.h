@@ -22,8 +22,9 @@ bool mayBeCredited(Company& company, const Record& header);
 /// Turns a duplicate of a stored invoice (its header and rows under ids of their own, payments and all) into a new
 /// invoice or a credit note of it, dated on the working day, provisionally numbered and totalled. `originalRows` are
 /// the stored rows that `copy.rows` duplicate, in their order. Writes nothing: questions go to the document's
-/// answerer and warnings to its notices. A type that cannot be copied is refused.
-void completeCopy(InvoiceDocument copy, const Records& originalRows, const InvoiceCopying& copying);
+/// answerer and warnings to its notices. A type that cannot be copied is refused. Whether the copy was priced anew at
+/// the user's wish or by the setting.
+bool completeCopy(InvoiceDocument copy, const Records& originalRows, const InvoiceCopying& copying);
 
 /// A new invoice or credit note made of the stored one, under ids reserved for it, writing nothing.
 StoredInvoice copyOfInvoice(Company& company, const InvoiceProfile& profile, const StoredInvoice& original,

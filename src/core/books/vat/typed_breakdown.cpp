@@ -57,8 +57,14 @@ void TypedBreakdown::baseTyped(const BreakdownFields& currency, Slot slot)
     }
     deductAdvances();
     convert(&BreakdownFields::base, slot);
+    convertRemaining(slot);
     if (isTaxed(slot))
         computeTax(slot, true);
+    vypcelkemrozpis();
+}
+
+void TypedBreakdown::remainingTyped()
+{
     vypcelkemrozpis();
 }
 
@@ -80,6 +86,7 @@ void TypedBreakdown::rateChanged()
 {
     for (const Slot slot : allSlots) {
         convert(&BreakdownFields::base, slot);
+        convertRemaining(slot);
         if (isTaxed(slot))
             convert(&BreakdownFields::tax, slot);
     }
@@ -90,8 +97,10 @@ void TypedBreakdown::typeChanged()
 {
     for (const Slot slot : taxedSlots)
         for (const BreakdownFields* currency : {&inHomeCurrency, &inDocumentCurrency}) {
-            if (!edz(slot))
+            if (!edz(slot)) {
                 header.set(currency->base[slot], 0);
+                setIfKept(header, currency->remainingBase[slot], 0);
+            }
             if (!hasTax(slot))
                 header.set(currency->tax[slot], 0);
         }
@@ -133,7 +142,10 @@ void TypedBreakdown::vypcelkemrozpis()
 
 bool TypedBreakdown::addsUp() const
 {
-    const Decimal parts = sum(charged(inHomeCurrency)) + sum(inHomeCurrency.tax.read(header));
+    // Without advances a base in crowns that remains may be corrected beside the base, which still makes the total.
+    const SlotAmounts bases =
+        deducted(inHomeCurrency) == SlotAmounts() ? inHomeCurrency.base.read(header) : charged(inHomeCurrency);
+    const Decimal parts = sum(bases) + sum(inHomeCurrency.tax.read(header));
     return parts == header[field::kcs];
 }
 
@@ -154,7 +166,7 @@ void TypedBreakdown::balanceHomeCurrency()
     const SlotAmounts advances = deducted(inHomeCurrency);
     Breakdown home = inHomeCurrency.read(header);
     if (advances == SlotAmounts() && !m_profile.balancedHome) {
-        inHomeCurrency.remainingBase.write(header, home.base);
+        // The bases in crowns that remain follow their twins where those change; one corrected by hand stays.
         // Each converted on its own, the parts may miss the converted total by a heller, which the crowns of the
         // books may not: they are the total. Corrected by hand, they are held against it.
         if (m_profile.homeTotalOfParts && !m_profile.total && isConverted())
@@ -220,6 +232,13 @@ void TypedBreakdown::computeTax(Slot slot, bool ask)
     header.set(leading().tax[slot],
                taxOn(base, rate, TaxRule::ofTypedBreakdown(company), isForeign() ? TaxSide::Foreign : TaxSide::Home));
     convert(&BreakdownFields::tax, slot);
+}
+
+/// Where no advances are deducted, the base in crowns that remains is the base itself.
+void TypedBreakdown::convertRemaining(Slot slot)
+{
+    if (isForeign() && inHomeCurrency.remainingBase.isIn(header.table()) && deducted(inHomeCurrency) == SlotAmounts())
+        header.set(inHomeCurrency.remainingBase[slot], header[inHomeCurrency.base[slot]]);
 }
 
 void TypedBreakdown::convert(const SlotFields BreakdownFields::*family, Slot slot)

@@ -60,6 +60,9 @@ public:
 
     /// The user has changed a base in the given currency.
     void baseTyped(const BreakdownFields& currency, Slot slot);
+    /// The user has corrected a base in crowns that remains after the advances of a foreign document. The
+    /// correction stands beside the base and leaves the totals as the document's currency gives them.
+    void remainingTyped();
     /// The user has changed a tax.
     void taxTyped(const BreakdownFields& currency, Slot slot);
     /// The rates may have changed: computes the taxes anew, asking before a typed one is lost, and then the totals.
@@ -87,6 +90,7 @@ private:
     void deductAdvances();
     void computeTax(Slot slot, bool ask);
     void convert(const SlotFields BreakdownFields::*family, Slot slot);
+    void convertRemaining(Slot slot);
 
     BreakdownProfile m_profile;
     Answerer m_answerer;

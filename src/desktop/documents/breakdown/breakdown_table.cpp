@@ -101,7 +101,13 @@ private:
                          })
                          .tooltip(description("Základ daně ", slot));
         Field remaining =
-            amount("Upr.zákl. " + baseCaption, currency.remainingBase[slot], currency.baseCorrection[slot]).readOnly();
+            amount("Upr.zákl. " + baseCaption, currency.remainingBase[slot], currency.baseCorrection[slot]);
+        // In crowns, a foreign document's taxed base that remains may be corrected where the base may be typed.
+        if (!m_view && &currency == &inHomeCurrency && isTaxed(slot))
+            remaining = remaining.enabledIf([&breakdown, slot] { return breakdown.isForeign() && breakdown.edz(slot); })
+                            .onChange([&breakdown] { breakdown.remainingTyped(); });
+        else
+            remaining = remaining.readOnly();
         const Item caption = label([&breakdown, slot] { return slotCaption(breakdown, slot); });
         if (!isTaxed(slot))
             return deductsAdvances() ? Items{caption, base, gap(), remaining} : Items{caption, base, gap()};

@@ -204,8 +204,9 @@ void frmPoh1::dobropis()
 
 void frmPoh1::defcopyrec()
 {
-    completeCopy(invoice.document(), invoice.rows.stored,
-                 {.kind = m_copyKind, .archive = invoice.ArchivData, .lCMzCZK = invoice.lCMzCZK, .title = caption});
+    invoice.lprepceny =
+        completeCopy(invoice.document(), invoice.rows.stored,
+                     {.kind = m_copyKind, .archive = invoice.ArchivData, .lCMzCZK = invoice.lCMzCZK, .title = caption});
     invoice.rows.moveTo(0);
 }
 

@@ -42,6 +42,8 @@ public:
 
     /// Prices of the accounting currency are converted for rows in another currency.
     bool lCMzCZK;
+    /// The latest copy was priced anew at the user's wish: until the next copy, the user is told of every repricing.
+    bool lprepceny = false;
     /// The new invoice bills the delivery notes of another company, whose partners and warehouses are its own.
     bool notesElsewhere = false;
     /// The sum of the rows whose VAT rate the invoice does not admit, as of the last recalculation.

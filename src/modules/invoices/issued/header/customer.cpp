@@ -19,7 +19,7 @@ void priceForCustomer(Invoice& invoice)
     invoice.header.set(field::prirazkat,
                        hasDiscountAmount(invoice.header) ? discountKind::foundAmount : discountKind::foundPercent);
     dejpriznak(invoice);
-    zmenradkyodb(invoice);
+    zmenradkyodb(invoice, invoice.lprepceny ? Repricing::Requested : Repricing::ForCustomer);
 }
 
 void takeSalesman(Invoice& invoice, const QString& salesman)
