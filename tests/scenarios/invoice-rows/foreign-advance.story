@@ -26,6 +26,9 @@ press "Nový řádek"
 type "Č.dokladu" DZ1
 expect "Celkem EUR" "121,00"
 screenshot foreign-advances
+# The bases in crowns that remain are balanced against the advance and the total: they are shown, not typed.
+page "Rozpis"
+expect disabled zakzal22
 page "Řádky"
 expect "K úhradě v měně" "142,78"
 screenshot foreign-rows

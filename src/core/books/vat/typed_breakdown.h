@@ -50,6 +50,8 @@ public:
     /// A document that keeps no total of its own currency is kept in crowns, whatever currency it names.
     bool isForeign() const;
     bool deductsAdvances() const { return m_profile.deductsAdvances; }
+    /// Advances of some amount are deducted, which the bases in crowns that remain are balanced against.
+    bool holdsDeductedAdvances() const { return deducted(inHomeCurrency) != SlotAmounts(); }
     /// The fields of the currency that the document is typed in.
     const BreakdownFields& leading() const { return isForeign() ? inDocumentCurrency : inHomeCurrency; }
     /// The rates that the document admits. Cheap enough for a caption.

@@ -102,10 +102,16 @@ private:
                          .tooltip(description("Základ daně ", slot));
         Field remaining =
             amount("Upr.zákl. " + baseCaption, currency.remainingBase[slot], currency.baseCorrection[slot]);
-        // In crowns, a foreign document's taxed base that remains may be corrected where the base may be typed.
+        // In crowns, a foreign document's taxed base that remains may be corrected where the base may be typed. With
+        // advances deducted it is balanced against them and the total, so that a correction would not hold: it is
+        // shown, not typed.
         if (!m_view && &currency == &inHomeCurrency && isTaxed(slot))
-            remaining = remaining.enabledIf([&breakdown, slot] { return breakdown.isForeign() && breakdown.edz(slot); })
-                            .onChange([&breakdown] { breakdown.remainingTyped(); });
+            remaining =
+                remaining
+                    .enabledIf([&breakdown, slot] {
+                        return breakdown.isForeign() && breakdown.edz(slot) && !breakdown.holdsDeductedAdvances();
+                    })
+                    .onChange([&breakdown] { breakdown.remainingTyped(); });
         else
             remaining = remaining.readOnly();
         const Item caption = label([&breakdown, slot] { return slotCaption(breakdown, slot); });
