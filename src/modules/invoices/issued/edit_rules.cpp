@@ -64,7 +64,8 @@ bool confirmConvertedAdvances(Invoice& invoice)
 }
 
 /// A new invoice is entered on the working date. Otherwise the entry date becomes the working date, the dates that
-/// are filled move by as many days, and the save stops: the user sees the moved dates and saves again.
+/// are filled move by as many days, and the save stops: the invoice's page comes up, where the user sees the moved
+/// dates, and saves again.
 bool isOfWorkingDate(Invoice& invoice)
 {
     Record& header = invoice.header;
@@ -77,6 +78,7 @@ bool isOfWorkingDate(Invoice& invoice)
         if (!header[date].isEmpty())
             header.set(date, header[date] + days);
     }
+    invoice.editor.view().showPage("Faktura");
     return false;
 }
 
