@@ -279,15 +279,61 @@ const Derived derivedFigures[] = {
      }},
 };
 
+/// A figure of a document in crowns and its twin in the document's currency.
+struct CurrencyTwin {
+    Column<Decimal> home;
+    Column<Decimal> own;
+};
+
+/// Every figure that the documents keep in crowns and again in their own currency.
+std::vector<CurrencyTwin> currencyTwins()
+{
+    const auto families = [](const BreakdownFields& side) {
+        return std::array{side.base,        side.tax,        side.baseCorrection, side.taxCorrection,
+                          side.advanceBase, side.advanceTax, side.remainingBase};
+    };
+    const auto home = families(inHomeCurrency);
+    const auto own = families(inDocumentCurrency);
+    std::vector<CurrencyTwin> twins;
+    for (std::size_t family = 0; family < home.size(); ++family)
+        for (const Slot slot : allSlots)
+            if (home[family].has(slot))
+                twins.push_back({home[family][slot], own[family][slot]});
+    for (const auto total : {&BreakdownFields::total, &BreakdownFields::rounding, &BreakdownFields::advances,
+                             &BreakdownFields::totalWithAdvances})
+        twins.push_back({inHomeCurrency.*total, inDocumentCurrency.*total});
+    twins.push_back({field::zaplkcs, field::zaplcastka});
+    twins.push_back({field::zbyva, field::zbyvac});
+    return twins;
+}
+
+/// The predecessor's name of a field that it keeps under the register's own name.
+QString predecessorName(const AnyColumn& column)
+{
+    const QString name = column.name();
+    return name.left(1).toUpper() + name.mid(1);
+}
+
+/// "A", "A a B", "A, B a C".
+QString listed(const QStringList& names)
+{
+    return names.size() < 2 ? names.value(0) : names.mid(0, names.size() - 1).join(", ") + " a " + names.last();
+}
+
 /// What a register keeps that the predecessor's table may lack, and that the books compute from what it has, as they
 /// compute it for a typed document: its deducted advances, its total before them and what remains to be paid, a row's
-/// unit price and the order of the rows. A missing one is never stored as a silent nought.
+/// unit price, the order of the rows, and the figures in the document's currency of a document in crowns. A missing
+/// one is never stored as a silent nought: what cannot be computed is told with its document.
 struct Computed {
     std::vector<const Derived*> figures;
     bool unitPrice = false;
     bool order = false;
+    /// The twins in the document's currency that a table telling each document's currency lacks beside their
+    /// figures in crowns, and whether a document in crowns was given any of them that is not nought.
+    std::vector<std::pair<CurrencyTwin, bool>> twins;
 
-    Computed(const SourceTable& source, const Table& target, const SourceTable* rowSource, const Table* rows)
+    Computed(const SourceTable& source, const Table& target, const std::vector<Rename>& renames,
+             const SourceTable* rowSource, const Table* rows)
         : unitPrice(rowSource && rows->has(field::cena) && rows->has(field::kcs) && rows->has(field::pocet) &&
                     !rowSource->has("Cena")),
           order(rowSource && rows->has(field::pc) && !rowSource->has("Pc"))
@@ -295,10 +341,52 @@ struct Computed {
         for (const Derived& derived : derivedFigures)
             if (target.has(derived.home) && !source.has(derived.homeSource))
                 figures.push_back(&derived);
+        // A table without the currency keeps its documents in crowns, and the older layout's conversion gives them
+        // their twins.
+        if (!source.has("Mena", Type::Text) || !target.has(field::mena))
+            return;
+        const auto renamed = [&](const AnyColumn& column) {
+            return std::ranges::any_of(renames, [&](const Rename& rename) {
+                return rename.target == column.name() && source.has(rename.source);
+            });
+        };
+        const auto derivedHere = [&](const AnyColumn& column) {
+            return std::ranges::any_of(figures, [&](const Derived* derived) { return derived->home.sameName(column); });
+        };
+        for (const CurrencyTwin& twin : currencyTwins())
+            if (target.has(twin.home) && target.has(twin.own) && !source.has(twin.own.name()) && !renamed(twin.own) &&
+                !derivedHere(twin.home))
+                twins.emplace_back(twin, false);
     }
 
-    void intoHeader(Record& record) const
+    /// `told`: what the closing list says of the document.
+    void intoHeader(const Company& company, const QString& predecessorTable, Record& record, QStringList& told)
     {
+        if (!twins.empty()) {
+            const bool inCrowns = isHomeCurrency(company, record[field::mena]);
+            QStringList lacking;
+            for (auto& [twin, given] : twins) {
+                if (record[twin.home].isZero())
+                    continue;
+                if (!inCrowns) {
+                    if (record[twin.own].isZero())
+                        lacking << predecessorName(twin.own);
+                    continue;
+                }
+                // The register's conversion gives a document in crowns at the rate 1 most of them already.
+                if (record[twin.own].isZero())
+                    record.set(twin.own, record[twin.home]);
+                given = given || record[twin.own] == record[twin.home];
+            }
+            if (lacking.size() == 1)
+                told << QString("tabulce %1 předchůdce chybí pole %2, které u dokladu v %3 nelze dopočítat z částek "
+                                "v Kč; zůstává nulové, doplňte je na kartě dokladu.")
+                            .arg(predecessorTable, lacking.front(), record[field::mena]);
+            else if (!lacking.isEmpty())
+                told << QString("tabulce %1 předchůdce chybí pole %2, která u dokladu v %3 nelze dopočítat z částek "
+                                "v Kč; zůstávají nulová, doplňte je na kartě dokladu.")
+                            .arg(predecessorTable, listed(lacking), record[field::mena]);
+        }
         for (const Derived* derived : figures) {
             record.set(derived->home, derived->compute(record, inHomeCurrency));
             if (record.has(derived->own))
@@ -336,6 +424,19 @@ struct Computed {
             run.computed << QString("%1: tabulce %2 předchůdce chybí %3; %4 %5.")
                                 .arg(register_, loader.source, fields, computed, derived->how);
         }
+        QStringList given;
+        for (const auto& [twin, wasGiven] : twins)
+            if (wasGiven)
+                given << predecessorName(twin.own);
+        const QString home = run.company[UcetniMena];
+        if (given.size() == 1)
+            run.computed << QString("%1: tabulce %2 předchůdce chybí pole %3; u dokladů v %4 je proto dopočteno jako "
+                                    "jeho částka v Kč.")
+                                .arg(register_, loader.source, given.front(), home);
+        else if (!given.isEmpty())
+            run.computed << QString("%1: tabulce %2 předchůdce chybí pole %3; u dokladů v %4 jsou proto dopočtena "
+                                    "jako jejich částky v Kč.")
+                                .arg(register_, loader.source, listed(given), home);
         if (unitPrice)
             run.computed << QString("%1: tabulce %2 předchůdce chybí pole Cena; %3 řádků je proto dopočtena z "
                                     "částky řádku a jeho počtu.")
@@ -356,7 +457,8 @@ public:
         if (m_loader.flat)
             return takeFlat(source);
         const SourceTable* rowTable = m_loader.rows ? m_run.folder.table(m_loader.rows->source) : nullptr;
-        m_computed.emplace(source, *m_loader.target, rowTable, m_loader.rows ? m_loader.rows->target : nullptr);
+        m_computed.emplace(source, *m_loader.target, m_loader.renames, rowTable,
+                           m_loader.rows ? m_loader.rows->target : nullptr);
         if (m_loader.rows && !rowTable)
             throw Refusal(
                 QString("Vedle tabulky %1 předchůdce chybí tabulka jejích řádků %2, bez které nelze načíst %3.")
@@ -459,7 +561,7 @@ private:
         if (m_loader.convert)
             m_loader.convert(m_run, source, record);
         if (m_computed)
-            m_computed->intoHeader(record);
+            m_computed->intoHeader(m_run.company, m_loader.source, record, told);
         // History is taken as it was: what its register's window would refuse is told, and mended there.
         if (m_loader.refusals)
             told << m_loader.refusals(m_run, record);
