@@ -211,17 +211,23 @@ void givenTableFile(World& world, const Step& step)
     writer.save(step.words.value(0), world.today);
 }
 
-/// "given predecessor-file PATH TABLE [without FIELD...]": the predecessor's table as its layout has it, with the
-/// records under the step.
+/// "given predecessor-file PATH TABLE [without FIELD...] [with FIELD:TYPE...]": the predecessor's table as its layout
+/// has it, less and with the fields named, with the records under the step.
 void givenPredecessorFile(World& world, const Step& step)
 {
     if (step.table.empty())
         fail("the predecessor's table has no line of field names");
     const qsizetype without = step.words.indexOf("without");
+    const qsizetype with = step.words.indexOf("with");
+    // The words after a mark, up to the other one where it follows.
+    const auto wordsAfter = [&](qsizetype at) {
+        const qsizetype other = at == with ? without : with;
+        return at < 0 ? QStringList() : step.words.mid(at + 1, (other > at ? other : step.words.size()) - at - 1);
+    };
     const PredecessorRecords records{step.table.front(), std::vector(step.table.begin() + 1, step.table.end())};
     try {
-        writePredecessorTable(step.words.value(0), step.words.value(1), records,
-                              without < 0 ? QStringList() : step.words.mid(without + 1), 924, world.today);
+        writePredecessorTable(step.words.value(0), step.words.value(1), records, wordsAfter(without), 924, world.today,
+                              wordsAfter(with));
     } catch (const Error& error) {
         fail(error.text());
     }

@@ -350,12 +350,14 @@ void writeRowTableBeside(const QString& path, const QString& table, int version,
 } // namespace
 
 void writePredecessorTable(const QString& path, const QString& table, const PredecessorRecords& records,
-                           const QStringList& without, int version, Date today)
+                           const QStringList& without, int version, Date today, const QStringList& added)
 {
     auto layout = predecessorLayout(table, version);
     if (!layout)
         throw Error("Tabulku " + table + " předchůdce neznám.");
     std::erase_if(*layout, [&](const DbfField& field) { return without.contains(field.name, Qt::CaseInsensitive); });
+    for (const QString& description : added)
+        layout->push_back(fieldOf(description));
     std::vector<int> positions;
     for (const QString& name : records.fields) {
         positions.push_back(positionOf(*layout, name));

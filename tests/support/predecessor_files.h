@@ -26,10 +26,12 @@ struct PredecessorRecords {
     std::vector<QStringList> lines;
 };
 
-/// Writes the table of the layout, less the fields named in `without`, with those records; a field that the records
-/// do not fill is empty. A field that the layout lacks, or a value that is not of its kind, is an Error.
+/// Writes the table of the layout, less the fields named in `without` and with those described in `added`
+/// ("Name:N18.2", as the layouts describe theirs) after its own, with those records; a field that the records do not
+/// fill is empty. A field that the layout lacks, or a value that is not of its kind, is an Error.
 void writePredecessorTable(const QString& path, const QString& table, const PredecessorRecords& records,
-                           const QStringList& without = {}, int version = 924, Date today = Date(2026, 1, 1));
+                           const QStringList& without = {}, int version = 924, Date today = Date(2026, 1, 1),
+                           const QStringList& added = {});
 
 /// The settings files of a predecessor installation in one version.
 struct PredecessorSettings {
