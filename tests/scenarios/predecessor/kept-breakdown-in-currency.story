@@ -14,11 +14,12 @@ choose "PELMAR 9.24"
 untick "vyčistit soubory jako při roční závěrce"
 press OK
 answer "Opravdu si přejete zahájit načítání dat ze systému PELMAR 9.24 ?" Ano
-expect message "Po načtení dat zůstaly tyto nesrovnalosti:" not "2510003" "25100003" "Zaklad22C" "Dan22C"
+expect message "Po načtení dat zůstaly tyto nesrovnalosti:" "Zakzal22C" "bez odečtených záloh" not "2510003" "25100003" "Zaklad22C" "Dan22C"
 expect message "Načítání dat bylo ukončeno."
 expect message "Nezapomeňte nyní provést Import skladů PELMAR/LANTRA."
 
-expect table zav1 doklad mena zaklad22 dan22 zaklad22c dan22c
-  2510003 EUR 2066.12 433.88 82.64 17.36
-expect table poh1 doklad mena zaklad22 dan22 zaklad22c dan22c
-  25100003 EUR 2500.00 525.00 100.00 21.00
+# The base that remains after the advances, which the tables keep only in crowns, is reckoned in euros.
+expect table zav1 doklad mena zaklad22 dan22 zaklad22c dan22c zakzal22c
+  2510003 EUR 2066.12 433.88 82.64 17.36 82.64
+expect table poh1 doklad mena zaklad22 dan22 zaklad22c dan22c zakzal22c
+  25100003 EUR 2500.00 525.00 100.00 21.00 100.00

@@ -23,6 +23,8 @@
 #include "schema/partners.h"
 
 #include <algorithm>
+#include <array>
+#include <optional>
 #include <vector>
 
 namespace kolt::predecessor {
@@ -283,6 +285,18 @@ const Derived derivedFigures[] = {
 struct CurrencyTwin {
     Column<Decimal> home;
     Column<Decimal> own;
+    /// The predecessor's name of the twin: the register's own with the currency's C, where none is given.
+    QString ownSource = {};
+    /// Of a base less the deducted advances: the base and the advance in the document's currency that give it.
+    std::optional<std::pair<Column<Decimal>, Column<Decimal>>> remainderOf = {};
+
+    QString predecessorName() const
+    {
+        if (!ownSource.isEmpty())
+            return ownSource;
+        const QString name = own.name();
+        return name.left(1).toUpper() + name.mid(1, name.size() - 2) + name.right(1).toUpper();
+    }
 };
 
 /// Every figure that the documents keep in crowns and again in their own currency.
@@ -299,19 +313,17 @@ std::vector<CurrencyTwin> currencyTwins()
         for (const Slot slot : allSlots)
             if (home[family].has(slot))
                 twins.push_back({home[family][slot], own[family][slot]});
-    for (const auto total : {&BreakdownFields::total, &BreakdownFields::rounding, &BreakdownFields::advances,
-                             &BreakdownFields::totalWithAdvances})
-        twins.push_back({inHomeCurrency.*total, inDocumentCurrency.*total});
-    twins.push_back({field::zaplkcs, field::zaplcastka});
-    twins.push_back({field::zbyva, field::zbyvac});
+    for (CurrencyTwin& twin : twins)
+        for (const Slot slot : allSlots)
+            if (twin.own.sameName(inDocumentCurrency.remainingBase[slot]))
+                twin.remainderOf.emplace(inDocumentCurrency.base[slot], inDocumentCurrency.advanceBase[slot]);
+    twins.push_back({inHomeCurrency.total, inDocumentCurrency.total, "Castka"});
+    twins.push_back({inHomeCurrency.rounding, inDocumentCurrency.rounding, "ZaokrouhC"});
+    twins.push_back({inHomeCurrency.advances, inDocumentCurrency.advances, "ZalohaCast"});
+    twins.push_back({inHomeCurrency.totalWithAdvances, inDocumentCurrency.totalWithAdvances, "ZakladCast"});
+    twins.push_back({field::zaplkcs, field::zaplcastka, "ZaplCastka"});
+    twins.push_back({field::zbyva, field::zbyvac, "ZbyvaC"});
     return twins;
-}
-
-/// The predecessor's name of a field that it keeps under the register's own name.
-QString predecessorName(const AnyColumn& column)
-{
-    const QString name = column.name();
-    return name.left(1).toUpper() + name.mid(1);
 }
 
 /// "A", "A a B", "A, B a C".
@@ -328,9 +340,14 @@ struct Computed {
     std::vector<const Derived*> figures;
     bool unitPrice = false;
     bool order = false;
-    /// The twins in the document's currency that a table telling each document's currency lacks beside their
-    /// figures in crowns, and whether a document in crowns was given any of them that is not nought.
-    std::vector<std::pair<CurrencyTwin, bool>> twins;
+    /// A twin in the document's currency that a table telling each document's currency lacks beside its figure in
+    /// crowns, and what the documents were given of it that is not nought.
+    struct MissingTwin {
+        CurrencyTwin twin;
+        bool copied = false;   ///< the figure in crowns, to a document in crowns
+        bool reckoned = false; ///< a remaining base of its base and advance, to a document in another currency
+    };
+    std::vector<MissingTwin> twins;
 
     Computed(const SourceTable& source, const Table& target, const std::vector<Rename>& renames,
              const SourceTable* rowSource, const Table* rows)
@@ -356,7 +373,7 @@ struct Computed {
         for (const CurrencyTwin& twin : currencyTwins())
             if (target.has(twin.home) && target.has(twin.own) && !source.has(twin.own.name()) && !renamed(twin.own) &&
                 !derivedHere(twin.home))
-                twins.emplace_back(twin, false);
+                twins.push_back({twin});
     }
 
     /// `told`: what the closing list says of the document.
@@ -365,18 +382,26 @@ struct Computed {
         if (!twins.empty()) {
             const bool inCrowns = isHomeCurrency(company, record[field::mena]);
             QStringList lacking;
-            for (auto& [twin, given] : twins) {
-                if (record[twin.home].isZero())
+            std::vector<AnyColumn> unknown;
+            const auto isUnknown = [&](const AnyColumn& column) {
+                return std::ranges::any_of(unknown, [&](const AnyColumn& each) { return each.sameName(column); });
+            };
+            for (MissingTwin& missing : twins) {
+                const CurrencyTwin& twin = missing.twin;
+                if (record[twin.home].isZero() || (!inCrowns && !record[twin.own].isZero()))
                     continue;
-                if (!inCrowns) {
+                if (inCrowns) {
+                    // The register's conversion gives a document in crowns at the rate 1 most of them already.
                     if (record[twin.own].isZero())
-                        lacking << predecessorName(twin.own);
-                    continue;
+                        record.set(twin.own, record[twin.home]);
+                    missing.copied = missing.copied || record[twin.own] == record[twin.home];
+                } else if (const auto& of = twin.remainderOf; of && !isUnknown(of->first) && !isUnknown(of->second)) {
+                    record.set(twin.own, record[of->first] - record[of->second]);
+                    missing.reckoned = true;
+                } else {
+                    unknown.push_back(twin.own);
+                    lacking << twin.predecessorName();
                 }
-                // The register's conversion gives a document in crowns at the rate 1 most of them already.
-                if (record[twin.own].isZero())
-                    record.set(twin.own, record[twin.home]);
-                given = given || record[twin.own] == record[twin.home];
             }
             if (lacking.size() == 1)
                 told << QString("tabulce %1 předchůdce chybí pole %2, které u dokladu v %3 nelze dopočítat z částek "
@@ -424,19 +449,30 @@ struct Computed {
             run.computed << QString("%1: tabulce %2 předchůdce chybí %3; %4 %5.")
                                 .arg(register_, loader.source, fields, computed, derived->how);
         }
-        QStringList given;
-        for (const auto& [twin, wasGiven] : twins)
-            if (wasGiven)
-                given << predecessorName(twin.own);
+        QStringList copied, reckoned;
+        for (const MissingTwin& missing : twins) {
+            if (missing.copied)
+                copied << missing.twin.predecessorName();
+            if (missing.reckoned)
+                reckoned << missing.twin.predecessorName();
+        }
         const QString home = run.company[UcetniMena];
-        if (given.size() == 1)
+        if (copied.size() == 1)
             run.computed << QString("%1: tabulce %2 předchůdce chybí pole %3; u dokladů v %4 je proto dopočteno jako "
                                     "jeho částka v Kč.")
-                                .arg(register_, loader.source, given.front(), home);
-        else if (!given.isEmpty())
+                                .arg(register_, loader.source, copied.front(), home);
+        else if (!copied.isEmpty())
             run.computed << QString("%1: tabulce %2 předchůdce chybí pole %3; u dokladů v %4 jsou proto dopočtena "
                                     "jako jejich částky v Kč.")
-                                .arg(register_, loader.source, listed(given), home);
+                                .arg(register_, loader.source, listed(copied), home);
+        if (reckoned.size() == 1)
+            run.computed << QString("%1: tabulce %2 předchůdce chybí pole %3; u dokladů v cizí měně je proto dopočteno "
+                                    "jako základ v měně dokladu bez odečtených záloh.")
+                                .arg(register_, loader.source, reckoned.front());
+        else if (!reckoned.isEmpty())
+            run.computed << QString("%1: tabulce %2 předchůdce chybí pole %3; u dokladů v cizí měně jsou proto "
+                                    "dopočtena jako základy v měně dokladu bez odečtených záloh.")
+                                .arg(register_, loader.source, listed(reckoned));
         if (unitPrice)
             run.computed << QString("%1: tabulce %2 předchůdce chybí pole Cena; %3 řádků je proto dopočtena z "
                                     "částky řádku a jeho počtu.")
