@@ -1,8 +1,7 @@
 # A received invoice of the predecessor deducts at most one tax advance of its supplier, named in its header or naming
 # the invoice itself. Kolt keeps each such deduction as a drawing of the invoice: linked to the tax advance that came
 # over where the advance allows that much to be drawn, without a link where the predecessor knows no such advance of
-# received ones, and none at all where the advance cannot cover it. The current layout leaves the drawings without
-# currencies.
+# received ones, and none at all where the advance cannot cover it. Each drawing is in crowns at the rate 1.
 include pelmar-company.steps
 given predecessor-file $TMP/PEL/DATA/DZ1.DBF Dz1
   Doklad Druh Datum PV IcoOdb NazOdb Variabil ZaloZak0 ZaloZak22 ZaloDan22 ZaloKc ZaloDat Splatnost CerpDokl CerpKc Ex
@@ -55,15 +54,16 @@ expect progress
   "Generuji čerpání daňových záloh..." 100
 
 # A linked drawing takes the advance's number, id, variable symbol, day of payment and type; an unlinked one none of
-# them. Both take the invoice's deducted bases and taxes and its total; no currency, as the layout is the current one.
-expect table zav1dz dokladfa dokladdz id_danzal variabil zaplaceno ex zakladosv zaklad0 zaklad1 zaklad2 dan1 dan2 kc mena kurz castka fcastka zaklad2c
-  2510011 DZV1 1 2601 02.11.2025 DZ 0.00    0.00   0.00 1000.00  0.00 210.00 1210.00 "" 0 0.00 0.00 0.00
-  2510012 DZV2 2 2602 03.11.2025 DZ 0.00    0.00   0.00  500.00  0.00 105.00  605.00 "" 0 0.00 0.00 0.00
-  2510015 ""   0 ""   ""         "" 0.00    0.00   0.00  200.00  0.00  42.00  242.00 "" 0 0.00 0.00 0.00
-  2510017 DZV6 6 2606 07.12.2024 DZ 0.00 1210.00   0.00    0.00  0.00   0.00 1210.00 "" 0 0.00 0.00 0.00
-  2510020 DZV8 8 2608 09.11.2025 DZ 0.00    0.00   0.00  661.16  0.00 138.84  800.00 "" 0 0.00 0.00 0.00
-expect table poh1dz dokladfa dokladdz id_danzal kc
-  25100005 "" 0 605.00
+# them. Both take the invoice's deducted bases and taxes and its total, in crowns at the rate 1 and the same in the
+# invoice's currency.
+expect table zav1dz dokladfa dokladdz id_danzal variabil zaplaceno ex zakladosv zaklad0 zaklad1 zaklad2 dan1 dan2 kc mena kurz castka fcastka zaklad0c zaklad2c dan2c
+  2510011 DZV1 1 2601 02.11.2025 DZ 0.00    0.00   0.00 1000.00  0.00 210.00 1210.00 CZK 1 1210.00 1210.00    0.00 1000.00 210.00
+  2510012 DZV2 2 2602 03.11.2025 DZ 0.00    0.00   0.00  500.00  0.00 105.00  605.00 CZK 1  605.00  605.00    0.00  500.00 105.00
+  2510015 ""   0 ""   ""         "" 0.00    0.00   0.00  200.00  0.00  42.00  242.00 CZK 1  242.00  242.00    0.00  200.00  42.00
+  2510017 DZV6 6 2606 07.12.2024 DZ 0.00 1210.00   0.00    0.00  0.00   0.00 1210.00 CZK 1 1210.00 1210.00 1210.00    0.00   0.00
+  2510020 DZV8 8 2608 09.11.2025 DZ 0.00    0.00   0.00  661.16  0.00 138.84  800.00 CZK 1  800.00  800.00    0.00  661.16 138.84
+expect table poh1dz dokladfa dokladdz id_danzal kc mena kurz castka fcastka zaklad2c dan2c
+  25100005 "" 0 605.00 CZK 1 605.00 605.00 500.00 105.00
 # Each invoice keeps what its deduction took of each rate and the base after it, as the predecessor gives them, and
 # the VAT after the deduction; also where the advance could not cover the deduction and no drawing was made.
 expect table zav1 doklad=2510012 zaloha22 zaldan22 zakzal22 dan22
