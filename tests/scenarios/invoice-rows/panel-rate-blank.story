@@ -19,6 +19,8 @@ type "DPH" ""
 expect "DPH" ""
 press "Detail řádku"
 press "Uložení zápisu"
+# A text row without a rate is asked about before the save.
+answer "Textové řádky nemají zadanou sazbu DPH" Enter
 expect table poh1r nazev dan
   Služba    0
   Poplatek ""
