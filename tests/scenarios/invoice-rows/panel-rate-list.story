@@ -17,5 +17,6 @@ type "DPH" 21
 press "Detail řádku"
 type "DPH" 25
 expect window "Sazby DPH"
+screenshot panel-rate-list
 expect message "21% a 20%   základní sazba DPH" "12% a 15%    1. snížená sazba DPH" "\n  10%    super snížená sazba DPH"
 type "DPH" 21

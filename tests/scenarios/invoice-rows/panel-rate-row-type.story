@@ -23,6 +23,7 @@ type "DPH" os
 expect "DPH" os
 type "DPH" 0
 expect window "Sazby DPH"
+screenshot panel-rate-only-exempt
 expect message "V řádku máte vyplněn typ daňového dokladu, lze zadat pouze sazbu \"os\"."
 type "DPH" os
 
