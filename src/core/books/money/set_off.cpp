@@ -19,6 +19,13 @@ bool paysInForeignCurrency(const Company& company, const Record& header)
 
 } // namespace
 
+void payInOwnCurrency(Record& header)
+{
+    header.set(field::pmena, header[field::mena])
+        .set(Zapoc1::pkurz, header[field::kurz])
+        .set(field::pcastka, header[field::castka]);
+}
+
 void completeSetOff(const Company& company, Record& header, bool foreign)
 {
     if (!foreign) {
@@ -26,9 +33,7 @@ void completeSetOff(const Company& company, Record& header, bool foreign)
         if (paysInForeignCurrency(company, header))
             return;
     }
-    header.set(field::pmena, header[field::mena])
-        .set(Zapoc1::pkurz, header[field::kurz])
-        .set(field::pcastka, header[field::castka]);
+    payInOwnCurrency(header);
 }
 
 } // namespace kolt

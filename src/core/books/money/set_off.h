@@ -12,4 +12,7 @@ class Company;
 /// with its rate and amount.
 void completeSetOff(const Company& company, Record& header, bool foreign);
 
+/// The set-off pays in its own currency, at its own rate and amount.
+void payInOwnCurrency(Record& header);
+
 } // namespace kolt

@@ -2,6 +2,7 @@
 
 #include "books/fields.h"
 #include "books/money/money_register.h"
+#include "books/money/set_off.h"
 #include "books/transfer/predecessor/run.h"
 #include "company/company.h"
 #include "company/keys/currency.h"
@@ -41,11 +42,40 @@ Loader moneyDocuments(const QString& source, const Table& target)
             .convert = [](Run&, const SourceRecord& source, Record& document) { pairByNumber(source, document); }};
 }
 
+/// The predecessor keeps no day of a set-off apart from its date. Where it keeps neither the currency, the rate nor
+/// the amount of what a set-off pays, the set-off pays in its own, as its save gives it.
+void convertSetOff(Run&, const SourceRecord& source, Record& setOff)
+{
+    pairByNumber(source, setOff);
+    if (setOff[field::paidOn].isEmpty())
+        setOff.set(field::paidOn, setOff[field::datum]);
+    if (setOff[field::pmena].isEmpty() && setOff[Zapoc1::pkurz].isZero() && setOff[field::pcastka].isZero())
+        payInOwnCurrency(setOff);
+}
+
+/// What the closing list says the set-offs were given, once for the table. The older layout keeps no currency at
+/// all, which its conversion gives the set-offs.
+void tellSetOffsComputed(Run& run, const SourceTable& source, const Table& setOffs)
+{
+    if (!run.company.db.exists(Query(setOffs)))
+        return;
+    const auto caption = [&setOffs](const AnyColumn& column) { return "„" + setOffs.info(column).caption + "“"; };
+    const QString lacks = setOffs.caption() + ": tabulce " + source.name() + " předchůdce chybí pole ";
+    if (!source.has("Zaplaceno"))
+        run.computed << lacks + QString("Zaplaceno; %1 je proto dáno datem zápočtu.").arg(caption(field::paidOn));
+    if (source.has("Mena", Type::Text) && !source.has("Pmena") && !source.has("Pkurz") && !source.has("Pcastka"))
+        run.computed << lacks + QString("Pmena, Pkurz a Pcastka; %1, %2 a %3 jsou proto dopočteny jako měna, kurz a "
+                                        "částka zápočtu.")
+                                    .arg(caption(field::pmena), caption(Zapoc1::pkurz), caption(field::pcastka));
+}
+
 /// A set-off passes its register's checks of what a record must be.
 Loader setOffsOf(const QString& source, const MoneyRegister& book)
 {
     Loader loader = moneyDocuments(source, book.header);
+    loader.convert = convertSetOff;
     loader.refusals = [&book](Run& run, const Record& setOff) { return moneyRecord(run, book, setOff); };
+    loader.finish = [&book](Run& run, const SourceTable& table) { tellSetOffsComputed(run, table, book.header); };
     return loader;
 }
 
