@@ -26,14 +26,6 @@ void fillIfEmpty(Record& record, const AnyColumn& column, const Value& value)
         record.setValue(column, value);
 }
 
-/// Fills each of the slot fields `to` that is empty from its twin in `from`.
-void fillEmptySlots(Record& record, const SlotFields& to, const SlotFields& from)
-{
-    for (const Slot slot : allSlots)
-        if (to.has(slot))
-            fillIfEmpty(record, to[slot], record[from[slot]]);
-}
-
 /// The rows of the oldest versions had only an amount.
 void upgradeRows(Package& package)
 {
@@ -63,8 +55,7 @@ void completeDeduction(Company& company, Record& deduction)
         return;
     fillIfEmpty(deduction, Poh1dz::castka, deduction[Poh1dz::kc]);
     fillIfEmpty(deduction, Poh1dz::fcastka, deduction[Poh1dz::kc]);
-    fillEmptySlots(deduction, advanceInCurrency.base, advanceInHome.base);
-    fillEmptySlots(deduction, advanceInCurrency.tax, advanceInHome.tax);
+    advanceInCurrency.fillFrom(deduction, advanceInHome);
 }
 
 void complete(Company& company, Package& package)

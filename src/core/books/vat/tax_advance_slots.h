@@ -13,6 +13,16 @@ struct TaxAdvanceFields {
         tax.write(record, breakdown.tax);
     }
 
+    /// Each of these fields that is nought takes its twin of `from` in the same record, as the figures of a record in
+    /// the accounting currency at the rate 1 are the same in both currencies.
+    void fillFrom(Record& record, const TaxAdvanceFields& from) const
+    {
+        for (const auto& [to, of] : {std::pair(&base, &from.base), std::pair(&tax, &from.tax)})
+            for (const Slot slot : allSlots)
+                if (to->has(slot) && record.has((*to)[slot]) && record[(*to)[slot]].isZero())
+                    record.set((*to)[slot], record[(*of)[slot]]);
+    }
+
     SlotFields base;
     SlotFields tax;
 };

@@ -2,6 +2,7 @@
 
 #include "books/fields.h"
 #include "books/transfer/predecessor/run.h"
+#include "books/vat/tax_advance_slots.h"
 #include "company/company.h"
 #include "company/keys/currency.h"
 #include "company/keys/periods.h"
@@ -36,7 +37,8 @@ bool advanceKept(Run& run, const SourceRecord& source)
     return notBeforeTheYear(run, source.date(source.flag("Dobropis") ? "Dobrdat" : "Splatnost"));
 }
 
-/// An advance that the predecessor keeps in crowns alone is in the home currency at the rate 1.
+/// An advance that the predecessor keeps in crowns alone is in the home currency at the rate 1, and its bases and
+/// taxes in its currency are those in crowns.
 void convertTaxAdvance(Run& run, const SourceRecord& source, Record& advance)
 {
     advance.set(Danzal::zakladosv, Decimal()).set(Danzal::cerpano, drawnInFull(source));
@@ -48,6 +50,19 @@ void convertTaxAdvance(Run& run, const SourceRecord& source, Record& advance)
         advance.set(Danzal::castka, advance[Danzal::kcs]);
     if (advance[Danzal::cerpcast].isZero())
         advance.set(Danzal::cerpcast, advance[Danzal::cerpkcs]);
+    if (atHomeRate(run.company, advance))
+        advanceInCurrency.fillFrom(advance, advanceInHome);
+}
+
+/// What the closing list says the advances in crowns were given in their currency, once for the table.
+void tellTaxAdvancesComputed(Run& run, const SourceTable& source)
+{
+    const QString home = run.company[UcetniMena];
+    if (!run.company.db.exists(Danzal::mena == home && Danzal::kurz == Decimal(1) && Danzal::kcs != Decimal()))
+        return;
+    run.computed << QString("%1: tabulce %2 předchůdce chybí pole základů a daní v měně zálohy; u záloh v %3 jsou "
+                            "proto dopočtena jako jejich základy a daně v Kč.")
+                        .arg(Danzal::table().caption(), source.name(), home);
 }
 
 // Self-assessed VAT
@@ -128,7 +143,8 @@ Loader taxAdvances()
             .keptByCleaning = advanceKept,
             .closedPeriod = ClosedPeriod::Plain,
             .linksJournal = true,
-            .convert = convertTaxAdvance};
+            .convert = convertTaxAdvance,
+            .finish = tellTaxAdvancesComputed};
 }
 
 Loader selfAssessments()
