@@ -37,6 +37,8 @@ press "Oprava faktury"
 page "Faktura"
 type "Předmět" "Prodej prken a latí"
 press "Uložení zápisu"
+# The predecessor's document kinds give no accounts to post by, which the save of the posting says; it saves.
+expect message "V zaúčtování dokladu 25100005 chybí účet. Doplňte jej."
 expect table poh1 doklad=25100005 predmet kcs zalohakcs
   "Prodej prken a latí" 605.00 605.00
 expect table poh1dz dokladfa dokladdz kc fcastka

@@ -1,7 +1,7 @@
 # Where the predecessor's invoices have the older layout without currencies, each deduction of a tax advance is in
 # crowns at the rate 1, the same in the advance's currency and in the invoice's, whether it draws an advance that came
-# over or one that the predecessor does not know; and the invoice sums its deductions. The current layout leaves the
-# deductions without currencies.
+# over or one that the predecessor does not know; and the invoice sums its deductions. The current layout gives an
+# invoice in crowns the same deductions.
 include pelmar-company.steps
 # The first invoice deducts an advance at the reduced rate that the predecessor keeps, the second one at the basic
 # rate that it does not know; each invoice's total is what is left after its deduction.
@@ -53,7 +53,7 @@ page "Zálohy"
 expect list "Doklad" "Var.symbol" "Částka Kč"
   DZ2 2512 "605,00"
 
-# The current layout keeps the deductions as the predecessor has them, without currencies.
+# The current layout keeps the deductions as the predecessor has them, in crowns at the rate 1 as well.
 given predecessor-file $TMP/PEL/DATA/POH1.DBF Poh1
   Doklad Druh Datum Vystavena Uskut Icoodb Nazodb Variabil Predmet Mena Kurz Castka Kcs ZaplKcs Zaklad5 Dan5 CelkZak5 CelkDan5 ZaloKc ZaloZak5 ZaloDan5 DokladDz Denik
   25100002 FV1 30.11.2025 30.11.2025 30.11.2025 45274649 "Beta a.s." 25100002 "Prodej hranolů" CZK 1 1120 1120 0 2000 240 1000 120 1120 1000 120 DZ1 0
@@ -66,4 +66,4 @@ expect message "Po načtení dat zůstaly tyto nesrovnalosti:" "Dokladová řada
 expect message "Načítání dat bylo ukončeno."
 expect message "Nezapomeňte nyní provést Import skladů PELMAR/LANTRA."
 expect table poh1dz dokladfa dokladdz mena kurz castka fcastka zaklad1 zaklad1c kc
-  25100002 DZ1 "" 0 0.00 0.00 1000.00 0.00 1120.00
+  25100002 DZ1 CZK 1 1120.00 1120.00 1000.00 1000.00 1120.00

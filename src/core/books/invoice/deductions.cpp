@@ -193,19 +193,28 @@ void followTotalInCurrency(Record& line)
         advanceInCurrency.write(line, {});
 }
 
-void takeKnownAmount(InvoiceDocument document, Record& line)
+void takeKnownAmount(const Company& company, const Record& invoice, Record& line)
 {
-    const Record& header = document.header;
-    if (isHomeCurrency(document.company, header[field::mena]))
+    if (isHomeCurrency(company, invoice[field::mena]))
         line.set(field::fcastka, line[field::kc]);
-    else if (line[field::mena] == header[field::mena])
+    else if (line[field::mena] == invoice[field::mena])
         line.set(field::fcastka, line[field::castka]);
     followTotalInCurrency(line);
 }
 
+void takeKnownAmount(InvoiceDocument document, Record& line)
+{
+    takeKnownAmount(document.company, document.header, line);
+}
+
+Decimal shareDrawn(const Record& advance, const Decimal& amount)
+{
+    return advance[Danzal::kcs].isZero() ? Decimal(1) : amount / advance[Danzal::kcs];
+}
+
 void drawOn(InvoiceDocument document, Record& line, const Record& advance, const Decimal& amount)
 {
-    const Decimal share = advance[Danzal::kcs].isZero() ? Decimal(1) : amount / advance[Danzal::kcs];
+    const Decimal share = shareDrawn(advance, amount);
     advanceInHome.write(line, shareOf(advanceInHome.read(advance), share));
     line.set(field::kc, amount).set(field::castka, advance[Danzal::castka] * share);
     takeKnownAmount(document, line);

@@ -37,6 +37,10 @@ void takeAdvance(InvoiceDocument document, Record& line, const Record& advance, 
 /// The amount in the invoice's currency, where that is the accounting one or the advance's; else the typed one stays.
 /// The bases and taxes in that currency are its share of those in the accounting currency.
 void takeKnownAmount(InvoiceDocument document, Record& line);
+/// The same, for a line of the invoice `invoice` outside its window.
+void takeKnownAmount(const Company& company, const Record& invoice, Record& line);
+/// The share of the tax advance that `amount` of the accounting currency draws: the whole of one of nought.
+Decimal shareDrawn(const Record& advance, const Decimal& amount);
 /// The bases and taxes in the invoice's currency as that share of those in the accounting currency.
 void followTotalInCurrency(Record& line);
 /// Sums the deductions into the header by rate, in both currencies.

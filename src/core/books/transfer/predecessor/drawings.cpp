@@ -1,7 +1,9 @@
 #include "books/transfer/predecessor/drawings.h"
 
 #include "books/fields.h"
+#include "books/invoice/deductions.h"
 #include "books/transfer/predecessor/run.h"
+#include "books/vat/tax_advance_slots.h"
 #include "company/company.h"
 #include "company/keys/currency.h"
 #include "schema/advances.h"
@@ -17,15 +19,17 @@ namespace {
 /// one's columns serve both.
 struct Direction {
     QString advances;
+    /// The predecessor's table of the invoices.
+    QString source;
     const Table& invoices;
     const Table& drawings;
     std::vector<Deduction> Run::*noted;
 };
 
-const Direction issued{"P", Poh1::table(), Poh1dz::table(), &Run::issuedDeductions};
-const Direction received{"V", Zav1::table(), Zav1dz::table(), &Run::receivedDeductions};
+const Direction issued{"P", "Poh1", Poh1::table(), Poh1dz::table(), &Run::issuedDeductions};
+const Direction received{"V", "Zav1", Zav1::table(), Zav1dz::table(), &Run::receivedDeductions};
 
-const Direction& directionOf(const Record& invoice)
+const Direction& invoiceDirectionOf(const Record& invoice)
 {
     return &invoice.table() == &received.invoices ? received : issued;
 }
@@ -103,6 +107,39 @@ std::optional<OldAdvance> drawnAdvance(const Deduction& deduction, const OldAdva
     return OldAdvance{};
 }
 
+/// The deduction in the currency of the advance and in the invoice's, as the invoice's window takes them: the
+/// advance's currency and rate, and its amount by the share drawn, where the advance was taken; else in crowns at the
+/// rate 1, as the predecessor keeps its advances. The predecessor keeps one deduction to an invoice, so that where
+/// neither crowns nor the advance's currency give it in the invoice's currency, what the invoice deducts in its
+/// currency does. False where nothing gives it.
+bool drawInCurrencies(const Run& run, Record& drawing, const std::optional<Record>& advance, const Record& invoice)
+{
+    const QString home = run.company[UcetniMena];
+    if (advance)
+        drawing.set(Poh1dz::mena, (*advance)[Danzal::mena])
+            .set(Poh1dz::kurz, (*advance)[Danzal::kurz])
+            .set(Poh1dz::castka, (*advance)[Danzal::castka] * shareDrawn(*advance, drawing[Poh1dz::kc]));
+    if (drawing[Poh1dz::mena].isEmpty())
+        drawing.set(Poh1dz::mena, home);
+    if (drawing[Poh1dz::kurz].isZero())
+        drawing.set(Poh1dz::kurz, Decimal(1));
+    if (drawing[Poh1dz::castka].isZero())
+        drawing.set(Poh1dz::castka, drawing[Poh1dz::kc]);
+    // An invoice of the older layout keeps no currency yet: it is in crowns. The received ones' drawings keep none.
+    if (drawing.has(Poh1dz::fmena))
+        drawing.set(Poh1dz::fmena, invoice[field::mena].isEmpty() ? home : invoice[field::mena]);
+    takeKnownAmount(run.company, invoice, drawing);
+    if (!drawing[Poh1dz::fcastka].isZero() || drawing[Poh1dz::kc].isZero())
+        return true;
+    const Breakdown deducted = inDocumentCurrency.readAdvances(invoice);
+    drawing.set(Poh1dz::fcastka, invoice[field::zalohacast]);
+    if (deducted.total() == drawing[Poh1dz::fcastka])
+        advanceInCurrency.write(drawing, deducted);
+    else
+        followTotalInCurrency(drawing);
+    return !drawing[Poh1dz::fcastka].isZero();
+}
+
 void draw(Run& run, const Direction& direction, const Deduction& deduction, const OldAdvance& advance)
 {
     Record drawing(direction.drawings);
@@ -134,25 +171,17 @@ void draw(Run& run, const Direction& direction, const Deduction& deduction, cons
         .set(Poh1dz::dan1, deduction.reducedTax)
         .set(Poh1dz::dan2, deduction.basicTax)
         .set(Poh1dz::kc, deduction.total);
+    const Record invoice = *run.company.db.find(direction.invoices, deduction.invoice);
+    if (!drawInCurrencies(run, drawing, taken, invoice)) {
+        // The received invoice's window lists its deductions without a way to change them.
+        const QString of = drawing[Poh1dz::dokladdz].isEmpty() ? QString() : " " + drawing[Poh1dz::dokladdz];
+        run.told.push_back({direction.invoices.caption(), "doklad " + deduction.invoiceNumber,
+                            QString("tabulce %1 předchůdce chybí částka odečtené daňové zálohy%2 v měně faktury, "
+                                    "kterou u dokladu v %3 nelze dopočítat z částky v Kč; zůstává nulová%4.")
+                                .arg(direction.source, of, invoice[field::mena],
+                                     &direction == &issued ? ", doplňte ji na kartě dokladu" : "")});
+    }
     run.insert(drawing);
-}
-
-/// A deduction that the older layout keeps in crowns alone is in crowns at the rate 1, in the advance's currency
-/// and in the invoice's.
-void deductionInCrowns(const Run& run, Record& drawing)
-{
-    if (drawing[Poh1dz::mena].isEmpty())
-        drawing.set(Poh1dz::mena, run.company[UcetniMena]);
-    if (drawing[Poh1dz::kurz].isZero())
-        drawing.set(Poh1dz::kurz, Decimal(1));
-    drawing.set(Poh1dz::castka, drawing[Poh1dz::kc])
-        .set(Poh1dz::fcastka, drawing[Poh1dz::kc])
-        .set(Poh1dz::zakladosvc, drawing[Poh1dz::zakladosv])
-        .set(Poh1dz::zaklad0c, drawing[Poh1dz::zaklad0])
-        .set(Poh1dz::zaklad1c, drawing[Poh1dz::zaklad1])
-        .set(Poh1dz::zaklad2c, drawing[Poh1dz::zaklad2])
-        .set(Poh1dz::dan1c, drawing[Poh1dz::dan1])
-        .set(Poh1dz::dan2c, drawing[Poh1dz::dan2]);
 }
 
 /// The invoice's advance columns that take the sums of its drawings' bases and taxes; the invoices of both directions
@@ -176,9 +205,6 @@ void sumDeductions(Run& run, const Direction& direction)
     for (Record& drawing : drawings) {
         if (!run.step())
             throw StoppedByUser();
-        const Record before = drawing;
-        deductionInCrowns(run, drawing);
-        db.update(before, drawing);
         byInvoice[drawing[Poh1dz::id_hlava]].push_back(drawing);
     }
     for (const auto& [id, ofInvoice] : byInvoice) {
@@ -204,7 +230,7 @@ void noteDeduction(Run& run, const SourceRecord& source, const Record& invoice)
 {
     if (source.number("ZaloKc") <= Decimal())
         return;
-    (run.*directionOf(invoice).noted)
+    (run.*invoiceDirectionOf(invoice).noted)
         .push_back({.invoice = invoice.id(),
                     .invoiceNumber = invoice[field::doklad],
                     .advance = source.text("DokladDz"),
@@ -242,6 +268,22 @@ void tellDrawnByLeftOut(Run& run, const Direction& direction, const SourceTable&
     });
 }
 
+/// What the closing list says the drawings were given, once for the invoices of a direction. Of the older layout,
+/// whose tables keep no currency at all, it says nothing, as of the rest of its conversion.
+void tellDrawingsComputed(Run& run, const Direction& direction)
+{
+    const SourceTable* invoices = run.folder.table(direction.source);
+    const bool current = invoices && invoices->has("Mena", Type::Text);
+    run.folder.release(direction.source);
+    if (!current || !run.company.db.exists(Query(direction.drawings)))
+        return;
+    run.computed << QString(
+                        "%1: tabulce %2 předchůdce chybí pole měny, kurzu a částek v měnách odečtených daňových "
+                        "záloh; odečtené zálohy jsou proto v měně a kurzu daňové zálohy a u faktur v %3 jsou jejich "
+                        "částky v měně faktury částkami v Kč.")
+                        .arg(direction.invoices.caption(), direction.source, run.company[UcetniMena]);
+}
+
 /// The deductions of the invoices of one direction, drawn from the advances that the predecessor's table names.
 void drawTaxAdvances(Run& run, const Direction& direction)
 {
@@ -253,6 +295,7 @@ void drawTaxAdvances(Run& run, const Direction& direction)
             if (const auto advance = drawnAdvance(deduction, advances))
                 draw(run, direction, deduction, *advance);
         tellDrawnByLeftOut(run, direction, *table);
+        tellDrawingsComputed(run, direction);
     }
     noted.clear();
 }
