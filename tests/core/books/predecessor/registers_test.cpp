@@ -898,7 +898,8 @@ TEST_F(Registers, AnInvoiceDrawsTheTaxAdvanceThatAgreesWithItOrNoneWhereTheyDisa
     EXPECT_EQ(
         lines(Poh1dz::table(), {Poh1dz::dokladfa, Poh1dz::dokladdz, Poh1dz::variabil, Poh1dz::zaklad2, Poh1dz::kc}),
         (QStringList{"F4   743.8 900", "F5 Z3 7003 826.45 1000"}));
-    EXPECT_EQ(lines(Poh1dz::table(), {Poh1dz::mena}), (QStringList{"", ""}));
+    EXPECT_EQ(lines(Poh1dz::table(), {Poh1dz::mena, Poh1dz::castka, Poh1dz::fcastka}),
+              (QStringList{"CZK 900 900", "CZK 1000 1000"}));
 }
 
 TEST_F(Registers, AnInvoiceDeductingATaxAdvanceLeftOutKeepsItsDeductionLinkedToNone)
@@ -934,7 +935,8 @@ TEST_F(Registers, AReceivedInvoiceDrawsOnlyTheTaxAdvancesOfItsDirection)
     EXPECT_EQ(
         lines(Zav1dz::table(), {Zav1dz::dokladfa, Zav1dz::dokladdz, Zav1dz::variabil, Zav1dz::zaklad2, Zav1dz::kc}),
         (QStringList{"P1 V2 8002 413.22 500", "P2 V1 8001 1652.89 2000", "P3   826.45 1000"}));
-    EXPECT_EQ(lines(Zav1dz::table(), {Zav1dz::mena}), (QStringList{"", "", ""}));
+    EXPECT_EQ(lines(Zav1dz::table(), {Zav1dz::mena, Zav1dz::castka, Zav1dz::fcastka}),
+              (QStringList{"CZK 500 500", "CZK 2000 2000", "CZK 1000 1000"}));
     EXPECT_EQ(office.db.count(Query(Poh1dz::table())), 0);
 }
 
