@@ -27,6 +27,7 @@
 #include "books/transfer/predecessor/tax_documents.h"
 #include "books/transfer/predecessor/tax_office.h"
 #include "books/transfer/registers.h"
+#include "books/vat/vat_slots.h"
 #include "company/company.h"
 #include "company/keys/currency.h"
 #include "company/keys/defaults.h"
@@ -497,6 +498,23 @@ void completeCurrencyFigures(Run& run, Record& document)
         takeCrownFigures(document);
 }
 
+/// What the predecessor keeps in its zero-rate column is an exempt supply where the document's type is exempt, else
+/// one at the zero rate. An exempt supply takes along what remains of its base after the deducted advances, and its
+/// figures in the document's currency: the zero-rate column keeps none of them.
+void takeZeroRateColumn(const SourceRecord& source, Record& document, bool exempt)
+{
+    const Decimal zeroRate = source.number("Zaklad0");
+    document.set(field::zakladosv, exempt ? zeroRate : Decimal()).set(field::zaklad0, exempt ? Decimal() : zeroRate);
+    if (!exempt)
+        return;
+    for (const SlotFields& family :
+         {inHomeCurrency.remainingBase, inDocumentCurrency.base, inDocumentCurrency.remainingBase}) {
+        const Column<Decimal> exemptColumn = family[Slot::Exempt], zeroColumn = family[Slot::Zero];
+        if (document.has(exemptColumn) && document.has(zeroColumn))
+            document.set(exemptColumn, document[zeroColumn]).set(zeroColumn, Decimal());
+    }
+}
+
 /// An issued document's warehouse, its type ("NE" where the predecessor gives none), its zero-rate base exempt where
 /// the type is, its paid state and its currency.
 void convertIssuedDocument(Run& run, const SourceRecord& source, Record& document)
@@ -505,8 +523,7 @@ void convertIssuedDocument(Run& run, const SourceRecord& source, Record& documen
         document.set(field::sklad, QString("001"));
     const bool exempt = isExemptType(source.text("Ex"));
     typeUntyped(run, source, document);
-    const Decimal zeroRate = source.number("Zaklad0");
-    document.set(field::zakladosv, exempt ? zeroRate : Decimal()).set(field::zaklad0, exempt ? Decimal() : zeroRate);
+    takeZeroRateColumn(source, document, exempt);
     document.set(field::zaplaceno, paidWithinOne(source));
     completeCurrencyFigures(run, document);
 }
@@ -602,9 +619,7 @@ Loader issuedInvoices()
 void convertReceivedVat(const Run& run, const SourceRecord& source, Record& document)
 {
     typeUntyped(run, source, document);
-    const bool exempt = source.text("Ex").startsWith("D2");
-    const Decimal zeroRate = source.number("Zaklad0");
-    document.set(field::zakladosv, exempt ? zeroRate : Decimal()).set(field::zaklad0, exempt ? Decimal() : zeroRate);
+    takeZeroRateColumn(source, document, source.text("Ex").startsWith("D2"));
 }
 
 /// The day that the predecessor claimed the VAT on, where it keeps one, else the day of the taxable supply.
@@ -664,9 +679,7 @@ Loader receivedInvoices()
 void convertReceivedAdvance(Run& run, const SourceRecord& source, Record& advance)
 {
     typeUntyped(run, source, advance);
-    const bool exempt = source.text("Ex").startsWith("D2");
-    const Decimal zeroRate = source.number("Zaklad0");
-    advance.set(Zav3::zakladosv, exempt ? zeroRate : Decimal()).set(Zav3::zaklad0, exempt ? Decimal() : zeroRate);
+    takeZeroRateColumn(source, advance, source.text("Ex").startsWith("D2"));
     advance.set(Zav3::zaplaceno, source.number("Kcs").abs() <= source.number("ZaplKcs").abs() + Decimal(1));
 }
 
@@ -797,9 +810,7 @@ void convertCashDocument(Run& run, const SourceRecord& source, Record& document)
     if (source.text("Uct").isEmpty())
         document.set(Poklad::uct, QString("C"));
     typeUntyped(run, source, document);
-    const bool exempt = source.text("Ex") == "D2";
-    const Decimal zeroRate = source.number("Zaklad0");
-    document.set(Poklad::zakladosv, exempt ? zeroRate : Decimal()).set(Poklad::zaklad0, exempt ? Decimal() : zeroRate);
+    takeZeroRateColumn(source, document, source.text("Ex") == "D2");
     pairByNumber(source, document);
     if (document[Poklad::uplat].isEmpty())
         document.set(Poklad::uplat, source.date("Zaplaceno"));
