@@ -1003,8 +1003,7 @@ bool atHomeRate(const Company& company, const Record& document)
            document[field::kurz] == Decimal(1);
 }
 
-void addPayment(Run& run, const SourceRecord& source, const Table& payments, const Record& document,
-                const QString& paid)
+void addPayment(Run& run, const SourceRecord& source, const Table& payments, Record& document, const QString& paid)
 {
     if (source.number(paid).isZero())
         return;
@@ -1014,10 +1013,21 @@ void addPayment(Run& run, const SourceRecord& source, const Table& payments, con
     // The one payment is what the document says was paid of it, also in its currency.
     const bool inCurrency = payments.has(field::zaplcastka) && document.table().has(field::zaplcastka);
     if (inCurrency && atHomeRate(run.company, document) && payment[field::zaplcastka].isZero())
-        payment.set(field::zaplcastka, document[field::zaplcastka]).set(field::zaplkurz, Decimal(1));
+        payment.set(field::zaplcastka, document[field::zaplcastka]);
+    // A payment in the home currency is at the rate 1, as the payments' page gives it; one in another currency keeps
+    // the rate it came with, none where the predecessor keeps none.
+    if (payments.has(field::zaplkurz) && payment[field::zaplkurz].isZero() &&
+        isHomeCurrency(run.company, valueOr(document, field::mena)))
+        payment.set(field::zaplkurz, Decimal(1));
     if (const QString way = source.text("ZaplDok").left(3).toUpper(); way == "HOT" || way == "POK")
         payment.set(field::zaplzpusob, QString("Pokladna"));
     run.insert(payment);
+    // The document's last payment is the one.
+    if (document.table().has(field::dplatby) && document[field::dplatby] != payment[field::zapldatum]) {
+        const Record before = document;
+        document.set(field::dplatby, payment[field::zapldatum]);
+        run.company.db.update(before, document);
+    }
 }
 
 void pairByNumber(const SourceRecord& source, Record& document,

@@ -223,8 +223,8 @@ bool ofOpenJob(const Run& run, const SourceRecord& source);
 /// The document is in the home currency at the rate 1: its figures in its currency are those in crowns.
 bool atHomeRate(const Company& company, const Record& document);
 /// The predecessor keeps only the sum of a document's payments, in `paid`: it becomes one payment, paid in cash
-/// where the paying document's number says so.
-void addPayment(Run& run, const SourceRecord& source, const Table& payments, const Record& document,
+/// where the paying document's number says so, and its day is the document's last payment.
+void addPayment(Run& run, const SourceRecord& source, const Table& payments, Record& document,
                 const QString& paid = "ZaplKcs");
 
 /// A money document that the predecessor paired with what it pays names that by its variable symbol, or by what
