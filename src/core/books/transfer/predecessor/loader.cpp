@@ -338,8 +338,7 @@ QString listed(const QStringList& names)
 /// one is never stored as a silent nought: what cannot be computed is told with its document.
 struct Computed {
     std::vector<const Derived*> figures;
-    bool unitPrice = false;
-    bool order = false;
+    ComputedRows rows;
     /// A twin in the document's currency that a table telling each document's currency lacks beside its figure in
     /// crowns, and what the documents were given of it that is not nought.
     struct MissingTwin {
@@ -350,10 +349,8 @@ struct Computed {
     std::vector<MissingTwin> twins;
 
     Computed(const SourceTable& source, const Table& target, const std::vector<Rename>& renames,
-             const SourceTable* rowSource, const Table* rows)
-        : unitPrice(rowSource && rows->has(field::cena) && rows->has(field::kcs) && rows->has(field::pocet) &&
-                    !rowSource->has("Cena")),
-          order(rowSource && rows->has(field::pc) && !rowSource->has("Pc"))
+             const SourceTable* rowSource, const Table* rowTable)
+        : rows(rowSource, rowTable)
     {
         for (const Derived& derived : derivedFigures)
             if (target.has(derived.home) && !source.has(derived.homeSource))
@@ -419,17 +416,6 @@ struct Computed {
         }
     }
 
-    /// `position`: of the row within its document, from 1.
-    void intoRow(Record& row, int position) const
-    {
-        if (unitPrice) {
-            const Decimal quantity = row[field::pocet];
-            row.set(field::cena, quantity.isZero() ? row[field::kcs] : row[field::kcs] / quantity);
-        }
-        if (order)
-            row.set(field::pc, position);
-    }
-
     /// What the closing list says of it, once for the table, by the captions of what was computed.
     void tell(Run& run, const Loader& loader, const SourceTable& source) const
     {
@@ -473,14 +459,8 @@ struct Computed {
             run.computed << QString("%1: tabulce %2 předchůdce chybí pole %3; u dokladů v cizí měně jsou proto "
                                     "dopočtena jako základy v měně dokladu bez odečtených záloh.")
                                 .arg(register_, loader.source, listed(reckoned));
-        if (unitPrice)
-            run.computed << QString("%1: tabulce %2 předchůdce chybí pole Cena; %3 řádků je proto dopočtena z "
-                                    "částky řádku a jeho počtu.")
-                                .arg(register_, loader.rows->source, captionOf(*loader.rows->target, field::cena));
-        if (order)
-            run.computed << QString("%1: tabulce %2 předchůdce chybí pole Pc; %3 řádků je proto dáno jejich "
-                                    "pořadím v tabulce.")
-                                .arg(register_, loader.rows->source, captionOf(*loader.rows->target, field::pc));
+        if (loader.rows)
+            rows.tell(run, register_, loader.rows->source, *loader.rows->target);
     }
 };
 
@@ -773,7 +753,7 @@ private:
         for (const int number : m_rows.value(header.text(described.link))) {
             const auto source = rowTable.record(number);
             Record& row = rows.emplace_back(rowOf(*source, *described.target, written, reasons));
-            m_computed->intoRow(row, static_cast<int>(rows.size()));
+            m_computed->rows.intoRow(row, static_cast<int>(rows.size()));
             if (described.convert)
                 described.convert(m_run, *source, row);
         }
@@ -793,6 +773,35 @@ private:
 };
 
 } // namespace
+
+ComputedRows::ComputedRows(const SourceTable* source, const Table* rows)
+    : unitPrice(source && rows->has(field::cena) && rows->has(field::kcs) && rows->has(field::pocet) &&
+                !source->has("Cena")),
+      order(source && rows->has(field::pc) && !source->has("Pc"))
+{}
+
+void ComputedRows::intoRow(Record& row, int position) const
+{
+    if (unitPrice) {
+        const Decimal quantity = row[field::pocet];
+        row.set(field::cena, quantity.isZero() ? row[field::kcs] : row[field::kcs] / quantity);
+    }
+    if (order)
+        row.set(field::pc, position);
+}
+
+void ComputedRows::tell(Run& run, const QString& register_, const QString& source, const Table& rows) const
+{
+    const auto captionOf = [&](const auto& column) { return "„" + rows.info(column).caption + "“"; };
+    if (unitPrice)
+        run.computed << QString("%1: tabulce %2 předchůdce chybí pole Cena; %3 řádků je proto dopočtena z "
+                                "částky řádku a jeho počtu.")
+                            .arg(register_, source, captionOf(field::cena));
+    if (order)
+        run.computed << QString("%1: tabulce %2 předchůdce chybí pole Pc; %3 řádků je proto dáno jejich "
+                                "pořadím v tabulce.")
+                            .arg(register_, source, captionOf(field::pc));
+}
 
 void takeShared(Record& record, const Record& from)
 {

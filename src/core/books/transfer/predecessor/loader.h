@@ -194,6 +194,20 @@ bool readsForSettings(Run& run, const SourceRecord& record, const QString& regis
 /// already: a text by what fits of it, as the record always kept a longer one.
 void takeShared(Record& record, const Record& from);
 
+/// What the books compute of a document's rows where the predecessor's table of them lacks it: the unit price from
+/// the row's amount and quantity, and the order of the rows. A missing one is never stored as a silent nought.
+struct ComputedRows {
+    ComputedRows(const SourceTable* source, const Table* rows);
+
+    /// `position`: of the row within its document, from 1.
+    void intoRow(Record& row, int position) const;
+    /// What the closing list says of the rows of the register's documents, once for their table.
+    void tell(Run& run, const QString& register_, const QString& source, const Table& rows) const;
+
+    bool unitPrice = false;
+    bool order = false;
+};
+
 /// A row of a document: what its header holds where the row's own record lacks the field, then that record.
 Record rowOf(const SourceRecord& source, const Table& rows, const Record& header, QStringList& reasons);
 

@@ -562,20 +562,34 @@ void takeRowRate(const SourceRecord& source, Record& row)
         row.set(field::nazev, source.text("Text"));
 }
 
-/// An invoice's row has no discount of its own and does not keep its invoice's type. The predecessor keeps its unit
-/// price and its amount, which are then those after the discount too.
+} // namespace
+
+void takeRowPrices(Record& row)
+{
+    constexpr Column<Decimal> cenapj{"cenapj"}; // of the rows of both issued registers
+    const Decimal price = row[field::cena];
+    const Decimal discount = row[field::sleva];
+    const Decimal afterDiscount = discount.isZero() ? price : (price * (100 + discount) / 100).rounded(4);
+    row.set(field::cenapjs, afterDiscount).set(cenapj, price);
+    row.set(field::cenarad, discount.isZero() ? row[field::kcs] : price * row[field::pocet])
+        .set(field::kcrad, row[field::kcs]);
+    row.set(field::slevamjp, price - afterDiscount).set(field::slevarad, row[field::cenarad] - row[field::kcs]);
+}
+
+namespace {
+
+/// An invoice's row has no discount of its own and does not keep its invoice's type.
 void convertIssuedRow(Run&, const SourceRecord& source, Record& row)
 {
     takeRowRate(source, row);
     row.set(Poh1r::sleva, Decimal()).set(Poh1r::ex, QString());
-    row.set(Poh1r::cenapjs, row[Poh1r::cena]).set(Poh1r::cenapj, row[Poh1r::cena]);
-    row.set(Poh1r::cenarad, row[Poh1r::kcs]).set(Poh1r::kcrad, row[Poh1r::kcs]);
+    takeRowPrices(row);
 }
 
-/// What each row posts, as the invoice's window reckons it of the header's discount and VAT.
-void summarizeIssuedInvoice(Run& run, Record& invoice, Records& rows)
+/// What each row posts, as the document's window reckons it of the header's discount and VAT.
+void summarizeIssuedDocument(Run& run, Record& document, Records& rows)
 {
-    vypkcraduct(run.company, invoice, rows);
+    vypkcraduct(run.company, document, rows);
 }
 
 void completeIssuedInvoice(Run& run, const SourceRecord& source, Record& invoice, int rows)
@@ -608,7 +622,7 @@ Loader issuedInvoices()
             .linksJournal = true,
             .convert = convertIssuedInvoice,
             .rows = RowsOf{"Faktur", &Poh1r::table(), "Doklad", convertIssuedRow},
-            .summarize = summarizeIssuedInvoice,
+            .summarize = summarizeIssuedDocument,
             .complete = completeIssuedInvoice,
             .refusals = invoiceRecord(issuedInvoiceProfile())};
 }
@@ -971,7 +985,11 @@ Loader issuedAdvances()
                     advance.set(Poh3::typfa, TypZalohy::Skladova);
                 },
             .rows = RowsOf{"Faktu3", &Poh3r::table(), "Doklad",
-                           [](Run&, const SourceRecord& source, Record& row) { takeRowRate(source, row); }},
+                           [](Run&, const SourceRecord& source, Record& row) {
+                               takeRowRate(source, row);
+                               takeRowPrices(row);
+                           }},
+            .summarize = summarizeIssuedDocument,
             .complete = completeIssuedAdvance,
             .refusals = invoiceRecord(issuedAdvanceProfile())};
 }
