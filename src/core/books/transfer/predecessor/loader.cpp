@@ -338,6 +338,8 @@ QString listed(const QStringList& names)
 /// one is never stored as a silent nought: what cannot be computed is told with its document.
 struct Computed {
     std::vector<const Derived*> figures;
+    /// The bases less the deducted advances, which the tables of the releases that read no whole bases lack.
+    bool remainingBases = false;
     ComputedRows rows;
     /// A twin in the document's currency that a table telling each document's currency lacks beside its figure in
     /// crowns, and what the documents were given of it that is not nought.
@@ -371,11 +373,23 @@ struct Computed {
             if (target.has(twin.home) && target.has(twin.own) && !source.has(twin.own.name()) && !renamed(twin.own) &&
                 !derivedHere(twin.home))
                 twins.push_back({twin});
+        const Column<Decimal> remaining = inHomeCurrency.remainingBase[Slot::Basic];
+        remainingBases = target.has(remaining) && !source.has(remainingBaseNames.back()) && !renamed(remaining);
     }
+
+    /// The predecessor's names of the bases less the advances, as the releases that keep them name them.
+    inline static const QStringList remainingBaseNames{"ZakZal0", "ZakZal5", "ZakZal22"};
 
     /// `told`: what the closing list says of the document.
     void intoHeader(const Company& company, const QString& predecessorTable, Record& record, QStringList& told)
     {
+        // In crowns first: their twins follow as those of the other figures do.
+        if (remainingBases)
+            for (const Slot slot : allSlots)
+                if (record.has(inHomeCurrency.remainingBase[slot]))
+                    record.set(inHomeCurrency.remainingBase[slot],
+                               valueOr(record, inHomeCurrency.base[slot]) -
+                                   valueOr(record, inHomeCurrency.advanceBase[slot]));
         if (!twins.empty()) {
             const bool inCrowns = isHomeCurrency(company, record[field::mena]);
             QStringList lacking;
@@ -459,6 +473,10 @@ struct Computed {
             run.computed << QString("%1: tabulce %2 předchůdce chybí pole %3; u dokladů v cizí měně jsou proto "
                                     "dopočtena jako základy v měně dokladu bez odečtených záloh.")
                                 .arg(register_, loader.source, listed(reckoned));
+        if (remainingBases)
+            run.computed << QString("%1: tabulce %2 předchůdce chybí pole %3; základy po odečtení záloh jsou proto "
+                                    "dopočteny jako základy dokladu bez odečtených záloh.")
+                                .arg(register_, loader.source, listed(remainingBaseNames));
         if (loader.rows)
             rows.tell(run, register_, loader.rows->source, *loader.rows->target);
     }
@@ -466,14 +484,18 @@ struct Computed {
 
 class Loading {
 public:
-    Loading(Run& run, const Loader& loader) : m_run(run), m_loader(loader) {}
+    Loading(Run& run, const Loader& loader) : m_run(run), m_loader(loader), m_renames(loader.renames)
+    {
+        if (loader.releaseRenames)
+            std::ranges::copy(loader.releaseRenames(run), std::back_inserter(m_renames));
+    }
 
     void operator()(const SourceTable& source)
     {
         if (m_loader.flat)
             return takeFlat(source);
         const SourceTable* rowTable = m_loader.rows ? m_run.folder.table(m_loader.rows->source) : nullptr;
-        m_computed.emplace(source, *m_loader.target, m_loader.renames, rowTable,
+        m_computed.emplace(source, *m_loader.target, m_renames, rowTable,
                            m_loader.rows ? m_loader.rows->target : nullptr);
         if (m_loader.rows && !rowTable)
             throw Refusal(
@@ -570,7 +592,7 @@ private:
         m_run.changes.clear();
         QStringList& told = m_run.toTell;
         told.clear();
-        copyByName(source, record, m_loader.renames, reasons, m_loader.apart);
+        copyByName(source, record, m_renames, reasons, m_loader.apart);
         if (!m_loader.emptyKey.isEmpty() && source.text(m_loader.keyField).isEmpty())
             reasons << m_loader.emptyKey;
         markClosedPeriod(m_run, m_loader, source, record);
@@ -762,6 +784,8 @@ private:
 
     Run& m_run;
     const Loader& m_loader;
+    /// The loader's renames and those of the predecessor's release.
+    std::vector<Rename> m_renames;
     QHash<QString, std::vector<int>> m_rows;
     /// The keys taken so far, where the register's key is unique, with the names of the records that took them.
     QHash<QString, QString> m_keys;

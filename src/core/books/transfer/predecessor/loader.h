@@ -106,6 +106,9 @@ struct Loader {
     /// name and is one by its code.
     QString uniqueField;
     std::vector<Rename> renames;
+    /// Those that only some releases of the predecessor's make, such as the whole bases that it reads from 9.17 on;
+    /// they follow `renames`.
+    std::function<std::vector<Rename>(const Run&)> releaseRenames;
     /// Fields of the source that the target has under the same name for something else: only a rename takes them.
     QStringList apart;
     /// Fields of the source that the loader reads without asking whether the table has them: a table without one of

@@ -473,15 +473,13 @@ bool paidWithinOne(const SourceRecord& source)
 
 /// The whole bases and taxes of an invoice, where the predecessor keeps them apart from what its deducted advances
 /// took.
-void takeWholeInvoiceVat(Run& run, const SourceRecord& source, Record& invoice)
+std::vector<Rename> wholeInvoiceVat(const Run& run)
 {
     if (!run.handedOn.vatFromBaseDifference)
-        return;
-    const std::vector<Rename> wholeInvoice{
-        {"zaloha0", "ZaloZak0"},   {"zaloha5", "ZaloZak5"}, {"zaloha22", "ZaloZak22"}, {"zaldan5", "ZaloDan5"},
-        {"zaldan22", "ZaloDan22"}, {"zakzal0", "CelkZak0"}, {"zakzal5", "CelkZak5"},   {"zakzal22", "CelkZak22"},
-        {"dan5", "CelkDan5"},      {"dan22", "CelkDan22"}};
-    copyRenamed(source, invoice, wholeInvoice, run.reasons);
+        return {};
+    return {{"zaloha0", "ZaloZak0"},   {"zaloha5", "ZaloZak5"}, {"zaloha22", "ZaloZak22"}, {"zaldan5", "ZaloDan5"},
+            {"zaldan22", "ZaloDan22"}, {"zakzal0", "CelkZak0"}, {"zakzal5", "CelkZak5"},   {"zakzal22", "CelkZak22"},
+            {"dan5", "CelkDan5"},      {"dan22", "CelkDan22"}};
 }
 
 /// The fields that the predecessor keeps under other names in an issued invoice or advance invoice.
@@ -544,7 +542,6 @@ void takeCustomersCard(Run& run, Record& invoice)
 void convertIssuedInvoice(Run& run, const SourceRecord& source, Record& invoice)
 {
     takeCustomersCard(run, invoice);
-    takeWholeInvoiceVat(run, source, invoice);
     convertIssuedDocument(run, source, invoice);
     invoice.set(Poh1::typfa, TypFa::Skladova);
 }
@@ -612,6 +609,7 @@ Loader issuedInvoices()
             .emptyKey = unnumberedDocument,
             .repeatedKey = repeatedDocument,
             .renames = issuedRenames,
+            .releaseRenames = wholeInvoiceVat,
             .required = debtAmounts,
             .keptByCleaning =
                 [](Run& run, const SourceRecord& source) {
@@ -656,7 +654,6 @@ void convertReceivedInvoice(Run& run, const SourceRecord& source, Record& invoic
     QString note = source.text("Poznamka");
     note += (note.isEmpty() ? "" : "\n") + QString("Č. řádku v Pelmar/Lantra %1").arg(source.number());
     invoice.set(Zav1::poznamka, note);
-    takeWholeInvoiceVat(run, source, invoice);
     convertReceivedVat(run, source, invoice);
     invoice.set(Zav1::zaplaceno, paidWithinOne(source));
     completeCurrencyFigures(run, invoice);
@@ -673,6 +670,7 @@ Loader receivedInvoices()
         .emptyKey = unnumberedDocument,
         .repeatedKey = repeatedDocument,
         .renames = {{"konstsym", "DruDod"}, {"prijemce2", "KonPrij"}, {"zaklad22", "Zaklad23"}, {"dan22", "Dan23"}},
+        .releaseRenames = wholeInvoiceVat,
         .required = debtAmounts,
         .keptByCleaning =
             [](Run& run, const SourceRecord& source) { return unpaidByMoreThanOne(source) || ofOpenJob(run, source); },
