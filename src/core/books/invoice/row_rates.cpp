@@ -6,49 +6,86 @@
 #include "books/vat/vat_document_type.h"
 #include "company/company.h"
 #include "company/keys/vat.h"
+#include "schema/references.h"
 
 namespace kolt {
 namespace {
 
-/// The rates that a row may take, as the refusal lists them: those of another member state by its own names.
-QString rateList(const VatRates& rates, bool ofEuRegistration)
+const char* const ratesTitle = "Sazby DPH";
+
+/// The rate of a slot as the list names it, with the former one beside it where the invoice admits both.
+QString withFormer(const Decimal& rate, const Decimal& former, bool admitsFormer)
 {
-    const std::pair<Slot, const char*> domestic[] = {{Slot::Basic, "%   základní sazba DPH"},
-                                                     {Slot::Reduced, "%    1. snížená sazba DPH"},
-                                                     {Slot::SecondReduced, "%    2. snížená sazba DPH"}};
-    const std::pair<Slot, const char*> foreign[] = {{Slot::Basic, "%   základní sazba DPH"},
-                                                    {Slot::Reduced, "%    snížená sazba DPH"},
-                                                    {Slot::SecondReduced, "%    zvýšená sazba DPH"}};
-    const auto& kinds = ofEuRegistration ? foreign : domestic;
-    QStringList lines;
-    for (const auto& [slot, kind] : kinds) {
-        QStringList codes;
-        for (const Decimal& rate : rates.all(slot))
-            codes << rate.toString();
-        if (!codes.isEmpty())
-            lines << codes.join("% a ") + kind;
-    }
-    lines << " os     osvobozeno od DPH"
-          << "          nezdanitelná částka";
-    return "Sazby DPH jsou následující:\n\n  " + lines.join("\n  ");
+    return AppKody::dph2str(rate) + (admitsFormer ? "% a " + AppKody::dph2str(former) : QString());
 }
 
-void requireAdmitted(Company& company, const Record& header, Date rateDate, const QString& typed)
+/// The home rates as the refusal lists them: the basic, the first and the second reduced rate, the last left out
+/// where neither the current nor an admitted former one exists.
+QStringList homeRateLines(const Company& company, const Record& header, Date rateDate, RateEntry entry)
 {
-    const char* const title = "Sazby DPH";
+    const VatRates current = ratesOn(company, entry == RateEntry::Grid ? rateDate : Date());
+    const bool admitsFormer = admitsFormerRates(header);
+    const Decimal secondReduced = current[Slot::SecondReduced];
+    const Decimal formerSecondReduced = admitsFormer ? company[nVrkSazDph3old] : Decimal();
+    const QString lonely = entry == RateEntry::Panel ? "%    super snížená sazba DPH" : "%    2. snížená sazba DPH";
+    QString third;
+    if (!secondReduced.isZero() && !formerSecondReduced.isZero())
+        third = withFormer(secondReduced, formerSecondReduced, true) + "%    2. snížená sazba DPH";
+    else if (!secondReduced.isZero() || !formerSecondReduced.isZero())
+        third = AppKody::dph2str(secondReduced.isZero() ? formerSecondReduced : secondReduced) + lonely;
+    return {withFormer(current[Slot::Basic], company[nVrkSazDph2Old], admitsFormer) + "%   základní sazba DPH",
+            withFormer(current[Slot::Reduced], company[nVrkSazDph1old], admitsFormer) + "%    1. snížená sazba DPH",
+            third};
+}
+
+/// The lists of the country of registration as its register writes them.
+QStringList euRateLines(Company& company, const Record& header, RateEntry entry)
+{
+    const auto country = company.db.first(Cissazeu::kod2 == header[field::kodsazeu]);
+    if (!country)
+        return {};
+    const auto listed = [&country](const Column<QString>& list, const char* kind) {
+        const QString rates = QString((*country)[list]).remove('"').trimmed();
+        return rates.isEmpty() ? QString() : rates + kind;
+    };
+    const bool panel = entry == RateEntry::Panel;
+    return {listed(Cissazeu::zakladni, "%   základní sazba DPH"),
+            listed(Cissazeu::snizena, panel ? "%    snížená sazba DPH" : "%    1. snížená sazba DPH"),
+            listed(Cissazeu::zvysena, panel ? "%    zvýšená sazba DPH" : "%    2. snížená sazba DPH")};
+}
+
+/// The refusal of a rate that the invoice does not admit, which names those that it does. A rate left out keeps the
+/// indent of its line.
+QString rateList(QStringList lines)
+{
+    lines << " os     osvobozeno od DPH"
+          << "          nezdanitelná částka";
+    QString text = "Sazby DPH jsou následující:" + QString(15, ' ') + "\n\n";
+    for (qsizetype i = 0; i < lines.size(); ++i)
+        text += "  " + (lines[i].isEmpty() || i + 1 == lines.size() ? lines[i] : lines[i] + "\n");
+    return text;
+}
+
+void requireAdmitted(Company& company, const Record& header, Date rateDate, const QString& typed, RateEntry entry)
+{
     const VatCode code = VatCode::parse(typed);
     const bool isCode = !code.isBlank() || typed.trimmed().isEmpty();
-    if (isCode && code.rate().isZero())
+    // Outside VAT, exempt and zero go with any invoice; the grid does not even ask for the country's rates for them.
+    if (isCode && code.rate().isZero() && entry == RateEntry::Grid)
         return;
-    const VatRates rates = ratesOf(company, header, rateDate);
-    if (vatTypeOf(header).isEuRegistration()) {
+    const bool ofEuRegistration = vatTypeOf(header).isEuRegistration();
+    if (ofEuRegistration) {
         if (header[field::kodsazeu].isEmpty())
-            throw Refusal("Není vyplněna země registrace", title);
-        if (rates[Slot::Basic].isZero())
-            throw Refusal("Země registrace nemá vyplněny sazby DPH", title);
+            throw Refusal("Není vyplněna země registrace", ratesTitle);
+        if (ratesOf(company, header, rateDate)[Slot::Basic].isZero())
+            throw Refusal("Země registrace nemá vyplněny sazby DPH", ratesTitle);
     }
+    // The panel offers the rates of the settings, the grid those in force on the rate date.
+    const VatRates rates = ratesOf(company, header, entry == RateEntry::Grid ? rateDate : Date());
     if (!isCode || !rates.admits(code))
-        throw Refusal(rateList(rates, vatTypeOf(header).isEuRegistration()), title);
+        throw Refusal(rateList(ofEuRegistration ? euRateLines(company, header, entry)
+                                                : homeRateLines(company, header, rateDate, entry)),
+                      ratesTitle);
 }
 
 struct ComparedGroup {
@@ -79,11 +116,15 @@ std::vector<ComparedGroup> comparedGroups(bool foreign)
 
 } // namespace
 
-void acceptRowRate(Company& company, const Record& header, Date rateDate, Record& row)
+void acceptRowRate(Company& company, const Record& header, Date rateDate, Record& row, RateEntry entry)
 {
-    requireAdmitted(company, header, rateDate, row[field::dan]);
-    if (!rowTypeFits(header, row))
+    requireAdmitted(company, header, rateDate, row[field::dan], entry);
+    if (entry == RateEntry::Panel) {
+        if (!vatTypeOf(row).isBlank() && !VatCode::parse(row[field::dan]).isExempt())
+            throw Refusal("V řádku máte vyplněn typ daňového dokladu, lze zadat pouze sazbu \"os\".", ratesTitle);
+    } else if (!rowTypeFits(header, row)) {
         throw Refusal("Nepovolená sazba pro typ daňového dokladu");
+    }
     const VatCode code = VatCode::parse(row[field::dan]);
     row.set(field::dan, code == VatCode(0) ? "0" : code.toString());
 }

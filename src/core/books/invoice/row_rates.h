@@ -5,8 +5,18 @@
 
 namespace kolt {
 
+/// Where a row's rate is typed. The two places check it alike but for a few points.
+enum class RateEntry {
+    /// The rates in force on the rate date; outside VAT, exempt and zero pass without the country of registration;
+    /// a row of its own VAT document type takes the rates that go with it and the invoice's type.
+    Grid,
+    /// The rates of the settings; every code needs the country's rates under a registration in another state; a row
+    /// of its own VAT document type takes "os" alone. The list of rates names them in its own words.
+    Panel,
+};
+
 /// Refuses a VAT code that the document does not admit on the row, and puts any other into its stored form.
-void acceptRowRate(Company& company, const Record& header, Date rateDate, Record& row);
+void acceptRowRate(Company& company, const Record& header, Date rateDate, Record& row, RateEntry entry);
 
 /// Whether a row may have its own VAT document type beside its rate and the header's type.
 bool rowTypeFits(const Record& header, const Record& row);

@@ -79,12 +79,16 @@ bool usesEuRates(const Record& document)
     return vatTypeOf(document).isEuRegistration() && !valueOr(document, field::kodsazeu).isEmpty();
 }
 
+bool admitsFormerRates(const Record& document)
+{
+    return valueOr(document, field::vicesazeb) || valueOr(document, field::dobropis);
+}
+
 VatRates ratesOf(Company& company, const Record& document, Date date)
 {
     if (usesEuRates(document))
         return AppKody::DejSazbyEU(company, document[field::kodsazeu]);
-    const bool withFormer = valueOr(document, field::vicesazeb) || valueOr(document, field::dobropis);
-    return withFormer ? ratesWithFormerOn(company, date) : ratesOn(company, date);
+    return admitsFormerRates(document) ? ratesWithFormerOn(company, date) : ratesOn(company, date);
 }
 
 Decimal AppKody::DejSazbuZvlastni(const Company& company, Date date)

@@ -39,6 +39,9 @@ VatRates ratesOn(const Company& company, Date date);
 VatRates ratesWithFormerOn(const Company& company, Date date);
 /// Whether the document is taxed at the rates of the EU country that it names.
 bool usesEuRates(const Record& document);
+/// Whether a document admits the home rates from before their last change beside the current ones: a credit note, and
+/// one under "Povolit staré sazby".
+bool admitsFormerRates(const Record& document);
 /// The rates of a document of any register: its EU country's, or the home rates on `date`, with the former ones
 /// on a credit note and under "Povolit staré sazby".
 VatRates ratesOf(Company& company, const Record& document, Date date);

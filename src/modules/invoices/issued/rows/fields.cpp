@@ -66,12 +66,13 @@ Field RowFields::priced(const QString& caption, const Column<Decimal>& column, P
         .onChange([&entry = m_entry, source] { entry.vypradek(source); });
 }
 
-Field RowFields::rate() const
+Field RowFields::rate(RateEntry place) const
 {
-    return field("DPH", field::dan)
-        .enabledIf(when(&RowEntry::rateIsOpen))
-        .onChange([&entry = m_entry] { entry.rateChanged(); })
-        .onLeave([&entry = m_entry] { entry.rateLeft(); });
+    Field rate = field("DPH", field::dan).enabledIf(when(&RowEntry::rateIsOpen)).onChange([&entry = m_entry, place] {
+        entry.rateChanged(place);
+    });
+    // A cell of the grid left empty is the zero rate; the panel keeps what was typed.
+    return place == RateEntry::Grid ? rate.onLeave([&entry = m_entry] { entry.rateLeft(); }) : rate;
 }
 
 Field RowFields::account(const QString& caption, const Column<QString>& column) const

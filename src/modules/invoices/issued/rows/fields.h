@@ -16,7 +16,7 @@ public:
     Field quantity(const QString& caption) const;
     /// A price, a percentage or an amount that the row's others follow.
     Field priced(const QString& caption, const Column<Decimal>& column, PriceSource source) const;
-    Field rate() const;
+    Field rate(RateEntry place) const;
     Field account(const QString& caption, const Column<QString>& column) const;
     Field vatType() const;
     /// A code of another register. An unknown one opens the picker, and stays if the user picks nothing.

@@ -52,7 +52,7 @@ Grid grid(RowEntry& entry)
         row.quantity("Počet").width(10).visibleIf(hasItems).tooltip("Množství."),
         row.priced("Cena po slevě", field::cenapjs, PriceSource::CenaPJS).captionFrom(priceCaption)
             .blankIf(isComponentRow).visibleIf(hasItems).tooltip("Cena za jednotku po slevě."),
-        row.rate().blankIf(isComponentRow).tooltip("Sazba DPH (%)."),
+        row.rate(RateEntry::Grid).blankIf(isComponentRow).tooltip("Sazba DPH (%)."),
         row.priced("+/- %", field::sleva, PriceSource::Sleva).decimals(1).width(5).visibleIf(hasCards)
             .tooltip("Sleva (%)."),
         row.priced("Kč", field::kcs, PriceSource::Cenarad).blankIf(isComponentRow)
@@ -104,7 +104,7 @@ Item detail(RowEntry& entry)
         },
         Form{
             row.priced("Cena za řádek po sl.", field::kcs, PriceSource::Cenarad),
-            row.rate(),
+            row.rate(RateEntry::Panel),
             fixed("Cena za řádek", field::cenarad),
             fixed("K zaúčtování", field::kcraduct),
             fixed("Sleva [PJ] absol.", field::slevamjp),

@@ -2,7 +2,6 @@
 
 #include "invoices/issued/rows/row_entry.h"
 
-#include "books/invoice/row_rates.h"
 #include "books/totals/discounts.h"
 #include "books/vat/vat_types.h"
 #include "company/keys/invoicing.h"
@@ -120,13 +119,14 @@ void RowEntry::limitToStock()
     row().set(field::pocet, available);
 }
 
-void RowEntry::rateChanged()
+void RowEntry::rateChanged(RateEntry entry)
 {
     Record checked = row();
     try {
-        acceptRowRate(invoice.company, invoice.header, invoice.rateDate(), checked);
+        acceptRowRate(invoice.company, invoice.header, invoice.rateDate(), checked, entry);
     } catch (const Refusal&) {
-        invoice.editor.entryNotice = "Zadejte znovu...";
+        if (entry == RateEntry::Grid)
+            invoice.editor.entryNotice = "Zadejte znovu...";
         throw;
     }
     row() = checked;

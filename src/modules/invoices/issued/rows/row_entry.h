@@ -1,6 +1,7 @@
 #pragma once
 
 #include "books/invoice/row_amounts.h"
+#include "books/invoice/row_rates.h"
 #include "documents/breakdown/breakdown_table.h"
 #include "invoices/issued/rows/item_entry.h"
 
@@ -51,7 +52,8 @@ public:
     /// Recomputes the current row from the value that was set, and then the invoice.
     void vypradek(PriceSource source);
     void quantityChanged();
-    void rateChanged();
+    /// Checks the rate typed in the grid or in the detail panel.
+    void rateChanged(RateEntry entry);
     void rateLeft();
     void vatTypeChanged() const;
 
