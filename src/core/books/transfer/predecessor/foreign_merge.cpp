@@ -2,6 +2,7 @@
 
 #include "books/document/document_records.h"
 #include "books/fields.h"
+#include "books/totals/document_totals.h"
 #include "books/transfer/predecessor/drawings.h"
 #include "books/transfer/predecessor/loaders.h"
 #include "books/transfer/predecessor/run.h"
@@ -389,11 +390,12 @@ struct ForeignRegister {
     Kept kept = Kept::Always;
 };
 
-/// The VAT code of a merged foreign invoice's row, after its invoice's slot.
+/// The VAT code of a merged foreign invoice's row, after its invoice's slot, and its prices.
 void convertMergedRow(Run& run, const SourceRecord& source, Record& row)
 {
     copyRenamed(source, row, {{"nazev", "Text"}}, run.reasons);
     row.set(field::dan, row[field::ex] == "OS" ? QString(" 0") : QString("os")).set(field::ex, QString());
+    takeRowPrices(row);
 }
 
 const std::vector<ForeignRegister>& foreignRegisters()
@@ -489,15 +491,19 @@ void updateEach(Run& run, const Table& table, const std::function<void(Run&, Rec
     }
 }
 
-/// The rows of the merged documents, from the predecessor's table of them, by the documents' numbers. A row that
-/// cannot be stored as it came leaves its whole document out, with its payments; one whose document cannot be read
-/// belongs to none that could be told, and is left out alone, named by its place.
+/// The rows of the merged documents, from the predecessor's table of them, by the documents' numbers, with what the
+/// books compute of them where the table lacks it and what each posts. A row that cannot be stored as it came leaves
+/// its whole document out, with its payments; one whose document cannot be read belongs to none that could be told,
+/// and is left out alone, named by its place.
 void mergeRows(Run& run, const ForeignRegister& described, const std::map<QString, Record>& byNumber)
 {
     const RowsOf& rowsOf = *described.rows;
     const SourceTable* rows = run.folder.table(rowsOf.source);
     if (!rows)
         return;
+    const ComputedRows computed(rows, rowsOf.target);
+    std::map<QString, int> positions;
+    bool anyMerged = false;
     std::map<QString, Id> leftOut;
     rows->forEach([&](const SourceRecord& source) {
         if (const auto fault = source.fault(rowsOf.link))
@@ -507,15 +513,21 @@ void mergeRows(Run& run, const ForeignRegister& described, const std::map<QStrin
         if (document == byNumber.end() || leftOut.contains(document->first))
             return;
         run.reasons.clear();
-        Record row = rowOf(source, *rowsOf.target, document->second, run.reasons);
-        rowsOf.convert(run, source, row);
-        if (run.reasons.isEmpty())
-            return run.insert(row.set(field::id_hlava, document->second.id()));
+        Records row{rowOf(source, *rowsOf.target, document->second, run.reasons)};
+        computed.intoRow(row.front(), ++positions[document->first]);
+        rowsOf.convert(run, source, row.front());
+        if (run.reasons.isEmpty()) {
+            vypkcraduct(run.company, document->second, row);
+            anyMerged = true;
+            return run.insert(row.front().set(field::id_hlava, document->second.id()));
+        }
         leftOut.emplace(document->first, document->second.id());
         run.leftOut.push_back({described.foreign.caption(), "doklad " + document->first, run.reasons.front()});
         run.leftOutKeys[&described.main].insert(document->first);
     });
     run.folder.release(rowsOf.source);
+    if (anyMerged)
+        computed.tell(run, described.main.caption(), rowsOf.source, *rowsOf.target);
     Database& db = run.company.db;
     for (const auto& [number, id] : leftOut) {
         db.remove(Query(*rowsOf.target).where(field::id_hlava == id));

@@ -338,8 +338,9 @@ QString listed(const QStringList& names)
 /// one is never stored as a silent nought: what cannot be computed is told with its document.
 struct Computed {
     std::vector<const Derived*> figures;
-    bool unitPrice = false;
-    bool order = false;
+    /// The bases less the deducted advances, which the tables of the releases that read no whole bases lack.
+    bool remainingBases = false;
+    ComputedRows rows;
     /// A twin in the document's currency that a table telling each document's currency lacks beside its figure in
     /// crowns, and what the documents were given of it that is not nought.
     struct MissingTwin {
@@ -350,10 +351,8 @@ struct Computed {
     std::vector<MissingTwin> twins;
 
     Computed(const SourceTable& source, const Table& target, const std::vector<Rename>& renames,
-             const SourceTable* rowSource, const Table* rows)
-        : unitPrice(rowSource && rows->has(field::cena) && rows->has(field::kcs) && rows->has(field::pocet) &&
-                    !rowSource->has("Cena")),
-          order(rowSource && rows->has(field::pc) && !rowSource->has("Pc"))
+             const SourceTable* rowSource, const Table* rowTable)
+        : rows(rowSource, rowTable)
     {
         for (const Derived& derived : derivedFigures)
             if (target.has(derived.home) && !source.has(derived.homeSource))
@@ -374,11 +373,23 @@ struct Computed {
             if (target.has(twin.home) && target.has(twin.own) && !source.has(twin.own.name()) && !renamed(twin.own) &&
                 !derivedHere(twin.home))
                 twins.push_back({twin});
+        const Column<Decimal> remaining = inHomeCurrency.remainingBase[Slot::Basic];
+        remainingBases = target.has(remaining) && !source.has(remainingBaseNames.back()) && !renamed(remaining);
     }
+
+    /// The predecessor's names of the bases less the advances, as the releases that keep them name them.
+    inline static const QStringList remainingBaseNames{"ZakZal0", "ZakZal5", "ZakZal22"};
 
     /// `told`: what the closing list says of the document.
     void intoHeader(const Company& company, const QString& predecessorTable, Record& record, QStringList& told)
     {
+        // In crowns first: their twins follow as those of the other figures do.
+        if (remainingBases)
+            for (const Slot slot : allSlots)
+                if (record.has(inHomeCurrency.remainingBase[slot]))
+                    record.set(inHomeCurrency.remainingBase[slot],
+                               valueOr(record, inHomeCurrency.base[slot]) -
+                                   valueOr(record, inHomeCurrency.advanceBase[slot]));
         if (!twins.empty()) {
             const bool inCrowns = isHomeCurrency(company, record[field::mena]);
             QStringList lacking;
@@ -417,17 +428,6 @@ struct Computed {
             if (record.has(derived->own))
                 record.set(derived->own, derived->compute(record, inDocumentCurrency));
         }
-    }
-
-    /// `position`: of the row within its document, from 1.
-    void intoRow(Record& row, int position) const
-    {
-        if (unitPrice) {
-            const Decimal quantity = row[field::pocet];
-            row.set(field::cena, quantity.isZero() ? row[field::kcs] : row[field::kcs] / quantity);
-        }
-        if (order)
-            row.set(field::pc, position);
     }
 
     /// What the closing list says of it, once for the table, by the captions of what was computed.
@@ -473,27 +473,29 @@ struct Computed {
             run.computed << QString("%1: tabulce %2 předchůdce chybí pole %3; u dokladů v cizí měně jsou proto "
                                     "dopočtena jako základy v měně dokladu bez odečtených záloh.")
                                 .arg(register_, loader.source, listed(reckoned));
-        if (unitPrice)
-            run.computed << QString("%1: tabulce %2 předchůdce chybí pole Cena; %3 řádků je proto dopočtena z "
-                                    "částky řádku a jeho počtu.")
-                                .arg(register_, loader.rows->source, captionOf(*loader.rows->target, field::cena));
-        if (order)
-            run.computed << QString("%1: tabulce %2 předchůdce chybí pole Pc; %3 řádků je proto dáno jejich "
-                                    "pořadím v tabulce.")
-                                .arg(register_, loader.rows->source, captionOf(*loader.rows->target, field::pc));
+        if (remainingBases)
+            run.computed << QString("%1: tabulce %2 předchůdce chybí pole %3; základy po odečtení záloh jsou proto "
+                                    "dopočteny jako základy dokladu bez odečtených záloh.")
+                                .arg(register_, loader.source, listed(remainingBaseNames));
+        if (loader.rows)
+            rows.tell(run, register_, loader.rows->source, *loader.rows->target);
     }
 };
 
 class Loading {
 public:
-    Loading(Run& run, const Loader& loader) : m_run(run), m_loader(loader) {}
+    Loading(Run& run, const Loader& loader) : m_run(run), m_loader(loader), m_renames(loader.renames)
+    {
+        if (loader.releaseRenames)
+            std::ranges::copy(loader.releaseRenames(run), std::back_inserter(m_renames));
+    }
 
     void operator()(const SourceTable& source)
     {
         if (m_loader.flat)
             return takeFlat(source);
         const SourceTable* rowTable = m_loader.rows ? m_run.folder.table(m_loader.rows->source) : nullptr;
-        m_computed.emplace(source, *m_loader.target, m_loader.renames, rowTable,
+        m_computed.emplace(source, *m_loader.target, m_renames, rowTable,
                            m_loader.rows ? m_loader.rows->target : nullptr);
         if (m_loader.rows && !rowTable)
             throw Refusal(
@@ -590,7 +592,7 @@ private:
         m_run.changes.clear();
         QStringList& told = m_run.toTell;
         told.clear();
-        copyByName(source, record, m_loader.renames, reasons, m_loader.apart);
+        copyByName(source, record, m_renames, reasons, m_loader.apart);
         if (!m_loader.emptyKey.isEmpty() && source.text(m_loader.keyField).isEmpty())
             reasons << m_loader.emptyKey;
         markClosedPeriod(m_run, m_loader, source, record);
@@ -773,7 +775,7 @@ private:
         for (const int number : m_rows.value(header.text(described.link))) {
             const auto source = rowTable.record(number);
             Record& row = rows.emplace_back(rowOf(*source, *described.target, written, reasons));
-            m_computed->intoRow(row, static_cast<int>(rows.size()));
+            m_computed->rows.intoRow(row, static_cast<int>(rows.size()));
             if (described.convert)
                 described.convert(m_run, *source, row);
         }
@@ -782,6 +784,8 @@ private:
 
     Run& m_run;
     const Loader& m_loader;
+    /// The loader's renames and those of the predecessor's release.
+    std::vector<Rename> m_renames;
     QHash<QString, std::vector<int>> m_rows;
     /// The keys taken so far, where the register's key is unique, with the names of the records that took them.
     QHash<QString, QString> m_keys;
@@ -793,6 +797,35 @@ private:
 };
 
 } // namespace
+
+ComputedRows::ComputedRows(const SourceTable* source, const Table* rows)
+    : unitPrice(source && rows->has(field::cena) && rows->has(field::kcs) && rows->has(field::pocet) &&
+                !source->has("Cena")),
+      order(source && rows->has(field::pc) && !source->has("Pc"))
+{}
+
+void ComputedRows::intoRow(Record& row, int position) const
+{
+    if (unitPrice) {
+        const Decimal quantity = row[field::pocet];
+        row.set(field::cena, quantity.isZero() ? row[field::kcs] : row[field::kcs] / quantity);
+    }
+    if (order)
+        row.set(field::pc, position);
+}
+
+void ComputedRows::tell(Run& run, const QString& register_, const QString& source, const Table& rows) const
+{
+    const auto captionOf = [&](const auto& column) { return "„" + rows.info(column).caption + "“"; };
+    if (unitPrice)
+        run.computed << QString("%1: tabulce %2 předchůdce chybí pole Cena; %3 řádků je proto dopočtena z "
+                                "částky řádku a jeho počtu.")
+                            .arg(register_, source, captionOf(field::cena));
+    if (order)
+        run.computed << QString("%1: tabulce %2 předchůdce chybí pole Pc; %3 řádků je proto dáno jejich "
+                                "pořadím v tabulce.")
+                            .arg(register_, source, captionOf(field::pc));
+}
 
 void takeShared(Record& record, const Record& from)
 {
@@ -1003,8 +1036,7 @@ bool atHomeRate(const Company& company, const Record& document)
            document[field::kurz] == Decimal(1);
 }
 
-void addPayment(Run& run, const SourceRecord& source, const Table& payments, const Record& document,
-                const QString& paid)
+void addPayment(Run& run, const SourceRecord& source, const Table& payments, Record& document, const QString& paid)
 {
     if (source.number(paid).isZero())
         return;
@@ -1014,10 +1046,21 @@ void addPayment(Run& run, const SourceRecord& source, const Table& payments, con
     // The one payment is what the document says was paid of it, also in its currency.
     const bool inCurrency = payments.has(field::zaplcastka) && document.table().has(field::zaplcastka);
     if (inCurrency && atHomeRate(run.company, document) && payment[field::zaplcastka].isZero())
-        payment.set(field::zaplcastka, document[field::zaplcastka]).set(field::zaplkurz, Decimal(1));
+        payment.set(field::zaplcastka, document[field::zaplcastka]);
+    // A payment in the home currency is at the rate 1, as the payments' page gives it; one in another currency keeps
+    // the rate it came with, none where the predecessor keeps none.
+    if (payments.has(field::zaplkurz) && payment[field::zaplkurz].isZero() &&
+        isHomeCurrency(run.company, valueOr(document, field::mena)))
+        payment.set(field::zaplkurz, Decimal(1));
     if (const QString way = source.text("ZaplDok").left(3).toUpper(); way == "HOT" || way == "POK")
         payment.set(field::zaplzpusob, QString("Pokladna"));
     run.insert(payment);
+    // The document's last payment is the one.
+    if (document.table().has(field::dplatby) && document[field::dplatby] != payment[field::zapldatum]) {
+        const Record before = document;
+        document.set(field::dplatby, payment[field::zapldatum]);
+        run.company.db.update(before, document);
+    }
 }
 
 void pairByNumber(const SourceRecord& source, Record& document,

@@ -106,6 +106,9 @@ struct Loader {
     /// name and is one by its code.
     QString uniqueField;
     std::vector<Rename> renames;
+    /// Those that only some releases of the predecessor's make, such as the whole bases that it reads from 9.17 on;
+    /// they follow `renames`.
+    std::function<std::vector<Rename>(const Run&)> releaseRenames;
     /// Fields of the source that the target has under the same name for something else: only a rename takes them.
     QStringList apart;
     /// Fields of the source that the loader reads without asking whether the table has them: a table without one of
@@ -194,6 +197,20 @@ bool readsForSettings(Run& run, const SourceRecord& record, const QString& regis
 /// already: a text by what fits of it, as the record always kept a longer one.
 void takeShared(Record& record, const Record& from);
 
+/// What the books compute of a document's rows where the predecessor's table of them lacks it: the unit price from
+/// the row's amount and quantity, and the order of the rows. A missing one is never stored as a silent nought.
+struct ComputedRows {
+    ComputedRows(const SourceTable* source, const Table* rows);
+
+    /// `position`: of the row within its document, from 1.
+    void intoRow(Record& row, int position) const;
+    /// What the closing list says of the rows of the register's documents, once for their table.
+    void tell(Run& run, const QString& register_, const QString& source, const Table& rows) const;
+
+    bool unitPrice = false;
+    bool order = false;
+};
+
 /// A row of a document: what its header holds where the row's own record lacks the field, then that record.
 Record rowOf(const SourceRecord& source, const Table& rows, const Record& header, QStringList& reasons);
 
@@ -223,8 +240,8 @@ bool ofOpenJob(const Run& run, const SourceRecord& source);
 /// The document is in the home currency at the rate 1: its figures in its currency are those in crowns.
 bool atHomeRate(const Company& company, const Record& document);
 /// The predecessor keeps only the sum of a document's payments, in `paid`: it becomes one payment, paid in cash
-/// where the paying document's number says so.
-void addPayment(Run& run, const SourceRecord& source, const Table& payments, const Record& document,
+/// where the paying document's number says so, and its day is the document's last payment.
+void addPayment(Run& run, const SourceRecord& source, const Table& payments, Record& document,
                 const QString& paid = "ZaplKcs");
 
 /// A money document that the predecessor paired with what it pays names that by its variable symbol, or by what

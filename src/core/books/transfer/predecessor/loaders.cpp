@@ -27,6 +27,7 @@
 #include "books/transfer/predecessor/tax_documents.h"
 #include "books/transfer/predecessor/tax_office.h"
 #include "books/transfer/registers.h"
+#include "books/vat/vat_slots.h"
 #include "company/company.h"
 #include "company/keys/currency.h"
 #include "company/keys/defaults.h"
@@ -472,15 +473,13 @@ bool paidWithinOne(const SourceRecord& source)
 
 /// The whole bases and taxes of an invoice, where the predecessor keeps them apart from what its deducted advances
 /// took.
-void takeWholeInvoiceVat(Run& run, const SourceRecord& source, Record& invoice)
+std::vector<Rename> wholeInvoiceVat(const Run& run)
 {
     if (!run.handedOn.vatFromBaseDifference)
-        return;
-    const std::vector<Rename> wholeInvoice{
-        {"zaloha0", "ZaloZak0"},   {"zaloha5", "ZaloZak5"}, {"zaloha22", "ZaloZak22"}, {"zaldan5", "ZaloDan5"},
-        {"zaldan22", "ZaloDan22"}, {"zakzal0", "CelkZak0"}, {"zakzal5", "CelkZak5"},   {"zakzal22", "CelkZak22"},
-        {"dan5", "CelkDan5"},      {"dan22", "CelkDan22"}};
-    copyRenamed(source, invoice, wholeInvoice, run.reasons);
+        return {};
+    return {{"zaloha0", "ZaloZak0"},   {"zaloha5", "ZaloZak5"}, {"zaloha22", "ZaloZak22"}, {"zaldan5", "ZaloDan5"},
+            {"zaldan22", "ZaloDan22"}, {"zakzal0", "CelkZak0"}, {"zakzal5", "CelkZak5"},   {"zakzal22", "CelkZak22"},
+            {"dan5", "CelkDan5"},      {"dan22", "CelkDan22"}};
 }
 
 /// The fields that the predecessor keeps under other names in an issued invoice or advance invoice.
@@ -497,6 +496,23 @@ void completeCurrencyFigures(Run& run, Record& document)
         takeCrownFigures(document);
 }
 
+/// What the predecessor keeps in its zero-rate column is an exempt supply where the document's type is exempt, else
+/// one at the zero rate. An exempt supply takes along what remains of its base after the deducted advances, and its
+/// figures in the document's currency: the zero-rate column keeps none of them.
+void takeZeroRateColumn(const SourceRecord& source, Record& document, bool exempt)
+{
+    const Decimal zeroRate = source.number("Zaklad0");
+    document.set(field::zakladosv, exempt ? zeroRate : Decimal()).set(field::zaklad0, exempt ? Decimal() : zeroRate);
+    if (!exempt)
+        return;
+    for (const SlotFields& family :
+         {inHomeCurrency.remainingBase, inDocumentCurrency.base, inDocumentCurrency.remainingBase}) {
+        const Column<Decimal> exemptColumn = family[Slot::Exempt], zeroColumn = family[Slot::Zero];
+        if (document.has(exemptColumn) && document.has(zeroColumn))
+            document.set(exemptColumn, document[zeroColumn]).set(zeroColumn, Decimal());
+    }
+}
+
 /// An issued document's warehouse, its type ("NE" where the predecessor gives none), its zero-rate base exempt where
 /// the type is, its paid state and its currency.
 void convertIssuedDocument(Run& run, const SourceRecord& source, Record& document)
@@ -505,8 +521,7 @@ void convertIssuedDocument(Run& run, const SourceRecord& source, Record& documen
         document.set(field::sklad, QString("001"));
     const bool exempt = isExemptType(source.text("Ex"));
     typeUntyped(run, source, document);
-    const Decimal zeroRate = source.number("Zaklad0");
-    document.set(field::zakladosv, exempt ? zeroRate : Decimal()).set(field::zaklad0, exempt ? Decimal() : zeroRate);
+    takeZeroRateColumn(source, document, exempt);
     document.set(field::zaplaceno, paidWithinOne(source));
     completeCurrencyFigures(run, document);
 }
@@ -527,7 +542,6 @@ void takeCustomersCard(Run& run, Record& invoice)
 void convertIssuedInvoice(Run& run, const SourceRecord& source, Record& invoice)
 {
     takeCustomersCard(run, invoice);
-    takeWholeInvoiceVat(run, source, invoice);
     convertIssuedDocument(run, source, invoice);
     invoice.set(Poh1::typfa, TypFa::Skladova);
 }
@@ -545,20 +559,34 @@ void takeRowRate(const SourceRecord& source, Record& row)
         row.set(field::nazev, source.text("Text"));
 }
 
-/// An invoice's row has no discount of its own and does not keep its invoice's type. The predecessor keeps its unit
-/// price and its amount, which are then those after the discount too.
+} // namespace
+
+void takeRowPrices(Record& row)
+{
+    constexpr Column<Decimal> cenapj{"cenapj"}; // of the rows of both issued registers
+    const Decimal price = row[field::cena];
+    const Decimal discount = row[field::sleva];
+    const Decimal afterDiscount = discount.isZero() ? price : (price * (100 + discount) / 100).rounded(4);
+    row.set(field::cenapjs, afterDiscount).set(cenapj, price);
+    row.set(field::cenarad, discount.isZero() ? row[field::kcs] : price * row[field::pocet])
+        .set(field::kcrad, row[field::kcs]);
+    row.set(field::slevamjp, price - afterDiscount).set(field::slevarad, row[field::cenarad] - row[field::kcs]);
+}
+
+namespace {
+
+/// An invoice's row has no discount of its own and does not keep its invoice's type.
 void convertIssuedRow(Run&, const SourceRecord& source, Record& row)
 {
     takeRowRate(source, row);
     row.set(Poh1r::sleva, Decimal()).set(Poh1r::ex, QString());
-    row.set(Poh1r::cenapjs, row[Poh1r::cena]).set(Poh1r::cenapj, row[Poh1r::cena]);
-    row.set(Poh1r::cenarad, row[Poh1r::kcs]).set(Poh1r::kcrad, row[Poh1r::kcs]);
+    takeRowPrices(row);
 }
 
-/// What each row posts, as the invoice's window reckons it of the header's discount and VAT.
-void summarizeIssuedInvoice(Run& run, Record& invoice, Records& rows)
+/// What each row posts, as the document's window reckons it of the header's discount and VAT.
+void summarizeIssuedDocument(Run& run, Record& document, Records& rows)
 {
-    vypkcraduct(run.company, invoice, rows);
+    vypkcraduct(run.company, document, rows);
 }
 
 void completeIssuedInvoice(Run& run, const SourceRecord& source, Record& invoice, int rows)
@@ -581,6 +609,7 @@ Loader issuedInvoices()
             .emptyKey = unnumberedDocument,
             .repeatedKey = repeatedDocument,
             .renames = issuedRenames,
+            .releaseRenames = wholeInvoiceVat,
             .required = debtAmounts,
             .keptByCleaning =
                 [](Run& run, const SourceRecord& source) {
@@ -591,7 +620,7 @@ Loader issuedInvoices()
             .linksJournal = true,
             .convert = convertIssuedInvoice,
             .rows = RowsOf{"Faktur", &Poh1r::table(), "Doklad", convertIssuedRow},
-            .summarize = summarizeIssuedInvoice,
+            .summarize = summarizeIssuedDocument,
             .complete = completeIssuedInvoice,
             .refusals = invoiceRecord(issuedInvoiceProfile())};
 }
@@ -602,9 +631,7 @@ Loader issuedInvoices()
 void convertReceivedVat(const Run& run, const SourceRecord& source, Record& document)
 {
     typeUntyped(run, source, document);
-    const bool exempt = source.text("Ex").startsWith("D2");
-    const Decimal zeroRate = source.number("Zaklad0");
-    document.set(field::zakladosv, exempt ? zeroRate : Decimal()).set(field::zaklad0, exempt ? Decimal() : zeroRate);
+    takeZeroRateColumn(source, document, source.text("Ex").startsWith("D2"));
 }
 
 /// The day that the predecessor claimed the VAT on, where it keeps one, else the day of the taxable supply.
@@ -627,7 +654,6 @@ void convertReceivedInvoice(Run& run, const SourceRecord& source, Record& invoic
     QString note = source.text("Poznamka");
     note += (note.isEmpty() ? "" : "\n") + QString("Č. řádku v Pelmar/Lantra %1").arg(source.number());
     invoice.set(Zav1::poznamka, note);
-    takeWholeInvoiceVat(run, source, invoice);
     convertReceivedVat(run, source, invoice);
     invoice.set(Zav1::zaplaceno, paidWithinOne(source));
     completeCurrencyFigures(run, invoice);
@@ -644,6 +670,7 @@ Loader receivedInvoices()
         .emptyKey = unnumberedDocument,
         .repeatedKey = repeatedDocument,
         .renames = {{"konstsym", "DruDod"}, {"prijemce2", "KonPrij"}, {"zaklad22", "Zaklad23"}, {"dan22", "Dan23"}},
+        .releaseRenames = wholeInvoiceVat,
         .required = debtAmounts,
         .keptByCleaning =
             [](Run& run, const SourceRecord& source) { return unpaidByMoreThanOne(source) || ofOpenJob(run, source); },
@@ -664,9 +691,7 @@ Loader receivedInvoices()
 void convertReceivedAdvance(Run& run, const SourceRecord& source, Record& advance)
 {
     typeUntyped(run, source, advance);
-    const bool exempt = source.text("Ex").startsWith("D2");
-    const Decimal zeroRate = source.number("Zaklad0");
-    advance.set(Zav3::zakladosv, exempt ? zeroRate : Decimal()).set(Zav3::zaklad0, exempt ? Decimal() : zeroRate);
+    takeZeroRateColumn(source, advance, source.text("Ex").startsWith("D2"));
     advance.set(Zav3::zaplaceno, source.number("Kcs").abs() <= source.number("ZaplKcs").abs() + Decimal(1));
 }
 
@@ -797,9 +822,7 @@ void convertCashDocument(Run& run, const SourceRecord& source, Record& document)
     if (source.text("Uct").isEmpty())
         document.set(Poklad::uct, QString("C"));
     typeUntyped(run, source, document);
-    const bool exempt = source.text("Ex") == "D2";
-    const Decimal zeroRate = source.number("Zaklad0");
-    document.set(Poklad::zakladosv, exempt ? zeroRate : Decimal()).set(Poklad::zaklad0, exempt ? Decimal() : zeroRate);
+    takeZeroRateColumn(source, document, source.text("Ex") == "D2");
     pairByNumber(source, document);
     if (document[Poklad::uplat].isEmpty())
         document.set(Poklad::uplat, source.date("Zaplaceno"));
@@ -960,7 +983,11 @@ Loader issuedAdvances()
                     advance.set(Poh3::typfa, TypZalohy::Skladova);
                 },
             .rows = RowsOf{"Faktu3", &Poh3r::table(), "Doklad",
-                           [](Run&, const SourceRecord& source, Record& row) { takeRowRate(source, row); }},
+                           [](Run&, const SourceRecord& source, Record& row) {
+                               takeRowRate(source, row);
+                               takeRowPrices(row);
+                           }},
+            .summarize = summarizeIssuedDocument,
             .complete = completeIssuedAdvance,
             .refusals = invoiceRecord(issuedAdvanceProfile())};
 }
