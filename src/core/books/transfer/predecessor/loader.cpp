@@ -294,8 +294,21 @@ struct CurrencyTwin {
     {
         if (!ownSource.isEmpty())
             return ownSource;
-        const QString name = own.name();
-        return name.left(1).toUpper() + name.mid(1, name.size() - 2) + name.right(1).toUpper();
+        // The words of a breakdown's field, its slot and the currency's C, as the predecessor writes them.
+        static const std::pair<const char*, const char*> words[] = {
+            {"zaokzak", "ZaokZak"}, {"zaokdan", "ZaokDan"}, {"zakzal", "ZakZal"}, {"zaldan", "ZalDan"},
+            {"zaloha", "Zaloha"},   {"zaklad", "Zaklad"},   {"dan", "Dan"}};
+        QString name = own.name();
+        for (const auto& [word, written] : words)
+            if (name.startsWith(word)) {
+                name.replace(0, qstrlen(word), written);
+                break;
+            }
+        if (name.contains("osv"))
+            name.replace("osv", "Osv");
+        else
+            name.replace("os", "Os");
+        return name.left(name.size() - 1) + name.right(1).toUpper();
     }
 };
 
