@@ -85,6 +85,29 @@ TEST(MessageBoxes, ALongListShowsItsHeadAndTheWholeInTheDetails)
     EXPECT_LT(height, screenHeight);
 }
 
+// A part of the list whose heading alone would fall within the lines shown is left wholly to the details.
+TEST(MessageBoxes, AHeadingIsNotShownWithoutItsLines)
+{
+    QStringList lines{"Po načtení dat zůstaly tyto nesrovnalosti:"};
+    for (int record = 1; record <= 9; ++record)
+        lines << QString("Evidence vydaných faktur, doklad %1: Zakázka nebyla nalezena v Evidenci zakázek!")
+                     .arg(25100000 + record);
+    lines << ""
+          << "Dopočteno, protože to tabulky předchůdce nemají:";
+    for (int line = 1; line <= 5; ++line)
+        lines << QString("Evidence přijatých faktur: tabulce Zav1 předchůdce chybí pole %1.").arg(line);
+    QString shown;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_TRUE(box);
+        shown = box->text();
+        box->defaultButton()->click();
+    });
+    showMessage(nullptr, {Message::Kind::Warning, lines.join('\n'), "Načtení dat", {Answer::Ok}, Answer::Ok});
+    EXPECT_TRUE(shown.startsWith(lines.mid(0, 10).join('\n') + "\n…\n")) << shown.toStdString();
+    EXPECT_FALSE(shown.contains("Dopočteno")) << shown.toStdString();
+}
+
 /// Presses Ctrl+C in the widget and gives what the clipboard then holds.
 QString copiedIn(QWidget& widget)
 {

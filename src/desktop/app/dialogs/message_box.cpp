@@ -197,6 +197,12 @@ Answer showMessage(QWidget* parent, const Message& message)
         if (apart)
             details = text.left(mostDetailedText);
         text = readableText(text, mostShownLines, 300);
+        // A heading whose lines the cut leaves out would stand alone above the ellipsis: it goes with them.
+        QStringList shown = text.split('\n');
+        while (shown.size() > 2 && shown.last() == u"…" &&
+               (shown[shown.size() - 2].endsWith(':') || shown[shown.size() - 2].isEmpty()))
+            shown.removeAt(shown.size() - 2);
+        text = shown.join('\n');
         if (apart)
             text += "\nCelé znění ukáže tlačítko Ukázat podrobnosti.";
     }

@@ -428,12 +428,15 @@ struct Computed {
                 }
             }
             if (lacking.size() == 1)
-                told << QString("tabulce %1 předchůdce chybí pole %2, které u dokladu v %3 nelze dopočítat z částek "
-                                "v Kč; zůstává nulové, doplňte je na kartě dokladu.")
+                told << QString(
+                            "tabulce %1 předchůdce chybí pole %2, které u dokladu v %3 nelze dopočítat z částek "
+                            "v Kč; zůstává nulové. Doplňte je na kartě dokladu dřív, než doklad znovu uložíte: uložení "
+                            "z rozpisu v měně počítá i částky v Kč.")
                             .arg(predecessorTable, lacking.front(), record[field::mena]);
             else if (!lacking.isEmpty())
                 told << QString("tabulce %1 předchůdce chybí pole %2, která u dokladu v %3 nelze dopočítat z částek "
-                                "v Kč; zůstávají nulová, doplňte je na kartě dokladu.")
+                                "v Kč; zůstávají nulová. Doplňte je na kartě dokladu dřív, než doklad znovu uložíte: "
+                                "uložení z rozpisu v měně počítá i částky v Kč.")
                             .arg(predecessorTable, listed(lacking), record[field::mena]);
         }
         for (const Derived* derived : figures) {
