@@ -7,6 +7,18 @@
 
 namespace kolt {
 
+Decimal limitedResidualPrice(const Record& card, const Decimal& unshortenedDepreciation)
+{
+    if (card[Maj1::limit].isZero())
+        return card[Maj1::zustatk];
+    return card[Maj1::porizov] + card[Maj1::zhod_kcs] - unshortenedDepreciation;
+}
+
+Decimal smallAssetPrice(const Record& card)
+{
+    return card[Dmaj1::cena] * card[Dmaj1::pocet];
+}
+
 void writeAssetCard(AssetCard card)
 {
     Database& db = card.db;

@@ -15,6 +15,13 @@ struct AssetCard {
     Records& depreciation;
 };
 
+/// The tax residual price within the price limit, as the card computes it: without a limit the tax residual price,
+/// with one the acquisition price and the revaluations less the depreciation before the limit shortened it.
+Decimal limitedResidualPrice(const Record& card, const Decimal& unshortenedDepreciation);
+
+/// What a small-asset card cost: the unit price times the count.
+Decimal smallAssetPrice(const Record& card);
+
 /// Writes the card with its revaluations and depreciation lines, all or nothing, within the caller's transaction if
 /// there is one: an update of the stored card or the insert of a new one. Whether its inventory number is free, and the
 /// sums that it takes from its lines, are for the window or the import that saves it. When this throws, the card and

@@ -255,9 +255,7 @@ void frmMaj1::vypzustatk()
     const Decimal revalued = header[Maj1::zhod_kcs];
     header.set(Maj1::zustatk, header[Maj1::porizov] + revalued - header[Maj1::opravky])
         .set(Maj1::uczustatk, header[Maj1::ucporizov] + revalued - header[Maj1::ucopravky]);
-    const Decimal unshortened = depreciation.sum(Maj1r::nezkrodpis);
-    header.set(Maj1::danzustcen,
-               header[Maj1::limit].isZero() ? header[Maj1::zustatk] : header[Maj1::porizov] + revalued - unshortened);
+    header.set(Maj1::danzustcen, limitedResidualPrice(header, depreciation.sum(Maj1r::nezkrodpis)));
 }
 
 bool frmMaj1::pridejv(Rows& rows)

@@ -2,6 +2,7 @@
 
 #include "app/register/objections.h"
 #include "assets/partners.h"
+#include "books/assets/asset_card.h"
 #include "company/keys/periods.h"
 #include "schema/assets.h"
 
@@ -45,7 +46,7 @@ void frmDmaj1::defcopyrec()
 
 void frmDmaj1::vypporiz()
 {
-    header.set(Dmaj1::porizov, header[Dmaj1::cena] * header[Dmaj1::pocet]);
+    header.set(Dmaj1::porizov, smallAssetPrice(header));
 }
 
 void frmDmaj1::pickSupplier()

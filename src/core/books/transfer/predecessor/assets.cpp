@@ -1,5 +1,6 @@
 #include "books/transfer/predecessor/assets.h"
 
+#include "books/assets/asset_card.h"
 #include "books/assets/asset_checks.h"
 #include "books/transfer/predecessor/run.h"
 #include "company/company.h"
@@ -128,15 +129,19 @@ Loader depreciationGroups()
 
 Loader fixedAssets()
 {
-    return {.source = "Zap1",
-            .target = &Maj1::table(),
-            .emptied = {&Maj1r::table(), &Maj1z::table(), &Maj1::table()},
-            .keyWord = "inventární číslo",
-            .keyField = "Invent",
-            .repeatedKey = "Inventární číslo je v souboru vícekrát!",
-            .convert = convertAsset,
-            .complete = addAssetLines,
-            .refusals = [](Run&, const Record& card) { return textsOf(refusedAssetLabel(card)); }};
+    return {
+        .source = "Zap1",
+        .target = &Maj1::table(),
+        .emptied = {&Maj1r::table(), &Maj1z::table(), &Maj1::table()},
+        .keyWord = "inventární číslo",
+        .keyField = "Invent",
+        .repeatedKey = "Inventární číslo je v souboru vícekrát!",
+        .convert = convertAsset,
+        // The one depreciation line that the predecessor's totals give has no unshortened depreciation.
+        .computed = {{Maj1::danzustcen, "DanZustCen", "jako na kartě majetku: bez limitu ceny se rovná zůstatkové ceně",
+                      [](const Record& asset) { return limitedResidualPrice(asset, Decimal()); }}},
+        .complete = addAssetLines,
+        .refusals = [](Run&, const Record& card) { return textsOf(refusedAssetLabel(card)); }};
 }
 
 Loader smallAssets()
@@ -145,7 +150,8 @@ Loader smallAssets()
             .target = &Dmaj1::table(),
             .emptied = {&Dmaj1::table()},
             .keyWord = "drobný majetek",
-            .keyField = "Nazev"};
+            .keyField = "Nazev",
+            .computed = {{Dmaj1::porizov, "Porizov", "jako počet krát cena za jednotku", smallAssetPrice}}};
 }
 
 } // namespace kolt::predecessor

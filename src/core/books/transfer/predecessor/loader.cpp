@@ -347,10 +347,13 @@ QString listed(const QStringList& names)
 
 /// What a register keeps that the predecessor's table may lack, and that the books compute from what it has, as they
 /// compute it for a typed document: its deducted advances, its total before them and what remains to be paid, a row's
-/// unit price, the order of the rows, and the figures in the document's currency of a document in crowns. A missing
-/// one is never stored as a silent nought: what cannot be computed is told with its document.
+/// unit price, the order of the rows, the figures in the document's currency of a document in crowns, and what the
+/// register's own card computes. A missing one is never stored as a silent nought: what cannot be computed is told
+/// with its document.
 struct Computed {
     std::vector<const Derived*> figures;
+    /// Those of the loader's own that the table lacks.
+    std::vector<const ComputedFigure*> ownFigures;
     /// The bases less the deducted advances, which the tables of the releases that read no whole bases lack.
     bool remainingBases = false;
     ComputedRows rows;
@@ -363,13 +366,17 @@ struct Computed {
     };
     std::vector<MissingTwin> twins;
 
-    Computed(const SourceTable& source, const Table& target, const std::vector<Rename>& renames,
-             const SourceTable* rowSource, const Table* rowTable)
-        : rows(rowSource, rowTable)
+    Computed(const SourceTable& source, const Loader& loader, const std::vector<Rename>& renames,
+             const SourceTable* rowSource)
+        : rows(rowSource, loader.rows ? loader.rows->target : nullptr)
     {
+        const Table& target = *loader.target;
         for (const Derived& derived : derivedFigures)
             if (target.has(derived.home) && !source.has(derived.homeSource))
                 figures.push_back(&derived);
+        for (const ComputedFigure& figure : loader.computed)
+            if (!source.has(figure.source))
+                ownFigures.push_back(&figure);
         // A table without the currency keeps its documents in crowns, and the older layout's conversion gives them
         // their twins.
         if (!source.has("Mena", Type::Text) || !target.has(field::mena))
@@ -393,8 +400,10 @@ struct Computed {
     /// The predecessor's names of the bases less the advances, as the releases that keep them name them.
     inline static const QStringList remainingBaseNames{"ZakZal0", "ZakZal5", "ZakZal22"};
 
-    /// `told`: what the closing list says of the document.
-    void intoHeader(const Company& company, const QString& predecessorTable, Record& record, QStringList& told)
+    /// `told`: what the closing list says of the document; `reasons`: what refuses it, such as a figure too wide for
+    /// its field.
+    void intoHeader(const Company& company, const QString& predecessorTable, Record& record, QStringList& told,
+                    QStringList& reasons)
     {
         // In crowns first: their twins follow as those of the other figures do.
         if (remainingBases)
@@ -444,6 +453,12 @@ struct Computed {
             if (record.has(derived->own))
                 record.set(derived->own, derived->compute(record, inDocumentCurrency));
         }
+        for (const ComputedFigure* figure : ownFigures)
+            try {
+                record.set(figure->field, figure->compute(record));
+            } catch (const Refusal& refusal) {
+                reasons << refusal.text();
+            }
     }
 
     /// What the closing list says of it, once for the table, by the captions of what was computed.
@@ -454,6 +469,10 @@ struct Computed {
             return "„" + table.info(column).caption + "“";
         };
         const Table& target = *loader.target;
+        const auto tellFigure = [&](const QString& fields, const QString& computed, const QString& how) {
+            run.computed << QString("%1: tabulce %2 předchůdce chybí %3; %4 %5.")
+                                .arg(register_, loader.source, fields, computed, how);
+        };
         for (const Derived* derived : figures) {
             const bool twin = target.has(derived->own);
             const QString computed = twin ? captionOf(target, derived->home) + " a " + captionOf(target, derived->own) +
@@ -462,9 +481,10 @@ struct Computed {
             const QString fields = twin && !source.has(derived->ownSource)
                                        ? "pole " + derived->homeSource + " a " + derived->ownSource
                                        : "pole " + derived->homeSource;
-            run.computed << QString("%1: tabulce %2 předchůdce chybí %3; %4 %5.")
-                                .arg(register_, loader.source, fields, computed, derived->how);
+            tellFigure(fields, computed, derived->how);
         }
+        for (const ComputedFigure* figure : ownFigures)
+            tellFigure("pole " + figure->source, captionOf(target, figure->field) + " je proto dopočteno", figure->how);
         QStringList copied, reckoned;
         for (const MissingTwin& missing : twins) {
             if (missing.copied)
@@ -511,8 +531,7 @@ public:
         if (m_loader.flat)
             return takeFlat(source);
         const SourceTable* rowTable = m_loader.rows ? m_run.folder.table(m_loader.rows->source) : nullptr;
-        m_computed.emplace(source, *m_loader.target, m_renames, rowTable,
-                           m_loader.rows ? m_loader.rows->target : nullptr);
+        m_computed.emplace(source, m_loader, m_renames, rowTable);
         if (m_loader.rows && !rowTable)
             throw Refusal(
                 QString("Vedle tabulky %1 předchůdce chybí tabulka jejích řádků %2, bez které nelze načíst %3.")
@@ -615,7 +634,7 @@ private:
         if (m_loader.convert)
             m_loader.convert(m_run, source, record);
         if (m_computed)
-            m_computed->intoHeader(m_run.company, m_loader.source, record, told);
+            m_computed->intoHeader(m_run.company, m_loader.source, record, told, reasons);
         // History is taken as it was: what its register's window would refuse is told, and mended there.
         if (m_loader.refusals)
             told << m_loader.refusals(m_run, record);

@@ -58,6 +58,17 @@ struct FlatRows {
     std::function<void(Run&, const SourceRecord&, Records& rows)> convert = {};
 };
 
+/// A figure that the register keeps and computes of the record's other fields, as its card does; the loader computes
+/// it where the predecessor's table lacks it, and the closing list says so.
+struct ComputedFigure {
+    Column<Decimal> field;
+    /// The predecessor's name of it.
+    QString source;
+    /// How the closing list says it was computed, such as "jako počet krát cena za jednotku".
+    QString how;
+    Decimal (*compute)(const Record&);
+};
+
 /// Which runs a loader belongs to: Lantra keeps no ledger and no money documents of full bookkeeping, but it keeps
 /// the cash journal of the tax records.
 enum class Kept {
@@ -125,6 +136,8 @@ struct Loader {
     /// The document names its journal entry by the entry's record number in `Denik`.
     bool linksJournal = false;
     Conversion convert;
+    /// Computed after `convert`, of what it gave the record.
+    std::vector<ComputedFigure> computed;
     std::optional<RowsOf> rows;
     std::optional<FlatRows> flat;
     /// Once its rows are made and before anything is written: what the header sums of them, and what the rows
