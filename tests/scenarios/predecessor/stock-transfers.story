@@ -29,7 +29,8 @@ expect list Sklad P/V Označení Množství "Ve skladové ceně"
   002 P HR01 3,0000 150,00
 
 # Each row is linked to the stock card of its own material and warehouse: the receiving row of a material that the
-# receiving warehouse has no card of stays without one, even when the sending warehouse has it.
+# receiving warehouse has no card of stays without one, even when the sending warehouse has it. Both rows of a
+# transfer have the stock price of its amount and quantity, and are numbered in their document.
 given predecessor-file $TMP/PEL/DATA/MAT1.DBF Mat1
   Material Nazev Sklad Skuzbo Pocet_inv Pocet_sk Cena_inv
   HR01 Hranol 001 RZ 10 10 50
@@ -49,8 +50,8 @@ expect table sklkarta id oznaceni sklad
   1 HR01 001
   2 KV02 001
   3 KV02 002
-expect table sklpohr pv sklad oznaceni idkarta skuzbo
-  V 001 HR01 1 RZ
-  P 002 HR01 0 ""
-  V 001 KV02 2 KV
-  P 002 KV02 3 KV
+expect table sklpohr pv sklad oznaceni idkarta skuzbo pc cenapj0
+  V 001 HR01 1 RZ 1 50.00
+  P 002 HR01 0 "" 2 50.00
+  V 001 KV02 2 KV 1 20.00
+  P 002 KV02 3 KV 2 20.00

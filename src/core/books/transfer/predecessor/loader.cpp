@@ -589,15 +589,20 @@ private:
                 order.emplace_back(record.text(flat.number), record.number());
         });
         std::ranges::stable_sort(order, {}, &std::pair<QString, int>::first);
+        const ComputedRows computed(&source, flat.target, flat.prices);
         std::vector<SourceRecord> document;
         const auto takeDocument = [&] {
             if (!document.empty())
                 take(document.front(), [&](const Record& written, QStringList& reasons) {
                     Records rows;
                     for (const SourceRecord& record : document) {
+                        const std::size_t first = rows.size();
                         rows.push_back(rowOf(record, *flat.target, written, reasons));
                         if (flat.convert)
                             flat.convert(m_run, record, rows);
+                        // The conversion takes the amounts under the register's names, and may make a second row.
+                        for (std::size_t at = first; at < rows.size(); ++at)
+                            computed.intoRow(rows[at], static_cast<int>(at) + 1);
                     }
                     return rows;
                 });
@@ -617,6 +622,8 @@ private:
             document.push_back(record);
         }
         takeDocument();
+        if (m_anyTaken)
+            computed.tell(m_run, m_loader.target->caption(), m_loader.source, *flat.target);
     }
 
     void take(const SourceRecord& source, const RowMaker& makeRows)
@@ -826,24 +833,37 @@ private:
     QHash<QString, QString> m_keys;
     /// The numbers whose rows came under the first of their documents, as the list has told them.
     QSet<QString> m_rowsTold;
-    /// What the tables lack and the books compute; none for a flat table.
+    /// What the tables lack and the books compute; none for a flat table, whose rows its walk computes.
     std::optional<Computed> m_computed;
     bool m_anyTaken = false;
 };
 
 } // namespace
 
-ComputedRows::ComputedRows(const SourceTable* source, const Table* rows)
-    : unitPrice(source && rows->has(field::cena) && rows->has(field::kcs) && rows->has(field::pocet) &&
-                !source->has("Cena")),
-      order(source && rows->has(field::pc) && !source->has("Pc"))
-{}
+const std::vector<UnitPrices> invoiceRowPrices{
+    {{field::cena}, field::kcs, field::pocet, "Kcs", "z částky řádku a jeho počtu"}};
+
+ComputedRows::ComputedRows(const SourceTable* source, const Table* rows, const std::vector<UnitPrices>& prices)
+{
+    if (!source)
+        return;
+    order = rows->has(field::pc) && !source->has("Pc");
+    for (UnitPrices lacking : prices) {
+        std::erase_if(lacking.prices,
+                      [&](const Column<Decimal>& price) { return !rows->has(price) || source->has(price.name()); });
+        if (!lacking.prices.empty() && rows->has(lacking.amount) && rows->has(lacking.quantity) &&
+            source->has(lacking.amountSource))
+            unitPrices.push_back(std::move(lacking));
+    }
+}
 
 void ComputedRows::intoRow(Record& row, int position) const
 {
-    if (unitPrice) {
-        const Decimal quantity = row[field::pocet];
-        row.set(field::cena, quantity.isZero() ? row[field::kcs] : row[field::kcs] / quantity);
+    for (const UnitPrices& unit : unitPrices) {
+        const Decimal amount = row[unit.amount];
+        const Decimal quantity = row[unit.quantity];
+        for (const Column<Decimal>& price : unit.prices)
+            row.set(price, quantity.isZero() ? amount : amount / quantity);
     }
     if (order)
         row.set(field::pc, position);
@@ -852,10 +872,18 @@ void ComputedRows::intoRow(Record& row, int position) const
 void ComputedRows::tell(Run& run, const QString& register_, const QString& source, const Table& rows) const
 {
     const auto captionOf = [&](const auto& column) { return "„" + rows.info(column).caption + "“"; };
-    if (unitPrice)
-        run.computed << QString("%1: tabulce %2 předchůdce chybí pole Cena; %3 řádků je proto dopočtena z "
-                                "částky řádku a jeho počtu.")
-                            .arg(register_, source, captionOf(field::cena));
+    for (const UnitPrices& unit : unitPrices) {
+        // The table lacks each by the name that would have brought it, written as the predecessor writes names.
+        QStringList names, captions;
+        for (const Column<Decimal>& price : unit.prices) {
+            names << price.name().left(1).toUpper() + price.name().mid(1);
+            captions << captionOf(price);
+        }
+        const bool one = unit.prices.size() == 1;
+        run.computed << QString("%1: tabulce %2 předchůdce chybí pole %3; %4 řádků %5 %6.")
+                            .arg(register_, source, listed(names), listed(captions),
+                                 one ? "je proto dopočtena" : "jsou proto dopočteny", unit.how);
+    }
     if (order)
         run.computed << QString("%1: tabulce %2 předchůdce chybí pole Pc; %3 řádků je proto dáno jejich "
                                 "pořadím v tabulce.")

@@ -47,6 +47,21 @@ struct RowsOf {
     Conversion convert = {};
 };
 
+/// The unit prices that a document's rows keep of one of their amounts: the amount over the row's quantity, and the
+/// amount itself where the quantity is nought.
+struct UnitPrices {
+    std::vector<Column<Decimal>> prices;
+    Column<Decimal> amount;
+    Column<Decimal> quantity;
+    /// The predecessor's field that the amount comes of: a table without it gives nothing to price.
+    QString amountSource;
+    /// How the closing list says the prices were computed.
+    QString how;
+};
+
+/// The unit price of an invoice's row.
+extern const std::vector<UnitPrices> invoiceRowPrices;
+
 /// A document that the predecessor keeps flat: one record to each of its rows, each repeating the document's header.
 /// The records of one document share its number and stand together in the order of the numbers; the header is made of
 /// the first of them that is taken.
@@ -56,6 +71,8 @@ struct FlatRows {
     QString number;
     /// Converts the row that a record made, the last of `rows`; a record that stands for two rows adds the second.
     std::function<void(Run&, const SourceRecord&, Records& rows)> convert = {};
+    /// The unit prices that the rows keep, which the books compute where the predecessor's table lacks them.
+    std::vector<UnitPrices> prices = {};
 };
 
 /// A figure that the register keeps and computes of the record's other fields, as its card does; the loader computes
@@ -210,17 +227,19 @@ bool readsForSettings(Run& run, const SourceRecord& record, const QString& regis
 /// already: a text by what fits of it, as the record always kept a longer one.
 void takeShared(Record& record, const Record& from);
 
-/// What the books compute of a document's rows where the predecessor's table of them lacks it: the unit price from
-/// the row's amount and quantity, and the order of the rows. A missing one is never stored as a silent nought.
+/// What the books compute of a document's rows where the predecessor's table of them lacks it: the unit prices from
+/// the row's amounts and quantity, and the order of the rows. A missing one is never stored as a silent nought.
 struct ComputedRows {
-    ComputedRows(const SourceTable* source, const Table* rows);
+    ComputedRows(const SourceTable* source, const Table* rows,
+                 const std::vector<UnitPrices>& prices = invoiceRowPrices);
 
     /// `position`: of the row within its document, from 1.
     void intoRow(Record& row, int position) const;
     /// What the closing list says of the rows of the register's documents, once for their table.
     void tell(Run& run, const QString& register_, const QString& source, const Table& rows) const;
 
-    bool unitPrice = false;
+    /// Those of the prices that the rows keep and the table lacks.
+    std::vector<UnitPrices> unitPrices;
     bool order = false;
 };
 

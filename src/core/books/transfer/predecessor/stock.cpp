@@ -104,6 +104,17 @@ Decimal movedValue(const Records& rows, const QString& direction)
     return total;
 }
 
+/// A row's unit prices, of its amounts at the stock price and at the sale's. The predecessor's row has no discount of
+/// its own, so that its price after the discount is the price before it.
+const std::vector<UnitPrices> movementRowPrices{
+    {{Sklpohr::cenapj0}, Sklpohr::cenarad, Sklpohr::pocetpj, "Kcs", "z částky řádku ve skladové ceně a jeho množství"},
+    {{Sklpohr::cenapj, Sklpohr::cenapjs},
+     Sklpohr::kcrad,
+     Sklpohr::pocetpj,
+     "ProdKcs",
+     "z prodejní částky řádku a jeho množství"},
+};
+
 /// A movement of a direction, whose document names the main warehouse where it names none.
 Loader movements(const QString& source, const QString& direction)
 {
@@ -122,7 +133,7 @@ Loader movements(const QString& source, const QString& direction)
                     document.set(Sklpoh::pv, direction);
                     inMainWarehouse(record, document);
                 },
-            .flat = FlatRows{&Sklpohr::table(), "Doklad", convertMovementRow},
+            .flat = FlatRows{&Sklpohr::table(), "Doklad", convertMovementRow, movementRowPrices},
             .summarize = [direction](Run&, Record& document,
                                      const Records& rows) { document.set(Sklpoh::kcs, movedValue(rows, direction)); },
             .refusals = stockDocumentRefusals};
