@@ -2,6 +2,7 @@
 
 #include "books/assets/asset_card.h"
 #include "books/assets/asset_checks.h"
+#include "books/fields.h"
 #include "books/transfer/predecessor/run.h"
 #include "company/company.h"
 #include "company/keys/periods.h"
@@ -61,12 +62,19 @@ void convertAsset(Run& run, const SourceRecord& source, Record& asset)
     asset.set(Maj1::odpislet, yearsDepreciated(run, source, asset));
 }
 
+/// A line of the asset's that the predecessor keeps within the asset's record: what the two share by name.
+Record assetLine(Run& run, const Table& lines, const SourceRecord& source, const Record& asset)
+{
+    Record line(lines);
+    copyByName(source, line, {}, run.reasons);
+    return line.set(field::id_hlava, asset.id());
+}
+
 /// The depreciation so far as one line at the end of the year before the processed one, and each appreciation.
 void addAssetLines(Run& run, const SourceRecord& source, Record& asset, int)
 {
     const int before = run.company[cVrkRok].trimmed().toInt() - 1;
-    run.insert(Record(Maj1r::table())
-                   .set(Maj1r::id_hlava, asset.id())
+    run.insert(assetLine(run, Maj1r::table(), source, asset)
                    .set(Maj1r::datum, Date(before, 12, 31))
                    .set(Maj1r::obdobi, QString("12/%1").arg(before, 4, 10, QChar('0')))
                    .set(Maj1r::doklad, QString("Převod"))
@@ -77,8 +85,7 @@ void addAssetLines(Run& run, const SourceRecord& source, Record& asset, int)
         const Date day = source.date(appreciationField(number, "dat"));
         if (amount.isZero() && day.isEmpty())
             continue;
-        run.insert(Record(Maj1z::table())
-                       .set(Maj1z::id_hlava, asset.id())
+        run.insert(assetLine(run, Maj1z::table(), source, asset)
                        .set(Maj1z::datum, day)
                        .set(Maj1z::doklad, QString("Převod"))
                        .set(Maj1z::kcs, amount));
@@ -137,9 +144,11 @@ Loader fixedAssets()
         .keyField = "Invent",
         .repeatedKey = "Inventární číslo je v souboru vícekrát!",
         .convert = convertAsset,
-        // The one depreciation line that the predecessor's totals give has no unshortened depreciation.
+        // The one depreciation line has the unshortened depreciation that it shares with the predecessor's record.
         .computed = {{Maj1::danzustcen, "DanZustCen", "jako na kartě majetku: bez limitu ceny se rovná zůstatkové ceně",
-                      [](const Record& asset) { return limitedResidualPrice(asset, Decimal()); }}},
+                      [](const Record& asset, const SourceRecord& source) {
+                          return limitedResidualPrice(asset, source.number("NezkrOdpis"));
+                      }}},
         .complete = addAssetLines,
         .refusals = [](Run&, const Record& card) { return textsOf(refusedAssetLabel(card)); }};
 }
@@ -151,7 +160,8 @@ Loader smallAssets()
             .emptied = {&Dmaj1::table()},
             .keyWord = "drobný majetek",
             .keyField = "Nazev",
-            .computed = {{Dmaj1::porizov, "Porizov", "jako počet krát cena za jednotku", smallAssetPrice}}};
+            .computed = {{Dmaj1::porizov, "Porizov", "jako počet krát cena za jednotku",
+                          [](const Record& card, const SourceRecord&) { return smallAssetPrice(card); }}}};
 }
 
 } // namespace kolt::predecessor

@@ -402,8 +402,8 @@ struct Computed {
 
     /// `told`: what the closing list says of the document; `reasons`: what refuses it, such as a figure too wide for
     /// its field.
-    void intoHeader(const Company& company, const QString& predecessorTable, Record& record, QStringList& told,
-                    QStringList& reasons)
+    void intoHeader(const Company& company, const SourceRecord& source, const QString& predecessorTable, Record& record,
+                    QStringList& told, QStringList& reasons)
     {
         // In crowns first: their twins follow as those of the other figures do.
         if (remainingBases)
@@ -455,7 +455,7 @@ struct Computed {
         }
         for (const ComputedFigure* figure : ownFigures)
             try {
-                record.set(figure->field, figure->compute(record));
+                record.set(figure->field, figure->compute(record, source));
             } catch (const Refusal& refusal) {
                 reasons << refusal.text();
             }
@@ -641,7 +641,7 @@ private:
         if (m_loader.convert)
             m_loader.convert(m_run, source, record);
         if (m_computed)
-            m_computed->intoHeader(m_run.company, m_loader.source, record, told, reasons);
+            m_computed->intoHeader(m_run.company, source, m_loader.source, record, told, reasons);
         // History is taken as it was: what its register's window would refuse is told, and mended there.
         if (m_loader.refusals)
             told << m_loader.refusals(m_run, record);

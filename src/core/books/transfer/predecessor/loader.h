@@ -83,7 +83,8 @@ struct ComputedFigure {
     QString source;
     /// How the closing list says it was computed, such as "jako počet krát cena za jednotku".
     QString how;
-    Decimal (*compute)(const Record&);
+    /// Of the record as converted, and of the predecessor's record for what the register keeps on the record's lines.
+    Decimal (*compute)(const Record& record, const SourceRecord& source);
 };
 
 /// Which runs a loader belongs to: Lantra keeps no ledger and no money documents of full bookkeeping, but it keeps
