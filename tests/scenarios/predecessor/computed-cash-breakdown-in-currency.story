@@ -17,7 +17,7 @@ choose "PELMAR 9.24"
 untick "vyčistit soubory jako při roční závěrce"
 press OK
 answer "Opravdu si přejete zahájit načítání dat ze systému PELMAR 9.24 ?" Ano
-expect message "Po načtení dat zůstaly tyto nesrovnalosti:"
+expect message "Po načtení dat zůstaly tyto nesrovnalosti:" "Dopočteno, protože to tabulky předchůdce nemají:" "Pokladní deník: tabulce Poklad předchůdce chybí pole Zaklad22C, Dan22C a Castka; u dokladů v CZK jsou proto dopočtena jako jejich částky v Kč."
 expect message "Načítání dat bylo ukončeno."
 expect message "Nezapomeňte nyní provést Import skladů PELMAR/LANTRA."
 
