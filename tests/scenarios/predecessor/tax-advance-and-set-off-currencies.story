@@ -24,7 +24,7 @@ choose "PELMAR 9.24"
 untick "vyčistit soubory jako při roční závěrce"
 press OK
 answer "Opravdu si přejete zahájit načítání dat ze systému PELMAR 9.24 ?" Ano
-expect message "Po načtení dat zůstaly tyto nesrovnalosti:" "Dokladová řada, druh" "Dopočteno, protože to tabulky předchůdce nemají:" "Evidence daňových záloh: tabulce Dz1 předchůdce chybí pole" "Provedené zápočty: tabulce Zapoc1 předchůdce chybí pole"
+expect message "Po načtení dat zůstaly tyto nesrovnalosti:" "Dokladová řada, druh" "Dopočteno, protože to tabulky předchůdce nemají:" "Evidence daňových záloh: tabulka Dz1 předchůdce nevede měnu dokladů; doklady jsou proto v CZK v kurzu 1 a jejich částky v měně dokladu jsou dopočteny jako částky v Kč." "Provedené zápočty: tabulce Zapoc1 předchůdce chybí pole"
 expect message "Načítání dat bylo ukončeno."
 expect message "Nezapomeňte nyní provést Import skladů PELMAR/LANTRA."
 

@@ -12,6 +12,7 @@
 #include "books/payments/payable_registers.h"
 #include "books/transfer/predecessor/foreign.h"
 #include "books/transfer/predecessor/run.h"
+#include "books/vat/tax_advance_slots.h"
 #include "books/vat/vat_document_type.h"
 #include "books/vat/vat_slots.h"
 #include "company/company.h"
@@ -322,10 +323,17 @@ std::vector<CurrencyTwin> currencyTwins()
     const auto home = families(inHomeCurrency);
     const auto own = families(inDocumentCurrency);
     std::vector<CurrencyTwin> twins;
-    for (std::size_t family = 0; family < home.size(); ++family)
+    const auto add = [&](const SlotFields& inHome, const SlotFields& inOwn) {
         for (const Slot slot : allSlots)
-            if (home[family].has(slot))
-                twins.push_back({home[family][slot], own[family][slot]});
+            if (inHome.has(slot) &&
+                std::ranges::none_of(twins, [&](const CurrencyTwin& twin) { return twin.home.sameName(inHome[slot]); }))
+                twins.push_back({inHome[slot], inOwn[slot]});
+    };
+    for (std::size_t family = 0; family < home.size(); ++family)
+        add(home[family], own[family]);
+    // A tax advance keeps its slots under names of its own.
+    add(advanceInHome.base, advanceInCurrency.base);
+    add(advanceInHome.tax, advanceInCurrency.tax);
     for (CurrencyTwin& twin : twins)
         for (const Slot slot : allSlots)
             if (twin.own.sameName(inDocumentCurrency.remainingBase[slot]))
@@ -357,14 +365,16 @@ struct Computed {
     /// The bases less the deducted advances, which the tables of the releases that read no whole bases lack.
     bool remainingBases = false;
     ComputedRows rows;
-    /// A twin in the document's currency that a table telling each document's currency lacks beside its figure in
-    /// crowns, and what the documents were given of it that is not nought.
+    /// A twin in the document's currency that the table lacks beside its figure in crowns, and what the documents
+    /// were given of it that is not nought.
     struct MissingTwin {
         CurrencyTwin twin;
         bool copied = false;   ///< the figure in crowns, to a document in crowns
         bool reckoned = false; ///< a remaining base of its base and advance, to a document in another currency
     };
     std::vector<MissingTwin> twins;
+    /// The table tells each document's currency.
+    bool keepsCurrency = false;
 
     Computed(const SourceTable& source, const Loader& loader, const std::vector<Rename>& renames,
              const SourceTable* rowSource)
@@ -377,10 +387,11 @@ struct Computed {
         for (const ComputedFigure& figure : loader.computed)
             if (!source.has(figure.source))
                 ownFigures.push_back(&figure);
-        // A table without the currency keeps its documents in crowns, and the older layout's conversion gives them
-        // their twins.
-        if (!source.has("Mena", Type::Text) || !target.has(field::mena))
+        if (!target.has(field::mena))
             return;
+        // A table without the currency keeps its documents in crowns: those that the loader puts into the home
+        // currency at the rate 1 take their twins as the documents in crowns of a table with it do.
+        keepsCurrency = source.has("Mena", Type::Text);
         const auto renamed = [&](const AnyColumn& column) {
             return std::ranges::any_of(renames, [&](const Rename& rename) {
                 return rename.target == column.name() && source.has(rename.source);
@@ -393,6 +404,10 @@ struct Computed {
             if (target.has(twin.home) && target.has(twin.own) && !source.has(twin.own.name()) && !renamed(twin.own) &&
                 !derivedHere(twin.home))
                 twins.push_back({twin});
+        // The older layout's conversion gives the invoices of a table without the currency their bases less the
+        // advances.
+        if (!keepsCurrency)
+            return;
         const Column<Decimal> remaining = inHomeCurrency.remainingBase[Slot::Basic];
         remainingBases = target.has(remaining) && !source.has(remainingBaseNames.back()) && !renamed(remaining);
     }
@@ -412,7 +427,7 @@ struct Computed {
                     record.set(inHomeCurrency.remainingBase[slot],
                                valueOr(record, inHomeCurrency.base[slot]) -
                                    valueOr(record, inHomeCurrency.advanceBase[slot]));
-        if (!twins.empty()) {
+        if (!twins.empty() && (keepsCurrency || atHomeRate(company, record))) {
             const bool inCrowns = isHomeCurrency(company, record[field::mena]);
             QStringList lacking;
             std::vector<AnyColumn> unknown;
@@ -493,7 +508,12 @@ struct Computed {
                 reckoned << missing.twin.predecessorName();
         }
         const QString home = run.company[UcetniMena];
-        if (copied.size() == 1)
+        // A table that keeps no currency has none of the figures in it, under any name of the predecessor's.
+        if (!keepsCurrency && !copied.isEmpty())
+            run.computed << QString("%1: tabulka %2 předchůdce nevede měnu dokladů; doklady jsou proto v %3 v kurzu 1 "
+                                    "a jejich částky v měně dokladu jsou dopočteny jako částky v Kč.")
+                                .arg(register_, loader.source, home);
+        else if (copied.size() == 1)
             run.computed << QString("%1: tabulce %2 předchůdce chybí pole %3; u dokladů v %4 je proto dopočteno jako "
                                     "jeho částka v Kč.")
                                 .arg(register_, loader.source, copied.front(), home);

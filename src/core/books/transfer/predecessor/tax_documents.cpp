@@ -2,7 +2,6 @@
 
 #include "books/fields.h"
 #include "books/transfer/predecessor/run.h"
-#include "books/vat/tax_advance_slots.h"
 #include "company/company.h"
 #include "company/keys/currency.h"
 #include "company/keys/periods.h"
@@ -37,8 +36,8 @@ bool advanceKept(Run& run, const SourceRecord& source)
     return notBeforeTheYear(run, source.date(source.flag("Dobropis") ? "Dobrdat" : "Splatnost"));
 }
 
-/// An advance that the predecessor keeps in crowns alone is in the home currency at the rate 1, and its bases and
-/// taxes in its currency are those in crowns.
+/// An advance that the predecessor keeps in crowns alone is in the home currency at the rate 1, and what it drew in
+/// its currency is what it drew in crowns. Its amount, bases and taxes in its currency come as any such document's do.
 void convertTaxAdvance(Run& run, const SourceRecord& source, Record& advance)
 {
     advance.set(Danzal::zakladosv, Decimal()).set(Danzal::cerpano, drawnInFull(source));
@@ -46,23 +45,8 @@ void convertTaxAdvance(Run& run, const SourceRecord& source, Record& advance)
         advance.set(Danzal::mena, run.company[UcetniMena]);
     if (advance[Danzal::kurz].isZero())
         advance.set(Danzal::kurz, Decimal(1));
-    if (advance[Danzal::castka].isZero())
-        advance.set(Danzal::castka, advance[Danzal::kcs]);
     if (advance[Danzal::cerpcast].isZero())
         advance.set(Danzal::cerpcast, advance[Danzal::cerpkcs]);
-    if (atHomeRate(run.company, advance))
-        advanceInCurrency.fillFrom(advance, advanceInHome);
-}
-
-/// What the closing list says the advances in crowns were given in their currency, once for the table.
-void tellTaxAdvancesComputed(Run& run, const SourceTable& source)
-{
-    const QString home = run.company[UcetniMena];
-    if (!run.company.db.exists(Danzal::mena == home && Danzal::kurz == Decimal(1) && Danzal::kcs != Decimal()))
-        return;
-    run.computed << QString("%1: tabulce %2 předchůdce chybí pole základů a daní v měně zálohy; u záloh v %3 jsou "
-                            "proto dopočtena jako jejich základy a daně v Kč.")
-                        .arg(Danzal::table().caption(), source.name(), home);
 }
 
 // Self-assessed VAT
@@ -143,8 +127,7 @@ Loader taxAdvances()
             .keptByCleaning = advanceKept,
             .closedPeriod = ClosedPeriod::Plain,
             .linksJournal = true,
-            .convert = convertTaxAdvance,
-            .finish = tellTaxAdvancesComputed};
+            .convert = convertTaxAdvance};
 }
 
 Loader selfAssessments()
