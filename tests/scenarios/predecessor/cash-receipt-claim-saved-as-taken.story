@@ -1,6 +1,7 @@
 # The predecessor's cash book keeps no right to deduct VAT, which the register keeps and its save asks of every
 # document. A receipt has none to claim, and the books give it "X", as the window gives a new receipt and one taken
-# from a payment, so that a receipt taken over is saved again as it came.
+# from a payment, so that a receipt taken over is saved again as it came. A payment of an invoice carries no VAT of
+# its own, and its amount stands outside any rate, as the window gives it to a payment that it takes.
 include pelmar-company.steps
 open prevod
 type "Zadejte cestu ke zdrojovým datům:" $TMP/PEL/CONFIG.DBF
@@ -8,7 +9,7 @@ choose "PELMAR 9.24"
 untick "vyčistit soubory jako při roční závěrce"
 press OK
 answer "Opravdu si přejete zahájit načítání dat ze systému PELMAR 9.24 ?" Ano
-expect message "Po načtení dat zůstaly tyto nesrovnalosti:"
+expect message "Po načtení dat zůstaly tyto nesrovnalosti:" "Pokladní deník: tabulka Poklad předchůdce nevede nárok na odpočet DPH; „Nárok“ je proto dán jako novému dokladu: X příjmům, výdajům 1, je-li firma plátcem DPH a typ dokladu to připouští, jinak 0." "Pokladní deník: doklady tabulky Poklad předchůdce, které hradí jiný doklad a nemají typ daňového dokladu, mají proto typ OS a částku, kterou nerozepisují, v základu 0 %, jak je dává úhrada dokladu v pokladně."
 expect message "Načítání dat bylo ukončeno."
 expect message "Nezapomeňte nyní provést Import skladů PELMAR/LANTRA."
 
@@ -18,5 +19,5 @@ row 1
 press "Oprava dokladu"
 page "Doklad"
 press "Uložení zápisu"
-expect table poklad doklad narok kcs
-  POK250001 X 1210.00
+expect table poklad doklad ex narok kcs zaklad0 zaklad0c
+  POK250001 OS X 1210.00 1210.00 1210.00

@@ -9,7 +9,7 @@ choose "PELMAR 9.24"
 untick "vyčistit soubory jako při roční závěrce"
 press OK
 answer "Opravdu si přejete zahájit načítání dat ze systému PELMAR 9.24 ?" Ano
-expect message "Po načtení dat zůstaly tyto nesrovnalosti:" "Dopočteno, protože to tabulky předchůdce nemají:" "Evidence hmotného a nehmotného majetku: tabulce Zap1 předchůdce chybí pole DanZustCen; „Daň. zůst. cena“ je proto dopočteno jako na kartě majetku: bez limitu ceny se rovná zůstatkové ceně."
+expect message "Po načtení dat zůstaly tyto nesrovnalosti:" "Dopočteno, protože to tabulky předchůdce nemají:" "Evidence hmotného a nehmotného majetku: tabulka Zap1 předchůdce nevede daňovou zůstatkovou cenu v limitu; „Daň. zůst. cena“ je proto dopočtena jako na kartě majetku: bez limitu ceny se rovná zůstatkové ceně."
 expect message "Načítání dat bylo ukončeno."
 expect message "Nezapomeňte nyní provést Import skladů PELMAR/LANTRA."
 

@@ -14,7 +14,7 @@ choose "PELMAR 9.24"
 untick "vyčistit soubory jako při roční závěrce"
 press OK
 answer "Opravdu si přejete zahájit načítání dat ze systému PELMAR 9.24 ?" Ano
-expect message "Po načtení dat zůstaly tyto nesrovnalosti:" "Dopočteno, protože to tabulky předchůdce nemají:" "Evidence drobného majetku: tabulce Pps1 předchůdce chybí pole Porizov; „Pořizov.cena“ je proto dopočteno jako počet krát cena za jednotku." "Evidence drobného majetku, drobný majetek Regál skladový: Číslo 99 989 990 001,00 se do údaje „Pořizov.cena“ nevejde."
+expect message "Po načtení dat zůstaly tyto nesrovnalosti:" "Dopočteno, protože to tabulky předchůdce nemají:" "Evidence drobného majetku: tabulka Pps1 předchůdce nevede pořizovací cenu; „Pořizovací cena“ je proto dopočtena jako počet krát cena za jednotku." "Evidence drobného majetku, drobný majetek Regál skladový: Číslo 99 989 990 001,00 se do údaje „Pořizov.cena“ nevejde."
 expect message "Načítání dat bylo ukončeno."
 expect message "Nezapomeňte nyní provést Import skladů PELMAR/LANTRA."
 

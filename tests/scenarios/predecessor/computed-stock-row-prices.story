@@ -16,7 +16,7 @@ choose "PELMAR 9.24"
 untick "vyčistit soubory jako při roční závěrce"
 press OK
 answer "Opravdu si přejete zahájit načítání dat ze systému PELMAR 9.24 ?" Ano
-expect message "Po načtení dat zůstaly tyto nesrovnalosti:" "Dopočteno, protože to tabulky předchůdce nemají:" "Skladové doklady: tabulce Mat3 předchůdce chybí pole Cenapj0; „Skladová cena“ řádků je proto dopočtena z částky řádku ve skladové ceně a jeho množství." "Skladové doklady: tabulce Mat3 předchůdce chybí pole Cenapj a Cenapjs; „Cena“ a „Cena po slevě“ řádků jsou proto dopočteny z prodejní částky řádku a jeho množství." "Skladové doklady: tabulce Mat3 předchůdce chybí pole Pc; „Poř.č.“ řádků je proto dáno jejich pořadím v tabulce."
+expect message "Po načtení dat zůstaly tyto nesrovnalosti:" "Dopočteno, protože to tabulky předchůdce nemají:" "Skladové doklady: tabulka Mat3 předchůdce nevede ceny řádků za jednotku; „Skladová cena“ řádků je proto dopočtena z částky řádku ve skladové ceně a jeho množství." "Skladové doklady: tabulka Mat3 předchůdce nevede ceny řádků za jednotku; „Cena“ a „Cena po slevě“ řádků jsou proto dopočteny z prodejní částky řádku a jeho množství." "Skladové doklady: tabulka Mat3 předchůdce nevede pořadí řádků v dokladu; „Poř.č.“ řádků je proto dáno jejich pořadím v tabulce."
 expect message "Načítání dat bylo ukončeno."
 expect message "Nezapomeňte nyní provést Import skladů PELMAR/LANTRA."
 

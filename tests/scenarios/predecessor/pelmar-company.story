@@ -170,8 +170,9 @@ row 1
 page "Zaúčtování"
 expect list "Má dáti" "Dal" "Kč"
   211000 311000 "1 210,00"
+# The payment of the invoice carries no VAT of its own: its amount stands outside any rate, as the window gives it.
 expect table poklad doklad uct ex zakladosv zaklad0 sparovano spardoklad stara uplat
-  POK250001 C D1 0.00 0.00 ano 25100001 ne 20.11.2025
+  POK250001 C OS 0.00 1210.00 ano 25100001 ne 20.11.2025
 expect table pokladr poznamka kcs
   "Úhrada faktury" 1210.00
 expect table pokladny uct nazev pocstav prijem vydej stav

@@ -140,6 +140,8 @@ QString deductedRowRefusal(Company& company, const Record& stored, const Record*
 
 /// The checks of each register, in the order that its window tells them.
 void checkCashDocument(MoneyChecks& checks);
+/// Whether an expenditure from the cash book of the VAT type may have the deduction right.
+bool cashExpenditureAdmits(const QString& type, const QString& claim);
 /// Those of a statement entry before the balancing of its rows.
 void checkStatementEntry(MoneyChecks& checks);
 /// Only what a record of the cash books, of the statements, of the set-offs or of the general documents must be.

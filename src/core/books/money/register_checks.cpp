@@ -1,5 +1,6 @@
 // What the save of each register of money documents checks, in the order that its window tells it.
 
+#include "base/text.h"
 #include "books/money/checks.h"
 #include "books/money/goods_rows.h"
 #include "books/payments/payable_registers.h"
@@ -488,6 +489,12 @@ void checkGeneralDocument(MoneyChecks& checks)
                          "Uvedený nárok na odpočet DPH není přípustný pro daňovou zálohu přijatou!");
     if (checks.document.isReceipt() || checks.document.isExpenditure())
         checks.evidenceNumber();
+}
+
+bool cashExpenditureAdmits(const QString& type, const QString& claim)
+{
+    const auto types = cashTypesByClaim.find(claim);
+    return types != cashTypesByClaim.end() && splitList(types->second).contains(type);
 }
 
 } // namespace kolt

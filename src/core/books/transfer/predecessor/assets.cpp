@@ -145,7 +145,9 @@ Loader fixedAssets()
         .repeatedKey = "Inventární číslo je v souboru vícekrát!",
         .convert = convertAsset,
         // The one depreciation line has the unshortened depreciation that it shares with the predecessor's record.
-        .computed = {{Maj1::danzustcen, "DanZustCen", "jako na kartě majetku: bez limitu ceny se rovná zůstatkové ceně",
+        .computed = {{Maj1::danzustcen, "DanZustCen",
+                      "nevede daňovou zůstatkovou cenu v limitu; „Daň. zůst. cena“ je proto dopočtena jako na kartě "
+                      "majetku: bez limitu ceny se rovná zůstatkové ceně",
                       [](const Record& asset, const SourceRecord& source) {
                           return limitedResidualPrice(asset, source.number("NezkrOdpis"));
                       }}},
@@ -160,7 +162,9 @@ Loader smallAssets()
             .emptied = {&Dmaj1::table()},
             .keyWord = "drobný majetek",
             .keyField = "Nazev",
-            .computed = {{Dmaj1::porizov, "Porizov", "jako počet krát cena za jednotku",
+            .computed = {{Dmaj1::porizov, "Porizov",
+                          "nevede pořizovací cenu; „Pořizovací cena“ je proto dopočtena jako počet krát cena za "
+                          "jednotku",
                           [](const Record& card, const SourceRecord&) { return smallAssetPrice(card); }}}};
 }
 

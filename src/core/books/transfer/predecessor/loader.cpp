@@ -484,10 +484,6 @@ struct Computed {
             return "„" + table.info(column).caption + "“";
         };
         const Table& target = *loader.target;
-        const auto tellFigure = [&](const QString& fields, const QString& computed, const QString& how) {
-            run.computed << QString("%1: tabulce %2 předchůdce chybí %3; %4 %5.")
-                                .arg(register_, loader.source, fields, computed, how);
-        };
         for (const Derived* derived : figures) {
             const bool twin = target.has(derived->own);
             const QString computed = twin ? captionOf(target, derived->home) + " a " + captionOf(target, derived->own) +
@@ -496,10 +492,11 @@ struct Computed {
             const QString fields = twin && !source.has(derived->ownSource)
                                        ? "pole " + derived->homeSource + " a " + derived->ownSource
                                        : "pole " + derived->homeSource;
-            tellFigure(fields, computed, derived->how);
+            run.computed << QString("%1: tabulce %2 předchůdce chybí %3; %4 %5.")
+                                .arg(register_, loader.source, fields, computed, derived->how);
         }
         for (const ComputedFigure* figure : ownFigures)
-            tellFigure("pole " + figure->source, captionOf(target, figure->field) + " je proto dopočteno", figure->how);
+            run.computed << QString("%1: tabulka %2 předchůdce %3.").arg(register_, loader.source, figure->told);
         QStringList copied, reckoned;
         for (const MissingTwin& missing : twins) {
             if (missing.copied)
@@ -609,7 +606,7 @@ private:
                 order.emplace_back(record.text(flat.number), record.number());
         });
         std::ranges::stable_sort(order, {}, &std::pair<QString, int>::first);
-        const ComputedRows computed(&source, flat.target, flat.prices);
+        const ComputedRows computed(&source, flat.target, flat.prices, true);
         std::vector<SourceRecord> document;
         const auto takeDocument = [&] {
             if (!document.empty())
@@ -863,7 +860,9 @@ private:
 const std::vector<UnitPrices> invoiceRowPrices{
     {{field::cena}, field::kcs, field::pocet, "Kcs", "z částky řádku a jeho počtu"}};
 
-ComputedRows::ComputedRows(const SourceTable* source, const Table* rows, const std::vector<UnitPrices>& prices)
+ComputedRows::ComputedRows(const SourceTable* source, const Table* rows, const std::vector<UnitPrices>& prices,
+                           bool flat)
+    : flat(flat)
 {
     if (!source)
         return;
@@ -893,21 +892,26 @@ void ComputedRows::tell(Run& run, const QString& register_, const QString& sourc
 {
     const auto captionOf = [&](const auto& column) { return "„" + rows.info(column).caption + "“"; };
     for (const UnitPrices& unit : unitPrices) {
-        // The table lacks each by the name that would have brought it, written as the predecessor writes names.
+        // A table of rows of their own lacks each by the name that would have brought it, written as the predecessor
+        // writes names.
         QStringList names, captions;
         for (const Column<Decimal>& price : unit.prices) {
             names << price.name().left(1).toUpper() + price.name().mid(1);
             captions << captionOf(price);
         }
         const bool one = unit.prices.size() == 1;
-        run.computed << QString("%1: tabulce %2 předchůdce chybí pole %3; %4 řádků %5 %6.")
-                            .arg(register_, source, listed(names), listed(captions),
+        const QString lacks = flat ? QString("tabulka %1 předchůdce nevede ceny řádků za jednotku").arg(source)
+                                   : QString("tabulce %1 předchůdce chybí pole %2").arg(source, listed(names));
+        run.computed << QString("%1: %2; %3 řádků %4 %5.")
+                            .arg(register_, lacks, listed(captions),
                                  one ? "je proto dopočtena" : "jsou proto dopočteny", unit.how);
     }
-    if (order)
-        run.computed << QString("%1: tabulce %2 předchůdce chybí pole Pc; %3 řádků je proto dáno jejich "
-                                "pořadím v tabulce.")
-                            .arg(register_, source, captionOf(field::pc));
+    if (order) {
+        const QString lacks = flat ? QString("tabulka %1 předchůdce nevede pořadí řádků v dokladu").arg(source)
+                                   : QString("tabulce %1 předchůdce chybí pole Pc").arg(source);
+        run.computed << QString("%1: %2; %3 řádků je proto dáno jejich pořadím v tabulce.")
+                            .arg(register_, lacks, captionOf(field::pc));
+    }
 }
 
 void takeShared(Record& record, const Record& from)

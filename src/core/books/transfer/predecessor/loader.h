@@ -81,8 +81,9 @@ struct ComputedFigure {
     Column<Decimal> field;
     /// The predecessor's name of it.
     QString source;
-    /// How the closing list says it was computed, such as "jako počet krát cena za jednotku".
-    QString how;
+    /// What the closing list says of the table and the figure, in the words of the card that shows it, such as
+    /// "nevede pořizovací cenu; „Pořizovací cena“ je proto dopočtena jako počet krát cena za jednotku".
+    QString told;
     /// Of the record as converted, and of the predecessor's record for what the register keeps on the record's lines.
     Decimal (*compute)(const Record& record, const SourceRecord& source);
 };
@@ -231,8 +232,9 @@ void takeShared(Record& record, const Record& from);
 /// What the books compute of a document's rows where the predecessor's table of them lacks it: the unit prices from
 /// the row's amounts and quantity, and the order of the rows. A missing one is never stored as a silent nought.
 struct ComputedRows {
-    ComputedRows(const SourceTable* source, const Table* rows,
-                 const std::vector<UnitPrices>& prices = invoiceRowPrices);
+    /// `flat`: the table keeps a record to each row, and no field of a row's own price or order under any name.
+    ComputedRows(const SourceTable* source, const Table* rows, const std::vector<UnitPrices>& prices = invoiceRowPrices,
+                 bool flat = false);
 
     /// `position`: of the row within its document, from 1.
     void intoRow(Record& row, int position) const;
@@ -242,6 +244,7 @@ struct ComputedRows {
     /// Those of the prices that the rows keep and the table lacks.
     std::vector<UnitPrices> unitPrices;
     bool order = false;
+    bool flat = false;
 };
 
 /// A row of a document: what its header holds where the row's own record lacks the field, then that record.

@@ -7,6 +7,7 @@
 #include "books/invoice/profile.h"
 #include "books/jobs/job_calculation.h"
 #include "books/jobs/job_checks.h"
+#include "books/money/amounts.h"
 #include "books/money/checks.h"
 #include "books/money/money_register.h"
 #include "books/partners/partner_checks.h"
@@ -32,6 +33,7 @@
 #include "company/keys/currency.h"
 #include "company/keys/defaults.h"
 #include "company/keys/stock.h"
+#include "company/keys/vat.h"
 #include "schema/advances.h"
 #include "schema/bank.h"
 #include "schema/cash.h"
@@ -816,16 +818,70 @@ Record ownRow(Run& run, const Table& rows, const SourceRecord& source, const Rec
     return row.set(field::id_hlava, document.id()).setValue(idColumn, Value(Id(0)));
 }
 
+/// The deduction right that the window gives a new document: none to a receipt; to an expenditure of a VAT payer
+/// the right in full, and else none in the return, each where the document's VAT type admits it.
+QString newDocumentClaim(const Run& run, const Record& document)
+{
+    if (document[Poklad::pv] == "P")
+        return "X";
+    const QString type = document[Poklad::ex];
+    for (const QString claim : {"1", "0"})
+        if ((claim == "0" || run.company[lVrkPlatceDph]) && cashExpenditureAdmits(type, claim))
+            return claim;
+    return {};
+}
+
+/// A document that pays another, and that the predecessor keeps without a VAT type.
+bool isUntypedPayment(const SourceRecord& source)
+{
+    return source.isBlank("Ex") && !source.number("Kniha").isZero();
+}
+
 void convertCashDocument(Run& run, const SourceRecord& source, Record& document)
 {
     takeHomeCurrency(run, document);
     if (source.text("Uct").isEmpty())
         document.set(Poklad::uct, QString("C"));
-    typeUntyped(run, source, document);
+    if (!isUntypedPayment(source))
+        typeUntyped(run, source, document);
     takeZeroRateColumn(source, document, source.text("Ex") == "D2");
+    // A payment carries no VAT of its own, and an amount that its breakdown leaves out is outside any rate, as the
+    // window gives them to a document that it takes from the one it pays.
+    if (isUntypedPayment(source)) {
+        document.set(Poklad::ex, VatDocumentType::otherOutside().code());
+        if (inHomeCurrency.read(document).total().isZero())
+            setPlainAmount(document, document[Poklad::castka], document[Poklad::kcs]);
+    }
     pairByNumber(source, document);
     if (document[Poklad::uplat].isEmpty())
         document.set(Poklad::uplat, source.date("Zaplaceno"));
+    // The window gives a document the date of its taxable supply as the day of its payment is typed.
+    if (document[Poklad::uskut].isEmpty())
+        document.set(Poklad::uskut, document[Poklad::zaplaceno]);
+    if (document[Poklad::narok].isEmpty())
+        document.set(Poklad::narok, newDocumentClaim(run, document));
+}
+
+/// What the closing list says the cash documents were given, once for the table; `untypedPayments`: some paid
+/// another document without a VAT type.
+void tellCashDocumentsComputed(Run& run, const SourceTable& source, bool untypedPayments)
+{
+    if (!run.company.db.exists(Query(Poklad::table())))
+        return;
+    const QString table = Poklad::table().caption() + ": tabulka " + source.name() + " předchůdce nevede ";
+    const auto caption = [](const AnyColumn& column) { return "„" + Poklad::table().info(column).caption + "“"; };
+    if (untypedPayments)
+        run.computed << Poklad::table().caption() + ": doklady tabulky " + source.name() +
+                            " předchůdce, které hradí jiný doklad a nemají typ daňového dokladu, mají proto typ OS a "
+                            "částku, kterou nerozepisují, v základu 0 %, jak je dává úhrada dokladu v pokladně.";
+    if (!source.has("Uskut"))
+        run.computed << table + QString("datum uskutečnění zdanitelného plnění; %1 je proto dáno datem zaplacení, jak "
+                                        "je dává pokladní doklad.")
+                                    .arg(caption(Poklad::uskut));
+    if (!source.has("Narok"))
+        run.computed << table + QString("nárok na odpočet DPH; %1 je proto dán jako novému dokladu: X příjmům, výdajům "
+                                        "1, je-li firma plátcem DPH a typ dokladu to připouští, jinak 0.")
+                                    .arg(caption(Poklad::narok));
 }
 
 QStringList cashRefusals(Run& run, const Record& document)
@@ -838,6 +894,7 @@ QStringList cashRefusals(Run& run, const Record& document)
 
 Loader cashBook()
 {
+    const auto untypedPayments = std::make_shared<bool>(false);
     return {.kept = Kept::InLedgers,
             .source = "Poklad",
             .target = &Poklad::table(),
@@ -848,14 +905,22 @@ Loader cashBook()
             .keptByCleaning = [](Run&, const SourceRecord&) { return false; },
             .closedPeriod = ClosedPeriod::Plain,
             .linksJournal = true,
-            .convert = convertCashDocument,
+            .convert =
+                [untypedPayments](Run& run, const SourceRecord& source, Record& document) {
+                    convertCashDocument(run, source, document);
+                    *untypedPayments = *untypedPayments || isUntypedPayment(source);
+                },
             .complete =
                 [](Run& run, const SourceRecord& source, Record& document, int) {
                     Record row = ownRow(run, Pokladr::table(), source, document);
                     row.set(Pokladr::poznamka, document[Poklad::obsah]);
                     run.insert(row);
                 },
-            .refusals = cashRefusals};
+            .refusals = cashRefusals,
+            .finish =
+                [untypedPayments](Run& run, const SourceTable& source) {
+                    tellCashDocumentsComputed(run, source, *untypedPayments);
+                }};
 }
 
 /// What the statement's entry pays, and whether it is in a foreign currency, as the current layout keeps them.
