@@ -1,0 +1,42 @@
+# The predecessor's foreign statements keep the date of an entry but no day of its payment, which the register keeps
+# and its save asks of every entry. The books give it the entry's date, as they give it to an entry in crowns, so that
+# an entry taken over is saved again as it came.
+include pelmar-company.steps
+given kurzyr datum=1.1.2026 devizy=25
+given predecessor-file $TMP/PEL/DATA/KURZY.DBF Kurzy
+  Klic Nazev Mnozstvi Devizy Vnakup Vprodej PocStav Stav PocStavKc StavKc
+  czk Koruna 0 0 0 0 0 0 0 0
+  EUR Euro 1 25 24 26 0 0 0 0
+given predecessor-file $TMP/PEL/DATA/BANKA2.DBF Banka2
+  Klic Nazev Ucet Mena PocStav Prijem Vydej Stav PocStavZah PrijemZahr VydejZahr StavZahr
+  B "Běžný účet" 123456789/0800 "" 10000 0 500 9500 0 0 0 0
+  E "Devizový účet" 223456789/0800 EUR 0 2500 0 2500 0 100 0 100
+given predecessor-file $TMP/PEL/DATA/DOKLADY.DBF Doklady
+  Klic Skupina Nazev Md D DanMd DanD
+  FV1 FV "Vydané faktury" "" "" 311000 343000
+  FP FP "Přijaté faktury" "" "" 343000 321000
+  PP PP "Pokladní příjmy" "" "" "" ""
+  BP BP "Bankovní příjmy" 221000 311000 "" ""
+  BV BV "Bankovní výdaje" "" "" "" ""
+  INT IN "Interní doklady" "" "" "" ""
+given predecessor-file $TMP/PEL/DATA/BANKA_Z.DBF Banka_z
+  Doklad Druh Datum Pv Uct Mena Kurz Castka Kcs Kniha Variabil Obsah Denik
+  2 BP 26.11.2025 P E EUR 25 100 2500 0 "" "Záloha od odběratele" 0
+
+open prevod
+type "Zadejte cestu ke zdrojovým datům:" $TMP/PEL/CONFIG.DBF
+choose "PELMAR 9.24"
+untick "vyčistit soubory jako při roční závěrce"
+press OK
+answer "Opravdu si přejete zahájit načítání dat ze systému PELMAR 9.24 ?" Ano
+expect message "Po načtení dat zůstaly tyto nesrovnalosti:"
+expect message "Načítání dat bylo ukončeno."
+expect message "Nezapomeňte nyní provést Import skladů PELMAR/LANTRA."
+
+# The advance from a customer is opened and saved without a change.
+open Banka_z
+row 1
+key F2
+press "Uložení zápisu"
+expect table banka_z doklad datum zaplaceno mena castka kcs
+  2 26.11.2025 26.11.2025 EUR 100.00 2500.00
