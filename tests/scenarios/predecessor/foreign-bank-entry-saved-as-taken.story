@@ -10,7 +10,7 @@ given predecessor-file $TMP/PEL/DATA/KURZY.DBF Kurzy
 given predecessor-file $TMP/PEL/DATA/BANKA2.DBF Banka2
   Klic Nazev Ucet Mena PocStav Prijem Vydej Stav PocStavZah PrijemZahr VydejZahr StavZahr
   B "Běžný účet" 123456789/0800 "" 10000 0 500 9500 0 0 0 0
-  E "Devizový účet" 223456789/0800 EUR 0 2500 0 2500 0 100 0 100
+  E "Devizový účet" 223456789/0800 EUR 0 0 0 0 0 0 0 0
 given predecessor-file $TMP/PEL/DATA/DOKLADY.DBF Doklady
   Klic Skupina Nazev Md D DanMd DanD
   FV1 FV "Vydané faktury" "" "" 311000 343000
@@ -29,14 +29,16 @@ choose "PELMAR 9.24"
 untick "vyčistit soubory jako při roční závěrce"
 press OK
 answer "Opravdu si přejete zahájit načítání dat ze systému PELMAR 9.24 ?" Ano
-expect message "Po načtení dat zůstaly tyto nesrovnalosti:"
+expect message "Po načtení dat zůstaly tyto nesrovnalosti:" "Valutové bankovní výpisy: tabulka Banka_z předchůdce nevede den zaplacení; „Zaplaceno“ je proto dáno datem zápisu."
 expect message "Načítání dat bylo ukončeno."
 expect message "Nezapomeňte nyní provést Import skladů PELMAR/LANTRA."
 
-# The advance from a customer is opened and saved without a change.
+# The advance from a customer is opened and saved with the customer that the predecessor's entry does not name, and
+# nothing else changed.
 open Banka_z
 row 1
 key F2
+type "IČO" 27082440
 press "Uložení zápisu"
 expect table banka_z doklad datum zaplaceno mena castka kcs
   2 26.11.2025 26.11.2025 EUR 100.00 2500.00

@@ -249,10 +249,12 @@ Loader foreignStatements()
         });
         if (source.text("Uct").isEmpty())
             entry.set(Banka_z::uct, QString("B"));
+        payOnEntryDate(entry);
     };
     loader.refusals = [](Run& run, const Record& entry) {
         return moneyRecord(run, kolt::foreignBankStatements(), entry) + unknownOwnAccount(run, entry);
     };
+    loader.finish = [](Run& run, const SourceTable& source) { tellPaidOnEntryDate(run, source, Banka_z::table()); };
     return loader;
 }
 

@@ -1150,6 +1150,20 @@ void addPayment(Run& run, const SourceRecord& source, const Table& payments, Rec
     }
 }
 
+void payOnEntryDate(Record& entry)
+{
+    if (entry[field::paidOn].isEmpty())
+        entry.set(field::paidOn, entry[field::datum]);
+}
+
+void tellPaidOnEntryDate(Run& run, const SourceTable& source, const Table& entries)
+{
+    if (source.has("Zaplaceno") || !run.company.db.exists(Query(entries)))
+        return;
+    run.computed << QString("%1: tabulka %2 předchůdce nevede den zaplacení; „%3“ je proto dáno datem zápisu.")
+                        .arg(entries.caption(), source.name(), entries.info(field::paidOn).caption);
+}
+
 void pairByNumber(const SourceRecord& source, Record& document,
                   const std::function<QString(const SourceRecord&)>& pairedAs)
 {

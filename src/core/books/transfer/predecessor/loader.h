@@ -282,6 +282,12 @@ void addPayment(Run& run, const SourceRecord& source, const Table& payments, Rec
 
 /// A money document that the predecessor paired with what it pays names that by its variable symbol, or by what
 /// `pairedAs` makes of the predecessor's number of the pairing.
+/// A statement's entry that the predecessor keeps without the day of its payment is paid on its date, as the
+/// statement's window gives it.
+void payOnEntryDate(Record& entry);
+/// What the closing list says of it, once for a table of entries that keeps no such day.
+void tellPaidOnEntryDate(Run& run, const SourceTable& source, const Table& entries);
+
 void pairByNumber(const SourceRecord& source, Record& document,
                   const std::function<QString(const SourceRecord&)>& pairedAs = {});
 

@@ -929,8 +929,7 @@ void convertBankEntry(Run& run, const SourceRecord& source, Record& entry)
 {
     if (source.text("Uct").isEmpty())
         entry.set(Banka::uct, QString("B"));
-    if (entry[Banka::zaplaceno].isEmpty())
-        entry.set(Banka::zaplaceno, entry[Banka::datum]);
+    payOnEntryDate(entry);
     pairByNumber(source, entry);
     takeHomeCurrency(run, entry);
     payInAccountCurrency(run, entry);
@@ -956,7 +955,8 @@ Loader bankStatements()
             .convert = convertBankEntry,
             .complete = [](Run& run, const SourceRecord& source, Record& entry,
                            int) { run.insert(ownRow(run, Bankar::table(), source, entry)); },
-            .refusals = bankRefusals};
+            .refusals = bankRefusals,
+            .finish = [](Run& run, const SourceTable& source) { tellPaidOnEntryDate(run, source, Banka::table()); }};
 }
 
 // Other receivables and payables
