@@ -274,6 +274,6 @@ untick "vyčistit soubory jako při roční závěrce"
 press OK
 answer "Opravdu si přejete zahájit načítání dat ze systému PELMAR 9.24 ?" Ano
 screenshot predecessor-closing-list-long
-expect message "Po načtení dat zůstaly tyto nesrovnalosti:\nCelý seznam je uložen v souboru " "nesrovnalosti-po-nacteni-dat.txt." "Všeobecné účetní doklady, doklad X0197: Druh dokladu nebyl nalezen v Dokladové řadě!\n… a dalších 63 řádků.\nTyto záznamy byly převzaty tak, jak přišly."
+expect message "Po načtení dat zůstaly tyto nesrovnalosti:\nCelý seznam je uložen v souboru " "nesrovnalosti-po-nacteni-dat.txt." "Všeobecné účetní doklady, doklad X0193: Druh dokladu nebyl nalezen v Dokladové řadě!\n… a dalších 67 řádků.\nTyto záznamy byly převzaty tak, jak přišly."
 expect message "Načítání dat bylo ukončeno."
 expect message "Nezapomeňte nyní provést Import skladů PELMAR/LANTRA."

@@ -14,7 +14,7 @@ choose "PELMAR 9.24"
 untick "vyčistit soubory jako při roční závěrce"
 press OK
 answer "Opravdu si přejete zahájit načítání dat ze systému PELMAR 9.24 ?" Ano
-expect message "Po načtení dat zůstaly tyto nesrovnalosti:" "ZakZal22C" "bez odečtených záloh" not "2510003" "25100003" "Zaklad22C" "Dan22C"
+expect message "Po načtení dat zůstaly tyto nesrovnalosti:" "ZakZal22C" "bez odečtených záloh" not "doklad 2510003: tabulce" "doklad 25100003: tabulce" "Zaklad22C" "Dan22C"
 expect message "Načítání dat bylo ukončeno."
 expect message "Nezapomeňte nyní provést Import skladů PELMAR/LANTRA."
 

@@ -27,7 +27,7 @@ choose "PELMAR 9.24"
 untick "vyčistit soubory jako při roční závěrce"
 press OK
 answer "Opravdu si přejete zahájit načítání dat ze systému PELMAR 9.24 ?" Ano
-expect message "Evidence zakázek, zakázka Z003: karta firmy IČO 12345679 nebyla převzata" "Přijaté objednávky, objednávka O250001: karta firmy IČO 12345679 nebyla převzata" "Skladové doklady, doklad V250001: karta firmy IČO 12345679 nebyla převzata" "Firem bez ní: 2. Doplňte ji na kartě firmy, než ji budete znovu ukládat.\nVšeobecné účetní doklady, doklad 12: Druh dokladu nebyl nalezen v Dokladové řadě!\nTyto záznamy byly převzaty tak, jak přišly."
+expect message "Evidence zakázek, zakázka Z003: karta firmy IČO 12345679 nebyla převzata" "Přijaté objednávky, objednávka O250001: karta firmy IČO 12345679 nebyla převzata" "Skladové doklady, doklad V250001: karta firmy IČO 12345679 nebyla převzata" "Firem bez ní: 2. Doplňte ji na kartě firmy, než ji budete znovu ukládat.\nEvidence zakázek, zakázka Z001: Druh musí být vyplněn!\nEvidence zakázek, zakázka Z003: Druh musí být vyplněn!\nEvidence vydaných faktur, doklad 25100001: Datum vystavení nemůže být prázdné!\nEvidence vydaných faktur, doklad 25100001: Forma úhrady musí být vyplněna!\nVšeobecné účetní doklady, doklad 12: Druh dokladu nebyl nalezen v Dokladové řadě!\nTyto záznamy byly převzaty tak, jak přišly."
 expect message "Načítání dat bylo ukončeno."
 expect message "Nezapomeňte nyní provést Import skladů PELMAR/LANTRA."
 expect table zak1 zakazka ico

@@ -20,7 +20,7 @@ choose "PELMAR 9.24"
 untick "vyčistit soubory jako při roční závěrce"
 press OK
 answer "Opravdu si přejete zahájit načítání dat ze systému PELMAR 9.24 ?" Ano
-expect message "Doplňte ji na kartě firmy, než ji budete znovu ukládat.\nEvidence ostatních pohledávek, doklad 25400001: Datum splatnosti pohledávky nemůže být prázdné!\nVšeobecné účetní doklady, doklad 12: Druh dokladu nebyl nalezen v Dokladové řadě!\nTyto záznamy byly převzaty tak, jak přišly." "opravte v jejich evidencích.\n\nEvidence ostatních pohledávek, doklad 25400001: karta firmy IČO 12345679 nebyla převzata; doklad si ponechává název firmy tak, jak jej uložil."
+expect message "Doplňte ji na kartě firmy, než ji budete znovu ukládat.\nEvidence zakázek, zakázka Z001: Druh musí být vyplněn!\nEvidence zakázek, zakázka Z002: Druh musí být vyplněn!\nEvidence vydaných faktur, doklad 25100001: Datum vystavení nemůže být prázdné!\nEvidence vydaných faktur, doklad 25100001: Forma úhrady musí být vyplněna!\nEvidence ostatních pohledávek, doklad 25400001: Forma úhrady musí být vyplněna!\nEvidence ostatních pohledávek, doklad 25400001: Datum účetního případu nemůže být prázdné!\nEvidence ostatních pohledávek, doklad 25400001: Datum splatnosti pohledávky nemůže být prázdné!\nVšeobecné účetní doklady, doklad 12: Druh dokladu nebyl nalezen v Dokladové řadě!\nTyto záznamy byly převzaty tak, jak přišly." "opravte v jejich evidencích.\n\nEvidence ostatních pohledávek, doklad 25400001: karta firmy IČO 12345679 nebyla převzata; doklad si ponechává název firmy tak, jak jej uložil."
 expect message "Načítání dat bylo ukončeno."
 expect message "Nezapomeňte nyní provést Import skladů PELMAR/LANTRA."
 expect table poh2 doklad ico kdo

@@ -213,14 +213,13 @@ Filter kindsOf(const PayableRegister& payable)
 
 namespace {
 
-/// Whether the check is of what a record itself must be: its number, its date and its due date, which the window asks
-/// at every save, the codes that it names, its rate.
-bool isOfRecord(const DebtCheck& check, const PayableRegister& payable)
+/// Whether the check is of what a record itself must be: every field that the window asks at every save, the codes
+/// that it names, its rate.
+bool isOfRecord(const DebtCheck& check, const PayableRegister&)
 {
     switch (check.test) {
     case DebtCheck::Given:
-        return check.field->sameName(payable.number) || check.field->sameName(field::datum) ||
-               check.field->sameName(field::splatnost);
+        return true;
     case DebtCheck::OfKinds:
     case DebtCheck::KnownPartner:
     case DebtCheck::Unique:

@@ -871,11 +871,16 @@ QStringList invoiceRecordRefusals(InvoiceDocument document, bool archive)
     QStringList refused;
     refuseIf(refused, header[field::doklad].isEmpty(), numberRefusal);
     refuseIf(refused, header[field::datum].isEmpty(), entryDateRefusal);
-    // The window asks for the due date at every save, also of an invoice that came from elsewhere.
+    // The window asks at every save for the day of issue, the due date and the form of payment, also of an invoice
+    // that came from elsewhere.
+    refuseIf(refused, header.table().has(field::vystavena) && header[field::vystavena].isEmpty(),
+             "Datum vystavení nemůže být prázdné!");
     refuseIf(refused, header.table().has(field::splatnost) && header[field::splatnost].isEmpty(),
              "Datum splatnosti nemůže být prázdné!");
     if (!archive && !header[field::druh].isEmpty())
         refused << refusedKind(document);
+    refuseIf(refused, header.table().has(field::foruhr) && header[field::foruhr].isEmpty(),
+             "Forma úhrady musí být vyplněna!");
     return refused + refusedListedCodes(document, archive, false);
 }
 

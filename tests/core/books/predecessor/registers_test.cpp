@@ -176,6 +176,9 @@ TEST_F(Registers, StockMovementsComeAsDocumentsOfTheirDirectionAndATransferMoves
         told(takeOver()),
         (QStringList{"Číselník organizací, firmy bez cenové skupiny: Cenová skupina nemůže být prázdná! Firem bez "
                      "ní: 2. Doplňte ji na kartě firmy, než ji budete znovu ukládat.",
+                     // The predecessor's jobs keep no kind, which their window asks at every save.
+                     "Evidence zakázek, zakázka Z1: Druh musí být vyplněn!",
+                     "Evidence zakázek, zakázka Z2: Druh musí být vyplněn!",
                      "Skladové doklady, doklad R2: Sklad: kód 009 nebyl nalezen.",
                      "Skladové doklady, doklad V3: Firma nebyla nalezena v Číselníku organizací!"}));
 }
@@ -275,6 +278,7 @@ TEST_F(Registers, SetOffsAndForeignStatementsArePairedByWhatTheyPay)
     write("Banka_z", {"Doklad", "Datum", "Pv", "Druh", "Mena"}, {{"2", "7.12.2025", "P", "BV", "EUR"}});
     EXPECT_EQ(told(takeOver()),
               (QStringList{"Valutové bankovní výpisy, doklad 2: Druh dokladu nebyl nalezen v Dokladové řadě!",
+                           "Valutové bankovní výpisy, doklad 2: IČO nemůže být prázdné!",
                            "Provedené zápočty, doklad Z3: Druh dokladu nebyl nalezen v Dokladové řadě!",
                            "Provedené zahraniční zápočty, doklad Z4: Firma nebyla nalezena v Číselníku organizací!"}));
 }
@@ -283,12 +287,17 @@ TEST_F(Registers, AReceivedAdvanceInvoiceWithAKindOrASupplierThatTheirListsLackI
 {
     write("Zav3", {"Doklad", "Datum", "Druh", "Icodod", "Kcs"},
           {{"P1", "1.12.2025", "XX", "", "500"}, {"P2", "2.12.2025", "", "12345679", "300"}});
-    // The window asks for the due date at every save too, which the predecessor's table does not keep.
+    // The window asks at every save for the day the invoice came, its due date and its form of payment, which this
+    // table does not keep.
     EXPECT_EQ(told(takeOver()),
-              (QStringList{"Evidence přijatých zálohových faktur, doklad P1: Datum splatnosti nemůže být prázdné!",
+              (QStringList{"Evidence přijatých zálohových faktur, doklad P1: Datum dojítí nemůže být prázdné!",
+                           "Evidence přijatých zálohových faktur, doklad P1: Datum splatnosti nemůže být prázdné!",
                            "Evidence přijatých zálohových faktur, doklad P1: Druh dokladu nebyl nalezen v "
                            "Dokladové řadě!",
+                           "Evidence přijatých zálohových faktur, doklad P1: Forma úhrady musí být vyplněna!",
+                           "Evidence přijatých zálohových faktur, doklad P2: Datum dojítí nemůže být prázdné!",
                            "Evidence přijatých zálohových faktur, doklad P2: Datum splatnosti nemůže být prázdné!",
+                           "Evidence přijatých zálohových faktur, doklad P2: Forma úhrady musí být vyplněna!",
                            "Evidence přijatých zálohových faktur, doklad P2: Firma nebyla nalezena v "
                            "Číselníku organizací!"}));
 }

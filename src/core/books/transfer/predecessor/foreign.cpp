@@ -252,7 +252,11 @@ Loader foreignStatements()
         payOnEntryDate(entry);
     };
     loader.refusals = [](Run& run, const Record& entry) {
-        return moneyRecord(run, kolt::foreignBankStatements(), entry) + unknownOwnAccount(run, entry);
+        QStringList refused = moneyRecord(run, kolt::foreignBankStatements(), entry) + unknownOwnAccount(run, entry);
+        // The window asks every entry for its partner.
+        if (entry[field::ico].isEmpty())
+            refused << "IČO nemůže být prázdné!";
+        return refused;
     };
     loader.finish = [](Run& run, const SourceTable& source) { tellPaidOnEntryDate(run, source, Banka_z::table()); };
     return loader;

@@ -462,7 +462,7 @@ Loader jobs()
             .renames = {{"ico", "IcoZak"}, {"vykony", "Vykon"}},
             .keptByCleaning = [](Run&, const SourceRecord& source) { return source.date("Splneno").isEmpty(); },
             .convert = convertJob,
-            .refusals = [](Run& run, const Record& job) { return textsOf(refusedJobRecord(run.company, job)); }};
+            .refusals = [](Run& run, const Record& job) { return textsOf(refusedJob(run.company, job, false)); }};
 }
 
 // Issued invoices
