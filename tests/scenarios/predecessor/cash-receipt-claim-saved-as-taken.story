@@ -9,7 +9,7 @@ choose "PELMAR 9.24"
 untick "vyčistit soubory jako při roční závěrce"
 press OK
 answer "Opravdu si přejete zahájit načítání dat ze systému PELMAR 9.24 ?" Ano
-expect message "Po načtení dat zůstaly tyto nesrovnalosti:" "Pokladní deník: tabulka Poklad předchůdce nevede nárok na odpočet DPH; „Nárok“ je proto dán jako novému dokladu: X příjmům, výdajům 1, je-li firma plátcem DPH a typ dokladu to připouští, jinak 0." "Pokladní deník: doklady tabulky Poklad předchůdce, které hradí jiný doklad a nemají typ daňového dokladu, mají proto typ OS a částku, kterou nerozepisují, v základu 0 %, jak je dává úhrada dokladu v pokladně."
+expect message "Po načtení dat zůstaly tyto nesrovnalosti:" "Pokladní deník: tabulka Poklad předchůdce nevede nárok na odpočet DPH; „Nárok“ je proto dán jako novému dokladu: X příjmům, výdajům 1, je-li firma plátcem DPH a typ dokladu to připouští, jinak 0." "Pokladní deník: doklady tabulky Poklad předchůdce, které hradí jiný doklad a nemají typ daňového dokladu ani rozpis DPH, mají proto typ OS a svou částku v základu 0 %, jak je dává úhrada dokladu v pokladně."
 expect message "Načítání dat bylo ukončeno."
 expect message "Nezapomeňte nyní provést Import skladů PELMAR/LANTRA."
 

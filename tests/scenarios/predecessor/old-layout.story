@@ -45,7 +45,8 @@ choose "PELMAR 9.24"
 untick "vyčistit soubory jako při roční závěrce"
 press OK
 answer "Opravdu si přejete zahájit načítání dat ze systému PELMAR 9.24 ?" Ano
-expect message "Po načtení dat zůstaly tyto nesrovnalosti:" "Dokladová řada, druh"
+# The foreign entries join the statements in crowns, whose window asks no partner of them.
+expect message "Po načtení dat zůstaly tyto nesrovnalosti:" "Dokladová řada, druh" not "Valutové bankovní výpisy, doklad" "tabulka Banka_z"
 expect message "Načítání dat bylo ukončeno."
 expect message "Nezapomeňte nyní provést Import skladů PELMAR/LANTRA."
 # The statements first, then the deductions of the issued invoices before the invoices themselves, the received

@@ -251,14 +251,22 @@ Loader foreignStatements()
             entry.set(Banka_z::uct, QString("B"));
         payOnEntryDate(entry);
     };
-    loader.refusals = [](Run& run, const Record& entry) {
+    // The older layout keeps no payment currency in the statements in crowns, whose register its foreign entries join.
+    const auto joinHome = [](Run& run) {
+        const SourceTable* home = run.folder.table("Banka");
+        return home && !home->has("Pcastka", Type::Number);
+    };
+    loader.refusals = [joinHome](Run& run, const Record& entry) {
         QStringList refused = moneyRecord(run, kolt::foreignBankStatements(), entry) + unknownOwnAccount(run, entry);
-        // The window asks every entry for its partner.
-        if (entry[field::ico].isEmpty())
+        // The window of the foreign statements asks every entry for its partner.
+        if (entry[field::ico].isEmpty() && !joinHome(run))
             refused << "IČO nemůže být prázdné!";
         return refused;
     };
-    loader.finish = [](Run& run, const SourceTable& source) { tellPaidOnEntryDate(run, source, Banka_z::table()); };
+    loader.finish = [joinHome](Run& run, const SourceTable& source) {
+        if (!joinHome(run))
+            tellPaidOnEntryDate(run, source, Banka_z::table());
+    };
     return loader;
 }
 

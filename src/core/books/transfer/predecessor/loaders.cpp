@@ -831,7 +831,7 @@ QString newDocumentClaim(const Run& run, const Record& document)
     return {};
 }
 
-/// A document that pays another, and that the predecessor keeps without a VAT type.
+/// A document that pays another, and that the predecessor keeps without a VAT type nor a breakdown.
 bool isUntypedPayment(const SourceRecord& source)
 {
     return source.isBlank("Ex") && !source.number("Kniha").isZero();
@@ -842,15 +842,14 @@ void convertCashDocument(Run& run, const SourceRecord& source, Record& document)
     takeHomeCurrency(run, document);
     if (source.text("Uct").isEmpty())
         document.set(Poklad::uct, QString("C"));
-    if (!isUntypedPayment(source))
-        typeUntyped(run, source, document);
     takeZeroRateColumn(source, document, source.text("Ex") == "D2");
-    // A payment carries no VAT of its own, and an amount that its breakdown leaves out is outside any rate, as the
-    // window gives them to a document that it takes from the one it pays.
-    if (isUntypedPayment(source)) {
+    // A payment without a VAT breakdown carries no VAT of its own, and its amount is outside any rate, as the window
+    // gives them to a document that it takes from the one it pays; one with VAT is typed as any other.
+    if (isUntypedPayment(source) && inHomeCurrency.read(document).total().isZero()) {
         document.set(Poklad::ex, VatDocumentType::otherOutside().code());
-        if (inHomeCurrency.read(document).total().isZero())
-            setPlainAmount(document, document[Poklad::castka], document[Poklad::kcs]);
+        setPlainAmount(document, document[Poklad::castka], document[Poklad::kcs]);
+    } else {
+        typeUntyped(run, source, document);
     }
     pairByNumber(source, document);
     if (document[Poklad::uplat].isEmpty())
@@ -872,8 +871,8 @@ void tellCashDocumentsComputed(Run& run, const SourceTable& source, bool untyped
     const auto caption = [](const AnyColumn& column) { return "„" + Poklad::table().info(column).caption + "“"; };
     if (untypedPayments)
         run.computed << Poklad::table().caption() + ": doklady tabulky " + source.name() +
-                            " předchůdce, které hradí jiný doklad a nemají typ daňového dokladu, mají proto typ OS a "
-                            "částku, kterou nerozepisují, v základu 0 %, jak je dává úhrada dokladu v pokladně.";
+                            " předchůdce, které hradí jiný doklad a nemají typ daňového dokladu ani rozpis DPH, mají "
+                            "proto typ OS a svou částku v základu 0 %, jak je dává úhrada dokladu v pokladně.";
     if (!source.has("Uskut"))
         run.computed << table + QString("datum uskutečnění zdanitelného plnění; %1 je proto dáno datem zaplacení, jak "
                                         "je dává pokladní doklad.")
@@ -908,7 +907,9 @@ Loader cashBook()
             .convert =
                 [untypedPayments](Run& run, const SourceRecord& source, Record& document) {
                     convertCashDocument(run, source, document);
-                    *untypedPayments = *untypedPayments || isUntypedPayment(source);
+                    *untypedPayments =
+                        *untypedPayments ||
+                        (isUntypedPayment(source) && document[Poklad::ex] == VatDocumentType::otherOutside().code());
                 },
             .complete =
                 [](Run& run, const SourceRecord& source, Record& document, int) {
