@@ -1,5 +1,7 @@
 #include "books/exchange/import_run.h"
 
+#include "books/document/document_records.h"
+
 #include "base/error.h"
 #include "books/batch.h"
 #include "company/company.h"
@@ -306,8 +308,10 @@ std::optional<ImportedFile> importFile(Company& company, Batch& batch, const Tab
             imported = importer(std::move(*read), file.sourceName);
             if (!imported.refused.isEmpty()) // what the file said of itself, such as its type, stands before
                 throw Refusal((imported.notes + imported.refused).join(' '), readingTitle);
-            if (!imported.added.empty())
+            if (!imported.added.empty()) {
                 recordImport(company, documents, file, fingerprint, imported.added.front());
+                requireRecordedFile(company, documents, imported.added.front(), {file.name, fingerprint});
+            }
         });
     };
     if (!batch.save(Record(documents), prepare, write)) {
@@ -395,8 +399,10 @@ std::optional<ImportedFile> importPack(Company& company, const Table& documents,
         ImportedDocument imported;
         const auto write = [&](const Notices&) {
             imported = importer(std::move(read), file.sourceName);
-            if (!imported.added.empty())
+            if (!imported.added.empty()) {
                 recordImport(company, documents, file, fingerprint, imported.added.front(), place, item);
+                requireRecordedFile(company, documents, imported.added.front(), {file.name, fingerprint, item});
+            }
         };
         if (!batch->save(Record(documents), write))
             throw Cancelled();

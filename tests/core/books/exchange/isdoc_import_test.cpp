@@ -3,6 +3,7 @@
 #include "books/exchange/isdoc.h"
 #include "books/fields.h"
 #include "books/invariants.h"
+#include "books/partners/debts.h"
 #include "books/payments/payment_terms.h"
 #include "books/posting/posting_lines.h"
 #include "books/totals/document_totals.h"
@@ -987,6 +988,8 @@ TEST_F(IsdocImport, AnInvoiceDrawsTheCreditOfItsCustomersCardAsTheCardStandsThen
     db.beforeStatement = {};
     EXPECT_GT(failed, 10);
     EXPECT_GT(db.count(Query(Poh1::table())), 100);
+    // The cards were moved by hand, as no save moves them: recomputed, the books hold.
+    recomputeDebts(company, company.workingDate());
     EXPECT_EQ(violatedInvariants(company).join('\n').toStdString(), "");
 }
 
