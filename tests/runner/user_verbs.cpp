@@ -25,6 +25,10 @@
 #include <QtTest/qtestmouse.h>
 #include <QtTest/qtestsystem.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace kolt {
 
 namespace {
@@ -270,6 +274,41 @@ void writeFile(World&, const Step& step)
         file.write(line.join(' ').toUtf8() + '\n');
 }
 
+/// "given file-in-bytes FOLDER HEX": a text file whose name is those bytes, as a system of another code page may name
+/// it, though they are no UTF-8.
+void writeFileInBytes(World&, const Step& step)
+{
+    QDir().mkpath(step.words.value(0));
+    const QByteArray path =
+        QFile::encodeName(step.words.value(0)) + '/' + QByteArray::fromHex(step.words.value(1).toLatin1());
+    const int file = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (file < 0)
+        fail("cannot write " + step.words.join(' '));
+    for (const QStringList& line : step.table) {
+        const QByteArray text = line.join(' ').toUtf8() + '\n';
+        if (::write(file, text.constData(), static_cast<size_t>(text.size())) != text.size())
+            fail("cannot write " + step.words.join(' '));
+    }
+    ::close(file);
+}
+
+/// "given link PATH TARGET": a symbolic link to the target as it is written, relative or absolute.
+void writeLink(World&, const Step& step)
+{
+    QDir().mkpath(QFileInfo(step.words.value(0)).path());
+    if (::symlink(QFile::encodeName(step.words.value(1)).constData(),
+                  QFile::encodeName(step.words.value(0)).constData()) != 0)
+        fail("cannot link " + step.words.value(0) + " to " + step.words.value(1));
+}
+
+/// "given pipe PATH": a named pipe, which gives nothing until another program writes into it.
+void writePipe(World&, const Step& step)
+{
+    QDir().mkpath(QFileInfo(step.words.value(0)).path());
+    if (::mkfifo(QFile::encodeName(step.words.value(0)).constData(), 0600) != 0)
+        fail("cannot make the pipe " + step.words.value(0));
+}
+
 /// Damages a file as a failing disk or a careless program would: cuts off its end, overwrites bytes, or removes it.
 void spoilFile(World&, const Step& step)
 {
@@ -347,6 +386,9 @@ void addUserVerbs(Verbs& verbs)
     verbs["find"] = find;
     verbs["file"] = file;
     verbs["given file"] = writeFile;
+    verbs["given file-in-bytes"] = writeFileInBytes;
+    verbs["given link"] = writeLink;
+    verbs["given pipe"] = writePipe;
     verbs["spoil file"] = spoilFile;
     verbs["rename file"] = renameFile;
     verbs["stop run"] = stopRun;
