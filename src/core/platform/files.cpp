@@ -27,14 +27,14 @@ namespace {
 
 QByteArray readFile(const QString& path, qint64 limit)
 {
+    requireRegularFile(path);
+    // A file tells its size, a sparse one too without holding it: it is refused before it is read.
+    requireSizeAtMost(path, limit);
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         failToRead(file);
-    // A regular file tells its size, a sparse one too without holding it: it is refused before it is read.
-    if (QFileInfo(path).isFile())
-        requireSizeAtMost(path, limit);
 
-    // Counted while reading, because a device or a growing file does not tell its size.
+    // Counted while reading too, because a file may grow meanwhile.
     QByteArray bytes;
     for (QByteArray piece = file.read(megabyte); !piece.isEmpty(); piece = file.read(megabyte)) {
         bytes += piece;
@@ -48,6 +48,7 @@ QByteArray readFile(const QString& path, qint64 limit)
 
 std::unique_ptr<QIODevice> openFile(const QString& path)
 {
+    requireRegularFile(path);
     auto file = std::make_unique<QFile>(path);
     if (!file->open(QIODevice::ReadOnly))
         failToRead(*file);
@@ -79,6 +80,8 @@ void requireSizeAtMost(const QString& path, qint64 limit)
 void requireRegularFile(const QString& path)
 {
     const QFileInfo file(path);
+    if (!file.exists() && !file.isSymLink())
+        throw Error(QString("Soubor %1 neexistuje.").arg(shortened(path)));
     if (file.isSymLink() && !file.exists())
         throw Error(QString("Soubor %1 je odkaz, který nevede k žádnému souboru.").arg(shortened(path)));
     if (!file.isFile())

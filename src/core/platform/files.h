@@ -15,10 +15,10 @@ inline constexpr qint64 megabyte = 1024 * 1024;
 /// The most that is taken into memory from outside, unless the caller names another limit.
 inline constexpr qint64 usualSizeLimit = 256 * megabyte;
 
-/// The whole file. Throws Error when it cannot be read or is longer than `limit` bytes.
+/// The whole file. Throws Error when it cannot be read, is no regular file or is longer than `limit` bytes.
 QByteArray readFile(const QString& path, qint64 limit = usualSizeLimit);
 
-/// The file, open for reading a part at a time. Throws Error when it cannot be opened.
+/// The file, open for reading a part at a time. Throws Error when it cannot be opened or is no regular file.
 std::unique_ptr<QIODevice> openFile(const QString& path);
 
 /// Writes under a temporary name and renames, so a failure (an Error) leaves an older file as it was.
@@ -29,10 +29,12 @@ void streamFile(const QString& path, const std::function<void(QIODevice&)>& writ
 /// Refuses a file longer than `limit` bytes before anything of it is read.
 void requireSizeAtMost(const QString& path, qint64 limit);
 
-/// The path of the folder's file that has this name in any case, as files written on Windows need.
 /// Refuses what stands at the path where it is no regular file: a folder, a named pipe, a device, or a link that
-/// leads nowhere or in a loop. Reading such a thing could wait for ever or read without end.
+/// leads nowhere or in a loop. Opening or reading such a thing could wait for ever or read without end, so every
+/// reader of a file makes this check before it opens it.
 void requireRegularFile(const QString& path);
+
+/// The path of the folder's file that has this name in any case, as files written on Windows need.
 std::optional<QString> findFile(const QString& folder, const QString& name);
 
 /// Creates the folder with its parents, unless it exists.

@@ -7,6 +7,10 @@
 
 #include <QTemporaryDir>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 using namespace kolt;
 
 TEST(Files, AFailedWriteLeavesTheOldFileAndNothingElse)
@@ -26,6 +30,35 @@ TEST(Files, AFailedWriteLeavesTheOldFileAndNothingElse)
     EXPECT_THROW(readFile(folder.filePath("missing")), Error);
     EXPECT_THROW(readFile(path, 2), Error);
     EXPECT_THROW(readFile("/dev/zero", megabyte), Error);
+}
+
+// Opening a named pipe waits for a writer and a device reads without end: both readers refuse what is no regular file
+// before they open it, naming it, and take a link to a regular file as the file.
+TEST(Files, OnlyARegularFileIsOpened)
+{
+    const QTemporaryDir folder;
+    const auto at = [&](const char* name) { return folder.filePath(name); };
+    writeFile(at("faktura.isdoc"), "obsah");
+    ASSERT_EQ(mkfifo(QFile::encodeName(at("roura")).constData(), 0600), 0);
+    ASSERT_TRUE(QFile::link(at("roura"), at("k rouře")));
+    ASSERT_TRUE(QFile::link(at("faktura.isdoc"), at("k faktuře")));
+    ASSERT_TRUE(QFile::link(at("nikde"), at("do prázdna")));
+    ASSERT_TRUE(QDir().mkdir(at("složka")));
+
+    EXPECT_EQ(readFile(at("k faktuře")), "obsah");
+    EXPECT_EQ(openFile(at("k faktuře"))->readAll(), "obsah");
+    const std::vector<std::pair<QString, QString>> refused{
+        {at("roura"), shortened(at("roura")) + " není obyčejný soubor, nelze jej číst."},
+        {at("k rouře"), shortened(at("k rouře")) + " není obyčejný soubor, nelze jej číst."},
+        {"/dev/zero", "/dev/zero není obyčejný soubor, nelze jej číst."},
+        {at("složka"), shortened(at("složka")) + " není obyčejný soubor, nelze jej číst."},
+        {at("do prázdna"), "Soubor " + shortened(at("do prázdna")) + " je odkaz, který nevede k žádnému souboru."},
+        {at("chybí"), "Soubor " + shortened(at("chybí")) + " neexistuje."},
+    };
+    for (const auto& [path, why] : refused) {
+        EXPECT_EQ(errorOf([&] { readFile(path); }), why);
+        EXPECT_EQ(errorOf([&] { openFile(path); }), why);
+    }
 }
 
 TEST(CodePages, CzechLettersTakeOneByteEach)

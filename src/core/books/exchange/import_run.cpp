@@ -30,12 +30,13 @@ struct FormatOfRun {
     QString foreignFiles;
 };
 
-/// The files of a folder that the import takes.
+/// The files of a folder that the import takes. What stands there under such a name and is no file, such as a named
+/// pipe or a link that leads nowhere, is among them, so that its reader refuses it naming it.
 QStringList filesIn(const QString& folder, const FormatOfRun& format)
 {
     QStringList files;
     const QDir dir(folder);
-    for (const QString& name : dir.entryList(QDir::Files, QDir::Name)) {
+    for (const QString& name : dir.entryList(QDir::Files | QDir::System, QDir::Name)) {
         if (QFileInfo(name).suffix().compare(format.extension, Qt::CaseInsensitive) == 0 &&
             !(!format.foreignFiles.isEmpty() && name.startsWith(format.foreignFiles, Qt::CaseInsensitive)))
             files << dir.filePath(name);
