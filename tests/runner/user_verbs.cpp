@@ -18,6 +18,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStringDecoder>
 #include <QTabBar>
 #include <QTableView>
 #include <QWindow>
@@ -25,6 +26,7 @@
 #include <QtTest/qtestmouse.h>
 #include <QtTest/qtestsystem.h>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -274,10 +276,39 @@ void writeFile(World&, const Step& step)
         file.write(line.join(' ').toUtf8() + '\n');
 }
 
+/// Removes what lies under the folder under a name that is no UTF-8, which the story's own folder cannot remove.
+void removeNamesInBytes(const QByteArray& folder)
+{
+    DIR* listing = ::opendir(folder.constData());
+    if (!listing)
+        return;
+    while (const dirent* entry = ::readdir(listing)) {
+        const QByteArray name(entry->d_name);
+        if (name == "." || name == "..")
+            continue;
+        const QByteArray path = folder + '/' + name;
+        struct stat kind {};
+        QStringDecoder utf8(QStringConverter::Utf8);
+        [[maybe_unused]] const QString text = utf8(name);
+        if (::lstat(path.constData(), &kind) == 0 && S_ISDIR(kind.st_mode))
+            removeNamesInBytes(path);
+        else if (utf8.hasError())
+            ::unlink(path.constData());
+    }
+    ::closedir(listing);
+}
+
+/// The story's files named in bytes, removed with the story wherever the program has moved them.
+struct NamesInBytes {
+    QByteArray folder;
+    ~NamesInBytes() { removeNamesInBytes(folder); }
+};
+
 /// "given file-in-bytes FOLDER HEX": a text file whose name is those bytes, as a system of another code page may name
 /// it, though they are no UTF-8.
-void writeFileInBytes(World&, const Step& step)
+void writeFileInBytes(World& world, const Step& step)
 {
+    world.kept<NamesInBytes>().folder = QFile::encodeName(world.variables["TMP"]);
     QDir().mkpath(step.words.value(0));
     const QByteArray path =
         QFile::encodeName(step.words.value(0)) + '/' + QByteArray::fromHex(step.words.value(1).toLatin1());
