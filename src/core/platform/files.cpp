@@ -7,6 +7,11 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#ifdef Q_OS_UNIX
+#include <dirent.h>
+#include <sys/stat.h>
+#endif
+
 namespace kolt {
 
 namespace {
@@ -95,6 +100,43 @@ std::optional<QString> findFile(const QString& folder, const QString& name)
         if (entry.compare(name, Qt::CaseInsensitive) == 0 && directory.exists(entry))
             return directory.filePath(entry);
     return std::nullopt;
+}
+
+std::optional<QString> targetOutside(const QString& path, const QString& folder)
+{
+    const QString target = QFileInfo(path).canonicalFilePath();
+    if (target.isEmpty())
+        return std::nullopt;
+    QString within = QFileInfo(folder).canonicalFilePath();
+    if (!within.endsWith('/'))
+        within += '/';
+    if (target.startsWith(within))
+        return std::nullopt;
+    return QDir::toNativeSeparators(target);
+}
+
+QStringList namesNotInText(const QString& folder)
+{
+    QStringList names;
+#ifdef Q_OS_UNIX
+    // Read by the system's own listing, since that of the library drops them; on Windows every name is of text.
+    const QByteArray path = QFile::encodeName(folder);
+    DIR* listing = opendir(path.constData());
+    if (!listing)
+        return names;
+    while (const dirent* entry = readdir(listing)) {
+        const QByteArray name(entry->d_name);
+        const QString shown = QString::fromUtf8(name);
+        struct stat status {};
+        if (shown.toUtf8() == name || (stat((path + '/' + name).constData(), &status) == 0 && S_ISDIR(status.st_mode)))
+            continue;
+        names << shown;
+    }
+    closedir(listing);
+#else
+    Q_UNUSED(folder);
+#endif
+    return names;
 }
 
 void makeFolder(const QString& path)

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
@@ -36,6 +37,15 @@ void requireRegularFile(const QString& path);
 
 /// The path of the folder's file that has this name in any case, as files written on Windows need.
 std::optional<QString> findFile(const QString& folder, const QString& name);
+
+/// Where the entry of the folder at the path leads, when that lies outside the folder: a link to a file elsewhere.
+/// Nothing for the folder's own files and for a link that leads nowhere, which a reader refuses by itself.
+std::optional<QString> targetOutside(const QString& path, const QString& folder);
+
+/// The names of the folder's entries, folders apart, that are no valid text in the system's encoding of file names,
+/// as the program shows them: a file copied from another system may keep the bytes of its own encoding. The usual
+/// listing of a folder passes over them, and no file of such a name can be opened by a name of text.
+QStringList namesNotInText(const QString& folder);
 
 /// Creates the folder with its parents, unless it exists.
 void makeFolder(const QString& path);

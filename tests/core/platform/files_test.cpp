@@ -61,6 +61,58 @@ TEST(Files, OnlyARegularFileIsOpened)
     }
 }
 
+// A folder's own files are those in it and in its folders, a link too that leads there; a link elsewhere leads out,
+// by an absolute target or by a relative one, and so does one within the folder that leads to such a link.
+TEST(Files, ALinkOutOfAFolderIsKnownByWhereItLeads)
+{
+    const QTemporaryDir root;
+    const QString folder = root.filePath("příjem");
+    const QString outside = root.filePath("venku.isdoc");
+    writeFile(outside, "cizí");
+    makeFolder(folder + "/pod");
+    makeFolder(folder + " 2");
+    writeFile(folder + "/vlastní.isdoc", "vlastní");
+    writeFile(folder + "/pod/hlubší.isdoc", "hlubší");
+    ASSERT_TRUE(QFile::link(root.path(), root.filePath("odkaz na kořen")));
+    const auto link = [&](const QString& name, const QByteArray& target) {
+        EXPECT_EQ(symlink(target.constData(), QFile::encodeName(folder + "/" + name).constData()), 0)
+            << name.toStdString();
+        return folder + "/" + name;
+    };
+    const std::vector<std::pair<QString, std::optional<QString>>> cases{
+        {folder + "/vlastní.isdoc", std::nullopt},
+        {link("dovnitř.isdoc", "pod/hlubší.isdoc"), std::nullopt},
+        {link("ven.isdoc", QFile::encodeName(outside)), outside},
+        {link("nahoru.isdoc", "../venku.isdoc"), outside},
+        {link("přes odkaz.isdoc", "ven.isdoc"), outside},
+        {link("nikam.isdoc", "chybí.isdoc"), std::nullopt},
+        {link("sama sebe.isdoc", "../příjem/vlastní.isdoc"), std::nullopt},
+    };
+    for (const auto& [path, target] : cases)
+        EXPECT_EQ(targetOutside(path, folder), target) << path.toStdString();
+    // The folder named through a link holds the same files, and its neighbour of a longer name is no folder of it.
+    EXPECT_EQ(targetOutside(folder + "/vlastní.isdoc", root.filePath("odkaz na kořen/příjem")), std::nullopt);
+    writeFile(folder + " 2/vedle.isdoc", "vedle");
+    EXPECT_EQ(targetOutside(link("vedle.isdoc", "../příjem 2/vedle.isdoc"), folder),
+              root.filePath("příjem 2/vedle.isdoc"));
+}
+
+// The usual listing passes over a name whose bytes are no UTF-8; it is told as the program can show it.
+TEST(Files, ANameThatIsNoTextIsFoundAndShown)
+{
+    const QTemporaryDir folder;
+    writeFile(folder.filePath("Faktura.isdoc"), "");
+    const QByteArray file = QFile::encodeName(folder.filePath("FA")) + "\xE9.ISDOC";
+    const QByteArray subfolder = QFile::encodeName(folder.filePath("slo")) + "\x9Eka";
+    ASSERT_GE(open(file.constData(), O_WRONLY | O_CREAT, 0600), 0);
+    ASSERT_EQ(mkdir(subfolder.constData(), 0700), 0);
+
+    EXPECT_EQ(namesNotInText(folder.path()), QStringList{QStringLiteral(u"FA\uFFFD.ISDOC")});
+    EXPECT_EQ(namesNotInText(folder.filePath("chybí")), QStringList());
+    unlink(file.constData());
+    rmdir(subfolder.constData());
+}
+
 TEST(CodePages, CzechLettersTakeOneByteEach)
 {
     EXPECT_EQ(toCodePage(u"Žluť Ж", CodePage::Windows1250), "\x8Elu\x9D ?");
