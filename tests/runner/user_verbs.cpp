@@ -26,6 +26,9 @@
 #include <QtTest/qtestmouse.h>
 #include <QtTest/qtestsystem.h>
 
+#include <chrono>
+#include <thread>
+
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -332,12 +335,34 @@ void writeLink(World&, const Step& step)
         fail("cannot link " + step.words.value(0) + " to " + step.words.value(1));
 }
 
+/// The story's named pipes, which nothing writes into. A reader that opens one, as none should, finds it ended at once,
+/// so that its story fails on what the program then says instead of waiting for ever.
+class IdlePipes {
+public:
+    void add(const QByteArray& path)
+    {
+        m_ends.emplace_back([path](const std::stop_token& stop) {
+            while (!stop.stop_requested()) {
+                // Opens only once a reader waits on the other end.
+                if (const int end = ::open(path.constData(), O_WRONLY | O_NONBLOCK); end >= 0)
+                    ::close(end);
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            }
+        });
+    }
+
+private:
+    std::vector<std::jthread> m_ends;
+};
+
 /// "given pipe PATH": a named pipe, which gives nothing until another program writes into it.
-void writePipe(World&, const Step& step)
+void writePipe(World& world, const Step& step)
 {
     QDir().mkpath(QFileInfo(step.words.value(0)).path());
-    if (::mkfifo(QFile::encodeName(step.words.value(0)).constData(), 0600) != 0)
+    const QByteArray path = QFile::encodeName(step.words.value(0));
+    if (::mkfifo(path.constData(), 0600) != 0)
         fail("cannot make the pipe " + step.words.value(0));
+    world.kept<IdlePipes>().add(path);
 }
 
 /// Damages a file as a failing disk or a careless program would: cuts off its end, overwrites bytes, or removes it.
