@@ -16,6 +16,9 @@ inline constexpr qint64 megabyte = 1024 * 1024;
 /// The most that is taken into memory from outside, unless the caller names another limit.
 inline constexpr qint64 usualSizeLimit = 256 * megabyte;
 
+/// The most bytes of a file's name, without its folder, that the usual file systems allow.
+inline constexpr qsizetype longestFileName = 255;
+
 /// The whole file. Throws Error when it cannot be read, is no regular file or is longer than `limit` bytes.
 QByteArray readFile(const QString& path, qint64 limit = usualSizeLimit);
 

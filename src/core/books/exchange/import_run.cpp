@@ -117,11 +117,16 @@ QString runStampOf(const DateTime& now)
 }
 
 /// Moves a file into the archive under its name and the run's stamp: FA2401.ISDOC becomes
-/// FA2401_20240131_154502.ISDOC. A file of the same name is replaced only under the stamped name.
+/// FA2401_20240131_154502.ISDOC. A file of the same name is replaced only under the stamped name. A name that the
+/// stamp would make longer than the system allows loses the end of what stands before the stamp.
 QString archivedName(const QString& file, const QString& stamp)
 {
     const QFileInfo info(file);
-    return info.completeBaseName() + stamp + "." + info.suffix();
+    QString base = info.completeBaseName();
+    const QString end = stamp + "." + info.suffix();
+    while (!base.isEmpty() && QFile::encodeName(base + end).size() > longestFileName)
+        base.chop(base.back().isLowSurrogate() && base.size() > 1 ? 2 : 1);
+    return base + end;
 }
 
 /// A file whose documents the register holds since an earlier run counts as imported, and only the log tells of it.
@@ -281,10 +286,13 @@ auto namingFile(const QString& name, const Read& read)
 void recordImport(Company& company, const Table& documents, const FileOfRun& file, const QString& fingerprint,
                   Id document, qsizetype place = 0, const QString& itemFingerprint = {})
 {
+    const int width = Impsoub::table().info(Impsoub::soubor).shape.width;
+    const bool isLong = file.name.size() > width;
     company.db.insert(Record(Impsoub::table())
                           .set(Impsoub::tabulka, documents.name())
                           .set(Impsoub::otisk, fingerprint)
-                          .set(Impsoub::soubor, file.name)
+                          .set(Impsoub::soubor, shortened(file.name, width))
+                          .set(Impsoub::cely_nazev, isLong ? file.name : QString())
                           .set(Impsoub::id_hlava, document)
                           .set(Impsoub::cas, company.now())
                           .set(Impsoub::poradi, static_cast<int>(place))
