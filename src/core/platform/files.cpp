@@ -51,6 +51,15 @@ QByteArray readFile(const QString& path, qint64 limit)
     return bytes;
 }
 
+std::optional<QByteArray> readFileIfAny(const QString& path, qint64 limit)
+{
+    try {
+        return readFile(path, limit);
+    } catch (const Error&) {
+        return std::nullopt;
+    }
+}
+
 std::unique_ptr<QIODevice> openFile(const QString& path)
 {
     requireRegularFile(path);

@@ -22,6 +22,10 @@ inline constexpr qsizetype longestFileName = 255;
 /// The whole file. Throws Error when it cannot be read, is no regular file or is longer than `limit` bytes.
 QByteArray readFile(const QString& path, qint64 limit = usualSizeLimit);
 
+/// The whole file, or nothing where readFile would refuse it: for what may as well be missing, such as a picture that
+/// a setting or a record names.
+std::optional<QByteArray> readFileIfAny(const QString& path, qint64 limit = usualSizeLimit);
+
 /// The file, open for reading a part at a time. Throws Error when it cannot be opened or is no regular file.
 std::unique_ptr<QIODevice> openFile(const QString& path);
 
