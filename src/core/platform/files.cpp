@@ -94,10 +94,10 @@ void requireSizeAtMost(const QString& path, qint64 limit)
 void requireRegularFile(const QString& path)
 {
     const QFileInfo file(path);
-    if (!file.exists() && !file.isSymLink())
-        throw Error(QString("Soubor %1 neexistuje.").arg(shortened(path)));
     if (file.isSymLink() && !file.exists())
         throw Error(QString("Soubor %1 je odkaz, který nevede k žádnému souboru.").arg(shortened(path)));
+    if (!file.exists())
+        throw Error(QString("Soubor %1 neexistuje.").arg(shortened(path)));
     if (!file.isFile())
         throw Error(QString("%1 není obyčejný soubor, nelze jej číst.").arg(shortened(path)));
 }

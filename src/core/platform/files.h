@@ -38,8 +38,8 @@ void streamFile(const QString& path, const std::function<void(QIODevice&)>& writ
 void requireSizeAtMost(const QString& path, qint64 limit);
 
 /// Refuses what stands at the path where it is no regular file: a folder, a named pipe, a device, or a link that
-/// leads nowhere or in a loop. Opening or reading such a thing could wait for ever or read without end, so every
-/// reader of a file makes this check before it opens it.
+/// leads nowhere or in a loop. Opening or reading such a thing could wait for ever or read without end, so readFile
+/// and openFile, through which every reader takes its file, refuse it before they open it.
 void requireRegularFile(const QString& path);
 
 /// The path of the folder's file that has this name in any case, as files written on Windows need.
