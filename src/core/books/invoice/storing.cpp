@@ -408,8 +408,7 @@ PostingResult writeInvoice(InvoiceDocument document, const SavedBy& by, const In
     }
 
     const std::optional<StoredInvoice> stored = storedInvoice(company.db, profile, document.header.id());
-    if (stored && by.user())
-        requireEditable(company, profile.edit, stored->header, *by.user());
+    requireSavable(company, profile.edit, stored ? &stored->header : nullptr, by);
     requireAccepted(document, saving, !stored);
     RegisterSteps steps(document, saving);
     KOLT_ASSERT(saving.locks);
