@@ -304,21 +304,61 @@ void frmhlav::deleteRecord()
 bool frmhlav::vymazh()
 {
     KOLT_ASSERT(!m_editing && hasRecord());
-    if (nPravo() < level::edit)
-        throw Refusal("V této evidenci nemáte právo mazat zápisy!", "Uživatelská práva");
+    requireDeleteRight();
     Locks locks(db);
     lockAndReload(locks);
     if (!mayDelete(locks) || !oMsg.lAnoNe(deleteQuestion, false, deleteTitle.isEmpty() ? caption : deleteTitle))
         return false;
     requireStoredAsRead(locks, true); // the question waited for the user
+    deleteLocked();
+    guarded([this] { reload(); });
+    return true;
+}
+
+void frmhlav::requireDeleteRight() const
+{
+    if (nPravo() < level::edit)
+        throw Refusal("V této evidenci nemáte právo mazat zápisy!", "Uživatelská práva");
+}
+
+void frmhlav::deleteLocked()
+{
     Transaction transaction(db);
     forgetAttachmentsAndNote(db, header);
     deleteRecord();
     followDeletion();
     transaction.commit();
     m_marked.erase(header.id());
+}
+
+MarkedDeletion frmhlav::deleteMarked(const std::function<QString(const Record&)>& name)
+{
+    KOLT_ASSERT(!m_editing);
+    requireDeleteRight();
+    MarkedDeletion outcome;
+    const std::set<Id> marked = m_marked;
+    for (const Id id : marked) {
+        const auto record = db.find(header.table(), id);
+        if (!record) {
+            m_marked.erase(id); // gone before its turn
+            continue;
+        }
+        load(*record);
+        try {
+            Locks locks(db);
+            lockAndReload(locks);
+            if (!mayDelete(locks)) {
+                outcome.kept << name(*record);
+                continue;
+            }
+            deleteLocked();
+            ++outcome.deleted;
+        } catch (const Refusal& refusal) {
+            outcome.kept << name(*record) + ": " + refusal.text().replace('\n', ' ');
+        }
+    }
     guarded([this] { reload(); });
-    return true;
+    return outcome;
 }
 
 } // namespace kolt
