@@ -3,6 +3,7 @@
 #include "app/dialogs/dialog.h"
 #include "app/dialogs/file_choice.h"
 #include "app/dialogs/frmteplo.h"
+#include "app/pickers/kinds.h"
 #include "bank/statements/editor.h"
 #include "books/money/statement_import.h"
 #include "company/keys/edition.h"
@@ -116,9 +117,10 @@ public:
             field(ImportLine::sparevid).readOnly(),
             field(ImportLine::spardoklad).readOnly(),
             field(ImportLine::nalezeno).readOnly(),
-            field(ImportLine::druh).enabledIf([this] { return !isPaired(); }).onChange([this](const Value&) {
-                return kindChanged();
-            }),
+            lookup(field(ImportLine::druh), documentKinds(oApp.company(), {}).tooltip,
+                   [this] { return kindsOfEntry(); })
+                .enabledIf([this] { return !isPaired(); })
+                .onChange([this](const Value&) { return kindChanged(); }),
             field(ImportLine::zauctovat).enabledIf([this] { return !isPaired(); }).onChange([this](const Value&) {
                 return postingTicked();
             })};
@@ -169,6 +171,15 @@ private:
         const PostingPreview posting = previewPosting(oApp.company(), m_import.entries[index]);
         line.set(ImportLine::md, kept(posting.md)).set(ImportLine::d, kept(posting.d));
         line.set(ImportLine::sloupec, kept(posting.sloupec));
+    }
+
+    /// The kinds that the current entry may take: those of its direction that the user may use in the statements.
+    CodeSource kindsOfEntry()
+    {
+        Company& company = oApp.company();
+        const Record header = entry().header();
+        return documentKinds(company, {.cDejSkupina = bankStatements().kindGroup(directionOf(header)),
+                                       .allowed = allowedKinds(company, "Banka", header[field::pv])});
     }
 
     bool kindChanged()
