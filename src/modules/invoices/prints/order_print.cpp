@@ -3,8 +3,8 @@
 #include "base/text.h"
 #include "company/company.h"
 #include "company/keys/delivery_notes.h"
-#include "company/keys/identity.h"
 #include "company/keys/order_print.h"
+#include "invoices/prints/issue_note.h"
 #include "reports/printout.h"
 #include "schema/advances.h"
 #include "schema/bank.h"
@@ -16,13 +16,6 @@ namespace kolt {
 namespace {
 
 using namespace paper;
-
-Block supplier(const Company& company)
-{
-    return box("Dodavatel", {text(company[cVrkFirma], strong), text(company[cVrkAdresa]),
-                             text(joinFilled({company[cVrkPsc], company[cVrkMisto]}, " ")),
-                             facts({{"IČO", company[cVrkIco]}, {"DIČ", company[cVrkDic]}})});
-}
 
 /// The contact that the order goes to, with the address, telephone, e-mail and note of the customer's contact of that
 /// name; the name alone where the customer has none such.
@@ -84,8 +77,8 @@ PrintedForm receivedOrderForm(Company& company, const Record& order)
     Decimal total;
     for (const Record& row : rows)
         total += row[Objprir::kcrad];
-    const Block parties =
-        company[lVrkObjHlaFirP] ? sideBySide({supplier(company), customer(company, order)}) : customer(company, order);
+    const Block parties = company[lVrkObjHlaFirP] ? sideBySide({supplierBox(company), customer(company, order)})
+                                                  : customer(company, order);
     return {"Přijatá objednávka " + number,
             {title("Přijatá objednávka", "č. " + number), parties,
              facts({{"Datum", order[Objpri::datobj]},
