@@ -342,6 +342,8 @@ MarkedDeletion frmhlav::deleteMarked(const std::function<QString(const Record&)>
     KOLT_ASSERT(!m_editing);
     requireDeleteRight();
     MarkedDeletion outcome;
+    // However the run ends, the list shows what is left.
+    const auto showLeft = qScopeGuard([this] { guarded([this] { reload(); }); });
     const std::set<Id> marked = m_marked;
     for (const Id id : marked) {
         const auto record = db.find(header.table(), id);
@@ -360,10 +362,12 @@ MarkedDeletion frmhlav::deleteMarked(const std::function<QString(const Record&)>
             deleteLocked();
             ++outcome.deleted;
         } catch (const Refusal& refusal) {
-            outcome.kept << name(*record) + ": " + refusal.text().replace('\n', ' ');
+            if (db.find(header.table(), id))
+                outcome.kept << name(*record) + ": " + refusal.text().replace('\n', ' ');
+            else
+                m_marked.erase(id); // another workstation deleted it meanwhile
         }
     }
-    guarded([this] { reload(); });
     return outcome;
 }
 
