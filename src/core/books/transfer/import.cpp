@@ -2,7 +2,9 @@
 
 #include "books/batch.h"
 #include "books/document/document_records.h"
+#include "books/invoice/profile.h"
 #include "books/payments/credit.h"
+#include "books/payments/payable_registers.h"
 #include "books/posting/posting.h"
 #include "books/transfer/folder.h"
 #include "books/transfer/keys.h"
@@ -217,13 +219,56 @@ private:
     {
         const bool presentStay = m_options.prihr_ponechat && !m_options.prihr_mazat;
         const bool archivedStayOut = m_transfer.dropsArchived && !m_options.ArchivData;
+        Records present;
         for (Record& record : std::exchange(incoming(), {})) {
-            const bool unwanted = (presentStay && m_present.contains(keyOf(record, m_transfer))) ||
-                                  (archivedStayOut && record[field::stara] && record[field::archiv]);
+            const bool isPresent = presentStay && m_present.contains(keyOf(record, m_transfer));
+            const bool unwanted = isPresent || (archivedStayOut && record[field::stara] && record[field::archiv]);
+            if (isPresent)
+                present.push_back(record);
             (unwanted ? m_result.dropped : incoming()).push_back(std::move(record));
         }
+        tellOtherPartners(present);
         for (const PackageTable& rows : m_transfer.rows)
             dropOrphans(m_package, *rows.table);
+    }
+
+    /// What the user is told of an incoming document that is not taken, as the number that it came with is `held`'s,
+    /// another partner's.
+    QString notTakenForOtherPartner(const Record& incoming, const Record& held) const
+    {
+        const InvoiceProfile* invoices = invoiceProfileOf(m_transfer.table);
+        const QString noun = invoices ? invoices->noun : QString("doklad");
+        return QString("%1 %2 %3: toto číslo už v evidenci má %4 jiné firmy, %5, a %4 balíku je pro %6.")
+            .arg(capitalized(noun), incoming[payableRegisterOf(m_transfer.table)->number],
+                 invoices ? "nebyla načtena" : "nebyl načten", noun, partnerNamed(held), partnerNamed(incoming));
+    }
+
+    /// A document that the present one of its key keeps out is taken as that one. Where the present ones of its key
+    /// are all another partner's, it is another document, which is not left out without a word.
+    void tellOtherPartners(const Records& keptOut)
+    {
+        if (keptOut.empty() || !payableRegisterOf(m_transfer.table))
+            return;
+        Ids ids;
+        for (const Record& record : keptOut)
+            for (auto [equal, end] = m_present.equal_range(keyOf(record, m_transfer)); equal != end; ++equal)
+                ids.push_back(equal->second);
+        std::map<Id, Record> present;
+        for (Record& record : m_db.select(Query(m_transfer.table).where(oneOfIds(idColumn, ids))))
+            present.emplace(record.id(), std::move(record));
+        for (const Record& record : keptOut) {
+            std::optional<Record> other;
+            for (auto [equal, end] = m_present.equal_range(keyOf(record, m_transfer)); equal != end; ++equal) {
+                const Record& held = present.at(equal->second);
+                if (!ofOtherPartners(held, record)) {
+                    other.reset();
+                    break;
+                }
+                other = held;
+            }
+            if (other)
+                m_result.warnings << notTakenForOtherPartner(record, *other);
+        }
     }
 
     /// Rows whose header the package does not hold cannot be taken, and are not lost without a word: each is named
