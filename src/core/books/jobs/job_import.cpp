@@ -170,7 +170,8 @@ JobFile importJobFile(Company& company, const QByteArray& content, const QString
         const QString record =
             recordOf(zakazka.isEmpty() ? QString("položka %1").arg(place + 1) : "zakázka " + zakazka);
         const auto isRead = [&table](const QString& name) {
-            return name.compare("Zakazka", Qt::CaseInsensitive) == 0 || table.find(name);
+            const ColumnInfo* field = table.find(name);
+            return name.compare("Zakazka", Qt::CaseInsensitive) == 0 || (field && field->name != "id");
         };
         if (const std::optional<QString> repeated = repeatedValue(*item, isRead, record)) {
             file.lastItem = int(place + 1);
