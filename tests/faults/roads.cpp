@@ -18,6 +18,7 @@
 #include "books/jobs/preliminary.h"
 #include "books/jobs/received_orders.h"
 #include "books/ledger/general_import.h"
+#include "books/ledger/journal_entry.h"
 #include "books/ledger/opening_entries.h"
 #include "books/money/rows.h"
 #include "books/money/statement_import.h"
@@ -189,6 +190,7 @@ void OtherRoads::travel(int n, const Record& payable, const Record& advance)
     held([&] { deletedOrder(n); });
     held([&] { deletedCalculation(n); });
     held([&] { deletedAssetCard(n); });
+    held([&] { typedJournalDocument(n); });
     selfAssessment(n);
     storedIssue(n);
     olderForeignRun(n);
@@ -610,6 +612,25 @@ void OtherRoads::deletedAssetCard(int n)
     say(QString("document maj1 %1").arg(card.id()));
     say(QString("deleting maj1 %1").arg(card.id()));
     deleteAssetCard(m_company, card.id(), SavedBy::run());
+}
+
+void OtherRoads::typedJournalDocument(int n)
+{
+    say("saving typedJournalDocument");
+    const Date today = m_company.workingDate();
+    JournalDocument document{Record(Uct2::table())
+                                 .set(Uct2::doklad, QString("UD%1-%2").arg(m_mark).arg(n))
+                                 .set(Uct2::datum, today)
+                                 .set(Uct2::datpripad, today)
+                                 .set(Uct2::obdobi, "03")
+                                 .set(Uct2::obsah, subject(n, "typed"))
+                                 .set(Uct2::kcs, 150)};
+    for (const Decimal& amount : {Decimal(100), Decimal(50)})
+        document.lines.push_back(
+            Record(Uct2r::table()).set(Uct2r::md, "311000").set(Uct2r::d, "602000").set(Uct2r::kcs, amount));
+    // The journal holds every posting besides, so its documents are judged whole (brokenTypedJournalDocuments) and
+    // not counted among those told of.
+    writeJournalDocument(m_company, document, SavedBy::run());
 }
 
 /// A purchase in cash on which the company owes the VAT, and the self-assessment of it, which the cash document then

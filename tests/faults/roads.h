@@ -77,6 +77,9 @@ private:
     void deletedOrder(int n);
     void deletedCalculation(int n);
     void deletedAssetCard(int n);
+    /// A journal document typed as in the journal's window, of its number and round: its head and two lines, which the
+    /// turnovers follow.
+    void typedJournalDocument(int n);
     void selfAssessment(int n);
     void storedIssue(int n);
     void olderForeignRun(int n);
