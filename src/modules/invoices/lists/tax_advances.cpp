@@ -41,6 +41,9 @@ public:
                                 .notCopied = {D::doklad, D::cerpkcs, D::cerpcast, D::cerpano, D::uplatneno, D::id_denik}})
     {}
 
+    /// A received advance and one paid out are of kinds apart, which post their tax on the other side.
+    void directionChanged() { header.setValue(D::druh, firstTaxAdvanceKind(db, header[D::pv])); }
+
     void partnerChanged() { header.setValue(D::kdo, db.value(Cisico::nazev, Cisico::ico == header[D::ico])); }
 
     void baseChanged(Slot slot) { taxBase(company, header, slot); }
@@ -133,7 +136,8 @@ RegisterLayout layout(TaxAdvances& editor)
     const Row card{
         Group{"Doklad", Form{
             editor.keyField("Doklad"),
-            field("Záloha", D::pv).options({{"P", "přijatá"}, {"V", "poskytnutá"}}),
+            field("Záloha", D::pv).options({{"P", "přijatá"}, {"V", "poskytnutá"}})
+                .onChange(&TaxAdvances::directionChanged),
             lookup(field(D::druh), taxAdvanceKinds(editor.company)),
             field(D::zaplaceno),
             field(D::variabil),
