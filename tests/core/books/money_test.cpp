@@ -544,7 +544,7 @@ TEST_F(Money, ATaxAdvancePostsTheTaxOfItsPaymentThatThePaymentDidNotPostItself)
         takePayment(company, advance, payment);
         EXPECT_EQ(advance[Danzal::druh], "DP");
         EXPECT_EQ(advance[Danzal::kcs], rows.at(0)[field::kcs]);
-        writeTaxAdvance(company, advance, payment);
+        writeTaxAdvance(company, advance, payment, SavedBy::run());
         EXPECT_EQ(postingOf(stored(advance)), each.posted);
         EXPECT_EQ(breaches(), "");
     }

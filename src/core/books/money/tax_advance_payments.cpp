@@ -269,17 +269,19 @@ void claimOnPayments(Company& company, Record& advance)
 } // namespace
 
 void writeTaxAdvance(Company& company, Record& advance, const std::optional<TaxAdvancePayment>& payment,
-                     const Notices& notices)
+                     const SavedBy& by, const Notices& notices)
 {
     Database& db = company.db;
+    const std::optional<Record> stored = db.find(Danzal::table(), advance.id());
+    requireSavable(company, taxAdvanceEditRules, stored ? &*stored : nullptr, by);
     if (const FieldRefusals refused = taxAdvanceRefusals(db, advance); !refused.empty())
         throw Refusal(refused.front().text);
     Record written = advance;
     const Decimal drawn = written[Danzal::cerpcast];
     written.set(Danzal::cerpano, !drawn.isZero() && drawn.abs() >= written[Danzal::castka].abs());
     Transaction transaction(db);
-    const std::optional<Record> stored = db.find(Danzal::table(), written.id());
-    if (stored)
+    const std::optional<Record> current = db.find(Danzal::table(), written.id()); // read again within the transaction
+    if (current)
         db.update(*stored, written);
     else
         db.insert(written);
@@ -288,7 +290,7 @@ void writeTaxAdvance(Company& company, Record& advance, const std::optional<TaxA
     if (company[lVrkDanEvid])
         claimOnPayments(company, written);
     else
-        postTaxAdvance(company, written, stored, notices);
+        postTaxAdvance(company, written, current, notices);
     transaction.commit();
     advance = std::move(written);
 }
@@ -310,9 +312,11 @@ void lockTaxAdvanceDeletion(Database& db, Id advance, Locks& locks)
         lockPayment(locks, payment);
 }
 
-void deleteTaxAdvance(Company& company, Id advance)
+void deleteTaxAdvance(Company& company, Id advance, const SavedBy& by)
 {
     Database& db = company.db;
+    if (const std::optional<Record> stored = db.find(Danzal::table(), advance))
+        requireDeletable(company, taxAdvanceEditRules, *stored, by);
     Transaction transaction(db);
     requireNotDeducted(db, advance); // read again under the locks
     const std::vector<ClaimingPayment> payments = claimingPayments(db, advance);

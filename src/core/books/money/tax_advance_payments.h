@@ -1,6 +1,7 @@
 #pragma once
 
 #include "books/conversation.h"
+#include "books/document/edit_right.h"
 #include "books/document/field_refusals.h"
 #include "books/money/money_register.h"
 #include "books/vat/vat_slots.h"
@@ -12,6 +13,8 @@
 // it of the paying row, which then names it, so that a final invoice deducts the tax advance's bases and taxes.
 
 namespace kolt {
+
+class Company;
 
 /// The money that a tax advance is made of: a document of the bank statements or of the cash book, and its row;
 /// no row for the document as a whole.
@@ -65,21 +68,24 @@ inline const QString repeatedTaxAdvanceNumber = "Doklad s tímto číslem již b
 /// invoices already draw of it, its number empty, or the number of another one.
 FieldRefusals taxAdvanceRefusals(Database& db, const Record& advance);
 
-/// Saves a tax advance, all or nothing, within the caller's transaction if there is one, once it has refused what
-/// taxAdvanceRefusals() refuses: the advance with its drawn flag as the invoices draw it, and the payment that it was
-/// made of, where it came of one, names it. Its VAT then enters the books: in full books it is posted against the
-/// advance, unless its payment charged it itself; in tax records it is claimed on the payment, whose lines in the cash
-/// journal then keep the tax apart from the income. The caller holds the lock of that payment (lockPayment()).
-/// `notices` take what the posting tells once the transaction has ended.
+/// Who may change the register's tax advances: any user who may edit in it, whatever their date.
+inline const EditRules taxAdvanceEditRules = {};
+
+/// Saves a tax advance, all or nothing, within the caller's transaction if there is one, once it has refused a user
+/// without the right to it and what taxAdvanceRefusals() refuses: the advance with its drawn flag as the invoices draw
+/// it, and the payment that it was made of, where it came of one, names it. Its VAT then enters the books: in full
+/// books it is posted against the advance, unless its payment charged it itself; in tax records it is claimed on the
+/// payment, whose lines in the cash journal then keep the tax apart from the income. The caller holds the locks of
+/// lockTaxAdvanceSave(). `notices` take what the posting tells once the transaction has ended.
 void writeTaxAdvance(Company& company, Record& advance, const std::optional<TaxAdvancePayment>& payment,
-                     const Notices& notices = {});
+                     const SavedBy& by, const Notices& notices = {});
 
 /// Refuses the deletion of a tax advance that an invoice deducts, and locks the payments that name it.
 void lockTaxAdvanceDeletion(Database& db, Id advance, Locks& locks);
 
-/// Deletes a tax advance, all or nothing within the caller's transaction if there is one: one that an invoice deducts
-/// is refused, the payments that named it name none, and its VAT leaves the books. The caller holds the locks of
-/// lockTaxAdvanceDeletion().
-void deleteTaxAdvance(Company& company, Id advance);
+/// Deletes a tax advance, all or nothing within the caller's transaction if there is one: a user without the right to
+/// delete it and one that an invoice deducts are refused, the payments that named it name none, and its VAT leaves the
+/// books. The caller holds the locks of lockTaxAdvanceDeletion().
+void deleteTaxAdvance(Company& company, Id advance, const SavedBy& by);
 
 } // namespace kolt

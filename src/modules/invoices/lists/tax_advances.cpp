@@ -72,7 +72,7 @@ private:
 
     void faze0_zamkni(Locks& locks) override { lockTaxAdvanceSave(company, header, m_payment, locks); }
 
-    void writeAll() override { writeTaxAdvance(company, header, m_payment, showingUser(oMsg)); }
+    void writeAll() override { writeTaxAdvance(company, header, m_payment, documentUser(), showingUser(oMsg)); }
 
     void faze6_inet(const Record& before) override
     {
@@ -98,7 +98,7 @@ private:
         return true;
     }
 
-    void deleteRecord() override { deleteTaxAdvance(company, header.id()); }
+    void deleteRecord() override { deleteTaxAdvance(company, header.id(), documentUser()); }
 
     std::optional<TaxAdvancePayment> m_payment; ///< what a new tax advance is made of, where it came of a payment
 };
