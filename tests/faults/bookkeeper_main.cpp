@@ -151,7 +151,7 @@ public:
             setIfKept(debt, field::ex, "NE");
             setIfKept(debt, field::narok, "X");
             debt.set(payable.partner, "25063677");
-            setIfKept(debt, field::variabil, QString("%1%2").arg(m_seed).arg(n));
+            setIfKept(debt, field::variabil, markOf(m_seed) + QString::number(n));
             if (*documents == Zav2::table())
                 debt.set(Zav2::ucet, "19-2000145399/0800");
             Record saved = debt;
@@ -232,7 +232,7 @@ private:
     /// Says which process and which of its rounds a document is of.
     QString subject(int n) const { return QString("%1/%2").arg(m_seed).arg(n); }
     /// A customer of the workstation's own, whose credit no other workstation's document holds meanwhile.
-    QString ownCustomer() const { return QString("8%1").arg(m_seed); }
+    QString ownCustomer() const { return "8" + markOf(m_seed); }
 
     /// The user of the window, who saves what he typed whatever it asks: a part of an invoice in another currency,
     /// say.

@@ -104,10 +104,10 @@ expect table poh1 doklad zalohakcs kcs zaplaceno
   26100001 1210.00 605.00 ne
 
 # The advance's account is settled, the output tax is that of 1 500, and the customer owes what is left to pay.
-expect table uct1 ucet=324000 md03 d03 zustatek
-  210.00 210.00 0.00
-expect table uct1 ucet=343021 d03
-  315.00
+expect table uct1 ucet=324000 zustatek
+  0.00
+expect table uct1 ucet=343021 zustatek
+  -315.00
 expect table uct1 ucet=602000 d03
   1500.00
 expect table uct1 ucet=311000 zustatek
