@@ -241,8 +241,7 @@ void RequestBuilder::addMoneyItem(const Record& row, const Records& goodsRows)
 SlotAmounts RequestBuilder::claimedTaxOf(const Record& row) const
 {
     const Id named = valueOr(row, field::id_danzal);
-    if (!m_company[lVrkDanEvid] || named == 0 || !valueOr(row, field::danzal) ||
-        !sum(inHomeCurrency.tax.read(row)).isZero())
+    if (!m_company[lVrkDanEvid] || named == 0 || !sum(inHomeCurrency.tax.read(row)).isZero())
         return {};
     const auto advance = m_company.db.first(Query(Danzal::table()).where(idColumn == named && Danzal::uplatneno));
     if (!advance || (*advance)[Danzal::kcs].isZero())
