@@ -79,7 +79,9 @@ TEST_P(TaxAdvances, ASaveOrDeletionThatFailsChangesNeitherTheBooksNorTheAdvance)
 }
 
 INSTANTIATE_TEST_SUITE_P(Editions, TaxAdvances, testing::Values(TestCompany::FullBooks, TestCompany::TaxRecords),
-                         [](const auto& info) { return info.param == TestCompany::FullBooks ? "FullBooks" : "TaxRecords"; });
+                         [](const auto& info) {
+                             return info.param == TestCompany::FullBooks ? "FullBooks" : "TaxRecords";
+                         });
 
 } // namespace
 } // namespace kolt

@@ -75,10 +75,9 @@ Breakdown breakdownOf(Company& company, const Record& paying, Date paidOn)
 {
     if (inHomeCurrency.base.isIn(paying.table()) && !sum(inHomeCurrency.read(paying).tax).isZero())
         return inHomeCurrency.read(paying);
-    const auto advanceInvoice =
-        parsePairingCode(paying[field::sparevid]) == PairingCode::Advance
-            ? company.db.first(Query(Poh3::table()).where(idColumn == paying[field::id_evid]))
-            : std::nullopt;
+    const auto advanceInvoice = parsePairingCode(paying[field::sparevid]) == PairingCode::Advance
+                                    ? company.db.first(Query(Poh3::table()).where(idColumn == paying[field::id_evid]))
+                                    : std::nullopt;
     const Slot slot = advanceInvoice ? largestOf(inHomeCurrency.base.read(*advanceInvoice)) : settledSlot(company);
     const Decimal amount = paying[field::kcs];
     Breakdown breakdown;

@@ -13,12 +13,12 @@ class Company;
 struct PostingSource {
     /// Where the document keeps the amounts to post.
     enum class Amounts {
-        Whole,   ///< one sum
-        Invoice, ///< a VAT breakdown, and rows within its bases
-        Items,   ///< rows, each with its own breakdown
-        Customs, ///< one sum and the import VAT
-        Stock,   ///< rows of goods at their stock prices
-        Vat,     ///< self-assessed VAT alone
+        Whole,      ///< one sum
+        Invoice,    ///< a VAT breakdown, and rows within its bases
+        Items,      ///< rows, each with its own breakdown
+        Customs,    ///< one sum and the import VAT
+        Stock,      ///< rows of goods at their stock prices
+        Vat,        ///< self-assessed VAT alone
         AdvanceVat, ///< the VAT of an advance payment alone, against the advance
     };
 

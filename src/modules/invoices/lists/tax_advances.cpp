@@ -31,14 +31,15 @@ Fields columns()
 class TaxAdvances : public CodeListEditor {
 public:
     explicit TaxAdvances(Aplikace& oApp)
-        : CodeListEditor(oApp, {.table = &D::table(),
-                                .area = "Poh1",
-                                .pickerCaption = "Vyhledejte daňovou zálohu:",
-                                .key = D::doklad,
-                                .emptyKey = emptyTaxAdvanceNumber,
-                                .duplicateKey = repeatedTaxAdvanceNumber,
-                                .columns = columns(),
-                                .notCopied = {D::doklad, D::cerpkcs, D::cerpcast, D::cerpano, D::uplatneno, D::id_denik}})
+        : CodeListEditor(oApp,
+                         {.table = &D::table(),
+                          .area = "Poh1",
+                          .pickerCaption = "Vyhledejte daňovou zálohu:",
+                          .key = D::doklad,
+                          .emptyKey = emptyTaxAdvanceNumber,
+                          .duplicateKey = repeatedTaxAdvanceNumber,
+                          .columns = columns(),
+                          .notCopied = {D::doklad, D::cerpkcs, D::cerpcast, D::cerpano, D::uplatneno, D::id_denik}})
     {}
 
     /// A received advance and one paid out are of kinds apart, which post their tax on the other side.
