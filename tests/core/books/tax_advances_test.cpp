@@ -2,6 +2,7 @@
 #include "books/money/amounts.h"
 #include "books/money/rows.h"
 #include "books/money/tax_advance_payments.h"
+#include "company/keys/posting.h"
 #include "schema/advances.h"
 #include "schema/bank.h"
 #include "support/failing_statements.h"
@@ -76,6 +77,18 @@ TEST_P(TaxAdvances, ASaveOrDeletionThatFailsChangesNeitherTheBooksNorTheAdvance)
 
     failing([&] { deleteTaxAdvance(company, advance.id(), SavedBy::run()); });
     EXPECT_EQ(books(), paid);
+}
+
+TEST_P(TaxAdvances, WithItsAutomaticPostingOffItsTaxStaysOutOfTheBooks)
+{
+    company.oFConfig.set(lVrkAutoEDPH, false);
+    const TaxAdvancePayment payment = paidByBank(1210);
+    const QString paid = books();
+    Record advance = Record(Danzal::table()).set(Danzal::doklad, "DZ1");
+    takePayment(company, advance, payment);
+    writeTaxAdvance(company, advance, payment, SavedBy::run());
+    EXPECT_EQ(books(), "DZ1 1210 posted 0 claimed 0; " + QString(paid).replace("row ", "row DZ1"));
+    EXPECT_EQ(breaches(), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Editions, TaxAdvances, testing::Values(TestCompany::FullBooks, TestCompany::TaxRecords),

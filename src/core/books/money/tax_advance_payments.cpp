@@ -11,6 +11,7 @@
 #include "company/codes.h"
 #include "company/company.h"
 #include "company/keys/edition.h"
+#include "company/keys/posting.h"
 #include "company/keys/vat.h"
 #include "schema/advances.h"
 #include "schema/invoices.h"
@@ -286,10 +287,10 @@ void writeTaxAdvance(Company& company, Record& advance, const std::optional<TaxA
         db.insert(written);
     if (payment)
         enterTaxAdvance(db, *payment, written);
-    if (company[lVrkDanEvid])
-        claimOnPayments(company, written);
-    else
+    if (!company[lVrkDanEvid])
         postTaxAdvance(company, written, current, notices);
+    else if (company[lVrkAutoEDPH]) // as a posting would, the claim leaves the payment alone while that is off
+        claimOnPayments(company, written);
     transaction.commit();
     advance = std::move(written);
 }
