@@ -282,7 +282,7 @@ void writeTaxAdvance(Company& company, Record& advance, const std::optional<TaxA
     Transaction transaction(db);
     const std::optional<Record> current = db.find(Danzal::table(), written.id()); // read again within the transaction
     if (current)
-        db.update(*stored, written);
+        db.update(*current, written);
     else
         db.insert(written);
     if (payment)
