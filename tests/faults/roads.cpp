@@ -374,8 +374,7 @@ void OtherRoads::invoiceOfAJob(int n)
         buildFromJob(document, built.job);
         header.set(Poh1::predmet, subject(n, "job"));
         totalInvoice(document);
-        writeInvoice(document, SavedBy::run(),
-                     {.locks = &locks, .written = [&](const Record& saved) { writeJobInvoiced(db, saved, built); }});
+        writeInvoice(document, SavedBy::run(), {.locks = &locks, .job = &built});
         say(QString("invoice %1").arg(header.id()));
     });
 }

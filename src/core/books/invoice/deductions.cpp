@@ -202,6 +202,15 @@ void takeKnownAmount(const Company& company, const Record& invoice, Record& line
     followTotalInCurrency(line);
 }
 
+void computeDeductionTax(InvoiceDocument document, Record& line, const Column<Decimal>& typedBase)
+{
+    const VatRates rates = ratesOf(document.company, document.header, line[Poh1dz::zaplaceno]);
+    for (const Slot slot : taxedSlots)
+        if (typedBase.sameName(advanceInHome.base[slot]))
+            line.set(advanceInHome.tax[slot],
+                     taxOn(line[typedBase], rates[slot], TaxRule::ofCompany(document.company), TaxSide::Home));
+}
+
 void takeKnownAmount(InvoiceDocument document, Record& line)
 {
     takeKnownAmount(document.company, document.header, line);

@@ -45,6 +45,9 @@ Decimal shareDrawn(const Record& advance, const Decimal& amount);
 void followTotalInCurrency(Record& line);
 /// Sums the deductions into the header by rate, in both currencies.
 void sumDeductions(InvoiceDocument document);
+/// The tax of a deduction typed without a tax document, of the base just typed (`typedBase`, a base of the accounting
+/// currency), at the rate of its slot on the day that the advance was paid.
+void computeDeductionTax(InvoiceDocument document, Record& line, const Column<Decimal>& typedBase);
 
 /// Gives the deductions the invoice's number, date and currency, before they are written.
 void stampDeductions(InvoiceDocument document);
