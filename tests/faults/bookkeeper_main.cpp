@@ -39,6 +39,7 @@
 #include "books/money/storing.h"
 #include "books/money/taking.h"
 #include "books/payments/payable_registers.h"
+#include "company/keys/identity.h"
 #include "program.h"
 #include "roads.h"
 #include "schema/advances.h"
@@ -205,15 +206,9 @@ public:
         const Record note = theirs.db.get(Sklpoh::table(), picked);
         buildFromNotes(document, theirs.db, {note}, NoteRoad::One, false);
         totalInvoice(document);
-        notes.reserve(header.id(), {note});
         Locks locks(m_company.db);
-        try {
-            writeInvoice(document, SavedBy::run(), {.locks = &locks, .notesElsewhere = true});
-        } catch (...) {
-            notes.release(header.id());
-            throw;
-        }
-        notes.markInvoiced(header);
+        const NotesElsewhere elsewhere{notes, {note}, theirs[cVrkFirma]};
+        writeInvoice(document, SavedBy::run(), {.locks = &locks, .notesElsewhere = &elsewhere});
         say(QString("invoice %1").arg(header.id()));
         return true;
     }

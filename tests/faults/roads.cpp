@@ -186,6 +186,9 @@ void OtherRoads::travel(int n, const Record& payable, const Record& advance)
         held([&] { renewRecurringCards(); });
     held([&] { receivedOrder(n); });
     held([&] { calculation(n); });
+    held([&] { deletedOrder(n); });
+    held([&] { deletedCalculation(n); });
+    held([&] { deletedAssetCard(n); });
     selfAssessment(n);
     storedIssue(n);
     olderForeignRun(n);
@@ -562,6 +565,51 @@ void OtherRoads::calculation(int n)
     computeCalculation(calculation, material, services);
     writeCalculation({m_company, calculation, material, services}, SavedBy::run());
     say(QString("document zak2 %1").arg(calculation.id()));
+}
+
+/// A fulfilled order of what no card holds, which reserves nothing, saved and then deleted: a kill leaves it whole or
+/// gone with its rows.
+void OtherRoads::deletedOrder(int n)
+{
+    say("saving deletedOrder");
+    Record order(Obj1::table());
+    order.set(Obj1::doklad, QString("OS%1-%2").arg(m_mark).arg(n)).set(Obj1::datum, m_company.workingDate());
+    order.set(Obj1::sklad, "1").set(Obj1::vykryto, true);
+    Records rows{Record(Obj1r::table()).set(Obj1r::material, "ZRUSENO").set(Obj1r::pocet, 1)};
+    writeReceivedOrder({m_company, order, rows}, SavedBy::run());
+    say(QString("document obj1 %1").arg(order.id()));
+    say(QString("deleting obj1 %1").arg(order.id()));
+    deleteReceivedOrder(m_company, order.id(), SavedBy::run());
+}
+
+void OtherRoads::deletedCalculation(int n)
+{
+    say("saving deletedCalculation");
+    Record calculation(Zak2::table());
+    calculation.set(Zak2::doklad, QString("KS%1-%2").arg(m_mark).arg(n)).set(Zak2::popis, subject(n, "deleted"));
+    calculation.set(Zak2::datum, m_company.workingDate());
+    Records material{Record(Zak2m::table()).set(Zak2m::cena, 10).set(Zak2m::pocet, 1)};
+    Records services;
+    computeCalculation(calculation, material, services);
+    writeCalculation({m_company, calculation, material, services}, SavedBy::run());
+    say(QString("document zak2 %1").arg(calculation.id()));
+    say(QString("deleting zak2 %1").arg(calculation.id()));
+    deleteCalculation(m_company, calculation.id(), SavedBy::run());
+}
+
+/// A card of an asset disposed of, which its register deletes with its lines.
+void OtherRoads::deletedAssetCard(int n)
+{
+    say("saving deletedAssetCard");
+    Record card(Maj1::table());
+    card.set(Maj1::invent, QString("S%1-%2").arg(m_mark).arg(n)).set(Maj1::nazev, subject(n, "disposed"));
+    card.set(Maj1::porizov, 1000).set(Maj1::datvyr, m_company.workingDate());
+    Records revaluations;
+    Records depreciation{Record(Maj1r::table()).set(Maj1r::odpis, 100).set(Maj1r::uctodpis, 100)};
+    writeAssetCard({m_company, card, revaluations, depreciation}, SavedBy::run());
+    say(QString("document maj1 %1").arg(card.id()));
+    say(QString("deleting maj1 %1").arg(card.id()));
+    deleteAssetCard(m_company, card.id(), SavedBy::run());
 }
 
 /// A purchase in cash on which the company owes the VAT, and the self-assessment of it, which the cash document then

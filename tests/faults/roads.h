@@ -73,6 +73,10 @@ private:
     void xmlImport(int n);
     void receivedOrder(int n);
     void calculation(int n);
+    /// A received order, a calculation and a fixed asset, each saved and then deleted through its deletion's road.
+    void deletedOrder(int n);
+    void deletedCalculation(int n);
+    void deletedAssetCard(int n);
     void selfAssessment(int n);
     void storedIssue(int n);
     void olderForeignRun(int n);

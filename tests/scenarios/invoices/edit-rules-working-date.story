@@ -22,10 +22,18 @@ press "Storno"
 expect shown "pracovní datum 10.02.2026"
 press "Oprava faktury"
 expect message "Vaše přístupová práva povolují opravovat pouze zápisy aktuálního měsíce."
+# At her level the bank statements and the other registers without a month rule are hers from the working date on,
+# so she cannot set it back within the month either; forward she moves it as before.
 key F11
 keys 2.2.
 key Return
-expect shown "pracovní datum 02.02.2026"
+expect message "Pracovní datum před dnešním dnem 10.02.2026 smí nastavit jen uživatel"
+press "Storno"
+expect shown "pracovní datum 10.02.2026"
+key F11
+keys 12.2.
+key Return
+expect shown "pracovní datum 12.02.2026"
 
 user Eva 50
 key F11

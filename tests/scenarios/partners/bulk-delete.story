@@ -32,6 +32,7 @@ expect table cisico ico
   60193336
 press "Hromadné mazání vybraných záznamů"
 answer "Opravdu chcete vymazat označené záznamy?" Ano
+screenshot partners-bulk-delete-told
 expect message "Vymazáno záznamů: 2" "Beta a.s." "Tento záznam právě někdo mění." not "Alfa" "Gama" "Delta"
 expect table cisico ico
   45274649
