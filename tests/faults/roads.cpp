@@ -22,6 +22,7 @@
 #include "books/ledger/opening_entries.h"
 #include "books/money/rows.h"
 #include "books/money/statement_import.h"
+#include "books/money/tax_advance_payments.h"
 #include "books/payments/matching_runs.h"
 #include "books/payments/older_foreign_runs.h"
 #include "books/payments/payment_orders.h"
@@ -31,6 +32,7 @@
 #include "books/transfer/import.h"
 #include "books/transfer/registers.h"
 #include "books/vat/self_assessment.h"
+#include "books/vat/tax_advance_slots.h"
 #include "company/keys/exchange.h"
 #include "platform/dbf/writer.h"
 #include "platform/files.h"
@@ -191,6 +193,7 @@ void OtherRoads::travel(int n, const Record& payable, const Record& advance)
     held([&] { deletedCalculation(n); });
     held([&] { deletedAssetCard(n); });
     held([&] { typedJournalDocument(n); });
+    held([&] { taxAdvance(n); });
     selfAssessment(n);
     storedIssue(n);
     olderForeignRun(n);
@@ -612,6 +615,24 @@ void OtherRoads::deletedAssetCard(int n)
     say(QString("document maj1 %1").arg(card.id()));
     say(QString("deleting maj1 %1").arg(card.id()));
     deleteAssetCard(m_company, card.id(), SavedBy::run());
+}
+
+void OtherRoads::taxAdvance(int n)
+{
+    say("saving taxAdvance");
+    const Date today = m_company.workingDate();
+    Record advance(Danzal::table());
+    advance.set(Danzal::doklad, QString("DZ%1-%2").arg(m_mark).arg(n)).set(Danzal::pv, "P");
+    advance.set(Danzal::druh, firstTaxAdvanceKind(m_company.db, "P")).set(Danzal::ico, "25063677");
+    advance.set(Danzal::datum, today).set(Danzal::zaplaceno, today).set(Danzal::mena, "CZK").set(Danzal::kurz, 1);
+    advance.set(advanceInHome.base[Slot::Basic], 1000);
+    taxBase(m_company, advance, Slot::Basic);
+    writeTaxAdvance(m_company, advance, {}, SavedBy::run());
+    advance.set(advanceInHome.base[Slot::Basic], 500);
+    taxBase(m_company, advance, Slot::Basic);
+    writeTaxAdvance(m_company, advance, {}, SavedBy::run());
+    if (n % 2 == 0)
+        deleteTaxAdvance(m_company, advance.id(), SavedBy::run());
 }
 
 void OtherRoads::typedJournalDocument(int n)
