@@ -25,6 +25,11 @@ given file $TMP/celkem-9999/obsah.txt
 press "Uložení do souboru"
 file $TMP/celkem-9999
 expect message "Počet uložených záznamů: 2"
+given file $TMP/rozpis/obsah.txt
+  Faktury
+press "Uložení do souboru"
+file $TMP/rozpis
+expect message "Počet uložených záznamů: 2"
 given file $TMP/beze-zmeny/obsah.txt
   Faktury
 press "Uložení do souboru"
@@ -44,6 +49,10 @@ change predecessor-file $TMP/radek-5000/poh1r.DBF id_hlava=1
 change predecessor-file $TMP/celkem-9999/poh1.DBF doklad=26100001
   kcs
   9999
+# Its breakdown edited while its total stays: 1 100 and 110 in place of 1 000 and 210.
+change predecessor-file $TMP/rozpis/poh1.DBF doklad=26100001
+  zaklad22c dan22c
+  1100 110
 change predecessor-file $TMP/beze-zmeny/poh1r.DBF id_hlava=1
   kcs
   1000
@@ -69,6 +78,11 @@ press "Přihrání ze souboru"
 file $TMP/celkem-9999
 answer "Přejete si provést import souborů?" Ano
 expect message "Import nebyl proveden, žádný záznam nebyl uložen." 26100001
+expect message "Import souborů nebyl úspěšný."
+press "Přihrání ze souboru"
+file $TMP/rozpis
+answer "Přejete si provést import souborů?" Ano
+expect message "Import nebyl proveden, žádný záznam nebyl uložen." 26100001 "balík však uvádí 1 100,00"
 expect message "Import souborů nebyl úspěšný."
 expect table poh1 doklad
 expect table poh1r kcs

@@ -30,6 +30,19 @@ QStringList amountsApart(Company& company, const Package& package, const Record&
     compare(field::kcs, company[UcetniMena]);
     if (!isHomeCurrency(company, written[field::mena]))
         compare(field::castka, written[field::mena]);
+    // Nor other bases and taxes than it gives, where the total stays; a base or tax that it leaves at nought is
+    // completed, as the amounts that a package lacks are.
+    const std::pair<const BreakdownFields*, QString> breakdowns[] = {{&inHomeCurrency, company[UcetniMena]},
+                                                                     {&inDocumentCurrency, written[field::mena]}};
+    for (const auto& [fields, currency] : breakdowns)
+        for (const SlotFields* slots : {&fields->base, &fields->tax})
+            for (const Slot slot : allSlots)
+                if (const Column<Decimal> column = (*slots)[slot];
+                    came.has(column) && !package.lacked(came.table(), column) && !came[column].isZero() &&
+                    came[column] != written[column])
+                    apart << QString("Řádky dávají v údaji „%1“ %2 %4, balík však uvádí %3 %4.")
+                                 .arg(came.table().info(column).caption, written[column].toCzech(2),
+                                      came[column].toCzech(2), currency);
     return apart;
 }
 
@@ -55,10 +68,10 @@ void storeInvoices(Company& company, const InvoiceProfile& profile, Package& pac
         const Id id = invoice.id();
         const InvoiceDocument document{company,      profile,     invoice,        rows[id],
                                        payments[id], sources[id], retentions[id], deductions[id]};
+        const Record came = invoice; // before its checks, which complete it
         InvoiceJudgement judged = judgeInvoice(document, outsideContext(document));
         QStringList reasons = judged.refusals;
         if (judged.accepted) {
-            const Record came = invoice;
             writeInvoice(document, SavedBy::run(), {.accepted = std::move(judged.accepted), .fromPackage = true});
             reasons << amountsApart(company, package, came, invoice);
         }
