@@ -111,6 +111,13 @@ std::optional<QString> findFile(const QString& folder, const QString& name)
     return std::nullopt;
 }
 
+QString linkOutsideFolder(const QString& name, const QString& target)
+{
+    return QString("Soubor %1 je odkaz na soubor %2 mimo složku importu, proto jej import přeskočil. Zůstává ve "
+                   "složce importu.")
+        .arg(name, shortened(target));
+}
+
 std::optional<QString> targetOutside(const QString& path, const QString& folder)
 {
     const QString target = QFileInfo(path).canonicalFilePath();

@@ -42,6 +42,10 @@ void requireSizeAtMost(const QString& path, qint64 limit);
 /// and openFile, through which every reader takes its file, refuse it before they open it.
 void requireRegularFile(const QString& path);
 
+/// What an import of the files of a folder says of a link that it passes over, named `name`, which leads to `target`
+/// outside the folder (targetOutside()).
+QString linkOutsideFolder(const QString& name, const QString& target);
+
 /// The path of the folder's file that has this name in any case, as files written on Windows need.
 std::optional<QString> findFile(const QString& folder, const QString& name);
 

@@ -95,11 +95,7 @@ FilesOfRun listFiles(Company& company, const ImportedRegister& target, const For
 /// import, and a link may lead anywhere that the user may read. It stays where it is.
 Message linkOutside(const QString& name, const QString& target)
 {
-    return {Message::Kind::Warning,
-            QString("Soubor %1 je odkaz na soubor %2 mimo složku importu, proto jej import přeskočil. Zůstává ve "
-                    "složce importu.")
-                .arg(name, shortened(target)),
-            readingTitle};
+    return {Message::Kind::Warning, linkOutsideFolder(name, target), readingTitle};
 }
 
 /// A file whose name the program cannot open stays where it is, to be renamed by the user.

@@ -3,6 +3,7 @@
 #include "books/jobs/job_import.h"
 #include "company/keys/jobs.h"
 #include "jobs/register/editor.h"
+#include "platform/files.h"
 
 #include <QDir>
 #include <QFile>
@@ -40,8 +41,14 @@ QStringList frmZak1::jobFiles()
     const bool folderExists = !incoming.isEmpty() && QFileInfo(incoming).isDir();
     QStringList files;
     if (folderExists && !company[lVrkZakImpJeden])
-        for (const QFileInfo& entry : QDir(incoming).entryInfoList(QDir::Files, QDir::Name))
+        for (const QFileInfo& entry : QDir(incoming).entryInfoList(QDir::Files, QDir::Name)) {
+            // What lies outside the folder is no file that came into it.
+            if (const std::optional<QString> outside = targetOutside(entry.filePath(), incoming)) {
+                oMsg.Vystraha(linkOutsideFolder(entry.fileName(), *outside), title);
+                continue;
+            }
             files << entry.filePath();
+        }
     if (!files.isEmpty())
         return files;
     const QString chosen =
