@@ -223,6 +223,12 @@ void readGpcLine(std::vector<GpcStatement>& statements, QString text, int number
             line.fail(QString("je kratší než položka výpisu (%1 znaků místo %2)").arg(text.size()).arg(lineWidth));
         if (statements.empty())
             line.fail("je položkou bez hlavičky výpisu");
+        // Every item is of the account that its header names; one of another account would be booked into the wrong
+        // one.
+        const QString account = accountOf(line.digits(3, 19));
+        if (line.digits(3, 19).toLongLong() != 0 && account != statements.back().account)
+            line.fail(
+                QString("je položkou účtu %1, ne účtu %2 z hlavičky výpisu").arg(account, statements.back().account));
         statements.back().movements.push_back(movementOf(line, number));
     } else if (type == "076" || type == "078" || type == "079") {
         if (statements.empty() || statements.back().movements.empty())

@@ -113,9 +113,19 @@ TEST(Gpc, AMalformedFileIsRefusedNamingItsLine)
          "Výpis nelze načíst: řádek 1 je delší než řádek výpisu (147 znaků místo 128)."},
         {QByteArray(statement()).insert(statement().indexOf("\n", item) - 1, " 1"),
          "Výpis nelze načíst: řádek 2 je delší než řádek výpisu (130 znaků místo 128)."},
+        {broken(item + 3, "0000002501129872"),
+         "Výpis nelze načíst: řádek 2 je položkou účtu 2501129872, ne účtu 19-2000145399 z hlavičky výpisu."},
     };
     for (const auto& each : cases)
         EXPECT_EQ(errorOf(each.file), QString(each.error)) << each.file.toStdString();
+}
+
+// Some programs leave the item's own account out; such an item is of its header's account.
+TEST(Gpc, AnItemWithoutItsAccountIsOfItsHeadersAccount)
+{
+    QByteArray file = statement();
+    file.replace(file.indexOf("\n0750000192000145399") + 4, 16, QByteArray(16, '0'));
+    EXPECT_EQ(readGpc(file).at(0).movements.size(), 2u);
 }
 
 TEST(Gpc, ReadsUtf8WithOrWithoutItsMark)
@@ -211,10 +221,11 @@ QByteArray drawnStatement(QRandomGenerator& random)
     QByteArray file = utf8 && random.bounded(3) == 0 ? "\xef\xbb\xbf" : "";
     for (int statement = 1 + random.bounded(3); statement > 0; --statement) {
         const auto sign = [&] { return QByteArray(1, "+-0"[random.bounded(3)]); };
-        file += "074" + digits(16) + text(20) + day() + digits(14) + sign() + digits(14) + sign() + digits(14) +
-                sign() + digits(14) + sign() + digits(3) + day() + QByteArray(14, ' ') + end;
+        const QByteArray account = digits(16);
+        file += "074" + account + text(20) + day() + digits(14) + sign() + digits(14) + sign() + digits(14) + sign() +
+                digits(14) + sign() + digits(3) + day() + QByteArray(14, ' ') + end;
         for (int item = random.bounded(12); item > 0; --item) {
-            file += "075" + digits(16) + digits(16) + digits(13) + digits(12) +
+            file += "075" + (random.bounded(40) == 0 ? digits(16) : account) + digits(16) + digits(13) + digits(12) +
                     QByteArray(1, "1245"[random.bounded(4)]) + digits(10) + digits(2) + digits(4) + digits(4) +
                     digits(10) + day() + text(20) + "0" + digits(4) + day() + end;
             for (int advice = random.bounded(3) - 1; advice > 0; --advice)

@@ -170,15 +170,59 @@ QString statementNumber(const Record& account, const GpcStatement& statement)
     return account[Banucty::prefix] + statement.number;
 }
 
-Record accountToImportInto(Database& db, const GpcStatement& statement)
+namespace {
+
+Record knownAccountOf(Database& db, const GpcStatement& statement)
 {
     const auto account = accountOf(db, statement.account);
     if (!account)
         throw Refusal("Účet " + statement.account + " výpisu není v Seznamu bankovních účtů.");
-    if (isImported(db, *account, statement))
-        throw Refusal(QString("Výpis č. %1 účtu %2 již byl naimportován.")
-                          .arg(statementNumber(*account, statement), (*account)[Banucty::uct]));
     return *account;
+}
+
+QString importedText(const Record& account, const GpcStatement& statement)
+{
+    return QString("Výpis č. %1 účtu %2 již byl naimportován.")
+        .arg(statementNumber(account, statement), account[Banucty::uct]);
+}
+
+} // namespace
+
+Record accountToImportInto(Database& db, const GpcStatement& statement)
+{
+    const Record account = knownAccountOf(db, statement);
+    if (isImported(db, account, statement))
+        throw Refusal(importedText(account, statement));
+    return account;
+}
+
+std::vector<GpcStatement> statementsToImport(Database& db, std::vector<GpcStatement> statements,
+                                             QStringList& passedOver)
+{
+    std::vector<GpcStatement> toImport;
+    QStringList imported;
+    // A statement is known by its account, number and date, as an imported one is.
+    QHash<QString, int> lineOf;
+    for (GpcStatement& statement : statements) {
+        const Record account = knownAccountOf(db, statement);
+        const QString key = account[Banucty::uct] + '|' + statement.number + '|' + statement.date.toCzech();
+        if (const auto first = lineOf.constFind(key); first != lineOf.cend())
+            throw Refusal(QString("Výpis č. %1 účtu %2 je v souboru dvakrát, na řádcích %3 a %4.")
+                              .arg(statementNumber(account, statement), account[Banucty::uct])
+                              .arg(*first)
+                              .arg(statement.line));
+        lineOf.insert(key, statement.line);
+        if (isImported(db, account, statement))
+            imported << importedText(account, statement);
+        else
+            toImport.push_back(std::move(statement));
+    }
+    if (toImport.empty())
+        throw Refusal(imported.size() == 1
+                          ? imported.first()
+                          : QString("Všechny výpisy souboru (%1) již byly naimportovány.").arg(imported.size()));
+    passedOver = imported;
+    return toImport;
 }
 
 ImportedEntry::ImportedEntry(int line, std::shared_ptr<const Record> base, const Record& unpaired)

@@ -68,6 +68,12 @@ struct StatementImport {
 
 /// The company's account that the statement belongs to. Refuses an unknown account and a statement already imported.
 Record accountToImportInto(Database& db, const GpcStatement& statement);
+/// The statements of a file that are still to be imported, in its order: those imported before are passed over, each
+/// named in `passedOver`, so that a file whose import stopped after some of its statements can be imported again.
+/// Refuses a statement of an unknown account, a statement that the file holds twice, and a file all of whose
+/// statements were imported before.
+std::vector<GpcStatement> statementsToImport(Database& db, std::vector<GpcStatement> statements,
+                                             QStringList& passedOver);
 /// Finds the company's account of the statement and makes its entries. Refuses a statement of an unknown account and
 /// one already imported.
 StatementImport prepareImport(Company& company, GpcStatement statement, const Progress& progress = {});

@@ -40,8 +40,18 @@ namespace {
 KOLT_MEMORY_TABLE(ImportLine, import_line, IMPORT_LINE)
 // clang-format on
 
+/// The statements of the file imported before, which it passes over: the first few, and how many there are.
+QString passedOverText(const QStringList& passedOver)
+{
+    constexpr qsizetype listed = 5;
+    QStringList lines = passedOver.mid(0, listed);
+    if (passedOver.size() > listed)
+        lines << QString("Celkem již naimportovaných výpisů souboru: %1.").arg(passedOver.size());
+    return lines.join('\n') + "\nImportují se ostatní výpisy souboru.";
+}
+
 /// Step 1: the file, kept when the user comes back from step 2. OK reads it; a malformed one keeps the dialog open
-/// with the line at fault.
+/// with the line at fault. The statements of the file imported before are passed over, saying so.
 std::optional<std::vector<GpcStatement>> chooseStatementFile(Aplikace& oApp, QString& path)
 {
     std::vector<GpcStatement> statements;
@@ -55,8 +65,10 @@ std::optional<std::vector<GpcStatement>> chooseStatementFile(Aplikace& oApp, QSt
         } catch (const Error& error) {
             throw Refusal(error.text(), dialog.caption);
         }
-        for (const GpcStatement& statement : statements)
-            accountToImportInto(oApp.company().db, statement);
+        QStringList passedOver;
+        statements = statementsToImport(oApp.company().db, std::move(statements), passedOver);
+        if (!passedOver.isEmpty())
+            oApp.oMsg.Info(passedOverText(passedOver), dialog.caption);
         return true;
     };
     const Item content = Stack{
@@ -69,11 +81,17 @@ std::optional<std::vector<GpcStatement>> chooseStatementFile(Aplikace& oApp, QSt
     return statements;
 }
 
+/// Which of the file's statements is shown, counted from 1.
+struct PlaceInFile {
+    std::size_t number = 1;
+    std::size_t of = 1;
+};
+
 /// Step 2: the entries, paired where exactly one open document has the symbol; the user corrects the symbols.
 class PairingStep : public Dialog {
 public:
-    PairingStep(Aplikace& oApp, StatementImport& import)
-        : Dialog(oApp, "Import elektronického výpisu - párování"), m_import(import)
+    PairingStep(Aplikace& oApp, StatementImport& import, PlaceInFile place)
+        : Dialog(oApp, "Import elektronického výpisu - párování"), m_import(import), m_place(place)
     {
         okCaption = "&Uložit";
         size = {1340, 600};
@@ -103,6 +121,12 @@ public:
                                      .arg(statement.previousBalance.toCzech(), statement.credits.toCzech(),
                                           statement.debits.toCzech(), statement.closingBalance.toCzech());
         Items lines{label(heading, TextStyle::Heading), label(balances)};
+        if (m_place.of > 1)
+            lines.push_back(
+                label(QString("%1. výpis souboru, počet výpisů v souboru: %2. Každý výpis se ukládá zvlášť.")
+                          .arg(m_place.number)
+                          .arg(m_place.of),
+                      TextStyle::Quiet));
         for (const QString& fault : m_import.outsideYear + m_import.discrepancies)
             lines.push_back(label(fault, TextStyle::Warning));
         Fields columns{
@@ -230,12 +254,15 @@ private:
     QString kept(const QString& text) { return *m_texts.insert(text); }
 
     StatementImport& m_import;
+    PlaceInFile m_place;
     Rows m_lines{ImportLine::table()};
     QSet<QString> m_texts;
 };
 
-/// False when the user went back to the file.
-bool importOne(frmBanka& editor, GpcStatement statement)
+/// How the import of one statement of the file ended.
+enum class Ending { Saved, Cancelled, WentBack };
+
+Ending importOne(frmBanka& editor, GpcStatement statement, PlaceInFile place)
 {
     std::optional<StatementImport> import;
     {
@@ -244,9 +271,9 @@ bool importOne(frmBanka& editor, GpcStatement statement)
     }
     {
         // Its list goes before the save begins.
-        PairingStep step(editor.oApp, *import);
+        PairingStep step(editor.oApp, *import, place);
         if (!step.run(step.content()))
-            return !step.wentBack;
+            return step.wentBack ? Ending::WentBack : Ending::Cancelled;
     }
     qsizetype posted = 0;
     {
@@ -266,7 +293,7 @@ bool importOne(frmBanka& editor, GpcStatement statement)
     else if (posted < saved)
         text += QString("\nNezaúčtovaných položek: %1.").arg(saved - posted);
     editor.oMsg.Info(text, bankTitle);
-    return true;
+    return Ending::Saved;
 }
 
 } // namespace
@@ -279,13 +306,13 @@ void frmBanka::importStatement()
         auto statements = chooseStatementFile(oApp, path);
         if (!statements)
             return;
-        bool finished = true;
-        // Each is handed on whole, and its entries take the place of its movements; going back reads the file again.
-        for (GpcStatement& statement : *statements)
-            if (!(finished = importOne(*this, std::exchange(statement, {}))))
-                break;
+        // Each is handed on whole, and its entries take the place of its movements. A cancel ends the import; going
+        // back reads the file again, and passes over the statements saved by then.
+        Ending ending = Ending::Saved;
+        for (std::size_t index = 0; index < statements->size() && ending == Ending::Saved; ++index)
+            ending = importOne(*this, std::exchange((*statements)[index], {}), {index + 1, statements->size()});
         reload();
-        if (finished)
+        if (ending != Ending::WentBack)
             break;
     }
     navigate([](Browser& browser) { browser.last(); });
