@@ -77,12 +77,12 @@ TEST_F(StatementImportTest, PairsWhereOneDocumentFitsAndSavesAllOrRefusesAgain)
     ASSERT_EQ(import.entries.size(), 3u);
     EXPECT_EQ(import.entries[0].header()[field::spardoklad], "26100001");
     EXPECT_EQ(import.entries[0].header()[field::druh], "BFV");
-    EXPECT_EQ(import.entries[1].candidates.size(), 2u);
+    EXPECT_EQ(import.entries[1].candidates().size(), 2u);
     EXPECT_FALSE(import.entries[1].header()[field::sparovano]);
     EXPECT_EQ(import.entries[2].header()[field::pv], "V");
     EXPECT_EQ(import.entries[2].header()[field::druh], "BV");
 
-    pairWith(company, import.entries[1], import.entries[1].candidates[1]);
+    pairWith(company, import.entries[1], import.entries[1].candidates()[1]);
     unpair(import.entries[0]);
     saveImport(company, import, showingUser(company.oMsg));
     EXPECT_EQ(paidOn("26100001"), 0);

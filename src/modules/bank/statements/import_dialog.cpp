@@ -13,8 +13,6 @@
 #include "schema/kinds.h"
 #include "ui/grid.h"
 
-#include <QSet>
-
 namespace kolt {
 
 namespace {
@@ -97,25 +95,23 @@ public:
         size = {1340, 600};
         moreButtons = {Button("< &Zpět", [this] { goBack(); }),
                        Button("&Vybrat doklad…", [this] { chooseDocument(); }).enabledIf([this] {
-                           return !m_lines.isEmpty() && (!isPaired() || entry().candidates.size() > 1);
+                           return !m_lines.isEmpty() && (!isPaired() || entry().candidates().size() > 1);
                        }),
                        Button("&Odpárovat", [this] { unpairCurrent(); }).enabledIf([this] { return isPaired(); })};
-        m_lines.records.reserve(m_import.entries.size());
-        for (std::size_t index = 0; index < m_import.entries.size(); ++index)
-            m_lines.append(Record(ImportLine::table()));
-        for (std::size_t index = 0; index < m_import.entries.size(); ++index)
-            show(index);
-        m_lines.moveTo(0);
+        // A line is made from its entry as it is shown: a statement of many thousand items is never held twice.
+        m_lines.makeLines(static_cast<int>(m_import.entries.size()),
+                          [this](int index) { return lineOf(static_cast<std::size_t>(index)); });
     }
 
     bool wentBack = false;
 
     Item content()
     {
-        const GpcStatement& statement = m_import.statement;
+        const GpcStatement& statement = m_import.statement();
+        const Record& account = m_import.account();
         const QString heading = QString("Účet %1 (%2), výpis č. %3 ze dne %4, počet položek: %5")
-                                    .arg(m_import.account[Banucty::uct], statement.account,
-                                         statementNumber(m_import.account, statement), statement.date.toCzech())
+                                    .arg(account[Banucty::uct], statement.account, statementNumber(account, statement),
+                                         statement.date.toCzech())
                                     .arg(m_import.entries.size());
         const QString balances = QString("Počáteční zůstatek %1, příjmy %2, výdaje %3, konečný zůstatek %4")
                                      .arg(statement.previousBalance.toCzech(), statement.credits.toCzech(),
@@ -177,23 +173,25 @@ private:
     ImportedEntry& entry() { return m_import.entries[static_cast<std::size_t>(m_lines.currentIndex())]; }
     bool isPaired() { return !m_lines.isEmpty() && entry().header()[field::sparovano]; }
 
-    void show(std::size_t index)
+    Record lineOf(std::size_t index)
     {
         const Record header = m_import.entries[index].header();
-        Record& line = m_lines.records[index];
+        Record line(ImportLine::table());
         line.set(ImportLine::zaplaceno, header[Banka::zaplaceno]).set(ImportLine::pv, header[field::pv]);
         line.set(ImportLine::castka, header[Banka::castka]).set(ImportLine::variabil, header[field::variabil]);
         // The list shows the start of a partner's name longer than its column.
         line.setCut(ImportLine::organ, header[Banka::organ]).set(ImportLine::sparevid, header[field::sparevid]);
         line.set(ImportLine::spardoklad, header[field::spardoklad]);
-        line.set(ImportLine::nalezeno, static_cast<int>(m_import.entries[index].candidates.size()));
+        line.set(ImportLine::nalezeno, static_cast<int>(m_import.entries[index].candidates().size()));
         line.set(ImportLine::ucet, header[Banka::ucet]).set(ImportLine::druh, header[field::druh]);
         line.set(ImportLine::ico, header[Banka::ico]);
         line.set(ImportLine::zauctovat, isToBePosted(m_import.entries[index]));
         const PostingPreview posting = previewPosting(oApp.company(), m_import.entries[index]);
-        line.set(ImportLine::md, kept(posting.md)).set(ImportLine::d, kept(posting.d));
-        line.set(ImportLine::sloupec, kept(posting.sloupec));
+        line.set(ImportLine::md, posting.md).set(ImportLine::d, posting.d).set(ImportLine::sloupec, posting.sloupec);
+        return line;
     }
+
+    void show(std::size_t index) { m_lines.remake(static_cast<int>(index)); }
 
     bool kindChanged()
     {
@@ -228,7 +226,7 @@ private:
     {
         const auto index = static_cast<std::size_t>(m_lines.currentIndex());
         const std::vector<Nalezy> documents = documentsToChooseFrom(oApp.company(), entry());
-        const QString title = entry().candidates.empty() ? QString("Neuhrazené doklady") : QString();
+        const QString title = entry().candidates().empty() ? QString("Neuhrazené doklady") : QString();
         if (const std::optional<Nalezy> paid = chooseAmong(oApp, documents, title)) {
             pairWith(oApp.company(), entry(), *paid);
             show(index);
@@ -240,7 +238,7 @@ private:
         const auto index = static_cast<std::size_t>(m_lines.currentIndex());
         unpair(entry());
         entry().setHeader(entry().header().clear({field::variabil}));
-        entry().candidates.clear();
+        entry().setCandidates({});
         show(index);
     }
 
@@ -250,13 +248,9 @@ private:
         finish(false);
     }
 
-    /// The accounts that the lines show, once each: a statement of many thousand lines has few of them.
-    QString kept(const QString& text) { return *m_texts.insert(text); }
-
     StatementImport& m_import;
     PlaceInFile m_place;
     Rows m_lines{ImportLine::table()};
-    QSet<QString> m_texts;
 };
 
 /// How the import of one statement of the file ended.
