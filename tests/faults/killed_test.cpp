@@ -149,7 +149,7 @@ void addDeliveryNotes(Database& db, Date day, int count)
 /// account for payment orders and its account in euros.
 void prepareRoads(TestCompany& books, int notes)
 {
-    books.db.insert(Record(Cisico::table()).set(Cisico::ico, "25063677").set(Cisico::nazev, "Alfa"));
+    books.db.insert(customerCard(books.company));
     books.db.update(Query(Banucty::table()), {{Banucty::ucet, QString("2501129872/2010")}});
     books.db.insert(
         Record(Banucty::table()).set(Banucty::uct, "E").set(Banucty::mena, "EUR").set(Banucty::devizovy, true));
@@ -491,7 +491,7 @@ TEST(Faults, AKilledInvoiceOfAnotherCompanysNotesIsSettled)
         const int noteCount = 20 * count;
         TestCompany books;
         TestCompany other;
-        books.db.insert(Record(Cisico::table()).set(Cisico::ico, "25063677").set(Cisico::nazev, "Alfa"));
+        books.db.insert(customerCard(books.company));
         addDeliveryNotes(other.db, books.company.workingDate(), noteCount);
         ASSERT_NO_FATAL_FAILURE(killOnNotes(books, other, count, random, tally));
         ASSERT_LT(books.db.count(Poh1::table()), noteCount) << "the notes ran out before the last kill";

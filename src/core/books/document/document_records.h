@@ -3,6 +3,7 @@
 #include "store/filter.h"
 #include "store/record.h"
 
+#include <functional>
 #include <optional>
 
 namespace kolt {
@@ -28,7 +29,8 @@ void writeNewDocument(Database& db, Record& header, const std::vector<Records*>&
 
 /// Deletes a stored document with its rows, within the caller's transaction if there is one, once `requireDeletable`
 /// has judged it as it is stored and not thrown; nothing where it is stored no longer.
-void deleteStoredDocument(Database& db, const Table& table, Id id, void (*requireDeletable)(const Record&));
+void deleteStoredDocument(Database& db, const Table& table, Id id,
+                          const std::function<void(const Record&)>& requireDeletable);
 
 /// The stored record with only the given fields read and the rest left empty, for a rule that looks at a few fields
 /// of a wide record; nothing where there is no such record. The fields that the table lacks are passed over.
@@ -51,5 +53,14 @@ void requirePaidWhole(Company& company, const Record& document, const Table& pay
 /// The same last step for a document of a register that no save of its own posts, but that a run links to a journal
 /// document it wrote: the journal document that it names is there.
 void requireLinkedWhole(Company& company, const Record& document);
+/// The file that an import recorded a document of, as its record knows it.
+struct FileRecord {
+    QString name;
+    QString fingerprint; ///< of its content
+    QString item = {};   ///< of the document's item, in a file of many
+};
+/// The same last step of an import of a file, once it has written the document of the table that the file brought
+/// and the record of the file: the document has its record, so that the file is neither imported again nor lost.
+void requireRecordedFile(Company& company, const Table& documents, Id added, const FileRecord& file);
 
 } // namespace kolt

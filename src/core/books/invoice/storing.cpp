@@ -1,5 +1,8 @@
 #include "books/invoice/storing.h"
 
+#include "books/invoice/from_job.h"
+#include "schema/jobs.h"
+
 #include "books/document/document_records.h"
 #include "books/invoice/deductions.h"
 #include "books/ledger/journal.h"
@@ -354,15 +357,16 @@ PostingResult writeSaved(InvoiceDocument saved, const std::optional<StoredInvoic
         result = zauctuj(company, saved.header, inWindow(postingRequestOf(company, saved.header, saved.rows)),
                          saved.notices, posted, kind);
     }
-    if (saving.posted && !saving.fromPackage)
-        saving.posted(result);
+    if (saving.corrections && !saving.fromPackage)
+        keepJournalCorrections(company, saved.header, result, *saving.corrections, saved.notices);
     writeDrawing(saved, stored ? stored->deductions : Records());
     if (!stored)
         markSourcesInvoiced(saved, saving.fromPackage || saving.notesElsewhere);
     if (!saving.fromPackage)
         followDeductedAdvanceInvoices(saved, stored ? stored->deductions : Records());
-    if (saving.written)
-        saving.written(saved.header);
+    // An invoice moved to another job bills nothing of the one that it was built from.
+    if (saving.job && saved.header[field::zakazka] == saving.job->job[Zak1::zakazka])
+        writeJobInvoiced(company.db, saved.header, *saving.job);
     return result;
 }
 
@@ -404,8 +408,7 @@ PostingResult writeInvoice(InvoiceDocument document, const SavedBy& by, const In
     }
 
     const std::optional<StoredInvoice> stored = storedInvoice(company.db, profile, document.header.id());
-    if (stored && by.user())
-        requireEditable(company, profile.edit, stored->header, *by.user());
+    requireSavable(company, profile.edit, stored ? &stored->header : nullptr, by);
     requireAccepted(document, saving, !stored);
     RegisterSteps steps(document, saving);
     KOLT_ASSERT(saving.locks);

@@ -24,6 +24,7 @@
 namespace kolt {
 
 class Locks;
+struct JobAsBuilt;
 
 /// Locks what the save will change beside the invoice: the partner whose credit it draws on, the advances that it
 /// deducts and the advance invoices that it was made from, as stored and as they are now. What is held elsewhere is a
@@ -66,12 +67,12 @@ struct InvoiceSaving {
     /// What the save locks beside the invoice, which the caller has locked in them. None for an invoice from a
     /// package, whose import holds its whole register.
     Locks* locks = nullptr;
-    /// Within the transaction, once the invoice is posted: what the caller keeps beside it, such as the user's own
-    /// corrections of the journal lines.
-    std::function<void(const PostingResult&)> posted;
-    /// Within the transaction, once the invoice is written with its final number: what the caller writes back into
-    /// the register that the invoice was made from, such as the job that it invoices.
-    std::function<void(const Record& header)> written;
+    /// What the user corrected of the invoice's posting in its window, which the save keeps where it keeps the
+    /// posting (keepJournalCorrections()).
+    std::optional<JournalCorrections> corrections = {};
+    /// The job that a new invoice was built from, as it was read then: the save marks it invoiced by the invoice
+    /// (writeJobInvoiced()), unless the invoice names another job now. The caller holds the job's lock.
+    const JobAsBuilt* job = nullptr;
     /// A new invoice that a transfer package brought: it keeps the package's number, has the amounts of its header
     /// completed by its totals (its rows keep those that the sender posted them by), and is left unposted, since the
     /// import posts it once its payments are paired. It takes none of its

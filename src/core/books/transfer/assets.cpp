@@ -10,7 +10,7 @@ namespace {
 
 QStringList refusalsOf(const Record& card)
 {
-    return textsOf(refusedAssetLabel(card)) + textsOf(refusedAssetDepreciation(card));
+    return textsOf(assetCardRefusals(card));
 }
 
 /// Saves each incoming card with its revaluations and depreciation lines through the register's own save, after the
@@ -21,7 +21,7 @@ void storeCards(Company& company, Package& package, const Progress& progress)
     std::map<Id, Records> revaluations = rowsByHeader(package, Maj1z::table());
     std::map<Id, Records> depreciation = rowsByHeader(package, Maj1r::table());
     storeEach({Maj1::invent}, package[Maj1::table()], progress, refusalsOf, [&](Record& card) {
-        writeAssetCard({company.db, card, revaluations[card.id()], depreciation[card.id()]});
+        writeAssetCard({company, card, revaluations[card.id()], depreciation[card.id()]}, SavedBy::run());
     });
 }
 

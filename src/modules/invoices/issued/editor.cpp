@@ -255,8 +255,8 @@ bool frmPoh1::lockAndWrite(Locks& locks)
 {
     const InvoiceSaving saving{.accepted = std::exchange(m_accepted, std::nullopt),
                                .locks = &locks,
-                               .posted = [this](const PostingResult& result) { journal.store(result); },
-                               .written = [this](const Record& saved) { writeBackJob(saved); },
+                               .corrections = journal.corrections(),
+                               .job = m_jobAsBuilt ? &*m_jobAsBuilt : nullptr,
                                .notesElsewhere = m_notesCompany != nullptr,
                                .archive = invoice.ArchivData,
                                .relied = &relied()};
