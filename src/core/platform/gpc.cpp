@@ -251,9 +251,9 @@ GpcLine readGpcLine(QString text, int number)
 namespace {
 
 /// The lines of a file from a place on, decoded, each with its number.
-class Lines {
+class FileLines {
 public:
-    Lines(QByteArrayView file, bool utf8, qsizetype from, int number)
+    FileLines(QByteArrayView file, bool utf8, qsizetype from, int number)
         : m_file(file), m_utf8(utf8), m_from(from), m_number(number)
     {}
 
@@ -293,7 +293,7 @@ void addAdvice(QString& advice, const QString& more)
 GpcMovement GpcMovements::at(qsizetype index) const
 {
     const Place& place = m_places.at(static_cast<std::size_t>(index));
-    Lines lines(m_file, m_utf8, place.at, place.line - 1);
+    FileLines lines(m_file, m_utf8, place.at, place.line - 1);
     GpcMovement movement = readGpcLine(lines.next(), place.line).item;
     // Its advice is in the lines after it, up to the next item or header; blank lines among them are passed over.
     // Appended in place: a statement may give a movement many thousand lines of advice.
@@ -323,7 +323,7 @@ std::vector<GpcStatement> readGpc(QByteArray file)
     // A line at a time: neither the file's text nor its lines are held beside its bytes, and a blank line costs
     // nothing. Each item is read whole, so that a damaged one refuses the file, and kept as its place alone.
     bool afterItem = false;
-    for (Lines lines(file, utf8, start, 0); !lines.atEnd();) {
+    for (FileLines lines(file, utf8, start, 0); !lines.atEnd();) {
         const qsizetype at = lines.place();
         const int number = lines.number() + 1;
         GpcLine line = readGpcLine(lines.next(), number);

@@ -200,6 +200,8 @@ std::vector<GpcStatement> statementsToImport(Database& db, std::vector<GpcStatem
 
 Record StatementSource::entryOf(qsizetype item) const
 {
+    if (m_lastMade && m_lastMade->first == item)
+        return m_lastMade->second;
     const GpcMovement movement = statement.movements.at(item);
     Record header(Banka::table());
     const MoneyDirection pv = movement.amount < 0 ? MoneyDirection::Out : MoneyDirection::In;
@@ -217,6 +219,7 @@ Record StatementSource::entryOf(qsizetype item) const
     // The other texts of a line have fixed widths that their fields hold; the advice lines after it have no limit.
     const ReadPlace place{QString("řádek %1 výpisu").arg(movement.line), "avízo"};
     header.set(Banka::avizo, readText(movement.advice, widthOf(Banka::avizo), place));
+    m_lastMade.emplace(item, header);
     return header;
 }
 

@@ -31,6 +31,10 @@ struct StatementSource {
 
     /// The entry of an item as the file gives it. Refuses an advice longer than its field.
     Record entryOf(qsizetype item) const;
+
+private:
+    /// The entry made last: the pairing and the save ask for one entry several times in a row.
+    mutable std::optional<std::pair<qsizetype, Record>> m_lastMade;
 };
 
 /// A movement on its way to becoming an entry: its item of the statement, and what differs from the entry that the
