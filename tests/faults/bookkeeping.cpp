@@ -124,6 +124,19 @@ QStringList disagreeingImports(Database& db)
     return breaches;
 }
 
+/// A deleted order, calculation or asset card is gone with all its rows.
+QStringList rowsWithoutTheirHeader(Database& db)
+{
+    QStringList breaches;
+    for (const Table* rows : {&Obj1r::table(), &Zak2m::table(), &Zak2v::table(), &Maj1r::table(), &Maj1z::table()}) {
+        const ColumnInfo& link = *rows->parentLink();
+        const Ids headers = db.ids(Query(link.shape.parent()));
+        for (const Record& row : db.select(Query(*rows).where(!oneOfIds(link.column, headers))))
+            breaches << QString("%1 %2 has no header").arg(rows->name()).arg(row.id());
+    }
+    return breaches;
+}
+
 /// The reserve of the cement's card is what the stored received orders ask of it: each order raised it whole, or not
 /// at all.
 QStringList unreservedOrders(Database& db)
@@ -337,6 +350,9 @@ void Bookkeeping::read(const std::function<bool()>& reached)
             invoices.push_back(words.value(1).toLongLong());
         } else if (words[0] == "document") {
             documents[words.value(1)].push_back(words.value(2).toLongLong());
+        } else if (words[0] == "deleting") {
+            // From here it may be gone, or whole where the kill came first.
+            std::erase(documents[words.value(1)], words.value(2).toLongLong());
         } else if (words[0] == "paid") {
             paid[words.value(1).toLongLong()] += Decimal::parse(words.value(2)).value_or(Decimal());
             ++payments;
@@ -397,6 +413,7 @@ QStringList breachesAfter(Company& company, const std::vector<const Bookkeeping*
     for (const Table* debts : {&Zav3::table(), &Poh2::table(), &Zav2::table()})
         breaches << brokenDocuments(db, *debts, nullptr);
     breaches << lostPayments(db, processes, unsaid) << disagreeingImports(db);
+    breaches << rowsWithoutTheirHeader(db);
     breaches << unreservedOrders(db) << brokenCalculations(db) << halfAssessed(company) << halfIssued(db)
              << unpairedOlderPayments(db);
     breaches << gapsAndRepeats(numbersOf(db, Poh1::table()), "invoice");

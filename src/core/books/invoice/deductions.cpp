@@ -152,7 +152,9 @@ void requireNotOverdrawn(InvoiceDocument document, const Records& before, Id adv
     const bool drawsMore = drawnBy(document.deductions, advance).abs() > drawnBy(before, advance).abs();
     if (!stored || !drawsMore || drawnByAll(document, advance).abs() <= (*stored)[Danzal::kcs].abs())
         return;
-    if (meanwhile)
+    // Under the save's lock, a drawing that fits the advance by itself was overdrawn by what others drew since the
+    // window judged it.
+    if (meanwhile && drawnBy(document.deductions, advance).abs() <= (*stored)[Danzal::kcs].abs())
         throw Refusal(
             QString("Daňovou zálohu %1 mezitím čerpal jiný doklad, uložený na této nebo jiné pracovní stanici, "
                     "a celková čerpaná částka by tak byla vyšší než částka daňové zálohy. Doklad nebyl "

@@ -21,7 +21,8 @@ Decimal drawnBy(const Records& deductions, Id advance);
 Decimal drawnByAll(InvoiceDocument document, Id advance);
 
 /// Refuses deductions that draw more on a tax advance than it has, where they draw more on it than `before` did.
-/// `meanwhile`: the save judges it again under its lock, where what others drew since the edit read it is to blame.
+/// `meanwhile`: the save judges it again under its lock, where a drawing that fits the advance by itself is refused for
+/// what others drew since the window judged it, and says so.
 void requireNotOverdrawn(InvoiceDocument document, const Records& before, Id advance, bool meanwhile = false);
 
 /// Locks what the deductions draw on, or drew on `before`, and refuses an advance that others have drawn on meanwhile.

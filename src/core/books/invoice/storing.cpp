@@ -1,6 +1,7 @@
 #include "books/invoice/storing.h"
 
 #include "books/invoice/from_job.h"
+#include "books/invoice/other_company.h"
 #include "schema/jobs.h"
 
 #include "books/document/document_records.h"
@@ -19,6 +20,8 @@
 #include "company/keys/invoicing.h"
 #include "schema/partners.h"
 #include "store/locks.h"
+
+#include <QScopeGuard>
 
 namespace kolt {
 
@@ -361,13 +364,29 @@ PostingResult writeSaved(InvoiceDocument saved, const std::optional<StoredInvoic
         keepJournalCorrections(company, saved.header, result, *saving.corrections, saved.notices);
     writeDrawing(saved, stored ? stored->deductions : Records());
     if (!stored)
-        markSourcesInvoiced(saved, saving.fromPackage || saving.notesElsewhere);
+        markSourcesInvoiced(saved, saving.fromPackage || saving.notesElsewhere != nullptr);
     if (!saving.fromPackage)
         followDeductedAdvanceInvoices(saved, stored ? stored->deductions : Records());
     // An invoice moved to another job bills nothing of the one that it was built from.
     if (saving.job && saved.header[field::zakazka] == saving.job->job[Zak1::zakazka])
         writeJobInvoiced(company.db, saved.header, *saving.job);
     return result;
+}
+
+/// The invoice is saved: the other company's notes that it bills are marked now, or by the next invoice of that
+/// company's notes.
+void markNotesElsewhere(const NotesElsewhere& elsewhere, const Record& invoice, const Notices& notices)
+{
+    elsewhere.notes.invoiceSaved();
+    try {
+        elsewhere.notes.markInvoiced(invoice);
+    } catch (const Error& error) {
+        warn(notices,
+             QString("Faktura je uložena, ale dodací listy firmy %1 se nyní nepodařilo označit jako vyfakturované: "
+                     "%2\nOznačí se při příští fakturaci jejích dodacích listů.")
+                 .arg(elsewhere.company, error.text()),
+             "Vytvoření faktury");
+    }
 }
 
 /// The checks of a save whose caller did not run them: those of a run, or of an invoice that came with its number.
@@ -377,7 +396,7 @@ InvoiceCheckContext contextOf(InvoiceDocument document, const InvoiceSaving& sav
         return outsideContext(document);
     InvoiceCheckContext context = runContext(document, isNew);
     context.archive = context.archive || saving.archive;
-    context.notesElsewhere = saving.notesElsewhere;
+    context.notesElsewhere = saving.notesElsewhere != nullptr;
     return context;
 }
 
@@ -431,11 +450,22 @@ PostingResult writeInvoice(InvoiceDocument document, const SavedBy& by, const In
                                 document.answerer, document.notices, document.codes};
     if (saving.relied)
         saving.relied->requireUnchanged(company.db);
+    const NotesElsewhere* elsewhere = stored ? nullptr : saving.notesElsewhere;
+    if (elsewhere) {
+        KOLT_ASSERT(!company.db.inTransaction());
+        elsewhere->notes.reserve(header.id(), elsewhere->billed);
+    }
+    auto release = qScopeGuard([&] { elsewhere->notes.release(header.id()); });
+    if (!elsewhere)
+        release.dismiss();
     // A caller that goes on after a failed save has a savepoint of its own around it.
     Transaction transaction(company.db, Nesting::Joined);
     const PostingResult result = writeSaved(saved, stored, steps, saving);
     requireWrittenWhole(company, header, result);
     transaction.commit();
+    release.dismiss();
+    if (elsewhere)
+        markNotesElsewhere(*elsewhere, header, document.notices);
 
     document.header = std::move(header);
     if (&rows != &document.rows)

@@ -1211,6 +1211,39 @@ TEST_F(IsdocFolderImport, TheInvoicesOfADataPackGoEachTheirWay)
     EXPECT_TRUE(in(watched).isEmpty());
 }
 
+// An invoice of a pack that another workstation's pack brings at this moment is left to that one: the others are taken,
+// the log tells why it was left, and the pack stays for the next run, which takes it once the other has let it go.
+TEST_F(IsdocFolderImport, AnInvoiceThatAnotherWorkstationsPackBringsIsLeftToItAndTakenLater)
+{
+    format = ImportFormat::DataPack;
+    const QByteArray pack = dataPack("FV26102");
+    put("BALIK.XML", pack);
+    QStringList items;
+    readDataPackFile(
+        pack, [](ReceivedDocument&&, qsizetype) {}, {}, [&](const QStringList& listed) { items = listed; });
+    ASSERT_EQ(items.size(), 2);
+    const auto other = anotherWorkstation();
+    {
+        // As the other workstation's import claims each item of its own pack before it reads what the register holds.
+        Locks claim(other->db);
+        ASSERT_TRUE(claim.tryName(Poh1::table(), "položka " + items[1]));
+        const ImportRun left = run();
+        EXPECT_EQ(left.importedCount(), 0);
+        ASSERT_EQ(left.added.size(), 1u);
+        EXPECT_EQ(db.find(Poh1::table(), left.added[0]).value()[Poh1::doklad], "FV26101");
+        EXPECT_TRUE(
+            left.log().contains("Tuto fakturu právě načítá jiná pracovní stanice; načte se při dalším importu."))
+            << left.log().toStdString();
+        EXPECT_EQ(in(watched), QStringList{"BALIK.XML"});
+    }
+    const ImportRun rest = run();
+    EXPECT_EQ(rest.importedCount(), 1);
+    ASSERT_EQ(rest.added.size(), 1u);
+    EXPECT_EQ(db.find(Poh1::table(), rest.added[0]).value()[Poh1::doklad], "FV26102");
+    EXPECT_EQ(db.select(Poh1::table()).size(), 2u);
+    EXPECT_TRUE(in(watched).isEmpty());
+}
+
 // A pack is known by its items: one of none is told to be of another type and stays, whatever its root is named.
 TEST_F(IsdocFolderImport, APackWithoutInvoicesIsOfAnotherType)
 {
