@@ -14,6 +14,7 @@
 #include "schema/general_documents.h"
 #include "schema/invoices.h"
 #include "schema/jobs.h"
+#include "schema/ledger.h"
 #include "schema/other_debts.h"
 #include "schema/partners.h"
 #include "schema/payables.h"
@@ -121,6 +122,29 @@ QStringList disagreeingImports(Database& db)
         if (invoice[Poh1::poznamka].contains("Načteno ze souboru") && !recorded.contains(invoice.id()))
             breaches << QString("invoice %1 has no record of its file").arg(invoice[Poh1::doklad]);
     });
+    return breaches;
+}
+
+/// A tax advance's posting goes with it: none is left of a deleted one.
+QStringList postingsLeftBehind(Database& db)
+{
+    QStringList breaches;
+    std::set<QString> advances;
+    for (const Values& advance : db.rows(Query(Danzal::table()), {Danzal::doklad}))
+        advances.insert(advance[0].text());
+    for (const Record& head : db.select(Query(Uct2::table()).where(Uct2::zdroj == QString("Daňové zálohy"))))
+        if (!advances.contains(head[Uct2::doklad]))
+            breaches << QString("the posting of the deleted tax advance %1 is left behind").arg(head[Uct2::doklad]);
+    return breaches;
+}
+
+/// A typed journal document is whole: its lines make its amount.
+QStringList brokenTypedJournalDocuments(Database& db)
+{
+    QStringList breaches;
+    for (const Record& head : db.select(Query(Uct2::table()).where(startsWith(Uct2::doklad, "UD"))))
+        if (sum(db.rowsOf(Uct2r::table(), head.id()), Uct2r::kcs) != head[Uct2::kcs])
+            breaches << QString("the typed journal document %1 is not whole").arg(head[Uct2::doklad]);
     return breaches;
 }
 
@@ -413,7 +437,7 @@ QStringList breachesAfter(Company& company, const std::vector<const Bookkeeping*
     for (const Table* debts : {&Zav3::table(), &Poh2::table(), &Zav2::table()})
         breaches << brokenDocuments(db, *debts, nullptr);
     breaches << lostPayments(db, processes, unsaid) << disagreeingImports(db);
-    breaches << rowsWithoutTheirHeader(db);
+    breaches << rowsWithoutTheirHeader(db) << brokenTypedJournalDocuments(db) << postingsLeftBehind(db);
     breaches << unreservedOrders(db) << brokenCalculations(db) << halfAssessed(company) << halfIssued(db)
              << unpairedOlderPayments(db);
     breaches << gapsAndRepeats(numbersOf(db, Poh1::table()), "invoice");

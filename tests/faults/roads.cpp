@@ -18,9 +18,11 @@
 #include "books/jobs/preliminary.h"
 #include "books/jobs/received_orders.h"
 #include "books/ledger/general_import.h"
+#include "books/ledger/journal_entry.h"
 #include "books/ledger/opening_entries.h"
 #include "books/money/rows.h"
 #include "books/money/statement_import.h"
+#include "books/money/tax_advance_payments.h"
 #include "books/payments/matching_runs.h"
 #include "books/payments/older_foreign_runs.h"
 #include "books/payments/payment_orders.h"
@@ -30,6 +32,7 @@
 #include "books/transfer/import.h"
 #include "books/transfer/registers.h"
 #include "books/vat/self_assessment.h"
+#include "books/vat/tax_advance_slots.h"
 #include "company/keys/exchange.h"
 #include "platform/dbf/writer.h"
 #include "platform/files.h"
@@ -189,6 +192,8 @@ void OtherRoads::travel(int n, const Record& payable, const Record& advance)
     held([&] { deletedOrder(n); });
     held([&] { deletedCalculation(n); });
     held([&] { deletedAssetCard(n); });
+    held([&] { typedJournalDocument(n); });
+    held([&] { taxAdvance(n); });
     selfAssessment(n);
     storedIssue(n);
     olderForeignRun(n);
@@ -610,6 +615,43 @@ void OtherRoads::deletedAssetCard(int n)
     say(QString("document maj1 %1").arg(card.id()));
     say(QString("deleting maj1 %1").arg(card.id()));
     deleteAssetCard(m_company, card.id(), SavedBy::run());
+}
+
+void OtherRoads::taxAdvance(int n)
+{
+    say("saving taxAdvance");
+    const Date today = m_company.workingDate();
+    Record advance(Danzal::table());
+    advance.set(Danzal::doklad, QString("DZ%1-%2").arg(m_mark).arg(n)).set(Danzal::pv, "P");
+    advance.set(Danzal::druh, firstTaxAdvanceKind(m_company.db, "P")).set(Danzal::ico, "25063677");
+    advance.set(Danzal::datum, today).set(Danzal::zaplaceno, today).set(Danzal::mena, "CZK").set(Danzal::kurz, 1);
+    advance.set(advanceInHome.base[Slot::Basic], 1000);
+    taxBase(m_company, advance, Slot::Basic);
+    writeTaxAdvance(m_company, advance, {}, SavedBy::run());
+    advance.set(advanceInHome.base[Slot::Basic], 500);
+    taxBase(m_company, advance, Slot::Basic);
+    writeTaxAdvance(m_company, advance, {}, SavedBy::run());
+    if (n % 2 == 0)
+        deleteTaxAdvance(m_company, advance.id(), SavedBy::run());
+}
+
+void OtherRoads::typedJournalDocument(int n)
+{
+    say("saving typedJournalDocument");
+    const Date today = m_company.workingDate();
+    JournalDocument document{Record(Uct2::table())
+                                 .set(Uct2::doklad, QString("UD%1-%2").arg(m_mark).arg(n))
+                                 .set(Uct2::datum, today)
+                                 .set(Uct2::datpripad, today)
+                                 .set(Uct2::obdobi, "03")
+                                 .set(Uct2::obsah, subject(n, "typed"))
+                                 .set(Uct2::kcs, 150)};
+    for (const Decimal& amount : {Decimal(100), Decimal(50)})
+        document.lines.push_back(
+            Record(Uct2r::table()).set(Uct2r::md, "311000").set(Uct2r::d, "602000").set(Uct2r::kcs, amount));
+    // The journal holds every posting besides, so its documents are judged whole (brokenTypedJournalDocuments) and
+    // not counted among those told of.
+    writeJournalDocument(m_company, document, SavedBy::run());
 }
 
 /// A purchase in cash on which the company owes the VAT, and the self-assessment of it, which the cash document then

@@ -77,6 +77,11 @@ private:
     void deletedOrder(int n);
     void deletedCalculation(int n);
     void deletedAssetCard(int n);
+    /// A journal document typed as in the journal's window, of its number and round: its head and two lines, which the
+    /// turnovers follow.
+    void typedJournalDocument(int n);
+    /// A tax advance typed by hand, which its save posts, corrected, then deleted, which takes its posting out.
+    void taxAdvance(int n);
     void selfAssessment(int n);
     void storedIssue(int n);
     void olderForeignRun(int n);
