@@ -734,20 +734,17 @@ void OtherRoads::olderForeignRun(int n)
 void OtherRoads::statementFile(int n)
 {
     say("saving statementFile");
-    GpcStatement statement;
-    statement.account = "2501129872";
-    statement.number = QString::number(m_seed % 50 * 20 + n % 20).rightJustified(3, '0');
-    statement.date = m_company.workingDate();
-    statement.previousDate = statement.date - 1;
-    GpcMovement movement;
-    movement.line = 2;
-    movement.amount = 100 * (n % 3 + 1);
-    movement.credit = true;
-    movement.valueDate = statement.date;
-    movement.counterName = subject(n, "statement");
-    statement.movements = {movement};
-    statement.credits = movement.amount;
-    statement.closingBalance = movement.amount;
+    const auto ddmmyy = [](Date day) { return day.toQDate().toString("ddMMyy"); };
+    const QString number = QString::number(m_seed % 50 * 20 + n % 20).rightJustified(3, '0');
+    const QString hellers = QString::number(10000 * (n % 3 + 1));
+    const QString day = ddmmyy(m_company.workingDate());
+    const QString nil = QString(14, '0') + "+";
+    const QString header = "0740000002501129872" + QString(20, ' ') + ddmmyy(m_company.workingDate() - 1) + nil +
+                           hellers.rightJustified(14, '0') + "+" + nil + hellers.rightJustified(14, '0') + "+" +
+                           number + day + QString(14, ' ');
+    const QString item = "0750000002501129872" + QString(29, '0') + hellers.rightJustified(12, '0') + "2" +
+                         QString(30, '0') + day + subject(n, "statement").left(20).leftJustified(20) + "00203" + day;
+    const GpcStatement statement = readGpc((header + "\n" + item + "\n").toLatin1()).at(0);
     StatementImport import = prepareImport(m_company, statement);
     for (ImportedEntry& entry : import.entries)
         chooseKind(m_company, entry, "BP");

@@ -12,7 +12,7 @@ using namespace kolt;
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     try {
-        readGpc(QByteArrayView(data, qsizetype(size)));
+        readGpc(QByteArray(reinterpret_cast<const char*>(data), qsizetype(size)));
     } catch (const Error&) {
         // damage is reported, which is what a damaged file must give
     }

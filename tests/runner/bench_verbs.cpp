@@ -26,6 +26,7 @@
 #include "support/predecessor_files.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QRegularExpression>
 
 #include <cstdio>
@@ -409,7 +410,8 @@ void generateDataPack(Company& company, const QString& folder, int count, int ro
 
 /// "generate statement FILE N account ACCOUNT": an electronic statement of N items of the account, as a bank exports
 /// it: payments in and out in turn, their symbols those of no document, all paid on the working date, the statement's
-/// opening balance nil and its sums those of its items.
+/// opening balance nil and its sums those of its items. It is written a piece at a time, its header last in the place
+/// kept for it, so that the writing does not count in the memory of what reads it.
 void generateStatement(Company& company, const QString& path, int count, const QString& account)
 {
     std::mt19937 random(2026);
@@ -417,6 +419,11 @@ void generateStatement(Company& company, const QString& path, int count, const Q
     const auto ddmmyy = [](Date day) { return day.toQDate().toString("ddMMyy").toLatin1(); };
     const QByteArray paid = ddmmyy(company.workingDate());
     const auto digits = [](qint64 number, int width) { return QByteArray::number(number).rightJustified(width, '0'); };
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        fail("cannot write " + path);
+    const QByteArray blankHeader = QByteArray(128, ' ') + "\r\n";
+    file.write(blankHeader);
     QByteArray items;
     qint64 credits = 0;
     qint64 debits = 0;
@@ -428,12 +435,16 @@ void generateStatement(Company& company, const QString& path, int count, const Q
                  (in ? "2" : "1") + digits(900'000'000 + item, 10) + "00" + "0800" + "0308" + digits(0, 10) + paid +
                  QByteArray("Platba ").append(QByteArray::number(item)).leftJustified(20, ' ') + "0" + "0203" + paid +
                  "\r\n";
+        if (items.size() > 1024 * 1024 || item == count)
+            file.write(std::exchange(items, {}));
     }
     const QByteArray header =
         "074" + own + QByteArray("Vlastni ucet").leftJustified(20, ' ') + ddmmyy(company.workingDate() - 1) +
         digits(0, 14) + "+" + digits(std::abs(credits - debits), 14) + (credits >= debits ? "+" : "-") +
         digits(debits, 14) + "+" + digits(credits, 14) + "+" + "001" + paid + QByteArray(14, ' ') + "\r\n";
-    writeFile(path, header + items);
+    file.seek(0);
+    if (header.size() != blankHeader.size() || file.write(header) != header.size() || !file.flush())
+        fail("cannot write " + path);
 }
 
 /// "generate outside-table FILE N rows R [taken T]": a table of the other system's invoices of N records, each a row

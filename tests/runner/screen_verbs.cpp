@@ -433,6 +433,14 @@ QStringList& toldProgress()
     return told;
 }
 
+/// A run draws its bar at every document: the same text drawn again tells nothing new, and a run of half a million
+/// documents would hold it as often.
+void noteProgress(const QString& text)
+{
+    if (toldProgress().isEmpty() || toldProgress().last() != text)
+        toldProgress() << text;
+}
+
 /// A text that a line "not TEXT" of `expect progress` bars between the texts before and after it.
 void expectNoneBetween(const QStringList& told, qsizetype from, qsizetype to, QStringList& barred)
 {
@@ -521,11 +529,11 @@ void expectProgressWindow(World&, const Step& step)
 void addScreenVerbs(Verbs& verbs)
 {
     frmteplo::whenTold = [](const QString& text) {
-        toldProgress() << text;
+        noteProgress(text);
         noteProgressWindow();
     };
     frmteplo::whenDrawn = [](const QString& text, int percent) {
-        toldProgress() << QString("%1 %2%").arg(text).arg(percent);
+        noteProgress(QString("%1 %2%").arg(text).arg(percent));
         // The window is drawn with the text that it now shows.
         if (QWidget* window = pendingPicture() && pendingPicture()->text == text ? progressWindow() : nullptr) {
             save(*window, pendingPicture()->name);

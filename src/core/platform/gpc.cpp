@@ -5,7 +5,6 @@
 #include "base/text.h"
 #include "platform/code_pages.h"
 
-#include <QRegularExpression>
 #include <QStringDecoder>
 
 namespace kolt {
@@ -73,10 +72,7 @@ public:
         return given;
     }
 
-    [[noreturn]] void fail(const QString& what) const
-    {
-        throw Error(QString("Výpis nelze načíst: řádek %1 %2.").arg(m_number).arg(what));
-    }
+    [[noreturn]] void fail(const QString& what) const { refuseGpcLine(m_number, what); }
 
 private:
     QString m_text;
@@ -93,8 +89,10 @@ QString accountOf(const QString& sixteen)
 
 QString withoutLeadingZeros(const QString& digits)
 {
-    const qsizetype first = digits.indexOf(QRegularExpression("[^0]"));
-    return first < 0 ? QString() : digits.mid(first);
+    qsizetype first = 0;
+    while (first < digits.size() && digits[first] == '0')
+        ++first;
+    return digits.mid(first);
 }
 
 GpcStatement headerOf(const LineReader& line, int number)
@@ -143,14 +141,22 @@ bool isOnCreditSide(const GpcMovement& movement)
     return movement.credit != movement.reversal;
 }
 
-/// The turnover of one side, as the header states it: reversals subtract.
-Decimal turnoverOf(const std::vector<GpcMovement>& movements, bool credits)
+/// The turnovers of both sides, as the header states them: reversals subtract.
+struct Turnovers {
+    Decimal credits;
+    Decimal debits;
+};
+
+Turnovers turnoversOf(const GpcMovements& movements)
 {
-    Decimal sum;
-    for (const GpcMovement& movement : movements)
-        if (isOnCreditSide(movement) == credits)
-            sum += credits ? movement.amount : -movement.amount;
-    return sum;
+    Turnovers sums;
+    for (const GpcMovement& movement : movements) {
+        if (isOnCreditSide(movement))
+            sums.credits += movement.amount;
+        else
+            sums.debits -= movement.amount;
+    }
+    return sums;
 }
 
 } // namespace
@@ -161,12 +167,13 @@ QStringList GpcStatement::discrepancies() const
     if (previousBalance + credits - debits != closingBalance)
         faults << QString("Počáteční zůstatek %1 s příjmy %2 a výdaji %3 nedává konečný zůstatek %4.")
                       .arg(previousBalance.toCzech(), credits.toCzech(), debits.toCzech(), closingBalance.toCzech());
-    if (const Decimal found = turnoverOf(movements, true); found != credits)
+    const Turnovers found = turnoversOf(movements);
+    if (found.credits != credits)
         faults << QString("Příjmy položek %1 nesouhlasí s příjmy %2 v hlavičce výpisu.")
-                      .arg(found.toCzech(), credits.toCzech());
-    if (const Decimal found = turnoverOf(movements, false); found != debits)
+                      .arg(found.credits.toCzech(), credits.toCzech());
+    if (found.debits != debits)
         faults << QString("Výdaje položek %1 nesouhlasí s výdaji %2 v hlavičce výpisu.")
-                      .arg(found.toCzech(), debits.toCzech());
+                      .arg(found.debits.toCzech(), debits.toCzech());
     return faults;
 }
 
@@ -201,12 +208,17 @@ int firstLineNotUtf8(QByteArrayView file)
 
 } // namespace
 
-void readGpcLine(std::vector<GpcStatement>& statements, QString text, int number)
+void refuseGpcLine(int number, const QString& what)
+{
+    throw Error(QString("Výpis nelze načíst: řádek %1 %2.").arg(number).arg(what));
+}
+
+GpcLine readGpcLine(QString text, int number)
 {
     if (text.endsWith('\r'))
         text.chop(1);
     if (text.trimmed().isEmpty())
-        return;
+        return {};
     const LineReader line(text, number);
     // A line that holds another, or runs on past its fields, would lose what the reader does not look at.
     if (text.contains('\r'))
@@ -214,53 +226,132 @@ void readGpcLine(std::vector<GpcStatement>& statements, QString text, int number
     if (text.size() > lineWidth && !text.mid(lineWidth).trimmed().isEmpty())
         line.fail(QString("je delší než řádek výpisu (%1 znaků místo %2)").arg(text.size()).arg(lineWidth));
     const QString type = text.left(3);
+    GpcLine read;
     if (type == "074") {
         if (text.size() < headerWidth)
             line.fail(QString("je kratší než hlavička výpisu (%1 znaků místo %2)").arg(text.size()).arg(lineWidth));
-        statements.push_back(headerOf(line, number));
+        read.type = GpcLine::Type::Header;
+        read.header = headerOf(line, number);
     } else if (type == "075") {
         if (text.size() < lineWidth)
             line.fail(QString("je kratší než položka výpisu (%1 znaků místo %2)").arg(text.size()).arg(lineWidth));
-        if (statements.empty())
-            line.fail("je položkou bez hlavičky výpisu");
-        statements.back().movements.push_back(movementOf(line, number));
+        read.type = GpcLine::Type::Item;
+        if (const QString own = line.digits(3, 19); own.toLongLong() != 0)
+            read.account = accountOf(own);
+        read.item = movementOf(line, number);
     } else if (type == "076" || type == "078" || type == "079") {
-        if (statements.empty() || statements.back().movements.empty())
-            line.fail("doplňuje položku, která mu nepředchází");
-        // Appended in place: a statement may give a movement many thousand lines of advice.
-        QString& advice = statements.back().movements.back().advice;
-        const QString more = line.text(3, lineWidth);
-        if (!advice.isEmpty() && !more.isEmpty())
-            advice += ' ';
-        advice += more;
+        read.type = GpcLine::Type::Advice;
+        read.advice = line.text(3, lineWidth);
     } else {
         line.fail("nezačíná typem záznamu 074 ani 075");
     }
+    return read;
 }
 
-std::vector<GpcStatement> readGpc(QByteArrayView file)
+namespace {
+
+/// The lines of a file from a place on, decoded, each with its number.
+class FileLines {
+public:
+    FileLines(QByteArrayView file, bool utf8, qsizetype from, int number)
+        : m_file(file), m_utf8(utf8), m_from(from), m_number(number)
+    {}
+
+    bool atEnd() const { return m_from >= m_file.size(); }
+    int number() const { return m_number; }
+
+    /// The next line; its number is number() after it.
+    QString next()
+    {
+        ++m_number;
+        const qsizetype end = m_file.indexOf('\n', m_from);
+        const QByteArrayView bytes = m_file.sliced(m_from, (end < 0 ? m_file.size() : end) - m_from);
+        m_from = end < 0 ? m_file.size() : end + 1;
+        return m_utf8 ? QString::fromUtf8(bytes) : fromCodePage(bytes, CodePage::Windows1250);
+    }
+
+    /// Where the next line begins.
+    qsizetype place() const { return m_from; }
+
+private:
+    QByteArrayView m_file;
+    bool m_utf8;
+    qsizetype m_from;
+    int m_number;
+};
+
+/// Appends a further line of advice, with a blank between the two.
+void addAdvice(QString& advice, const QString& more)
+{
+    if (!advice.isEmpty() && !more.isEmpty())
+        advice += ' ';
+    advice += more;
+}
+
+} // namespace
+
+GpcMovement GpcMovements::at(qsizetype index) const
+{
+    const Place& place = m_places.at(static_cast<std::size_t>(index));
+    FileLines lines(m_file, m_utf8, place.at, place.line - 1);
+    GpcMovement movement = readGpcLine(lines.next(), place.line).item;
+    // Its advice is in the lines after it, up to the next item or header; blank lines among them are passed over.
+    // Appended in place: a statement may give a movement many thousand lines of advice.
+    while (!lines.atEnd()) {
+        const int number = lines.number() + 1;
+        const GpcLine line = readGpcLine(lines.next(), number);
+        if (line.type == GpcLine::Type::Header || line.type == GpcLine::Type::Item)
+            break;
+        addAdvice(movement.advice, line.advice);
+    }
+    return movement;
+}
+
+std::vector<GpcStatement> readGpc(QByteArray file)
 {
     if (file.startsWith("\xff\xfe") || file.startsWith("\xfe\xff"))
         throw Error("Soubor je v kódování UTF-16. Uložte jej v kódování Windows-1250 nebo UTF-8.");
     const QByteArrayView mark("\xef\xbb\xbf");
-    const bool marked = file.startsWith(mark);
-    if (marked)
-        file = file.sliced(mark.size());
-    const bool utf8 = isUtf8(file);
-    if (marked && !utf8)
+    const qsizetype start = file.startsWith(mark) ? mark.size() : 0;
+    const QByteArrayView text = QByteArrayView(file).sliced(start);
+    const bool utf8 = isUtf8(text);
+    if (start > 0 && !utf8)
         throw Error(QString("Výpis nelze načíst: soubor začíná značkou kódování UTF-8, ale řádek %1 v kódování UTF-8 "
                             "není. Uložte celý soubor v kódování Windows-1250 bez značky, nebo v UTF-8.")
-                        .arg(firstLineNotUtf8(file)));
+                        .arg(firstLineNotUtf8(text)));
     std::vector<GpcStatement> statements;
     // A line at a time: neither the file's text nor its lines are held beside its bytes, and a blank line costs
-    // nothing.
-    int number = 0;
-    for (qsizetype from = 0; from < file.size();) {
-        ++number;
-        const qsizetype end = file.indexOf('\n', from);
-        const QByteArrayView bytes = file.sliced(from, (end < 0 ? file.size() : end) - from);
-        from = end < 0 ? file.size() : end + 1;
-        readGpcLine(statements, utf8 ? QString::fromUtf8(bytes) : fromCodePage(bytes, CodePage::Windows1250), number);
+    // nothing. Each item is read whole, so that a damaged one refuses the file, and kept as its place alone.
+    bool afterItem = false;
+    for (FileLines lines(file, utf8, start, 0); !lines.atEnd();) {
+        const qsizetype at = lines.place();
+        const int number = lines.number() + 1;
+        GpcLine line = readGpcLine(lines.next(), number);
+        switch (line.type) {
+        case GpcLine::Type::Blank:
+            break;
+        case GpcLine::Type::Header:
+            line.header.movements.m_file = file;
+            line.header.movements.m_utf8 = utf8;
+            statements.push_back(std::move(line.header));
+            afterItem = false;
+            break;
+        case GpcLine::Type::Item:
+            if (statements.empty())
+                refuseGpcLine(number, "je položkou bez hlavičky výpisu");
+            // Every item is of the account that its header names: one of another would be booked into the wrong
+            // account.
+            if (!line.account.isEmpty() && line.account != statements.back().account)
+                refuseGpcLine(number, QString("je položkou účtu %1, ne účtu %2 z hlavičky výpisu")
+                                          .arg(line.account, statements.back().account));
+            statements.back().movements.m_places.push_back({at, number});
+            afterItem = true;
+            break;
+        case GpcLine::Type::Advice:
+            if (!afterItem)
+                refuseGpcLine(number, "doplňuje položku, která mu nepředchází");
+            break;
+        }
     }
     if (statements.empty())
         throw Error("Soubor neobsahuje žádný výpis ve formátu ABO (GPC).");

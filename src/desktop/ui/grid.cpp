@@ -14,7 +14,8 @@ namespace kolt {
 class GridView : public RecordView, private CellHost {
 public:
     GridView(const Grid& grid, const Surroundings& around)
-        : RecordView(grid.m_rows->records, grid.m_rows->table(), grid.m_columns, grid.m_color, around.binder),
+        : RecordView(static_cast<const Lines&>(*grid.m_rows), grid.m_rows->table(), grid.m_columns, grid.m_color,
+                     around.binder),
           m_grid(grid), m_rows(*grid.m_rows)
     {
         background = grid.m_background;

@@ -32,7 +32,7 @@ public:
 
     void update()
     {
-        const int lines = static_cast<int>(m_view.m_records.size());
+        const int lines = m_view.m_lines->count();
         if (lines > m_lines) {
             beginInsertRows({}, m_lines, lines - 1);
             m_lines = lines;
@@ -65,9 +65,8 @@ public:
     QVariant data(const QModelIndex& index, int role) const override
     {
         try {
-            return index.row() < std::ssize(m_view.m_records)
-                       ? cell(m_view.m_records[index.row()], index.column(), role)
-                       : QVariant();
+            return index.row() < m_view.m_lines->count() ? cell(m_view.m_lines->line(index.row()), index.column(), role)
+                                                         : QVariant();
         } catch (const std::exception& error) { // there is no place for a dialog while painting
             return role == Qt::DisplayRole ? QString::fromUtf8(error.what()) : QVariant();
         }
@@ -138,12 +137,40 @@ private:
     mutable std::map<int, Options> m_options;
 };
 
+namespace {
+
+/// Records in memory, as the lines of a view.
+class HeldLines : public Lines {
+public:
+    explicit HeldLines(const Records& records) : m_records(records) {}
+
+    int count() const override { return static_cast<int>(m_records.size()); }
+    const Record& line(int index) const override { return m_records[index]; }
+
+private:
+    const Records& m_records;
+};
+
+} // namespace
+
 RecordView::RecordView(const Records& records, const Table& table, const Fields& columns, RowColor color,
                        Binder& binder)
-    : m_binder(binder), m_records(records), m_color(std::move(color)), m_model(new Model(*this))
+    : m_binder(binder), m_held(std::make_unique<HeldLines>(records)), m_lines(m_held.get()), m_color(std::move(color)),
+      m_model(new Model(*this))
+{
+    setUp(table, columns);
+}
+
+RecordView::RecordView(const Lines& lines, const Table& table, const Fields& columns, RowColor color, Binder& binder)
+    : m_binder(binder), m_lines(&lines), m_color(std::move(color)), m_model(new Model(*this))
+{
+    setUp(table, columns);
+}
+
+void RecordView::setUp(const Table& table, const Fields& columns)
 {
     for (const Field& column : columns)
-        m_columns.emplace_back(column, binder.editor(), &table);
+        m_columns.emplace_back(column, m_binder.editor(), &table);
     setObjectName(table.name());
     setModel(m_model);
     setEditTriggers(NoEditTriggers);
@@ -174,7 +201,7 @@ void RecordView::updateLines()
 
 bool RecordView::jump(int column)
 {
-    const Action action = column < 0 || m_records.empty() ? Action() : m_columns[column].field().jumpAction;
+    const Action action = column < 0 || m_lines->count() == 0 ? Action() : m_columns[column].field().jumpAction;
     if (action)
         m_binder.run([&] { action.call(m_binder.editor()); });
     return bool(action);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/binding.h"
+#include "ui/rows.h"
 
 #include <QColor>
 #include <QTableView>
@@ -22,6 +23,7 @@ public:
 
 protected:
     RecordView(const Records& records, const Table& table, const Fields& columns, RowColor color, Binder& binder);
+    RecordView(const Lines& lines, const Table& table, const Fields& columns, RowColor color, Binder& binder);
 
     /// Shows the records as they are now.
     void updateLines();
@@ -40,10 +42,14 @@ protected:
 private:
     class Model;
 
+    void setUp(const Table& table, const Fields& columns);
+
     int naturalWidth(int column) const;
     void shareOutWidth();
 
-    const Records& m_records;
+    /// The records of a list, as its lines.
+    std::unique_ptr<const Lines> m_held;
+    const Lines* m_lines;
     std::vector<Binding> m_columns;
     RowColor m_color;
     Model* m_model;

@@ -1,5 +1,6 @@
 #include "books/invariants.h"
 #include "books/money/statement_import.h"
+#include "platform/code_pages.h"
 #include "schema/bank.h"
 #include "schema/currencies.h"
 #include "schema/invoices.h"
@@ -11,6 +12,7 @@
 #include "support/testing.h"
 
 #include <QElapsedTimer>
+#include <QRandomGenerator>
 #include <gmock/gmock.h>
 
 namespace kolt {
@@ -77,12 +79,12 @@ TEST_F(StatementImportTest, PairsWhereOneDocumentFitsAndSavesAllOrRefusesAgain)
     ASSERT_EQ(import.entries.size(), 3u);
     EXPECT_EQ(import.entries[0].header()[field::spardoklad], "26100001");
     EXPECT_EQ(import.entries[0].header()[field::druh], "BFV");
-    EXPECT_EQ(import.entries[1].candidates.size(), 2u);
+    EXPECT_EQ(import.entries[1].candidates().size(), 2u);
     EXPECT_FALSE(import.entries[1].header()[field::sparovano]);
     EXPECT_EQ(import.entries[2].header()[field::pv], "V");
     EXPECT_EQ(import.entries[2].header()[field::druh], "BV");
 
-    pairWith(company, import.entries[1], import.entries[1].candidates[1]);
+    pairWith(company, import.entries[1], import.entries[1].candidates()[1]);
     unpair(import.entries[0]);
     saveImport(company, import, showingUser(company.oMsg));
     EXPECT_EQ(paidOn("26100001"), 0);
@@ -148,6 +150,100 @@ TEST_F(StatementImportTest, AForeignAccountNeedsTheRateOfEachDay)
     EXPECT_THROW(prepare(statementOf({{10000, ""}})), Refusal);
     db.update(Query(Kurzy::table()).where(Kurzy::mena == "EUR"), {{Kurzy::devizy, Decimal(25)}});
     EXPECT_EQ(prepare(statementOf({{10000, ""}})).entries.at(0).header()[field::kcs], 2500);
+}
+
+/// An item of a drawn statement, as the file gives it.
+struct DrawnItem {
+    qint64 hellers; ///< positive for money in
+    QString variabil;
+    QString name;
+    QStringList advice;
+};
+
+/// A statement of the account 2501129872 in code page 1250, each item's advice in lines after it, blank lines here
+/// and there.
+QByteArray drawnFile(const std::vector<DrawnItem>& items, const QString& number, QRandomGenerator& random)
+{
+    qint64 credits = 0, debits = 0;
+    QString lines;
+    for (const DrawnItem& item : items) {
+        (item.hellers > 0 ? credits : debits) += std::abs(item.hellers);
+        lines += "0750000002501129872" + QString(16, '0') + QString(13, '0') +
+                 QString::number(std::abs(item.hellers)).rightJustified(12, '0') + (item.hellers > 0 ? "2" : "1") +
+                 item.variabil.rightJustified(10, '0') + QString(20, '0') + "100326" + item.name.leftJustified(20) +
+                 "00203100326\r\n";
+        for (const QString& advice : item.advice)
+            lines += (random.bounded(4) == 0 ? "\r\n" : "") + ("078" + advice).leftJustified(128) + "\r\n";
+    }
+    const auto amount = [](qint64 hellers) { return QString::number(std::abs(hellers)).rightJustified(14, '0'); };
+    const QString header = "0740000002501129872" + QString("Ukázka s.r.o.").leftJustified(20) + "010326" + amount(0) +
+                           "+" + amount(credits - debits) + (credits >= debits ? "+" : "-") + amount(debits) + "+" +
+                           amount(credits) + "+" + number + "100326" + QString(14, ' ');
+    return toCodePage(header + "\r\n" + lines, CodePage::Windows1250);
+}
+
+// The entries are made from their items whenever they are asked for and keep only what the pairing or the user
+// changed: what a drawn statement stores is, entry by entry, what its item says, with the pairing and the kind that
+// the user chose.
+TEST_F(StatementImportTest, EveryDrawnStatementStoresWhatItsItemsSayWithTheUsersChoices)
+{
+    for (int symbol = 1; symbol <= 12; ++symbol)
+        invoice(QString::number(26100000 + symbol), QString::number(symbol), 100 * symbol);
+    QRandomGenerator random(91);
+    const QStringList names{"Alfa s.r.o.", "Příliš žluťoučký kůň", "Řeřicha", "", "Beta"};
+    const QStringList advices{"Úhrada faktury", "Záloha na služby za březen a duben", "x"};
+    int pairedCount = 0, takenBack = 0, kinds = 0;
+    for (int round = 1; round <= 8; ++round) {
+        std::vector<DrawnItem> items(static_cast<std::size_t>(random.bounded(1, 40)));
+        for (DrawnItem& item : items) {
+            item.hellers = (random.bounded(3) == 0 ? -1 : 1) * (100 + random.bounded(100'000));
+            const int symbol = random.bounded(16);
+            item.variabil = symbol == 0 ? QString() : QString::number(symbol);
+            item.name = names[random.bounded(names.size())];
+            for (int advice = random.bounded(3); advice > 0; --advice)
+                item.advice << advices[random.bounded(advices.size())];
+        }
+        const QString number = QString::number(round).rightJustified(3, '0');
+        StatementImport import = prepare(drawnFile(items, number, random));
+        ASSERT_EQ(import.entries.size(), items.size());
+        // The user takes back some pairings and chooses the kind of some entries that pay nothing.
+        std::vector<QString> chosen(items.size());
+        for (std::size_t index = 0; index < items.size(); ++index) {
+            ImportedEntry& entry = import.entries[index];
+            if (entry.header()[field::sparovano] && random.bounded(3) == 0)
+                takenBack += (unpair(entry), 1);
+            else if (!entry.header()[field::sparovano] && random.bounded(2) == 0)
+                kinds += (chooseKind(company, entry, chosen[index] = items[index].hellers > 0 ? "BP" : "BPL"), 1);
+        }
+        std::vector<bool> paired;
+        for (const ImportedEntry& entry : import.entries)
+            pairedCount += paired.emplace_back(entry.header()[field::sparovano]);
+        saveImport(company, import, showingUser(company.oMsg));
+
+        const Records stored = db.select(Query(Banka::table()).where(Banka::doklad == number).orderBy(idColumn));
+        ASSERT_EQ(stored.size(), items.size());
+        for (std::size_t index = 0; index < items.size(); ++index) {
+            const DrawnItem& item = items[index];
+            const Record& entry = stored[index];
+            const auto place = QString("round %1, item %2").arg(round).arg(index + 1).toStdString();
+            EXPECT_EQ(entry[Banka::castka], Decimal::fromScaled(std::abs(item.hellers), 2)) << place;
+            EXPECT_EQ(entry[field::pv], item.hellers > 0 ? "P" : "V") << place;
+            EXPECT_EQ(entry[field::variabil], item.variabil) << place;
+            // A paired entry names the partner of the document that it pays.
+            EXPECT_EQ(entry[Banka::organ], paired[index] ? QString() : item.name) << place;
+            EXPECT_EQ(entry[Banka::avizo], item.advice.join(' ')) << place;
+            EXPECT_EQ(entry[Banka::zaplaceno], Date(2026, 3, 10)) << place;
+            EXPECT_EQ(entry[field::sparovano], paired[index]) << place;
+            EXPECT_EQ(entry.id(), import.entries[index].header().id()) << place;
+            if (!chosen[index].isEmpty()) {
+                EXPECT_EQ(entry[field::druh], chosen[index]) << place;
+            }
+        }
+    }
+    EXPECT_GT(pairedCount, 3) << "the drawn statements should pay documents";
+    EXPECT_GT(takenBack, 1) << "and have some pairings taken back";
+    EXPECT_GT(kinds, 10) << "and some kinds chosen";
+    EXPECT_EQ(violatedInvariants(company), QStringList());
 }
 
 TEST_F(StatementImportTest, APaymentThatAnotherWorkstationHoldsStoresNothing)

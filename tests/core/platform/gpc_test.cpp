@@ -1,5 +1,5 @@
 #include "base/error.h"
-#include "gpc_whole_file.h"
+#include "gpc_earlier_readers.h"
 #include "platform/code_pages.h"
 #include "platform/gpc.h"
 #include "support/samples.h"
@@ -13,7 +13,7 @@
 namespace kolt {
 namespace {
 
-QString errorOf(QByteArrayView file)
+QString errorOf(const QByteArray& file)
 {
     try {
         readGpc(file);
@@ -113,9 +113,19 @@ TEST(Gpc, AMalformedFileIsRefusedNamingItsLine)
          "Výpis nelze načíst: řádek 1 je delší než řádek výpisu (147 znaků místo 128)."},
         {QByteArray(statement()).insert(statement().indexOf("\n", item) - 1, " 1"),
          "Výpis nelze načíst: řádek 2 je delší než řádek výpisu (130 znaků místo 128)."},
+        {broken(item + 3, "0000002501129872"),
+         "Výpis nelze načíst: řádek 2 je položkou účtu 2501129872, ne účtu 19-2000145399 z hlavičky výpisu."},
     };
     for (const auto& each : cases)
         EXPECT_EQ(errorOf(each.file), QString(each.error)) << each.file.toStdString();
+}
+
+// Some programs leave the item's own account out; such an item is of its header's account.
+TEST(Gpc, AnItemWithoutItsAccountIsOfItsHeadersAccount)
+{
+    QByteArray file = statement();
+    file.replace(file.indexOf("\n0750000192000145399") + 4, 16, QByteArray(16, '0'));
+    EXPECT_EQ(readGpc(file).at(0).movements.size(), 2u);
 }
 
 TEST(Gpc, ReadsUtf8WithOrWithoutItsMark)
@@ -211,14 +221,16 @@ QByteArray drawnStatement(QRandomGenerator& random)
     QByteArray file = utf8 && random.bounded(3) == 0 ? "\xef\xbb\xbf" : "";
     for (int statement = 1 + random.bounded(3); statement > 0; --statement) {
         const auto sign = [&] { return QByteArray(1, "+-0"[random.bounded(3)]); };
-        file += "074" + digits(16) + text(20) + day() + digits(14) + sign() + digits(14) + sign() + digits(14) +
-                sign() + digits(14) + sign() + digits(3) + day() + QByteArray(14, ' ') + end;
+        const QByteArray account = digits(16);
+        file += "074" + account + text(20) + day() + digits(14) + sign() + digits(14) + sign() + digits(14) + sign() +
+                digits(14) + sign() + digits(3) + day() + QByteArray(14, ' ') + end;
         for (int item = random.bounded(12); item > 0; --item) {
-            file += "075" + digits(16) + digits(16) + digits(13) + digits(12) +
+            file += "075" + (random.bounded(40) == 0 ? digits(16) : account) + digits(16) + digits(13) + digits(12) +
                     QByteArray(1, "1245"[random.bounded(4)]) + digits(10) + digits(2) + digits(4) + digits(4) +
                     digits(10) + day() + text(20) + "0" + digits(4) + day() + end;
-            for (int advice = random.bounded(3) - 1; advice > 0; --advice)
-                file += QByteArray("078") + QByteArray("avízo ").leftJustified(125, ' ') + end;
+            for (int advice = random.bounded(4) - 1; advice > 0; --advice)
+                file += (random.bounded(5) == 0 ? end : QByteArray()) + QByteArray(random.bounded(3) ? "078" : "079") +
+                        text(20).leftJustified(125, ' ') + end;
             if (random.bounded(4) == 0)
                 file += QByteArray(random.bounded(3), ' ') + end;
         }
@@ -228,20 +240,37 @@ QByteArray drawnStatement(QRandomGenerator& random)
     return file;
 }
 
+void write(std::ostream& out, const GpcStatement& s)
+{
+    out << s.line << '|' << s.account.toStdString() << '|' << s.accountName.toStdString() << '|' << s.previousDate
+        << '|' << s.previousBalance << '|' << s.closingBalance << '|' << s.debits << '|' << s.credits << '|'
+        << s.number.toStdString() << '|' << s.date << '\n';
+}
+
+void write(std::ostream& out, const GpcMovement& m)
+{
+    out << ' ' << m.line << '|' << m.counterAccount.toStdString() << '|' << m.transaction.toStdString() << '|'
+        << m.amount << '|' << m.credit << m.reversal << '|' << m.variabil.toStdString() << '|'
+        << m.konstant.toStdString() << '|' << m.specific.toStdString() << '|' << m.valueDate << '|'
+        << m.counterName.toStdString() << '|' << m.advice.toStdString() << '\n';
+}
+
 /// All that a reading gives, or its error.
-std::string readingOf(const std::function<std::vector<GpcStatement>()>& read)
+template <class Read>
+std::string readingOf(const Read& read)
 {
     std::ostringstream out;
     try {
-        for (const GpcStatement& s : read()) {
-            out << s.line << '|' << s.account.toStdString() << '|' << s.accountName.toStdString() << '|'
-                << s.previousDate << '|' << s.previousBalance << '|' << s.closingBalance << '|' << s.debits << '|'
-                << s.credits << '|' << s.number.toStdString() << '|' << s.date << '\n';
-            for (const GpcMovement& m : s.movements)
-                out << ' ' << m.line << '|' << m.counterAccount.toStdString() << '|' << m.transaction.toStdString()
-                    << '|' << m.amount << '|' << m.credit << m.reversal << '|' << m.variabil.toStdString() << '|'
-                    << m.konstant.toStdString() << '|' << m.specific.toStdString() << '|' << m.valueDate << '|'
-                    << m.counterName.toStdString() << '|' << m.advice.toStdString() << '\n';
+        for (const auto& statement : read()) {
+            if constexpr (std::is_same_v<std::decay_t<decltype(statement)>, GpcStatement>) {
+                write(out, statement);
+                for (const GpcMovement& movement : statement.movements)
+                    write(out, movement);
+            } else {
+                write(out, statement.header);
+                for (const GpcMovement& movement : statement.movements)
+                    write(out, movement);
+            }
         }
     } catch (const Error& error) {
         out << "error " << error.text().toStdString();
@@ -249,21 +278,22 @@ std::string readingOf(const std::function<std::vector<GpcStatement>()>& read)
     return out.str();
 }
 
-TEST(Gpc, ReadsEveryDrawnFileAsTheWholeFileReadingDid)
+TEST(Gpc, ReadsEveryDrawnFileAsTheReadersThatHeldItsItemsOrItsTextDid)
 {
     QRandomGenerator random(83);
     int errors = 0;
     for (int round = 0; round < 3000; ++round) {
         const QByteArray file = drawnStatement(random);
         const std::string read = readingOf([&] { return readGpc(file); });
-        // The one change: a mark of UTF-8 before bytes that are none is refused as such.
+        // A mark of UTF-8 before bytes that are none is refused as such, which the earliest reader did not.
         QStringDecoder utf8(QStringConverter::Utf8);
         [[maybe_unused]] const QString text = utf8(file);
         if (file.startsWith("\xef\xbb\xbf") && utf8.hasError()) {
             EXPECT_TRUE(read.starts_with("error Výpis nelze načíst: soubor začíná značkou kódování UTF-8")) << read;
             continue;
         }
-        ASSERT_EQ(read, readingOf([&] { return whole_file::readGpcWhole(file); })) << file.toStdString();
+        ASSERT_EQ(read, readingOf([&] { return earlier::readHeld(file); })) << file.toStdString();
+        ASSERT_EQ(read, readingOf([&] { return earlier::readWhole(file); })) << file.toStdString();
         errors += read.starts_with("error");
     }
     EXPECT_GT(errors, 100) << "the drawn files should hold damage too";

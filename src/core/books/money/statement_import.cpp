@@ -28,14 +28,14 @@ class EntryDocument {
 public:
     /// `keeps`: the entry keeps what the roads made of it; an entry that is being written need not.
     EntryDocument(Company& company, ImportedEntry& entry, bool keeps = true)
-        : m_company(company), m_entry(entry), m_header(entry.header()), m_rows(entry.rows), m_keeps(keeps)
+        : m_company(company), m_entry(entry), m_header(entry.header()), m_rows(entry.rows()), m_keeps(keeps)
     {}
     ~EntryDocument()
     {
         if (!m_keeps)
             return;
         m_entry.setHeader(m_header);
-        m_entry.rows = std::move(m_rows);
+        m_entry.setRows(std::move(m_rows));
     }
     EntryDocument(const EntryDocument&) = delete;
     EntryDocument& operator=(const EntryDocument&) = delete;
@@ -98,33 +98,6 @@ QString partnerOfAccount(Database& db, const QString& counterAccount)
     return db.value(Cisico::ico, Query(Cisico::table()).where(idColumn == *partners.begin())).text();
 }
 
-/// The entry of a movement as the file gives it.
-Record unpairedOf(Company& company, const Record& account, const GpcStatement& statement, const GpcMovement& movement,
-                  const std::map<MoneyDirection, QString>& kinds)
-{
-    Record header(Banka::table());
-    const MoneyDirection pv = movement.amount < 0 ? MoneyDirection::Out : MoneyDirection::In;
-    const QString mena = account[Banucty::mena];
-    const Decimal castka = movement.amount.abs();
-    const Decimal kurz = AppKody::dejkurz(company, mena, movement.valueDate);
-    if (kurz.isZero())
-        throw Refusal(QString("V kurzovním lístku chybí kurz měny %1 ke dni %2, řádek %3 výpisu.")
-                          .arg(mena, movement.valueDate.toCzech())
-                          .arg(movement.line));
-    header.set(Banka::uct, account[Banucty::uct]).set(Banka::doklad, statementNumber(account, statement));
-    header.set(field::pv, codeOf(pv)).set(field::druh, kinds.at(pv)).set(field::stred, account[Banucty::stred]);
-    header.set(field::datum, movement.valueDate).set(Banka::zaplaceno, movement.valueDate);
-    header.set(Banka::datvypisu, statement.date);
-    header.set(Banka::mena, mena).set(Banka::kurz, kurz).set(Banka::devizovy, account[Banucty::devizovy]);
-    header.set(Banka::castka, castka).set(field::kcs, AppKody::Castka_Cizi_Kc(company, castka, mena, kurz));
-    header.set(Banka::organ, movement.counterName).set(Banka::ucet, movement.counterAccount);
-    header.set(field::variabil, movement.variabil).set(Banka::poznamka, movement.counterName);
-    // The other texts of a line have fixed widths that their fields hold; the advice lines after it have no limit.
-    const ReadPlace place{QString("řádek %1 výpisu").arg(movement.line), "avízo"};
-    header.set(Banka::avizo, readText(movement.advice, widthOf(Banka::avizo), place));
-    return header;
-}
-
 /// The account's balance in its own currency at the end of the day, from its opening and its entries.
 Decimal balanceOn(Database& db, const Record& account, Date day)
 {
@@ -170,61 +143,186 @@ QString statementNumber(const Record& account, const GpcStatement& statement)
     return account[Banucty::prefix] + statement.number;
 }
 
-Record accountToImportInto(Database& db, const GpcStatement& statement)
+namespace {
+
+Record knownAccountOf(Database& db, const GpcStatement& statement)
 {
     const auto account = accountOf(db, statement.account);
     if (!account)
         throw Refusal("Účet " + statement.account + " výpisu není v Seznamu bankovních účtů.");
-    if (isImported(db, *account, statement))
-        throw Refusal(QString("Výpis č. %1 účtu %2 již byl naimportován.")
-                          .arg(statementNumber(*account, statement), (*account)[Banucty::uct]));
     return *account;
 }
 
-ImportedEntry::ImportedEntry(int line, std::shared_ptr<const Record> base, const Record& unpaired)
-    : line(line), m_base(std::move(base)), m_unpaired(*m_base, unpaired)
-{}
+QString importedText(const Record& account, const GpcStatement& statement)
+{
+    return QString("Výpis č. %1 účtu %2 již byl naimportován.")
+        .arg(statementNumber(account, statement), account[Banucty::uct]);
+}
+
+} // namespace
+
+Record accountToImportInto(Database& db, const GpcStatement& statement)
+{
+    const Record account = knownAccountOf(db, statement);
+    if (isImported(db, account, statement))
+        throw Refusal(importedText(account, statement));
+    return account;
+}
+
+std::vector<GpcStatement> statementsToImport(Database& db, std::vector<GpcStatement> statements,
+                                             QStringList& passedOver)
+{
+    std::vector<GpcStatement> toImport;
+    QStringList imported;
+    // A statement is known by its account, number and date, as an imported one is.
+    QHash<QString, int> lineOf;
+    for (GpcStatement& statement : statements) {
+        const Record account = knownAccountOf(db, statement);
+        const QString key = account[Banucty::uct] + '|' + statement.number + '|' + statement.date.toCzech();
+        if (const auto first = lineOf.constFind(key); first != lineOf.cend())
+            throw Refusal(QString("Výpis č. %1 účtu %2 je v souboru dvakrát, na řádcích %3 a %4.")
+                              .arg(statementNumber(account, statement), account[Banucty::uct])
+                              .arg(*first)
+                              .arg(statement.line));
+        lineOf.insert(key, statement.line);
+        if (isImported(db, account, statement))
+            imported << importedText(account, statement);
+        else
+            toImport.push_back(std::move(statement));
+    }
+    if (toImport.empty())
+        throw Refusal(imported.size() == 1
+                          ? imported.first()
+                          : QString("Všechny výpisy souboru (%1) již byly naimportovány.").arg(imported.size()));
+    passedOver = imported;
+    return toImport;
+}
+
+Record StatementSource::entryOf(qsizetype item) const
+{
+    if (m_lastMade && m_lastMade->first == item)
+        return m_lastMade->second;
+    const GpcMovement movement = statement.movements.at(item);
+    Record header(Banka::table());
+    const MoneyDirection pv = movement.amount < 0 ? MoneyDirection::Out : MoneyDirection::In;
+    const Decimal castka = movement.amount.abs();
+    const Exchange& exchange = exchanges.at(movement.valueDate);
+    header.set(Banka::uct, account[Banucty::uct]).set(Banka::doklad, statementNumber(account, statement));
+    header.set(field::pv, codeOf(pv)).set(field::druh, kinds.at(pv)).set(field::stred, account[Banucty::stred]);
+    header.set(field::datum, movement.valueDate).set(Banka::zaplaceno, movement.valueDate);
+    header.set(Banka::datvypisu, statement.date);
+    header.set(Banka::mena, account[Banucty::mena]).set(Banka::kurz, exchange.rate);
+    header.set(Banka::devizovy, account[Banucty::devizovy]);
+    header.set(Banka::castka, castka).set(field::kcs, exchange.toHome(castka));
+    header.set(Banka::organ, movement.counterName).set(Banka::ucet, movement.counterAccount);
+    header.set(field::variabil, movement.variabil).set(Banka::poznamka, movement.counterName);
+    // The other texts of a line have fixed widths that their fields hold; the advice lines after it have no limit.
+    const ReadPlace place{QString("řádek %1 výpisu").arg(movement.line), "avízo"};
+    header.set(Banka::avizo, readText(movement.advice, widthOf(Banka::avizo), place));
+    m_lastMade.emplace(item, header);
+    return header;
+}
+
+const Records& ImportedEntry::rows() const
+{
+    static const Records none;
+    return m_changes ? m_changes->rows : none;
+}
+
+void ImportedEntry::setRows(Records rows)
+{
+    if (rows.empty() && !m_changes)
+        return;
+    changes().rows = std::move(rows);
+    tidy();
+}
+
+const std::vector<Nalezy>& ImportedEntry::candidates() const
+{
+    static const std::vector<Nalezy> none;
+    return m_changes ? m_changes->candidates : none;
+}
+
+void ImportedEntry::setCandidates(std::vector<Nalezy> candidates)
+{
+    if (candidates.empty() && !m_changes)
+        return;
+    changes().candidates = std::move(candidates);
+    tidy();
+}
+
+Record ImportedEntry::unpaired() const
+{
+    const Record given = m_source->entryOf(m_item);
+    return m_changes && m_changes->unpaired ? m_changes->unpaired->on(given) : given;
+}
 
 Record ImportedEntry::header() const
 {
-    Record header = m_header ? m_header->on(*m_base) : unpaired();
+    Record header = m_changes && m_changes->header ? m_changes->header->on(unpaired()) : unpaired();
     return m_stored != 0 ? header.set(idColumn, m_stored) : header;
 }
 
 void ImportedEntry::setHeader(const Record& header)
 {
-    RecordChanges changes(*m_base, header);
-    m_header = changes == m_unpaired ? std::nullopt : std::optional(std::move(changes));
+    RecordChanges changed(unpaired(), header);
+    if (changed == RecordChanges() && !m_changes)
+        return;
+    changes().header = changed == RecordChanges() ? std::nullopt : std::optional(std::move(changed));
+    tidy();
 }
 
 void ImportedEntry::setUnpaired(const Record& unpaired)
 {
     const Record header = this->header();
-    m_unpaired = RecordChanges(*m_base, unpaired);
+    RecordChanges changed(m_source->entryOf(m_item), unpaired);
+    if (changed == RecordChanges() && !m_changes)
+        return setHeader(header);
+    changes().unpaired = changed == RecordChanges() ? std::nullopt : std::optional(std::move(changed));
     setHeader(header);
+}
+
+ImportedEntry::Changes& ImportedEntry::changes()
+{
+    if (!m_changes)
+        m_changes = std::make_unique<Changes>();
+    return *m_changes;
+}
+
+void ImportedEntry::tidy()
+{
+    if (m_changes && !m_changes->unpaired && !m_changes->header && m_changes->rows.empty() &&
+        m_changes->candidates.empty())
+        m_changes.reset();
 }
 
 StatementImport prepareImport(Company& company, GpcStatement statement, const Progress& progress)
 {
-    const Record account = accountToImportInto(company.db, statement);
-    const std::map<MoneyDirection, QString> kinds{{MoneyDirection::In, usualKind(company.db, MoneyDirection::In)},
-                                                  {MoneyDirection::Out, usualKind(company.db, MoneyDirection::Out)}};
-    QStringList discrepancies = discrepanciesOf(company.db, account, statement);
+    auto source = std::make_unique<StatementSource>();
+    source->account = accountToImportInto(company.db, statement);
+    source->kinds = {{MoneyDirection::In, usualKind(company.db, MoneyDirection::In)},
+                     {MoneyDirection::Out, usualKind(company.db, MoneyDirection::Out)}};
+    const QString mena = source->account[Banucty::mena];
+    for (const GpcMovement& movement : statement.movements) {
+        if (source->exchanges.contains(movement.valueDate))
+            continue;
+        const Decimal kurz = AppKody::dejkurz(company, mena, movement.valueDate);
+        if (kurz.isZero())
+            throw Refusal(QString("V kurzovním lístku chybí kurz měny %1 ke dni %2, řádek %3 výpisu.")
+                              .arg(mena, movement.valueDate.toCzech())
+                              .arg(movement.line));
+        source->exchanges.emplace(movement.valueDate, exchangeOf(company, mena, kurz));
+    }
+    QStringList discrepancies = discrepanciesOf(company.db, source->account, statement);
     QStringList outsideYear = outsideYearOf(company, statement);
-    // The entries take the place of the movements.
-    std::vector<GpcMovement> movements = std::exchange(statement.movements, {});
-    StatementImport import{std::move(statement), account, {}, std::move(discrepancies), std::move(outsideYear)};
-    const auto total = static_cast<qint64>(movements.size());
-    import.entries.reserve(movements.size());
-    std::shared_ptr<const Record> base;
-    for (GpcMovement& movement : movements) {
-        const Record unpaired = unpairedOf(company, account, import.statement, movement, kinds);
-        if (!base)
-            base = std::make_shared<const Record>(unpaired);
-        import.entries.emplace_back(movement.line, base, unpaired);
-        movement = {}; // what the entry holds is enough
+    source->statement = std::move(statement);
+    StatementImport import{std::move(source), {}, std::move(discrepancies), std::move(outsideYear)};
+    const qsizetype total = import.statement().movements.size();
+    import.entries.reserve(static_cast<std::size_t>(total));
+    for (qsizetype item = 0; item < total; ++item) {
+        import.entries.emplace_back(*import.source, item);
         pairBySymbol(company, import.entries.back());
-        progress(static_cast<qint64>(import.entries.size()), total);
+        progress(item + 1, total);
     }
     return import;
 }
@@ -236,7 +334,7 @@ void pairBySymbol(Company& company, ImportedEntry& entry)
     EntryDocument document(company, entry);
     document.header().set(field::variabil, variabil);
     const std::vector<Match> found = pairUnmatched(document.document());
-    entry.candidates = found.empty() ? std::vector<Nalezy>() : found.front().candidates;
+    entry.setCandidates(found.empty() ? std::vector<Nalezy>() : found.front().candidates);
     // An entry that pays nothing is of the partner whose card holds its account; one that pays a document is of
     // that document's partner, whom the symbol alone finds.
     Record& header = document.header();
@@ -254,12 +352,12 @@ void pairWith(Company& company, ImportedEntry& entry, const Nalezy& paid)
 void unpair(ImportedEntry& entry)
 {
     entry.setHeader(entry.unpaired());
-    entry.rows.clear();
+    entry.setRows({});
 }
 
 std::vector<Nalezy> documentsToChooseFrom(Company& company, const ImportedEntry& entry)
 {
-    return entry.candidates.empty() ? findUnpaid(company, directionOf(entry.header())) : entry.candidates;
+    return entry.candidates().empty() ? findUnpaid(company, directionOf(entry.header())) : entry.candidates();
 }
 
 void chooseKind(Company& company, ImportedEntry& entry, const QString& druh)
@@ -285,7 +383,7 @@ bool isToBePosted(const ImportedEntry& entry)
 PostingPreview previewPosting(Company& company, const ImportedEntry& entry)
 {
     Record header = entry.header();
-    Records rows = entry.rows;
+    Records rows = entry.rows();
     bringInStep({company, bankStatements(), header, rows});
     const Record kind = company.db.first(Cisdokl::druh == header[field::druh]).value_or(Record(Cisdokl::table()));
     const Records lines =
@@ -315,13 +413,13 @@ qsizetype saveImport(Company& company, StatementImport& import, const Notices& n
     eachBroughtIn([&](ImportedEntry& entry, MoneyDocument document) {
         document.answerer = refusingQuestions();
         if (const QStringList refusals = saveRefusals(document); !refusals.isEmpty())
-            refused.addElsewhere(QString("Řádek %1 výpisu: %2").arg(entry.line).arg(refusals.join(' ')));
+            refused.addElsewhere(QString("Řádek %1 výpisu: %2").arg(entry.line()).arg(refusals.join(' ')));
         else
             lockMoneyDocument(document, locks);
     });
     refused.refuseAny();
     Transaction transaction(company.db, Additions::AtCommit);
-    if (isImported(company.db, import.account, import.statement))
+    if (isImported(company.db, import.account(), import.statement()))
         throw Refusal("Výpis mezitím naimportoval někdo jiný.");
     const auto total = static_cast<qint64>(import.entries.size());
     qint64 done = 0;
@@ -332,7 +430,7 @@ qsizetype saveImport(Company& company, StatementImport& import, const Notices& n
         MoneyJudgement judged =
             judgeMoneyDocument({company, bankStatements(), document.header, document.rows, refusingQuestions()});
         if (!judged.accepted)
-            throw Refusal(QString("Řádek %1 výpisu: %2").arg(entry.line).arg(judged.refusals.join(' ')));
+            throw Refusal(QString("Řádek %1 výpisu: %2").arg(entry.line()).arg(judged.refusals.join(' ')));
         document.notices = notices;
         const PostingResult result =
             writeMoneyDocument(document, SavedBy::run(),

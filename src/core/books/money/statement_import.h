@@ -2,8 +2,10 @@
 
 #include "base/progress.h"
 #include "books/conversation.h"
+#include "books/currency.h"
 #include "books/payments/payable_registers.h"
 #include "platform/gpc.h"
+#include "schema/bank.h"
 #include "store/record.h"
 
 #include <memory>
@@ -16,17 +18,40 @@ namespace kolt {
 class Company;
 class Database;
 
-/// A movement on its way to becoming an entry. It keeps its header as what differs from the statement's first entry,
-/// so that a statement of many thousand items holds little more than the list that shows them.
+/// What the entries of one statement are made from: its header and items, its account, and what each entry takes
+/// from them. An entry is made from its item whenever it is asked for, and keeps only what the pairing or the user
+/// changed, so that a statement of half a million items holds little more than its file.
+struct StatementSource {
+    GpcStatement statement;
+    Record account{Banucty::table()};
+    /// The kind of an entry of each direction, until the pairing names a better one.
+    std::map<MoneyDirection, QString> kinds;
+    /// The rate of each day that an item is paid on, in the account's currency.
+    std::map<Date, Exchange> exchanges;
+
+    /// The entry of an item as the file gives it. Refuses an advice longer than its field.
+    Record entryOf(qsizetype item) const;
+
+private:
+    /// The entry made last: the pairing and the save ask for one entry several times in a row.
+    mutable std::optional<std::pair<qsizetype, Record>> m_lastMade;
+};
+
+/// A movement on its way to becoming an entry: its item of the statement, and what differs from the entry that the
+/// file gives.
 class ImportedEntry {
 public:
-    ImportedEntry(int line, std::shared_ptr<const Record> base, const Record& unpaired);
+    /// The source is that of the import that holds the entry.
+    ImportedEntry(const StatementSource& source, qsizetype item) : m_source(&source), m_item(item) {}
 
     /// Of the file.
-    int line = 0;
-    Records rows;
+    int line() const { return m_source->statement.movements.lineOf(m_item); }
+    /// The rows that the pairing gave the entry; none for an entry that pays nothing.
+    const Records& rows() const;
+    void setRows(Records rows);
     /// The open documents with the movement's symbol; it is paired only when there is exactly one.
-    std::vector<Nalezy> candidates;
+    const std::vector<Nalezy>& candidates() const;
+    void setCandidates(std::vector<Nalezy> candidates);
     /// The user has said how an entry that pays nothing is posted; until then it is stored unposted.
     bool kindChosen = false;
 
@@ -34,16 +59,26 @@ public:
     void setHeader(const Record& header);
     /// The save gives the entry the id under which it stored it, and keeps nothing else of what it wrote.
     void storedAs(Id id) { m_stored = id; }
-    /// The entry as the file gives it, before any pairing.
-    Record unpaired() const { return m_unpaired.on(*m_base); }
+    /// The entry as the file gives it, before any pairing, with the kind that the user chose.
+    Record unpaired() const;
     void setUnpaired(const Record& unpaired);
 
 private:
-    std::shared_ptr<const Record> m_base;
-    RecordChanges m_unpaired;
-    /// None while the header is the unpaired entry.
-    std::optional<RecordChanges> m_header;
+    /// What the entry has beside its item; held only while there is any.
+    struct Changes {
+        std::optional<RecordChanges> unpaired; ///< from the entry that the file gives
+        std::optional<RecordChanges> header;   ///< from the unpaired entry
+        Records rows;
+        std::vector<Nalezy> candidates;
+    };
+    Changes& changes();
+    /// Lets go of the changes once none is left.
+    void tidy();
+
+    const StatementSource* m_source;
+    std::unique_ptr<Changes> m_changes;
     Id m_stored = 0;
+    qsizetype m_item;
 };
 
 /// Where an entry will be posted: its accounts in full books, its column in tax records.
@@ -54,20 +89,29 @@ struct PostingPreview {
 };
 
 struct StatementImport {
-    /// The statement's header; its movements are the entries.
-    GpcStatement statement;
-    /// The company's account that the statement belongs to.
-    Record account;
+    /// What the entries are made from; they point into it, so it stays where it is while the import moves.
+    std::unique_ptr<const StatementSource> source;
     std::vector<ImportedEntry> entries;
     /// What does not add up: the statement's own sums, and its opening balance against the account's.
     QStringList discrepancies;
     /// The entries paid outside the processed year, under the warning that a typed entry gets; empty when there are
     /// none.
     QStringList outsideYear;
+
+    /// The statement's header; its items are the entries.
+    const GpcStatement& statement() const { return source->statement; }
+    /// The company's account that the statement belongs to.
+    const Record& account() const { return source->account; }
 };
 
 /// The company's account that the statement belongs to. Refuses an unknown account and a statement already imported.
 Record accountToImportInto(Database& db, const GpcStatement& statement);
+/// The statements of a file that are still to be imported, in its order: those imported before are passed over, each
+/// named in `passedOver`, so that a file whose import stopped after some of its statements can be imported again.
+/// Refuses a statement of an unknown account, a statement that the file holds twice, and a file all of whose
+/// statements were imported before.
+std::vector<GpcStatement> statementsToImport(Database& db, std::vector<GpcStatement> statements,
+                                             QStringList& passedOver);
 /// Finds the company's account of the statement and makes its entries. Refuses a statement of an unknown account and
 /// one already imported.
 StatementImport prepareImport(Company& company, GpcStatement statement, const Progress& progress = {});

@@ -14,8 +14,6 @@
 #include "schema/kinds.h"
 #include "ui/grid.h"
 
-#include <QSet>
-
 namespace kolt {
 
 namespace {
@@ -41,8 +39,18 @@ namespace {
 KOLT_MEMORY_TABLE(ImportLine, import_line, IMPORT_LINE)
 // clang-format on
 
+/// The statements of the file imported before, which it passes over: the first few, and how many there are.
+QString passedOverText(const QStringList& passedOver)
+{
+    constexpr qsizetype listed = 5;
+    QStringList lines = passedOver.mid(0, listed);
+    if (passedOver.size() > listed)
+        lines << QString("Celkem již naimportovaných výpisů souboru: %1.").arg(passedOver.size());
+    return lines.join('\n') + "\nImportují se ostatní výpisy souboru.";
+}
+
 /// Step 1: the file, kept when the user comes back from step 2. OK reads it; a malformed one keeps the dialog open
-/// with the line at fault.
+/// with the line at fault. The statements of the file imported before are passed over, saying so.
 std::optional<std::vector<GpcStatement>> chooseStatementFile(Aplikace& oApp, QString& path)
 {
     std::vector<GpcStatement> statements;
@@ -56,8 +64,10 @@ std::optional<std::vector<GpcStatement>> chooseStatementFile(Aplikace& oApp, QSt
         } catch (const Error& error) {
             throw Refusal(error.text(), dialog.caption);
         }
-        for (const GpcStatement& statement : statements)
-            accountToImportInto(oApp.company().db, statement);
+        QStringList passedOver;
+        statements = statementsToImport(oApp.company().db, std::move(statements), passedOver);
+        if (!passedOver.isEmpty())
+            oApp.oMsg.Info(passedOverText(passedOver), dialog.caption);
         return true;
     };
     const Item content = Stack{
@@ -70,40 +80,50 @@ std::optional<std::vector<GpcStatement>> chooseStatementFile(Aplikace& oApp, QSt
     return statements;
 }
 
+/// Which of the file's statements is shown, counted from 1.
+struct PlaceInFile {
+    std::size_t number = 1;
+    std::size_t of = 1;
+};
+
 /// Step 2: the entries, paired where exactly one open document has the symbol; the user corrects the symbols.
 class PairingStep : public Dialog {
 public:
-    PairingStep(Aplikace& oApp, StatementImport& import)
-        : Dialog(oApp, "Import elektronického výpisu - párování"), m_import(import)
+    PairingStep(Aplikace& oApp, StatementImport& import, PlaceInFile place)
+        : Dialog(oApp, "Import elektronického výpisu - párování"), m_import(import), m_place(place)
     {
         okCaption = "&Uložit";
         size = {1340, 600};
         moreButtons = {Button("< &Zpět", [this] { goBack(); }),
                        Button("&Vybrat doklad…", [this] { chooseDocument(); }).enabledIf([this] {
-                           return !m_lines.isEmpty() && (!isPaired() || entry().candidates.size() > 1);
+                           return !m_lines.isEmpty() && (!isPaired() || entry().candidates().size() > 1);
                        }),
                        Button("&Odpárovat", [this] { unpairCurrent(); }).enabledIf([this] { return isPaired(); })};
-        m_lines.records.reserve(m_import.entries.size());
-        for (std::size_t index = 0; index < m_import.entries.size(); ++index)
-            m_lines.append(Record(ImportLine::table()));
-        for (std::size_t index = 0; index < m_import.entries.size(); ++index)
-            show(index);
-        m_lines.moveTo(0);
+        // A line is made from its entry as it is shown: a statement of many thousand items is never held twice.
+        m_lines.makeLines(static_cast<int>(m_import.entries.size()),
+                          [this](int index) { return lineOf(static_cast<std::size_t>(index)); });
     }
 
     bool wentBack = false;
 
     Item content()
     {
-        const GpcStatement& statement = m_import.statement;
+        const GpcStatement& statement = m_import.statement();
+        const Record& account = m_import.account();
         const QString heading = QString("Účet %1 (%2), výpis č. %3 ze dne %4, počet položek: %5")
-                                    .arg(m_import.account[Banucty::uct], statement.account,
-                                         statementNumber(m_import.account, statement), statement.date.toCzech())
+                                    .arg(account[Banucty::uct], statement.account, statementNumber(account, statement),
+                                         statement.date.toCzech())
                                     .arg(m_import.entries.size());
         const QString balances = QString("Počáteční zůstatek %1, příjmy %2, výdaje %3, konečný zůstatek %4")
                                      .arg(statement.previousBalance.toCzech(), statement.credits.toCzech(),
                                           statement.debits.toCzech(), statement.closingBalance.toCzech());
         Items lines{label(heading, TextStyle::Heading), label(balances)};
+        if (m_place.of > 1)
+            lines.push_back(
+                label(QString("%1. výpis souboru, počet výpisů v souboru: %2. Každý výpis se ukládá zvlášť.")
+                          .arg(m_place.number)
+                          .arg(m_place.of),
+                      TextStyle::Quiet));
         for (const QString& fault : m_import.outsideYear + m_import.discrepancies)
             lines.push_back(label(fault, TextStyle::Warning));
         Fields columns{
@@ -153,23 +173,25 @@ private:
     ImportedEntry& entry() { return m_import.entries[static_cast<std::size_t>(m_lines.currentIndex())]; }
     bool isPaired() { return !m_lines.isEmpty() && entry().header()[field::sparovano]; }
 
-    void show(std::size_t index)
+    Record lineOf(std::size_t index)
     {
         const Record header = m_import.entries[index].header();
-        Record& line = m_lines.records[index];
+        Record line(ImportLine::table());
         line.set(ImportLine::zaplaceno, header[Banka::zaplaceno]).set(ImportLine::pv, header[field::pv]);
         line.set(ImportLine::castka, header[Banka::castka]).set(ImportLine::variabil, header[field::variabil]);
         // The list shows the start of a partner's name longer than its column.
         line.setCut(ImportLine::organ, header[Banka::organ]).set(ImportLine::sparevid, header[field::sparevid]);
         line.set(ImportLine::spardoklad, header[field::spardoklad]);
-        line.set(ImportLine::nalezeno, static_cast<int>(m_import.entries[index].candidates.size()));
+        line.set(ImportLine::nalezeno, static_cast<int>(m_import.entries[index].candidates().size()));
         line.set(ImportLine::ucet, header[Banka::ucet]).set(ImportLine::druh, header[field::druh]);
         line.set(ImportLine::ico, header[Banka::ico]);
         line.set(ImportLine::zauctovat, isToBePosted(m_import.entries[index]));
         const PostingPreview posting = previewPosting(oApp.company(), m_import.entries[index]);
-        line.set(ImportLine::md, kept(posting.md)).set(ImportLine::d, kept(posting.d));
-        line.set(ImportLine::sloupec, kept(posting.sloupec));
+        line.set(ImportLine::md, posting.md).set(ImportLine::d, posting.d).set(ImportLine::sloupec, posting.sloupec);
+        return line;
     }
+
+    void show(std::size_t index) { m_lines.remake(static_cast<int>(index)); }
 
     /// A kind for the current entry, among those of its direction that the user may use in the statements.
     std::optional<Value> pickKindOfEntry(const Value& typed)
@@ -215,7 +237,7 @@ private:
     {
         const auto index = static_cast<std::size_t>(m_lines.currentIndex());
         const std::vector<Nalezy> documents = documentsToChooseFrom(oApp.company(), entry());
-        const QString title = entry().candidates.empty() ? QString("Neuhrazené doklady") : QString();
+        const QString title = entry().candidates().empty() ? QString("Neuhrazené doklady") : QString();
         if (const std::optional<Nalezy> paid = chooseAmong(oApp, documents, title)) {
             pairWith(oApp.company(), entry(), *paid);
             show(index);
@@ -227,7 +249,7 @@ private:
         const auto index = static_cast<std::size_t>(m_lines.currentIndex());
         unpair(entry());
         entry().setHeader(entry().header().clear({field::variabil}));
-        entry().candidates.clear();
+        entry().setCandidates({});
         show(index);
     }
 
@@ -237,16 +259,15 @@ private:
         finish(false);
     }
 
-    /// The accounts that the lines show, once each: a statement of many thousand lines has few of them.
-    QString kept(const QString& text) { return *m_texts.insert(text); }
-
     StatementImport& m_import;
+    PlaceInFile m_place;
     Rows m_lines{ImportLine::table()};
-    QSet<QString> m_texts;
 };
 
-/// False when the user went back to the file.
-bool importOne(frmBanka& editor, GpcStatement statement)
+/// How the import of one statement of the file ended.
+enum class Ending { Saved, Cancelled, WentBack };
+
+Ending importOne(frmBanka& editor, GpcStatement statement, PlaceInFile place)
 {
     std::optional<StatementImport> import;
     {
@@ -255,9 +276,9 @@ bool importOne(frmBanka& editor, GpcStatement statement)
     }
     {
         // Its list goes before the save begins.
-        PairingStep step(editor.oApp, *import);
+        PairingStep step(editor.oApp, *import, place);
         if (!step.run(step.content()))
-            return !step.wentBack;
+            return step.wentBack ? Ending::WentBack : Ending::Cancelled;
     }
     qsizetype posted = 0;
     {
@@ -277,7 +298,7 @@ bool importOne(frmBanka& editor, GpcStatement statement)
     else if (posted < saved)
         text += QString("\nNezaúčtovaných položek: %1.").arg(saved - posted);
     editor.oMsg.Info(text, bankTitle);
-    return true;
+    return Ending::Saved;
 }
 
 } // namespace
@@ -290,13 +311,13 @@ void frmBanka::importStatement()
         auto statements = chooseStatementFile(oApp, path);
         if (!statements)
             return;
-        bool finished = true;
-        // Each is handed on whole, and its entries take the place of its movements; going back reads the file again.
-        for (GpcStatement& statement : *statements)
-            if (!(finished = importOne(*this, std::exchange(statement, {}))))
-                break;
+        // Each is handed on whole, and its entries take the place of its movements. A cancel ends the import; going
+        // back reads the file again, and passes over the statements saved by then.
+        Ending ending = Ending::Saved;
+        for (std::size_t index = 0; index < statements->size() && ending == Ending::Saved; ++index)
+            ending = importOne(*this, std::exchange((*statements)[index], {}), {index + 1, statements->size()});
         reload();
-        if (finished)
+        if (ending != Ending::WentBack)
             break;
     }
     navigate([](Browser& browser) { browser.last(); });
