@@ -281,7 +281,7 @@ Record OtherRoads::assetCard(int n)
     card.set(Maj1::porizov, 1000);
     Records revaluations{Record(Maj1z::table()).set(Maj1z::kcs, 50)};
     Records depreciation{Record(Maj1r::table()).set(Maj1r::odpis, 100).set(Maj1r::uctodpis, 100)};
-    writeAssetCard({m_company.db, card, revaluations, depreciation});
+    writeAssetCard({m_company, card, revaluations, depreciation}, SavedBy::run());
     say(QString("document maj1 %1").arg(card.id()));
     return card;
 }
@@ -352,7 +352,7 @@ void OtherRoads::invoiceOfAJob(int n)
     held([&] {
         say("saving job");
         Record saved = job;
-        writeJob(m_company, saved);
+        writeJob(m_company, saved, SavedBy::run());
         job = saved;
     });
     say(QString("document zak1 %1").arg(job.id()));
@@ -542,7 +542,7 @@ void OtherRoads::receivedOrder(int n)
     order.set(Obj1::sklad, "1");
     Records rows{Record(Obj1r::table()).set(Obj1r::material, "CEM").set(Obj1r::pocet, n % 3 + 1),
                  Record(Obj1r::table()).set(Obj1r::material, "CEM").set(Obj1r::pocet, 10)};
-    writeReceivedOrder({m_company.db, order, rows});
+    writeReceivedOrder({m_company, order, rows}, SavedBy::run());
     say(QString("document obj1 %1").arg(order.id()));
 }
 
@@ -556,7 +556,7 @@ void OtherRoads::calculation(int n)
     Records material{Record(Zak2m::table()).set(Zak2m::cena, 12.5_d).set(Zak2m::pocet, n % 3 + 1)};
     Records services{Record(Zak2v::table()).set(Zak2v::cena, 300).set(Zak2v::pocet, 2)};
     computeCalculation(calculation, material, services);
-    writeCalculation({m_company.db, calculation, material, services});
+    writeCalculation({m_company, calculation, material, services}, SavedBy::run());
     say(QString("document zak2 %1").arg(calculation.id()));
 }
 

@@ -23,12 +23,13 @@ TEST_F(AssetCards, OnlyADisposedCardIsDeletedAndWithItsLines)
     const Id disposed = card("0002", company.workingDate());
     const QString refusal = "Tento majetek nebyl dosud vyřazen. Kartu nelze vymazat!";
     EXPECT_EQ(errorOf([&] { requireAssetCardDeletable(db.get(Maj1::table(), kept)); }), refusal);
-    EXPECT_EQ(errorOf([&] { deleteAssetCard(db, kept); }), refusal);
+    EXPECT_EQ(errorOf([&] { deleteAssetCard(company, kept, SavedBy::run()); }), refusal);
     EXPECT_TRUE(db.find(Maj1::table(), kept));
 
     const Records before = db.select(Query(Maj1z::table()));
     failEachStatement(
-        db, [&] { deleteAssetCard(db, disposed); }, [&] { ASSERT_TRUE(db.select(Query(Maj1z::table())) == before); });
+        db, [&] { deleteAssetCard(company, disposed, SavedBy::run()); },
+        [&] { ASSERT_TRUE(db.select(Query(Maj1z::table())) == before); });
     EXPECT_FALSE(db.find(Maj1::table(), disposed));
     EXPECT_TRUE(db.rowsOf(Maj1z::table(), disposed).empty());
     EXPECT_TRUE(db.rowsOf(Maj1r::table(), disposed).empty());

@@ -66,7 +66,8 @@ TEST_F(JobSaving, AJobIsNumberedAndWrittenWholeOrNotAtAll)
     Record job = newJob("Z0100").set(Zak1::popis, "Montáž").set(Zak1::material, 100).set(Zak1::cestovne, 20.40_d);
     // Another workstation took the provisional number meanwhile.
     db.insert(newJob("Z0100"));
-    failEachStatementOf([&] { writeJob(company, job); }, [&] { return job.id() == 0 && job[Zak1::celkem] == 0; });
+    failEachStatementOf([&] { writeJob(company, job, SavedBy::run()); },
+                        [&] { return job.id() == 0 && job[Zak1::celkem] == 0; });
 
     EXPECT_EQ(job[Zak1::zakazka], "Z0101");
     EXPECT_EQ(job[Zak1::celkem], 120);
@@ -76,7 +77,7 @@ TEST_F(JobSaving, AJobIsNumberedAndWrittenWholeOrNotAtAll)
     // A stored job keeps its number, and its sums follow its amounts.
     Record edit = job;
     edit.set(Zak1::material, 200);
-    failEachStatementOf([&] { writeJob(company, edit); }, [&] { return edit[Zak1::celkem] == 120; });
+    failEachStatementOf([&] { writeJob(company, edit, SavedBy::run()); }, [&] { return edit[Zak1::celkem] == 120; });
     EXPECT_EQ(stored(job)[Zak1::zakazka], "Z0101");
     EXPECT_EQ(stored(job)[Zak1::celkem], 220);
 }
@@ -85,7 +86,7 @@ TEST_F(JobSaving, AJobThatTheRegisterRefusesIsNotWritten)
 {
     Record job = newJob("Z0100").set(Zak1::stred, "S9").set(Zak1::ico, "99999999");
     const std::vector<Records> before = books();
-    EXPECT_EQ(errorOf([&] { writeJob(company, job); }),
+    EXPECT_EQ(errorOf([&] { writeJob(company, job, SavedBy::run()); }),
               "Firma nebyla nalezena v Číselníku organizací!\nStředisko nebylo nalezeno v Seznamu středisek!");
     EXPECT_TRUE(books() == before);
     EXPECT_EQ(job.id(), 0);
@@ -97,7 +98,7 @@ TEST_F(JobSaving, AJobIsDeletedWithTheRealisationOfItsCostsAlone)
     const Id deleted = db.insert(newJob("Z2"));
     for (const Id job : {kept, deleted})
         db.insert(Record(Zak1n::table()).set(Zak1n::id_hlava, job).set(Zak1n::kcs, 100));
-    deleteJob(db, deleted);
+    deleteJob(company, deleted, SavedBy::run());
     EXPECT_FALSE(db.find(Zak1::table(), deleted));
     EXPECT_TRUE(db.rowsOf(Zak1n::table(), deleted).empty());
     EXPECT_EQ(db.rowsOf(Zak1n::table(), kept).size(), 1u);
@@ -130,14 +131,14 @@ TEST_F(JobSaving, ACalculationIsWrittenWithItsRowsAndTheirSumsWholeOrNotAtAll)
     calculation.set(Zak2::prirazkapr, 10);
     Records material{Record(Zak2m::table()).set(Zak2m::cena, 12.5_d).set(Zak2m::pocet, 4).set(Zak2m::kcs, 50)};
     Records services{Record(Zak2v::table()).set(Zak2v::cena, 300).set(Zak2v::pocet, 2).set(Zak2v::kcs, 600)};
-    const auto write = [&] { writeCalculation({db, calculation, material, services}); };
+    const auto write = [&] { writeCalculation({company, calculation, material, services}, SavedBy::run()); };
     failEachStatementOf(write, [&] { return calculation.id() == 0 && calculation[Zak2::celkem] == 0; });
     EXPECT_EQ(stored(calculation)[Zak2::celkem], 50 + 600 + 60);
     EXPECT_EQ(db.rowsOf(Zak2v::table(), calculation.id()), services);
 
     Record empty(Zak2::table());
     EXPECT_EQ(errorOf([&] {
-                  writeCalculation({db, empty.set(Zak2::doklad, "K1"), material, services});
+                  writeCalculation({company, empty.set(Zak2::doklad, "K1"), material, services}, SavedBy::run());
               }),
               "Tato kalkulace již byla zapsána!\nPředmět kalkulace nemůže být prázdný!\nDatum vyhotovení nemůže být "
               "prázdné!");
@@ -166,7 +167,7 @@ TEST_F(ReceivedOrderSaving, ANewOrderIsWrittenWithItsReservationWholeOrNotAtAll)
 {
     failEachStatementOf(
         [&] {
-            writeReceivedOrder({db, order, rows, collectedInto(told)});
+            writeReceivedOrder({company, order, rows, collectedInto(told)}, SavedBy::run());
         },
         [&] { return order.id() == 0 && rows[0].id() == 0; });
     EXPECT_EQ(reserved(), 10);
@@ -175,7 +176,7 @@ TEST_F(ReceivedOrderSaving, ANewOrderIsWrittenWithItsReservationWholeOrNotAtAll)
 
     // A stored order changes no reserve, whatever changed in it.
     order.set(Obj1::vykryto, true);
-    failEachStatementOf([&] { writeReceivedOrder({db, order, rows}); }, [] { return true; });
+    failEachStatementOf([&] { writeReceivedOrder({company, order, rows}, SavedBy::run()); }, [] { return true; });
     EXPECT_TRUE(stored(order)[Obj1::vykryto]);
     EXPECT_EQ(reserved(), 10);
 }
@@ -184,12 +185,15 @@ TEST_F(ReceivedOrderSaving, AnOrderIsRefusedInItsWindowsWordsAndOneWithoutRowsSa
 {
     db.insert(Record(Obj1::table()).set(Obj1::doklad, "O1"));
     Record taken = order;
-    EXPECT_EQ(errorOf([&] { writeReceivedOrder({db, taken, rows}); }), "Toto číslo objednávky je již zapsáno!");
+    EXPECT_EQ(errorOf([&] {
+                  writeReceivedOrder({company, taken, rows}, SavedBy::run());
+              }),
+              "Toto číslo objednávky je již zapsáno!");
     EXPECT_EQ(reserved(), 5);
 
     order.set(Obj1::doklad, "O2");
     Records none;
-    writeReceivedOrder({db, order, none, collectedInto(told)});
+    writeReceivedOrder({company, order, none, collectedInto(told)}, SavedBy::run());
     ASSERT_EQ(told.size(), 1u);
     EXPECT_EQ(told[0].text, "Nenalezeny žádné řádky objednavky");
     EXPECT_EQ(reserved(), 5);
@@ -197,15 +201,15 @@ TEST_F(ReceivedOrderSaving, AnOrderIsRefusedInItsWindowsWordsAndOneWithoutRowsSa
 
 TEST_F(ReceivedOrderSaving, OnlyAFulfilledOrderIsDeletedWithItsRowsAndItsReserveStays)
 {
-    writeReceivedOrder({db, order, rows});
+    writeReceivedOrder({company, order, rows}, SavedBy::run());
     const std::vector<Records> before = books();
     const QString refusal = "Objednávka dosud není vykryta a nejde smazat";
     EXPECT_EQ(errorOf([&] { requireReceivedOrderDeletable(order); }), refusal);
-    EXPECT_EQ(errorOf([&] { deleteReceivedOrder(db, order.id()); }), refusal);
+    EXPECT_EQ(errorOf([&] { deleteReceivedOrder(company, order.id(), SavedBy::run()); }), refusal);
     EXPECT_TRUE(books() == before);
 
     db.update(Record(order).set(Obj1::vykryto, true));
-    failEachStatementOf([&] { deleteReceivedOrder(db, order.id()); }, [] { return true; });
+    failEachStatementOf([&] { deleteReceivedOrder(company, order.id(), SavedBy::run()); }, [] { return true; });
     EXPECT_FALSE(db.find(Obj1::table(), order.id()));
     EXPECT_TRUE(db.rowsOf(Obj1r::table(), order.id()).empty());
     EXPECT_EQ(reserved(), 10);

@@ -693,7 +693,7 @@ TEST_F(Transfers, FixedAssetCardsArriveWithTheirLinesAndSumsThroughTheirRegister
             lines.push_back(Record(Maj1r::table()).set(Maj1r::odpis, amount).set(Maj1r::uctodpis, amount));
         // The sums are the sender's: the import keeps them as they came.
         header.set(Maj1::opravky, 999);
-        writeAssetCard({office.db, header, revaluations, lines});
+        writeAssetCard({office.company, header, revaluations, lines}, SavedBy::run());
     };
     card(sender, "M1", {100, 200});
     card(sender, "M2", {300});

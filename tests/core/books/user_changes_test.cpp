@@ -160,11 +160,12 @@ TEST_F(UserChanges, ATaxAdvanceThatAnInvoiceDeductsIsNotDeletedByItsRoad)
     Record invoice = newInvoice();
     saveInvoice(invoice, {invoiceRow(1000)});
     db.insert(Record(Poh1dz::table()).set(Poh1dz::id_hlava, invoice.id()).set(Poh1dz::id_danzal, advance));
-    EXPECT_EQ(errorOf([&] { deleteTaxAdvance(db, advance); }), "Daňovou zálohu nelze vymazat, je odečtena na faktuře!");
+    EXPECT_EQ(errorOf([&] { deleteTaxAdvance(company, advance, SavedBy::run()); }),
+              "Daňovou zálohu nelze vymazat, je odečtena na faktuře!");
     EXPECT_TRUE(db.find(Danzal::table(), advance).has_value());
 
     db.remove(Poh1dz::id_danzal == advance);
-    deleteTaxAdvance(db, advance);
+    deleteTaxAdvance(company, advance, SavedBy::run());
     EXPECT_FALSE(db.find(Danzal::table(), advance).has_value());
 }
 

@@ -2,6 +2,7 @@
 
 #include "base/error.h"
 #include "books/document/document_records.h"
+#include "company/company.h"
 #include "schema/assets.h"
 #include "store/database.h"
 
@@ -19,15 +20,16 @@ Decimal smallAssetPrice(const Record& card)
     return card[Dmaj1::cena] * card[Dmaj1::pocet];
 }
 
-void writeAssetCard(AssetCard card)
+void writeAssetCard(AssetCard card, const SavedBy& by)
 {
-    Database& db = card.db;
+    Database& db = card.company.db;
     Record header = card.card;
     Records revaluations = card.revaluations;
     Records depreciation = card.depreciation;
 
     Transaction transaction(db);
     const std::optional<Record> stored = header.id() == 0 ? std::nullopt : db.find(Maj1::table(), header.id());
+    requireSavable(card.company, assetCardEditRules, stored ? &*stored : nullptr, by);
     writeHeader(db, stored ? &*stored : nullptr, header);
     writeRowsOf(db, header, stored ? db.rowsOf(Maj1z::table(), header.id()) : Records(), revaluations);
     writeRowsOf(db, header, stored ? db.rowsOf(Maj1r::table(), header.id()) : Records(), depreciation);
@@ -44,9 +46,12 @@ void requireAssetCardDeletable(const Record& card)
         throw Refusal("Tento majetek nebyl dosud vyřazen. Kartu nelze vymazat!", "Evidence majetku");
 }
 
-void deleteAssetCard(Database& db, Id card)
+void deleteAssetCard(Company& company, Id card, const SavedBy& by)
 {
-    deleteStoredDocument(db, Maj1::table(), card, requireAssetCardDeletable);
+    deleteStoredDocument(company.db, Maj1::table(), card, [&](const Record& stored) {
+        requireDeletable(company, assetCardEditRules, stored, by);
+        requireAssetCardDeletable(stored);
+    });
 }
 
 } // namespace kolt

@@ -1,15 +1,16 @@
 #pragma once
 
+#include "books/document/edit_right.h"
 #include "store/record.h"
 
 namespace kolt {
 
-class Database;
+class Company;
 
 /// A fixed-asset card with its revaluations and depreciation lines, as it is being saved. Like a span it only refers
 /// to them.
 struct AssetCard {
-    Database& db;
+    Company& company;
     Record& card;
     Records& revaluations;
     Records& depreciation;
@@ -22,17 +23,20 @@ Decimal limitedResidualPrice(const Record& card, const Decimal& unshortenedDepre
 /// What a small-asset card cost: the unit price times the count.
 Decimal smallAssetPrice(const Record& card);
 
+/// Who may change or delete a stored card: any user who may edit in the register, whatever its dates.
+inline const EditRules assetCardEditRules = {};
+
 /// Writes the card with its revaluations and depreciation lines, all or nothing, within the caller's transaction if
-/// there is one: an update of the stored card or the insert of a new one. Whether its inventory number is free, and the
-/// sums that it takes from its lines, are for the window or the import that saves it. When this throws, the card and
-/// its lines are as they were.
-void writeAssetCard(AssetCard card);
+/// there is one, unless the user may not: an update of the stored card or the insert of a new one. Whether its
+/// inventory number is free, and the sums that it takes from its lines, are for the window or the import that saves it.
+/// When this throws, the card and its lines are as they were.
+void writeAssetCard(AssetCard card, const SavedBy& by);
 
 /// Refuses the deletion of a card that has not been disposed of, in the words of its window.
 void requireAssetCardDeletable(const Record& card);
 
 /// Deletes the stored card with its revaluations and depreciation lines, within the caller's transaction if there is
-/// one, refused as above by the card as it is stored.
-void deleteAssetCard(Database& db, Id card);
+/// one, refused to a user without the right to delete it, and as above by the card as it is stored.
+void deleteAssetCard(Company& company, Id card, const SavedBy& by);
 
 } // namespace kolt

@@ -47,7 +47,8 @@ void writeNewDocument(Database& db, Record& header, const std::vector<Records*>&
     }
 }
 
-void deleteStoredDocument(Database& db, const Table& table, Id id, void (*requireDeletable)(const Record&))
+void deleteStoredDocument(Database& db, const Table& table, Id id,
+                          const std::function<void(const Record&)>& requireDeletable)
 {
     Transaction transaction(db);
     const std::optional<Record> stored = db.find(table, id);

@@ -3,6 +3,7 @@
 #include "store/filter.h"
 #include "store/record.h"
 
+#include <functional>
 #include <optional>
 
 namespace kolt {
@@ -28,7 +29,8 @@ void writeNewDocument(Database& db, Record& header, const std::vector<Records*>&
 
 /// Deletes a stored document with its rows, within the caller's transaction if there is one, once `requireDeletable`
 /// has judged it as it is stored and not thrown; nothing where it is stored no longer.
-void deleteStoredDocument(Database& db, const Table& table, Id id, void (*requireDeletable)(const Record&));
+void deleteStoredDocument(Database& db, const Table& table, Id id,
+                          const std::function<void(const Record&)>& requireDeletable);
 
 /// The stored record with only the given fields read and the rest left empty, for a rule that looks at a few fields
 /// of a wide record; nothing where there is no such record. The fields that the table lacks are passed over.

@@ -40,21 +40,43 @@ void requireCashRegisterAccess(const Company& company, const Record& document)
         throw Refusal(noCashRegisterAccess, "Pokladní deník");
 }
 
+void requireRightToCreate(const Company& company, const DocumentUser& user)
+{
+    if (company.oUPrava.levelIn(user.area) < level::edit)
+        throw Refusal(noRightToCreate, rightsTitle);
+}
+
 void requireEditable(const Company& company, const EditRules& rules, const Record& stored, const DocumentUser& user)
 {
     if (company.oUPrava.levelIn(user.area) < level::edit)
-        throw Refusal("V této evidenci nemáte právo opravovat zápisy!", "Uživatelská práva");
+        throw Refusal(noRightToEdit, rightsTitle);
     requireChangeable(company, rules, stored, user);
 }
 
 void requireDeletable(const Company& company, const EditRules& rules, const Record& stored, const DocumentUser& user)
 {
     if (company.oUPrava.levelIn(user.area) < level::edit)
-        throw Refusal("V této evidenci nemáte právo mazat zápisy!", "Uživatelská práva");
+        throw Refusal(noRightToDelete, rightsTitle);
     if (rules.deletesAsEdits)
         requireChangeable(company, rules, stored, user);
     else
         requireCashRegister(company, rules, stored);
+}
+
+void requireSavable(const Company& company, const EditRules& rules, const Record* stored, const SavedBy& by)
+{
+    if (!by.user())
+        return;
+    if (stored)
+        requireEditable(company, rules, *stored, *by.user());
+    else
+        requireRightToCreate(company, *by.user());
+}
+
+void requireDeletable(const Company& company, const EditRules& rules, const Record& stored, const SavedBy& by)
+{
+    if (by.user())
+        requireDeletable(company, rules, stored, *by.user());
 }
 
 void requireRightToEdit(EditRight right, Date dated, int level, Date workingDate)

@@ -65,6 +65,16 @@ struct EditRules {
     bool deletesAsEdits = true;
 };
 
+/// What every register says to a user whose level in it does not reach editing.
+inline const QString noRightToCreate = "V této evidenci nemáte právo vytvářet doklady!";
+inline const QString noRightToEdit = "V této evidenci nemáte právo opravovat zápisy!";
+inline const QString noRightToDelete = "V této evidenci nemáte právo mazat zápisy!";
+/// The title of those refusals.
+inline const QString rightsTitle = "Uživatelská práva";
+
+/// Refuses a user whose level in the area does not reach creating documents.
+void requireRightToCreate(const Company& company, const DocumentUser& user);
+
 /// Refuses the change of a stored document that the user may not make: he lacks the right to edit in the register, his
 /// rights leave out its cash register, the register's rule by age leaves it out, his rights leave out its kind, or it
 /// belongs to another branch where the company keeps its branches apart. A register's road asks it of every change
@@ -73,6 +83,12 @@ void requireEditable(const Company& company, const EditRules& rules, const Recor
 /// The same of a deletion, whose lack of the right to edit is told in its own words; a register whose deletion is not
 /// refused as an edit is refuses only a cash register that the user's rights leave out.
 void requireDeletable(const Company& company, const EditRules& rules, const Record& stored, const DocumentUser& user);
+
+/// What a road asks of who saves: a user is refused a new document that his level does not let him create, and the
+/// change of a stored one (`stored`) as requireEditable() refuses it; a run is judged by its own rules, not here.
+void requireSavable(const Company& company, const EditRules& rules, const Record* stored, const SavedBy& by);
+/// What a road asks of who deletes: a user is refused as requireDeletable() refuses him; a run is not judged here.
+void requireDeletable(const Company& company, const EditRules& rules, const Record& stored, const SavedBy& by);
 
 /// The refusal of a cash register that the user's rights leave out.
 inline const QString noCashRegisterAccess = "Do této pokladny nemáte povolen přístup!";

@@ -1,6 +1,7 @@
 #include "books/invoice/from_advances.h"
 
 #include "books/currency.h"
+#include "books/document/picked_source.h"
 #include "books/invoice/deductions.h"
 #include "books/invoice/new_invoice.h"
 #include "books/invoice/storing.h"
@@ -345,14 +346,11 @@ Filter advanceInvoicesFor(Company& company, AdvanceRoad road, bool fromReceivabl
 
 Record pickedAdvanceInvoice(Database& db, Id id, const QString& number)
 {
-    if (number.trimmed().isEmpty())
-        throw Refusal("Číslo zálohové faktury je prázdné!", checkTitle);
-    const std::optional<Record> advance = db.find(Poh3::table(), id);
-    if (!advance)
-        throw Refusal("Zadaná zálohová faktura nebyla nalezena v evidenci!", checkTitle);
-    if ((*advance)[Poh3::doklad].trimmed() != number.trimmed())
-        throw Refusal("Zálohová faktura byla nalezena v evidenci, ale neodpovídá její číslo!", checkTitle);
-    return *advance;
+    return pickedSource(db, Poh3::table(), Poh3::doklad, id, number,
+                        {.emptyNumber = "Číslo zálohové faktury je prázdné!",
+                         .notFound = "Zadaná zálohová faktura nebyla nalezena v evidenci!",
+                         .otherNumber = "Zálohová faktura byla nalezena v evidenci, ale neodpovídá její číslo!",
+                         .title = checkTitle});
 }
 
 Records finalInvoicesOf(Database& db, const Record& advanceInvoice)

@@ -2,6 +2,7 @@
 
 #include "base/error.h"
 #include "books/currency.h"
+#include "books/document/picked_source.h"
 #include "books/invoice/new_invoice.h"
 #include "books/jobs/job_recalculation.h"
 #include "books/payments/payment_terms.h"
@@ -121,14 +122,11 @@ private:
 
 Record pickedJob(Database& db, Id id, const QString& number)
 {
-    if (number.trimmed().isEmpty())
-        throw Refusal("Číslo zakázky je prázdné!", title);
-    const std::optional<Record> job = db.find(Zak1::table(), id);
-    if (!job)
-        throw Refusal("Zadaná zakázka nebyla nalezena v evidenci!", title);
-    if ((*job)[Zak1::zakazka].trimmed() != number.trimmed())
-        throw Refusal("Zakázka byla nalezen v evidenci, ale neodpovídá její číslo!", title);
-    return *job;
+    return pickedSource(db, Zak1::table(), Zak1::zakazka, id, number,
+                        {.emptyNumber = "Číslo zakázky je prázdné!",
+                         .notFound = "Zadaná zakázka nebyla nalezena v evidenci!",
+                         .otherNumber = "Zakázka byla nalezen v evidenci, ale neodpovídá její číslo!",
+                         .title = title});
 }
 
 void buildFromJob(InvoiceDocument document, const Record& job)

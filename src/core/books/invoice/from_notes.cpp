@@ -1,6 +1,7 @@
 #include "books/invoice/from_notes.h"
 
 #include "books/currency.h"
+#include "books/document/picked_source.h"
 #include "books/invoice/new_invoice.h"
 #include "books/invoice/row_amounts.h"
 #include "books/invoice/storing.h"
@@ -370,16 +371,15 @@ Filter collectiveNotes(const NoteScope& scope, const QString& customer, std::opt
 
 Record pickedDeliveryNote(Database& notes, const NoteScope& scope, Id id, const QString& number)
 {
-    if (number.trimmed().isEmpty())
-        throw Refusal("Číslo dodacího listu je prázdné!", title);
-    const std::optional<Record> note = notes.find(N::table(), id);
-    if (!note)
-        throw Refusal("Zadaný dodací list nebyl nalezen v evidenci!", title);
-    if ((*note)[N::doklad].trimmed().toUpper() != number.trimmed().toUpper())
-        throw Refusal("Dodací list byl nalezen v evidenci, ale neodpovídá jeho číslo!", title);
-    if (!scope.allowed.allows((*note)[N::sklad]))
-        throw Refusal(QString("Ze skladu %1 nemáte právo vydávat!").arg((*note)[N::sklad]), title);
-    return *note;
+    const Record note = pickedSource(notes, N::table(), N::doklad, id, number,
+                                     {.emptyNumber = "Číslo dodacího listu je prázdné!",
+                                      .notFound = "Zadaný dodací list nebyl nalezen v evidenci!",
+                                      .otherNumber = "Dodací list byl nalezen v evidenci, ale neodpovídá jeho číslo!",
+                                      .title = title,
+                                      .anyCase = true});
+    if (!scope.allowed.allows(note[N::sklad]))
+        throw Refusal(QString("Ze skladu %1 nemáte právo vydávat!").arg(note[N::sklad]), title);
+    return note;
 }
 
 const QString mixedVatMethods = "Nelze pokračovat ve fakturaci, protože výdejky nemají shodný způsob výpočtu DPH. "

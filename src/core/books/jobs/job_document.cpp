@@ -30,13 +30,14 @@ void number(Company& company, Record& job)
 
 } // namespace
 
-void writeJob(Company& company, Record& job, JobWriting writing)
+void writeJob(Company& company, Record& job, const SavedBy& by, JobWriting writing)
 {
     Database& db = company.db;
     Record written = job;
 
     Transaction transaction(db);
     const std::optional<Record> stored = written.id() == 0 ? std::nullopt : db.find(Zak1::table(), written.id());
+    requireSavable(company, jobEditRules, stored ? &*stored : nullptr, by);
     if (const QStringList refused =
             writing.checked ? textsOf(refusedJob(company, written, !stored, writing.broughtPartners)) : QStringList();
         !refused.isEmpty())
@@ -50,9 +51,13 @@ void writeJob(Company& company, Record& job, JobWriting writing)
     job = std::move(written);
 }
 
-void deleteJob(Database& db, Id job)
+void deleteJob(Company& company, Id job, const SavedBy& by)
 {
-    db.remove(Zak1::table(), job); // its realisation goes with it
+    Transaction transaction(company.db);
+    if (const std::optional<Record> stored = company.db.find(Zak1::table(), job))
+        requireDeletable(company, jobEditRules, *stored, by);
+    company.db.remove(Zak1::table(), job); // its realisation goes with it
+    transaction.commit();
 }
 
 } // namespace kolt

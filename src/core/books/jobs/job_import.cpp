@@ -170,7 +170,7 @@ JobFile importJobFile(Company& company, const QByteArray& content)
             file.warnings << QString("Zakázka %1: %2").arg(zakazka, refused.join(" "));
             continue;
         }
-        writeJob(company, job, {.keepsNumber = true});
+        writeJob(company, job, SavedBy::run(), {.keepsNumber = true});
         file.lastNumber = zakazka;
         file.lastWasNew = !stored;
     }

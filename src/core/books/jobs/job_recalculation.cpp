@@ -175,7 +175,7 @@ BatchSummary recalculateJobs(Company& company, const Query& jobs, const JobRecal
             Record job = db.get(Zak1::table(), chosenJob.id());
             const auto found = sums.find(job[Zak1::zakazka]);
             fill(job, found == sums.end() ? none : found->second, categories, recalculation.earlierPeriods);
-            writeJob(company, job, {.checked = false});
+            writeJob(company, job, SavedBy::run(), {.checked = false});
         };
         if (!batch.save(chosenJob, write))
             break;
@@ -198,7 +198,7 @@ BatchSummary completeJobs(Company& company, const Query& jobs, Date day, BatchWa
             job.set(Zak1::splneno, day);
             if (job[Zak1::stav] != "Storno")
                 job.set(Zak1::stav, "Ukončená");
-            writeJob(company, job, {.checked = false});
+            writeJob(company, job, SavedBy::run(), {.checked = false});
         };
         if (!batch.save(openJob, write))
             break;

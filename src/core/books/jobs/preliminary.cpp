@@ -71,9 +71,9 @@ FieldRefusals calculationRefusals(Database& db, const Record& calculation, bool 
     return refusals;
 }
 
-void writeCalculation(CalculationDocument document, CalculationWriting writing)
+void writeCalculation(CalculationDocument document, const SavedBy& by, CalculationWriting writing)
 {
-    Database& db = document.db;
+    Database& db = document.company.db;
     Record calculation = document.calculation;
     Records material = document.material;
     Records services = document.services;
@@ -81,6 +81,7 @@ void writeCalculation(CalculationDocument document, CalculationWriting writing)
     Transaction transaction(db);
     const std::optional<Record> stored =
         calculation.id() == 0 ? std::nullopt : db.find(Zak2::table(), calculation.id());
+    requireSavable(document.company, calculationEditRules, stored ? &*stored : nullptr, by);
     sumCalculation(calculation, material, services);
     if (const QStringList refused =
             writing.checked ? textsOf(calculationRefusals(db, calculation, !stored)) : QStringList();
@@ -94,6 +95,12 @@ void writeCalculation(CalculationDocument document, CalculationWriting writing)
     document.calculation = std::move(calculation);
     document.material = std::move(material);
     document.services = std::move(services);
+}
+
+void deleteCalculation(Company& company, Id calculation, const SavedBy& by)
+{
+    deleteStoredDocument(company.db, Zak2::table(), calculation,
+                         [&](const Record& stored) { requireDeletable(company, calculationEditRules, stored, by); });
 }
 
 namespace {
@@ -127,7 +134,7 @@ BatchSummary repriceCalculations(Company& company, const Query& calculations, Ca
                 reprice(db, material, Zak2m::material, TypKarty::Zbozi, group, Zak2m::cena, Zak2m::pocet, Zak2m::kcs);
             if (rows != CalculationRows::Material)
                 reprice(db, services, Zak2v::vykon, TypKarty::Sluzba, group, Zak2v::cena, Zak2v::pocet, Zak2v::kcs);
-            writeCalculation({db, calculation, material, services}, {.checked = false});
+            writeCalculation({company, calculation, material, services}, SavedBy::run(), {.checked = false});
         };
         if (!batch.save(each, write))
             break;

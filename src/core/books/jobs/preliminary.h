@@ -1,6 +1,7 @@
 #pragma once
 
 #include "books/batch.h"
+#include "books/document/edit_right.h"
 #include "books/document/field_refusals.h"
 #include "store/query.h"
 
@@ -35,7 +36,7 @@ FieldRefusals calculationRefusals(Database& db, const Record& calculation, bool 
 
 /// A calculation as it is being saved, with its rows. Like a span it only refers to them.
 struct CalculationDocument {
-    Database& db;
+    Company& company;
     Record& calculation;
     Records& material;
     Records& services;
@@ -47,10 +48,18 @@ struct CalculationWriting {
     bool checked = true;
 };
 
-/// Writes the calculation and its rows, all or nothing, within the caller's transaction if there is one; one that its
-/// checks refuse is refused in their words, where it is checked. The sums and the total follow the rows' amounts, which
-/// the caller has computed. When this throws, the calculation and its rows are as they were.
-void writeCalculation(CalculationDocument document, CalculationWriting writing = {});
+/// Who may change a stored calculation: any user who may edit in the register, whatever its date.
+inline const EditRules calculationEditRules = {};
+
+/// Writes the calculation and its rows, all or nothing, within the caller's transaction if there is one; a user without
+/// the right to it is refused, and so is one that its checks refuse, in their words, where it is checked. The sums and
+/// the total follow the rows' amounts, which the caller has computed. When this throws, the calculation and its rows
+/// are as they were.
+void writeCalculation(CalculationDocument document, const SavedBy& by, CalculationWriting writing = {});
+
+/// Deletes the stored calculation with its rows, within the caller's transaction if there is one, unless the user may
+/// not delete it.
+void deleteCalculation(Company& company, Id calculation, const SavedBy& by);
 
 /// Which rows a repricing takes.
 enum class CalculationRows { Both, Material, Services };

@@ -4,6 +4,7 @@
 #include "books/document/document_records.h"
 #include "books/stock/reservation.h"
 #include "company/codes.h"
+#include "company/company.h"
 #include "schema/partners.h"
 #include "schema/received_orders.h"
 #include "store/database.h"
@@ -24,14 +25,15 @@ FieldRefusals receivedOrderRefusals(Database& db, const Record& order)
     return refusals;
 }
 
-void writeReceivedOrder(ReceivedOrder order)
+void writeReceivedOrder(ReceivedOrder order, const SavedBy& by)
 {
-    Database& db = order.db;
+    Database& db = order.company.db;
     Record header = order.order;
     Records rows = order.rows;
 
     Transaction transaction(db);
     const std::optional<Record> stored = header.id() == 0 ? std::nullopt : db.find(Obj1::table(), header.id());
+    requireSavable(order.company, receivedOrderEditRules, stored ? &*stored : nullptr, by);
     if (const QStringList refused = textsOf(receivedOrderRefusals(db, header)); !refused.isEmpty())
         throw Refusal(refused.join('\n'), "Přijaté objednávky");
     writeHeader(db, stored ? &*stored : nullptr, header);
@@ -53,9 +55,12 @@ void requireReceivedOrderDeletable(const Record& order)
         throw Refusal("Objednávka dosud není vykryta a nejde smazat", "Mazání objednávky");
 }
 
-void deleteReceivedOrder(Database& db, Id order)
+void deleteReceivedOrder(Company& company, Id order, const SavedBy& by)
 {
-    deleteStoredDocument(db, Obj1::table(), order, requireReceivedOrderDeletable);
+    deleteStoredDocument(company.db, Obj1::table(), order, [&](const Record& stored) {
+        requireDeletable(company, receivedOrderEditRules, stored, by);
+        requireReceivedOrderDeletable(stored);
+    });
 }
 
 } // namespace kolt

@@ -5,8 +5,11 @@
 
 #include <optional>
 
-// The only writers of the accounts file besides the journal's, which moves its turnovers: its window's save and
-// deletion, the deletion of a chart's account, and the recomputation.
+// The writers of the accounts file are these: its window's save and deletion, the deletion of a chart's account and
+// the recomputation, here; the journal's writers, which move its turnovers (`turnovers.h`); the generation of its
+// records from the chart and their synchronisation with the centres (`generation.h`); the update of the opening
+// balances from last year's file (`opening_update.h`); and the transfer package and the take-over of a company, which
+// load it whole.
 
 namespace kolt {
 

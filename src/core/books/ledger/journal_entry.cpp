@@ -2,8 +2,10 @@
 
 #include "base/error.h"
 #include "company/company.h"
+#include "company/rights.h"
 #include "schema/ledger.h"
 #include "store/database.h"
+#include "store/locks.h"
 
 namespace kolt {
 
@@ -32,6 +34,28 @@ void writeJournalDocument(Company& company, JournalDocument& document, const Sav
     if (document.head.has(Uct2::rucne))
         document.head.set(Uct2::rucne, true);
     storeJournalDocument(company, document);
+}
+
+bool mayApprove(const Company& company, const DocumentUser& user)
+{
+    return company.oUPrava.levelIn(user.area) >= approvalLevel;
+}
+
+void approveJournalDocument(Company& company, Locks& locks, const Table& documents, Id id, const SavedBy& by)
+{
+    locks.record(documents, id, "Účetní deník");
+    Transaction transaction(company.db);
+    const std::optional<Record> stored = company.db.find(documents, id);
+    if (!stored)
+        throw Refusal("Záznam mezitím někdo vymazal.");
+    if (const DocumentUser* user = by.user()) {
+        if (!mayApprove(company, *user))
+            throw Refusal("K této činnosti nemáte právo!", rightsTitle);
+        if (company.oUPrava.levelIn(user->area) < level::editAnyDate && (*stored)[Uct2::datum] < company.workingDate())
+            throw Refusal("Vaše přístupová práva povolují schvalovat pouze dnešní doklady.", "Schválení zaúčtování");
+    }
+    setApproved(company, documents, id, true);
+    transaction.commit();
 }
 
 } // namespace kolt

@@ -127,9 +127,9 @@ int loadOpeningEntries(Company& company, const OpeningEntries& entries)
         PayingDocument& document = documents[i];
         // Posted by the journal that came with it, under its own number.
         const auto posted = journalIds.find(document.head[Uct5::id_denik]);
-        document.head.set(Uct5::id_denik, posted == journalIds.end() ? Id(0) : posted->second);
         writeMoneyDocument(moneyDocumentOf(company, document), SavedBy::run(),
-                           {.accepted = accepted[i].linking(Uct5::id_denik, document.head[Uct5::id_denik]),
+                           {.accepted = accepted[i],
+                            .links = {{Uct5::id_denik, Value(posted == journalIds.end() ? Id(0) : posted->second)}},
                             .posting = Posting::Unposted,
                             .keepsNumber = true});
     }

@@ -38,13 +38,6 @@ bool Acceptance::isOf(MoneyDocument document) const
     return document.header == m_header && document.rows == m_rows && sameGoods;
 }
 
-Acceptance Acceptance::linking(const AnyColumn& link, const Value& value) const
-{
-    Acceptance linked = *this;
-    linked.m_header.setValue(link, value);
-    return linked;
-}
-
 std::optional<Acceptance> MoneyChecks::acceptanceOf(MoneyDocument judged) const
 {
     return m_passed ? std::optional(Acceptance(judged)) : std::nullopt;

@@ -17,15 +17,15 @@ struct KindOfCode;
 
 class MoneyChecks;
 
+/// What a money register says of a document without the date of its payment, as its field is left and as it is saved.
+inline const QString emptyPaidOn = "Datum zaplacení nemůže být prázdné!";
+
 /// What a register's checks accepted: the document in the very state that they judged, once its user answered their
 /// questions. The save takes it in place of running the checks again, and only for that state.
 class Acceptance {
 public:
     /// Whether the document is as the checks judged it.
     bool isOf(MoneyDocument document) const;
-    /// The same acceptance where the caller has since linked the header to what it stores beside it, as the journal
-    /// document that came with an imported document: a field that no check reads.
-    Acceptance linking(const AnyColumn& link, const Value& value) const;
 
 private:
     friend class MoneyChecks;
@@ -80,8 +80,6 @@ public:
     const std::optional<AnyColumn>& focus() const { return m_focus; }
     /// The document as the checks passed it; nothing where they did not.
     std::optional<Acceptance> acceptance() const { return acceptanceOf(document); }
-    /// The same of the document whose copy they judged, so that what they derived is not done to it.
-    std::optional<Acceptance> acceptanceOf(MoneyDocument judged) const;
 
     void refuse(const QString& warning, const AnyColumn& column);
     /// The same in a warning of no title, where the register's words have none.
@@ -115,6 +113,11 @@ public:
     void confirmChangedPairing();
 
 private:
+    /// Only the money road accepts the document whose copy the checks judged, so that what they derived is not done to
+    /// what a run brought (`judgeMoneyDocument`).
+    friend struct MoneyRoad;
+    std::optional<Acceptance> acceptanceOf(MoneyDocument judged) const;
+
     QString m_title;
     void refused(const QString& warning, const AnyColumn& column);
 

@@ -71,6 +71,7 @@ const MoneyRegister& cashBook()
                      .inheritsFromLastRow = true},
         .taxRules = {.expendituresToHellers = true},
         .pairingRules = {.payingKinds = {{Cisdokl::drzaphot, Cisdokl::drzalhot}}, .taking = TakingRule::WholePayment},
+        .links = {Poklad::dph_odna}, // the record of self-assessed VAT that the document carries
         .checks = checkCashDocument,
         .recordChecks = checkCashRecord,
         .steps = {.lock = lockCarriedReceipts, .numbered = registerSale, .paid = payCarriedReceipts},
@@ -115,6 +116,7 @@ const MoneyRegister& generalDocuments()
                                    field::typzmenymd, field::typzmenyd, field::stara}},
         .taxRules = {.namesSecondReducedRate = true},
         .pairingRules = {.payingKinds = {}, .partners = PartnerRule::EachRow, .taking = TakingRule::Settling},
+        .links = {Uct5::id_denik}, // the journal document that came with an opening document
         .checks = checkGeneralDocument,
         .recordChecks = checkGeneralRecord,
     };

@@ -126,6 +126,8 @@ struct MoneyRegister {
     TaxRules taxRules = {};
     PairingRules pairingRules = {};
     PaymentRule payments = PaymentRule::Always;
+    /// The fields by which a save links the header to what its caller stores beside it, which no check reads.
+    Columns links = {};
     /// What its save refuses, as its window checks it.
     void (*checks)(MoneyChecks&) = nullptr;
     /// Only what a record of it must be, as a document kept elsewhere is checked; none where it takes no such.

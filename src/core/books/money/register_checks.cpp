@@ -35,7 +35,6 @@ const std::map<QString, QString> cashTypesByClaim{
 };
 
 const QString cashNumberRefusal = "Číslo dokladu nemůže být prázdné!";
-const QString paidOnRefusal = "Datum zaplacení nemůže být prázdné!";
 const QString statementNumberRefusal = "Číslo bankovního výpisu musí být vyplněno!";
 const QString entryDateRefusal = "Datum zápisu nemůže být prázdné!";
 const QString missingRateRefusal = "Není uveden kurz!";
@@ -44,7 +43,7 @@ void checkCashDates(MoneyChecks& checks)
 {
     const Record& header = checks.document.header;
     checks.filled(field::doklad, cashNumberRefusal);
-    checks.filled(field::paidOn, paidOnRefusal);
+    checks.filled(field::paidOn, emptyPaidOn);
     if (!vatTypeOf(header).isOutsideVat() || header[field::danzal])
         checks.filled(field::uskut, "Datum uskutečnění nemůže být prázdné!");
     checks.inBusinessYear(field::paidOn, "zaplacení");
@@ -270,7 +269,7 @@ void checkForeignCashDocument(MoneyChecks& checks)
 {
     const Record& header = checks.document.header;
     checks.filled(field::doklad, "Číslo pokladního dokladu musí být vyplněno!");
-    checks.filled(field::paidOn, paidOnRefusal);
+    checks.filled(field::paidOn, emptyPaidOn);
     checks.inBusinessYear(field::paidOn, "zaplacení");
     checks.kindIsKnown();
     if (!checks.checking.archive)
@@ -290,7 +289,7 @@ void checkForeignCashDocument(MoneyChecks& checks)
 void checkSetOff(MoneyChecks& checks)
 {
     checks.filled(field::datum, entryDateRefusal);
-    checks.filled(field::paidOn, paidOnRefusal);
+    checks.filled(field::paidOn, emptyPaidOn);
     checks.filled(field::pv, "Položka \"příjem/výdej\" nemůže být prázdná!");
     // The window offers only the two; a set-off that came from elsewhere may say anything.
     if (const MoneyDirection pv = directionOf(checks.document.header);
@@ -315,7 +314,7 @@ void checkForeignStatementEntry(MoneyChecks& checks)
     const Record& header = checks.document.header;
     checks.filled(field::doklad, statementNumberRefusal);
     checks.filled(field::datum, entryDateRefusal);
-    checks.filled(field::paidOn, paidOnRefusal);
+    checks.filled(field::paidOn, emptyPaidOn);
     checks.filled(field::uct, "Kód účtu nemůže být prázdný!");
     ownAccountIsKnown(checks);
     checks.filled(field::pv, "Položka \"příjem/výdej\" nemůže být prázdná!");
@@ -377,7 +376,7 @@ void checkStatementEntry(MoneyChecks& checks)
     const Record& header = checks.document.header;
     checks.filled(field::doklad, statementNumberRefusal);
     checks.filled(field::datum, entryDateRefusal);
-    checks.filled(field::paidOn, paidOnRefusal);
+    checks.filled(field::paidOn, emptyPaidOn);
     checks.inBusinessYear(field::paidOn, "zaplacení");
     checks.filled(field::uct, "Kód účtu nemůže být prázdný!");
     checks.filled(field::pv, "Položka \"příjem/výdej\" nemůže být prázdná!");
@@ -410,7 +409,7 @@ void namedCodesAreKnown(MoneyChecks& checks)
 void checkCashRecord(MoneyChecks& checks)
 {
     checks.filled(field::doklad, cashNumberRefusal);
-    checks.filled(field::paidOn, paidOnRefusal);
+    checks.filled(field::paidOn, emptyPaidOn);
     namedCodesAreKnown(checks);
 }
 

@@ -264,14 +264,16 @@ std::vector<Nalezy> documentsToChooseFrom(Company& company, const ImportedEntry&
 
 void chooseKind(Company& company, ImportedEntry& entry, const QString& druh)
 {
-    if (druh.trimmed().isEmpty())
-        throw Refusal("Druh dokladu nemůže být prázdný!");
-    const QString group = bankStatements().kindGroup(directionOf(entry.header()));
-    if (!company.db.exists(Cisdokl::druh == druh.trimmed() && Cisdokl::skupina == group))
-        throw Refusal("Druh dokladu nebyl nalezen v Dokladové řadě!");
+    // Judged as the statements' window judges the kind of an entry.
     Record header = entry.header();
+    header.set(field::druh, druh.trimmed());
+    Records rows;
+    MoneyChecks checks({company, bankStatements(), header, rows}, {});
+    checks.kindIsKnown();
+    if (!checks.passed())
+        throw Refusal(checks.refused().front().text);
     entry.setUnpaired(entry.unpaired().set(field::druh, druh.trimmed()));
-    entry.setHeader(header.set(field::druh, druh.trimmed()));
+    entry.setHeader(header);
     entry.kindChosen = true;
 }
 

@@ -197,6 +197,14 @@ bool lockPaidDocuments(MoneyDocument document, Locks& locks, const MoneyWriting&
     return lockPairings(document.company, locks, {document.header, document.rows}, credit) && all;
 }
 
+/// What only the money road may do of the checks' verdict.
+struct MoneyRoad {
+    static std::optional<Acceptance> acceptanceOf(const MoneyChecks& checks, MoneyDocument judged)
+    {
+        return checks.acceptanceOf(judged);
+    }
+};
+
 namespace {
 
 MoneyJudgement judgedBeside(MoneyDocument document, const MoneyChecking& given,
@@ -211,7 +219,7 @@ MoneyJudgement judgedBeside(MoneyDocument document, const MoneyChecking& given,
         const MoneyChecks checks = checkMoneyDocument(
             {document.company, document.book, header, rows, document.answerer, {}, document.goods}, checking);
         if (checks.passed())
-            return {{}, checks.acceptanceOf(document)};
+            return {{}, MoneyRoad::acceptanceOf(checks, document)};
         const QStringList reasons = textsOf(checks.refused());
         return {reasons.isEmpty() ? QStringList{checks.declined()} : reasons, std::nullopt};
     } catch (const Refusal& refusal) {
@@ -235,6 +243,11 @@ MoneyJudgement judgeMoneyDocument(MoneyDocument document, const MoneyChecking& c
 {
     return judgedBeside(document, checking,
                         storedMoneyDocument(document.company.db, document.book, document.header.id()));
+}
+
+MoneyJudgement judgeNewMoneyDocument(MoneyDocument document, const MoneyChecking& checking)
+{
+    return judgedBeside(document, checking, std::nullopt);
 }
 
 QStringList saveRefusals(MoneyDocument document, const MoneyChecking& checking)
@@ -280,6 +293,11 @@ PostingResult writeMoneyDocument(MoneyDocument document, const SavedBy& by, cons
     std::optional<KindOfCode> kind;
     if (writing.accepted && !writing.accepted->isOf(document))
         programmingError("a money document was saved in another state than its checks accepted");
+    for (const auto& [column, value] : writing.links) {
+        if (std::ranges::none_of(document.book.links, [&](const AnyColumn& link) { return link.sameName(column); }))
+            programmingError("a money document was linked by " + column.name() + ", which is no link of its register");
+        header.setValue(column, value);
+    }
     if (!writing.accepted) {
         MoneyChecking checking = writing.checking;
         if (document.company.db.inTransaction() && !header[field::druh].isEmpty())

@@ -37,6 +37,9 @@ struct MoneyJudgement {
     std::optional<Acceptance> accepted;
 };
 MoneyJudgement judgeMoneyDocument(MoneyDocument document, const MoneyChecking& checking = {});
+/// The same of a document that comes from elsewhere and is new to the register whatever its id, such as one of a
+/// transfer package.
+MoneyJudgement judgeNewMoneyDocument(MoneyDocument document, const MoneyChecking& checking);
 /// What they refuse; nothing where the register would save the document.
 QStringList saveRefusals(MoneyDocument document, const MoneyChecking& checking = {});
 /// Their acceptance, else their refusals as one Refusal. For the step of a run before it locks.
@@ -54,6 +57,9 @@ struct MoneyWriting {
     /// sending him to the field at fault, and an import that judges all its documents before it stores any. The save
     /// writes only the very state that they accepted. Without it, the save runs them, asking the document's answerer.
     std::optional<Acceptance> accepted = {};
+    /// What the caller links the header to once the checks have judged it, as the journal document that came with it
+    /// or the record that it stores beside it: only fields of the register's `links`, which no check reads.
+    std::vector<std::pair<AnyColumn, Value>> links = {};
     /// Registers the sale of a receipt that asks for it, once it is numbered; prepared by the caller before the save.
     /// None registers no sale.
     Eet* sales = nullptr;

@@ -3,6 +3,7 @@
 #include "base/error.h"
 #include "books/money/rows.h"
 #include "company/codes.h"
+#include "company/company.h"
 #include "schema/advances.h"
 #include "schema/invoices.h"
 #include "store/database.h"
@@ -84,15 +85,19 @@ FieldRefusals taxAdvanceRefusals(Database& db, const Record& advance)
     return refused;
 }
 
-void writeTaxAdvance(Database& db, Record& advance, const std::optional<TaxAdvancePayment>& payment)
+void writeTaxAdvance(Company& company, Record& advance, const std::optional<TaxAdvancePayment>& payment,
+                     const SavedBy& by)
 {
+    Database& db = company.db;
+    const std::optional<Record> stored = db.find(Danzal::table(), advance.id());
+    requireSavable(company, taxAdvanceEditRules, stored ? &*stored : nullptr, by);
     if (const FieldRefusals refused = taxAdvanceRefusals(db, advance); !refused.empty())
         throw Refusal(refused.front().text);
     Record written = advance;
     const Decimal drawn = written[Danzal::cerpcast];
     written.set(Danzal::cerpano, !drawn.isZero() && drawn.abs() >= written[Danzal::castka].abs());
     Transaction transaction(db);
-    if (const auto stored = db.find(Danzal::table(), written.id()))
+    if (const auto stored = db.find(Danzal::table(), written.id())) // read again within the transaction
         db.update(*stored, written);
     else
         db.insert(written);
@@ -119,8 +124,11 @@ void lockTaxAdvanceDeletion(Database& db, Id advance, Locks& locks)
         lockPayment(locks, payment);
 }
 
-void deleteTaxAdvance(Database& db, Id advance)
+void deleteTaxAdvance(Company& company, Id advance, const SavedBy& by)
 {
+    Database& db = company.db;
+    if (const std::optional<Record> stored = db.find(Danzal::table(), advance))
+        requireDeletable(company, taxAdvanceEditRules, *stored, by);
     Transaction transaction(db);
     requireNotDeducted(db, advance); // read again under the locks
     forgetTaxAdvance(db, advance);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "books/document/edit_right.h"
 #include "books/document/field_refusals.h"
 #include "books/money/money_register.h"
 #include "store/locks.h"
@@ -10,6 +11,8 @@
 // it of the paying row, which then names it, so that a final invoice deducts the tax advance's bases and taxes.
 
 namespace kolt {
+
+class Company;
 
 /// The money that a tax advance is made of: a document of the bank statements or of the cash book, and its row;
 /// no row for the document as a whole.
@@ -44,16 +47,22 @@ inline const QString repeatedTaxAdvanceNumber = "Doklad s tímto číslem již b
 /// invoices already draw of it, its number empty, or the number of another one.
 FieldRefusals taxAdvanceRefusals(Database& db, const Record& advance);
 
-/// Saves a tax advance, all or nothing, within the caller's transaction if there is one, once it has refused what
-/// taxAdvanceRefusals() refuses: the advance with its drawn flag as the invoices draw it, and the payment that it was
-/// made of, where it came of one, names it. The caller holds the lock of that payment (lockPayment()).
-void writeTaxAdvance(Database& db, Record& advance, const std::optional<TaxAdvancePayment>& payment);
+/// Who may change the register's tax advances: any user who may edit in it, whatever their date.
+inline const EditRules taxAdvanceEditRules = {};
+
+/// Saves a tax advance, all or nothing, within the caller's transaction if there is one, once it has refused a user
+/// without the right to it and what taxAdvanceRefusals() refuses: the advance with its drawn flag as the invoices draw
+/// it, and the payment that it was made of, where it came of one, names it. The caller holds the lock of that payment
+/// (lockPayment()).
+void writeTaxAdvance(Company& company, Record& advance, const std::optional<TaxAdvancePayment>& payment,
+                     const SavedBy& by);
 
 /// Refuses the deletion of a tax advance that an invoice deducts, and locks the payments that name it.
 void lockTaxAdvanceDeletion(Database& db, Id advance, Locks& locks);
 
-/// Deletes a tax advance, all or nothing within the caller's transaction if there is one: one that an invoice deducts
-/// is refused, and the payments that named it name none. The caller holds the locks of lockTaxAdvanceDeletion().
-void deleteTaxAdvance(Database& db, Id advance);
+/// Deletes a tax advance, all or nothing within the caller's transaction if there is one: a user without the right to
+/// delete it and one that an invoice deducts are refused, and the payments that named it name none. The caller holds
+/// the locks of lockTaxAdvanceDeletion().
+void deleteTaxAdvance(Company& company, Id advance, const SavedBy& by);
 
 } // namespace kolt

@@ -8,6 +8,7 @@
 #include "company/codes.h"
 #include "company/company.h"
 #include "company/keys/vat.h"
+#include "company/rights.h"
 #include "schema/bank.h"
 #include "schema/partners.h"
 #include "schema/payables.h"
@@ -257,12 +258,27 @@ int markOrdersPaid(Company& company, const Ids& orders, Date day)
         {{Banprik::zaplaceno, day}});
 }
 
-void writePaymentOrder(Company& company, Record& order, const Record& stored)
+void requireRightToChangeOrders(const Company& company, const SavedBy& by)
 {
-    if (stored.id() == 0)
-        company.db.insert(order);
+    if (by.user() && company.oUPrava.levelIn(by.user()->area) < level::edit)
+        throw Refusal(noRightToChangeOrders, rightsTitle);
+}
+
+void writePaymentOrder(Company& company, Record& order, const SavedBy& by)
+{
+    requireRightToChangeOrders(company, by);
+    Transaction transaction(company.db);
+    if (const std::optional<Record> stored = company.db.find(order.table(), order.id()))
+        company.db.update(*stored, order);
     else
-        company.db.update(stored, order);
+        company.db.insert(order);
+    transaction.commit();
+}
+
+void deletePaymentOrder(Company& company, const Table& table, Id order, const SavedBy& by)
+{
+    requireRightToChangeOrders(company, by);
+    company.db.remove(table, order);
 }
 
 int clearOrders(Company& company, Locks& locks, const Table& table, const Ids& orders, OrderClearing clearing)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "books/document/edit_right.h"
 #include "store/filter.h"
 #include "store/record.h"
 
@@ -76,9 +77,18 @@ void lockOrders(Locks& locks, Database& db, const Table& table, const Ids& order
 /// Marks the orders paid on the day; gives how many.
 int markOrdersPaid(Company& company, const Ids& orders, Date day);
 
-/// Writes an order typed in its window, within the caller's transaction: a new one, or the `stored` one changed. The
-/// register adds no checks of its own, and the window holds the order's lock.
-void writePaymentOrder(Company& company, Record& order, const Record& stored);
+/// What the register of payment orders says to a user whose level in it does not reach editing.
+inline const QString noRightToChangeOrders = "Vaše přístupová práva nepovolují měnit příkazy k úhradě.";
+/// Refuses such a user; a run is not judged here.
+void requireRightToChangeOrders(const Company& company, const SavedBy& by);
+
+/// Writes an order typed in its window, within the caller's transaction: a new one, or the stored one of its id
+/// changed, unless the user may not change orders. The register adds no checks of its own, and the window holds the
+/// order's lock.
+void writePaymentOrder(Company& company, Record& order, const SavedBy& by);
+/// Deletes the order of the table (`banprik`, or `banpri_z` abroad), unless the user may not change orders; the window
+/// holds its lock.
+void deletePaymentOrder(Company& company, const Table& table, Id order, const SavedBy& by);
 
 /// What a clearing of orders takes back.
 enum class OrderClearing {

@@ -1,5 +1,6 @@
 #include "books/sales/received_orders.h"
 
+#include "books/document/picked_source.h"
 #include "books/payments/payment_terms.h"
 #include "company/company.h"
 #include "company/keys/defaults.h"
@@ -63,14 +64,11 @@ Filter ordersToBill(const QString& warehouse, const QString& currency)
 
 Record pickedOrder(Database& db, Id id, const QString& number)
 {
-    if (number.trimmed().isEmpty())
-        throw Refusal("Číslo objednávky je prázdné!", title);
-    const std::optional<Record> order = db.find(Objpri::table(), id);
-    if (!order)
-        throw Refusal("Zadaná objednávka nebyla nalezena v evidenci!", title);
-    if ((*order)[Objpri::doklad].trimmed() != number.trimmed())
-        throw Refusal("Objednávka byla nalezena v evidenci, ale neodpovídá její číslo!", title);
-    return *order;
+    return pickedSource(db, Objpri::table(), Objpri::doklad, id, number,
+                        {.emptyNumber = "Číslo objednávky je prázdné!",
+                         .notFound = "Zadaná objednávka nebyla nalezena v evidenci!",
+                         .otherNumber = "Objednávka byla nalezena v evidenci, ale neodpovídá její číslo!",
+                         .title = title});
 }
 
 void billOrder(InvoiceDocument document, const Record& order)

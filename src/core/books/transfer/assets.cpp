@@ -21,7 +21,7 @@ void storeCards(Company& company, Package& package, const Progress& progress)
     std::map<Id, Records> revaluations = rowsByHeader(package, Maj1z::table());
     std::map<Id, Records> depreciation = rowsByHeader(package, Maj1r::table());
     storeEach({Maj1::invent}, package[Maj1::table()], progress, refusalsOf, [&](Record& card) {
-        writeAssetCard({company.db, card, revaluations[card.id()], depreciation[card.id()]});
+        writeAssetCard({company, card, revaluations[card.id()], depreciation[card.id()]}, SavedBy::run());
     });
 }
 

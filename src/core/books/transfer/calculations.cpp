@@ -25,7 +25,7 @@ void storeCalculations(Company& company, Package& package, const Progress& progr
             Records& itsMaterial = material[calculation.id()];
             Records& itsServices = services[calculation.id()];
             computeCalculation(calculation, itsMaterial, itsServices);
-            writeCalculation({company.db, calculation, itsMaterial, itsServices});
+            writeCalculation({company, calculation, itsMaterial, itsServices}, SavedBy::run());
         });
 }
 

@@ -61,7 +61,7 @@ void storeJobs(Company& company, Package& package, const Progress& progress)
     storeEach(
         {Zak1::zakazka}, package[Zak1::table()], progress,
         [&](const Record& job) { return textsOf(refusedJob(company, job, true, writing.broughtPartners)); },
-        [&](Record& job) { writeJob(company, job, writing); });
+        [&](Record& job) { writeJob(company, job, SavedBy::run(), writing); });
 }
 
 } // namespace

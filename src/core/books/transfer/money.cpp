@@ -65,13 +65,12 @@ std::function<void(Company&, Package&, const Progress&)> storedAs(const MoneyReg
         std::map<Id, Acceptance> accepted;
         // The checks judge a copy, so that what they derive is not done to what came.
         const auto refusals = [&](const Record& incoming) {
-            Record header = incoming;
             Record came = incoming;
-            Records judgedRows = rows[incoming.id()];
-            const MoneyChecks checks = judged(company, book, header, judgedRows);
-            if (auto acceptance = checks.acceptanceOf({company, book, came, rows[incoming.id()]}))
-                accepted.emplace(incoming.id(), std::move(*acceptance));
-            return textsOf(checks.refused());
+            MoneyJudgement judged = judgeNewMoneyDocument(
+                {company, book, came, rows[incoming.id()], preferredAnswers()}, incomingChecking(incoming));
+            if (judged.accepted)
+                accepted.emplace(incoming.id(), std::move(*judged.accepted));
+            return judged.refusals;
         };
         const auto store = [&](Record& header) {
             const auto found = accepted.find(header.id());
@@ -165,7 +164,7 @@ void storeOrders(Company& company, Package& package, const Progress& progress)
 {
     storeEach(
         {}, package[Banprik::table()], progress, [&](const Record& order) { return orderRefusals(company, order); },
-        [&](Record& order) { writePaymentOrder(company, order, Record(Banprik::table())); });
+        [&](Record& order) { writePaymentOrder(company, order, SavedBy::run()); });
 }
 
 } // namespace

@@ -50,10 +50,11 @@ Transfer receivedOrders()
             {Obj1::doklad}, package[Obj1::table()], progress,
             [&](const Record& order) { return refusalsOf(company, order); },
             [&](Record& order) {
-                writeReceivedOrder({.db = company.db,
+                writeReceivedOrder({.company = company,
                                     .order = order,
                                     .rows = rows[order.id()],
-                                    .replacesSaved = present->contains(order[Obj1::doklad])});
+                                    .replacesSaved = present->contains(order[Obj1::doklad])},
+                                   SavedBy::run());
             });
     };
     return transfer;

@@ -125,10 +125,9 @@ QString writeSelfAssessment(Company& company, Id cashDocument, const SelfAssessm
     company.db.insert(record);
     const PostingResult posting = zauctuj(company, record, postingRequestOf(company, record), notices);
     requireWrittenWhole(company, record, posting, false);
-    cash.head.set(Poklad::dph_odna, record[Dph_odna::doklad]);
     writeMoneyDocument(
         document, SavedBy::run(),
-        {.checking = checking, .accepted = accepted.linking(Poklad::dph_odna, cash.head[Poklad::dph_odna])});
+        {.checking = checking, .accepted = accepted, .links = {{Poklad::dph_odna, Value(record[Dph_odna::doklad])}}});
     transaction.commit();
     return record[Dph_odna::doklad];
 }

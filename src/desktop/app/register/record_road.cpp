@@ -3,6 +3,7 @@
 #include "app/register/frmhlav.h"
 
 #include "app/register/attachments.h"
+#include "books/roads.h"
 
 #include <QScopeGuard>
 
@@ -52,7 +53,7 @@ bool frmhlav::hasUnsavedChanges() const
 void frmhlav::requireEditRight() const
 {
     if (nPravo() < level::edit)
-        throw Refusal("V této evidenci nemáte právo vytvářet doklady!", "Uživatelská práva");
+        throw Refusal(noRightToCreate, rightsTitle);
 }
 
 void frmhlav::requireRightByAge(EditRight right, Date dated) const
@@ -106,7 +107,7 @@ bool frmhlav::zmena()
     if (m_editing || !hasRecord())
         return m_editing;
     if (nPravo() < level::edit)
-        throw Refusal("V této evidenci nemáte právo opravovat zápisy!", "Uživatelská práva");
+        throw Refusal(noRightToEdit, rightsTitle);
     auto abandon = qScopeGuard([this] {
         m_editing = false;
         m_editLock.release();
@@ -244,6 +245,10 @@ bool frmhlav::lockAndWrite(Locks& locks)
 
 void frmhlav::writeAll()
 {
+    requireGenericRoad(header.table());
+    for (const Child& child : m_children)
+        if (!child.read)
+            requireGenericRoad(child.rows.table());
     Record writtenHeader = m_stored;
     std::vector<Records> writtenRows;
     for (const Child& child : m_children)
@@ -297,6 +302,7 @@ bool frmhlav::finishEdit()
 
 void frmhlav::deleteRecord()
 {
+    requireGenericRoad(header.table());
     deleteDependents();
     db.remove(header.table(), header.id());
 }
@@ -305,7 +311,7 @@ bool frmhlav::vymazh()
 {
     KOLT_ASSERT(!m_editing && hasRecord());
     if (nPravo() < level::edit)
-        throw Refusal("V této evidenci nemáte právo mazat zápisy!", "Uživatelská práva");
+        throw Refusal(noRightToDelete, rightsTitle);
     Locks locks(db);
     lockAndReload(locks);
     if (!mayDelete(locks) || !oMsg.lAnoNe(deleteQuestion, false, deleteTitle.isEmpty() ? caption : deleteTitle))

@@ -284,7 +284,7 @@ bool frmMaj1::vymazh()
 
 void frmMaj1::deleteRecord()
 {
-    deleteAssetCard(db, header.id());
+    deleteAssetCard(company, header.id(), documentUser());
 }
 
 // The save
@@ -330,7 +330,7 @@ bool frmMaj1::validace()
 
 void frmMaj1::writeAll()
 {
-    writeAssetCard({db, header, revaluations.records, depreciation.records});
+    writeAssetCard({company, header, revaluations.records, depreciation.records}, documentUser());
 }
 
 void frmMaj1::faze6_inet(const Record& before)

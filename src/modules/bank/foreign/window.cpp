@@ -1,6 +1,7 @@
 #include "bank/foreign/window.h"
 
 #include "app/pickers/codes.h"
+#include "books/money/checks.h"
 #include "documents/header/currency_fields.h"
 #include "documents/money/money_pages.h"
 #include "documents/posting/posted_lines.h"
@@ -63,7 +64,7 @@ Item amountGroup(frmBanka_z& editor)
     return Group{"Částka", Form{
         field("Variab.symbol", field::variabil).tooltip("Variabilní symbol."),
         field("Zaplaceno", field::paidOn).tooltip("Datum zaplacení.")
-            .required("Datum zaplacení nemůže být prázdné!", foreignBankTitle)
+            .required(emptyPaidOn, foreignBankTitle)
             .onChange(&frmBanka_z::paymentDateChanged),
         Row{currencyField(editor, profile).tooltip("Měna."), rateField(editor, profile).tooltip("Kurz.")},
         amountField(editor, On::Header, field::castka, "Částka").tooltip("Částka - v cizí měně."),

@@ -5,6 +5,7 @@
 #include "app/pickers/partners.h"
 #include "app/session.h"
 #include "books/payments/order_checks.h"
+#include "books/payments/order_sending.h"
 #include "books/payments/payment_orders.h"
 #include "books/transfer/registers.h"
 #include "company/rights.h"
@@ -67,7 +68,7 @@ bool frmBanPrik::mayChangeOrders() const
 void frmBanPrik::requireChangeRight() const
 {
     if (!mayChangeOrders())
-        throw Refusal("Vaše přístupová práva nepovolují měnit příkazy k úhradě.", "Uživatelská práva");
+        throw Refusal(noRightToChangeOrders, rightsTitle);
 }
 
 bool frmBanPrik::offersPartnerSearch() const
@@ -188,9 +189,12 @@ void frmBanPrik::clearApprovals()
 
 void frmBanPrik::writeAll()
 {
-    Transaction transaction(db);
-    writePaymentOrder(company, header, stored());
-    transaction.commit();
+    writePaymentOrder(company, header, documentUser());
+}
+
+void frmBanPrik::deleteRecord()
+{
+    deletePaymentOrder(company, header.table(), header.id(), documentUser());
 }
 
 void frmBanPrik::suma()

@@ -37,6 +37,7 @@ protected:
     void suma() override;
     void exdat() override;
     void writeAll() override;
+    void deleteRecord() override;
 
 private:
     /// Refuses a user below the level that changing orders needs.

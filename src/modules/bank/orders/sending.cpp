@@ -5,6 +5,7 @@
 #include "app/outputs/print.h"
 #include "books/payments/home_banking.h"
 #include "books/payments/order_checks.h"
+#include "books/payments/order_sending.h"
 #include "company/company.h"
 #include "company/keys/folders.h"
 #include "company/keys/vat.h"
@@ -295,7 +296,7 @@ void frmBanPrik::handOff()
 void frmBanPrik::massDelete()
 {
     if (nPravo() < level::edit)
-        throw Refusal("Vaše přístupová práva nepovolují měnit příkazy k úhradě.", "Uživatelská práva");
+        throw Refusal(noRightToChangeOrders, rightsTitle);
     const Ids paid = db.ids(Query(header.table()).where(shown() && Banprik::zaplaceno != Date()));
     Locks locks(db);
     lockOrders(locks, db, header.table(), paid);

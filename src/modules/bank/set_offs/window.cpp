@@ -77,7 +77,7 @@ Item documentGroup(frmZap1& editor)
     } else {
         fields.push_back(amountField(editor, On::Header, Zapoc1::castka, "Částka Kč").bold());
     }
-    fields.push_back(field("Započteno", Zapoc1::zaplaceno).required("Datum zaplacení nemůže být prázdné!", title));
+    fields.push_back(field("Započteno", Zapoc1::zaplaceno).required(emptyPaidOn, title));
     if (!editor.foreign)
         fields.push_back(field("Oznamovací povinnost", Zapoc1::oznpovinnost));
     return Group{"Doklad", Form(fields)};

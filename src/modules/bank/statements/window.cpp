@@ -2,6 +2,7 @@
 
 #include "app/pickers/codes.h"
 #include "base/text.h"
+#include "books/money/checks.h"
 #include "company/keys/edition.h"
 #include "documents/money/money_pages.h"
 #include "schema/bank.h"
@@ -42,7 +43,7 @@ Item entryGroup(frmBanka& editor)
         Row{field("Č.výpisu", Banka::doklad).required("Číslo bankovního výpisu musí být vyplněno!", bankTitle)
                 .tooltip("Číslo bankovního výpisu.")
                 .caretBehind([&editor] { return editor.dej_prefix(editor.header[Banka::uct]); }),
-            field("Zaplaceno", Banka::zaplaceno).required("Datum zaplacení nemůže být prázdné!", bankTitle)
+            field("Zaplaceno", Banka::zaplaceno).required(emptyPaidOn, bankTitle)
                 .tooltip("Datum zaplacení.")
                 .onChange(&frmBanka::valueDateChanged)},
         Row{field("Měna", Banka::mena).readOnly().tooltip("Měna účtu."),

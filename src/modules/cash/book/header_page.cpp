@@ -2,6 +2,7 @@
 
 #include "app/pickers/codes.h"
 #include "app/vat_type_options.h"
+#include "books/money/checks.h"
 #include "company/keys/edition.h"
 #include "company/keys/vat.h"
 #include "documents/header/code_fields.h"
@@ -42,7 +43,7 @@ Item documentGroup(frmPoklad& editor)
             kindField(editor)},
         number,
         Row{field("Datum", Poklad::datum).readOnly(),
-            field("Zaplaceno", Poklad::zaplaceno).required("Datum zaplacení nemůže být prázdné!")
+            field("Zaplaceno", Poklad::zaplaceno).required(emptyPaidOn)
                 .onChange(&frmPoklad::paymentDateChanged).onLeave(&frmPoklad::paymentDateLeft)},
         Row{field("Uskut.zd.pl.", Poklad::uskut).tooltip("Datum uskutečnění zdanitelného plnění")
                 .onChange(&frmPoklad::supplyDateChanged).onLeave(&frmPoklad::supplyDateLeft),

@@ -2,6 +2,7 @@
 
 #include "app/pickers/codes.h"
 #include "app/vat_type_options.h"
+#include "books/money/checks.h"
 #include "books/vat/vat_document_type.h"
 #include "company/keys/edition.h"
 #include "documents/header/code_fields.h"
@@ -29,7 +30,7 @@ Item documentGroup(frmPoklad_z& editor)
             kindField(editor).onLeave(&MoneyEditor::kindFieldLeft)},
         number,
         Row{field("Datum", Poklad_z::datum).required("Datum zápisu nemůže být prázdné!", foreignCashTitle),
-            field("Zaplaceno", Poklad_z::zaplaceno).required("Datum zaplacení nemůže být prázdné!", foreignCashTitle)
+            field("Zaplaceno", Poklad_z::zaplaceno).required(emptyPaidOn, foreignCashTitle)
                 .onChange(&frmPoklad_z::paymentDateChanged).onLeave(&frmPoklad_z::paymentDateLeft)},
         partnerNumberField(editor, On::Header),
         partnerNameField(editor, On::Header, "Od koho/komu").onChange(&MoneyEditor::partnerNameUnknown),

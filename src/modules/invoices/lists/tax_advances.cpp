@@ -121,7 +121,7 @@ private:
             lockPayment(locks, *m_payment);
     }
 
-    void writeAll() override { writeTaxAdvance(db, header, m_payment); }
+    void writeAll() override { writeTaxAdvance(company, header, m_payment, documentUser()); }
 
     void faze6_inet(const Record& before) override
     {
@@ -147,7 +147,7 @@ private:
         return true;
     }
 
-    void deleteRecord() override { deleteTaxAdvance(db, header.id()); }
+    void deleteRecord() override { deleteTaxAdvance(company, header.id(), documentUser()); }
 
     std::optional<TaxAdvancePayment> m_payment; ///< what a new tax advance is made of, where it came of a payment
 };

@@ -225,7 +225,12 @@ bool frmZak2::validace()
 
 void frmZak2::writeAll()
 {
-    writeCalculation({db, header, material.records, services.records});
+    writeCalculation({company, header, material.records, services.records}, documentUser());
+}
+
+void frmZak2::deleteRecord()
+{
+    deleteCalculation(company, header.id(), documentUser());
 }
 
 void frmZak2::faze6_inet(const Record& before)

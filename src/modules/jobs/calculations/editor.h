@@ -42,6 +42,7 @@ protected:
     void editBegan() override;
     bool validace() override;
     void writeAll() override;
+    void deleteRecord() override;
     void faze6_inet(const Record& before) override;
     void suma() override;
     void tisk() override;

@@ -141,7 +141,7 @@ bool frmObj1::vymazh()
 
 void frmObj1::deleteRecord()
 {
-    deleteReceivedOrder(db, header.id());
+    deleteReceivedOrder(company, header.id(), documentUser());
 }
 
 bool frmObj1::numberLeft()
@@ -246,7 +246,7 @@ bool frmObj1::validace()
 void frmObj1::writeAll()
 {
     m_told.clear();
-    writeReceivedOrder({db, header, rows.records, collectedInto(m_told)});
+    writeReceivedOrder({company, header, rows.records, collectedInto(m_told)}, documentUser());
 }
 
 void frmObj1::faze6_inet(const Record& before)

@@ -351,12 +351,12 @@ bool frmZak1::validace()
 
 void frmZak1::writeAll()
 {
-    writeJob(company, header);
+    writeJob(company, header, documentUser());
 }
 
 void frmZak1::deleteRecord()
 {
-    deleteJob(db, header.id());
+    deleteJob(company, header.id(), documentUser());
 }
 
 void frmZak1::faze6_inet(const Record& before)

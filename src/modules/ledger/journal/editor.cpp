@@ -8,12 +8,6 @@
 
 namespace kolt {
 
-namespace {
-
-constexpr int approvalLevel = 50;
-
-} // namespace
-
 frmUct2::frmUct2(Aplikace& oApp, bool archive)
     : frmhlav(oApp, archive ? "Účetní deník - dokladově - Archiv" : "Účetní deník - dokladově",
               archive ? Uct2c::table() : Uct2::table(), "Uct"),
@@ -104,18 +98,13 @@ void frmUct2::faze6_inet(const Record& before)
 
 bool frmUct2::mayApprove() const
 {
-    return nPravo() >= approvalLevel;
+    return kolt::mayApprove(company, documentUser());
 }
 
 void frmUct2::approve()
 {
-    if (nPravo() < level::editAnyDate && header[Uct2::datum] < workingDate())
-        throw Refusal("Vaše přístupová práva povolují schvalovat pouze dnešní doklady.", "Schválení zaúčtování");
     Locks locks(db);
-    locks.record(header.table(), header.id(), journalCaption);
-    Transaction transaction(db);
-    setApproved(company, header.table(), header.id(), true);
-    transaction.commit();
+    approveJournalDocument(company, locks, header.table(), header.id(), documentUser());
     reload();
 }
 

@@ -1,0 +1,222 @@
+#include "books/assets/asset_card.h"
+#include "books/jobs/job_document.h"
+#include "books/jobs/preliminary.h"
+#include "books/jobs/received_orders.h"
+#include "books/ledger/journal_entry.h"
+#include "books/money/tax_advance_payments.h"
+#include "books/payments/order_sending.h"
+#include "books/roads.h"
+#include "company/passwords.h"
+#include "company/rights.h"
+#include "company/users.h"
+#include "schema/advances.h"
+#include "schema/assets.h"
+#include "schema/cash.h"
+#include "schema/invoices.h"
+#include "schema/jobs.h"
+#include "schema/kinds.h"
+#include "schema/ledger.h"
+#include "schema/partners.h"
+#include "schema/payment_orders.h"
+#include "schema/received_orders.h"
+#include "schema/system.h"
+#include "store/locks.h"
+#include "support/test_company.h"
+#include "support/testing.h"
+
+namespace kolt {
+namespace {
+
+/// The roads of the registers whose windows saved without naming their user: each judges the user it is given by the
+/// rights of his area, whoever calls it, and a run by its own rules.
+struct RoadRights : TestCompany, testing::Test {
+    /// Makes a user of this level in the area, while the administrator is still logged in.
+    void makeUser(const QString& name, const QString& area, int level)
+    {
+        UserAccount account;
+        account.record.set(Vrkuser::jmeno, name);
+        account.newPassword = "heslo";
+        account.levels[area] = level;
+        saveUser(company, account);
+    }
+    void logInAs(const QString& name) { company.logIn(authenticate(db, name, "heslo").value()); }
+};
+
+/// One register's road: a save of a new record, a save of the stored one and its deletion, each by whoever is given.
+struct Road {
+    QString name;
+    QString area;
+    std::function<Record(RoadRights&)> record;
+    std::function<void(Company&, Record&, const SavedBy&)> save;
+    std::function<void(Company&, Record&, const SavedBy&)> remove;
+    QString refusedNew = noRightToCreate;
+    QString refusedEdit = noRightToEdit;
+    QString refusedDeletion = noRightToDelete;
+};
+
+std::vector<Road> roads()
+{
+    const QString orders = noRightToChangeOrders;
+    return {
+        {"writeTaxAdvance", "Poh1",
+         [](RoadRights&) { return Record(Danzal::table()).set(Danzal::doklad, "ZD1").set(Danzal::kcs, 1210); },
+         [](Company& company, Record& advance, const SavedBy& by) { writeTaxAdvance(company, advance, {}, by); },
+         [](Company& company, Record& advance, const SavedBy& by) { deleteTaxAdvance(company, advance.id(), by); }},
+        {"writeAssetCard", "Maj",
+         [](RoadRights& test) {
+             return Record(Maj1::table()).set(Maj1::invent, "M1").set(Maj1::datvyr, test.company.workingDate());
+         },
+         [](Company& company, Record& card, const SavedBy& by) {
+             Records revaluations, depreciation;
+             writeAssetCard({company, card, revaluations, depreciation}, by);
+         },
+         [](Company& company, Record& card, const SavedBy& by) { deleteAssetCard(company, card.id(), by); }},
+        {"writeJob", "Zak",
+         [](RoadRights& test) {
+             test.db.insert(Record(Cisdokl::table()).set(Cisdokl::druh, "ZAK").set(Cisdokl::skupina, "KA"));
+             return Record(Zak1::table())
+                 .set(Zak1::druh, "ZAK")
+                 .set(Zak1::zakazka, "Z1")
+                 .set(Zak1::datum, test.company.workingDate());
+         },
+         [](Company& company, Record& job, const SavedBy& by) { writeJob(company, job, by); },
+         [](Company& company, Record& job, const SavedBy& by) { deleteJob(company, job.id(), by); }},
+        {"writeCalculation", "Zak",
+         [](RoadRights& test) {
+             return Record(Zak2::table())
+                 .set(Zak2::doklad, "K1")
+                 .set(Zak2::popis, "Hala")
+                 .set(Zak2::datum, test.company.workingDate());
+         },
+         [](Company& company, Record& calculation, const SavedBy& by) {
+             Records material, services;
+             writeCalculation({company, calculation, material, services}, by);
+         },
+         [](Company& company, Record& calculation, const SavedBy& by) {
+             deleteCalculation(company, calculation.id(), by);
+         }},
+        {"writeReceivedOrder", "Obj",
+         [](RoadRights& test) {
+             return Record(Obj1::table())
+                 .set(Obj1::doklad, "O1")
+                 .set(Obj1::datum, test.company.workingDate())
+                 .set(Obj1::sklad, "01")
+                 .set(Obj1::vykryto, true);
+         },
+         [](Company& company, Record& order, const SavedBy& by) {
+             Records rows;
+             writeReceivedOrder({company, order, rows}, by);
+         },
+         [](Company& company, Record& order, const SavedBy& by) { deleteReceivedOrder(company, order.id(), by); }},
+        {"writePaymentOrder", "Banka",
+         [](RoadRights& test) {
+             return Record(Banprik::table()).set(Banprik::id, test.company.oUniq.Nove_ID(Banprik::table()));
+         },
+         [](Company& company, Record& order, const SavedBy& by) { writePaymentOrder(company, order, by); },
+         [](Company& company, Record& order, const SavedBy& by) {
+             deletePaymentOrder(company, order.table(), order.id(), by);
+         },
+         orders, orders, orders},
+    };
+}
+
+TEST_F(RoadRights, EachRoadRefusesAUserWithoutTheRightInTheRegistersWordsAndARunSavesAndDeletes)
+{
+    for (const Road& road : roads()) {
+        makeUser("Čtenář " + road.name, road.area, level::read);
+        makeUser("Účetní " + road.name, road.area, level::edit);
+    }
+    for (const Road& road : roads()) {
+        SCOPED_TRACE(road.name.toStdString());
+        logInAs("Čtenář " + road.name);
+        const DocumentUser user{road.area};
+        Record record = road.record(*this);
+
+        Record refused = record;
+        EXPECT_EQ(errorOf([&] { road.save(company, refused, user); }), road.refusedNew);
+        EXPECT_TRUE(db.select(Query(record.table())).empty());
+
+        road.save(company, record, SavedBy::run());
+        const Record saved = db.get(record.table(), record.id());
+        Record changed = record;
+        EXPECT_EQ(errorOf([&] { road.save(company, changed, user); }), road.refusedEdit);
+        if (road.remove) {
+            EXPECT_EQ(errorOf([&] { road.remove(company, record, user); }), road.refusedDeletion);
+            EXPECT_EQ(db.get(record.table(), record.id()), saved);
+        }
+
+        // A user who may edit in the area saves and deletes.
+        logInAs("Účetní " + road.name);
+        road.save(company, changed, user);
+        if (road.remove) {
+            road.remove(company, changed, user);
+            EXPECT_FALSE(db.find(record.table(), record.id()).has_value());
+        }
+    }
+}
+
+TEST_F(RoadRights, TheJournalsApprovalJudgesTheLevelAndTheDateOfTheDocumentAsStored)
+{
+    JournalDocument document{Record(Uct2::table())
+                                 .set(Uct2::doklad, "UD1")
+                                 .set(Uct2::datum, company.workingDate() - 1)
+                                 .set(Uct2::datpripad, company.workingDate())
+                                 .set(Uct2::obdobi, "03")};
+    writeJournalDocument(company, document, SavedBy::run());
+    const auto approve = [&] {
+        Locks locks(db);
+        approveJournalDocument(company, locks, Uct2::table(), document.head.id(), DocumentUser{"Uct"});
+    };
+    const std::pair<int, QString> levels[] = {
+        {level::edit, "K této činnosti nemáte právo!"},
+        {level::editThisMonth, "Vaše přístupová práva povolují schvalovat pouze dnešní doklady."},
+        {level::editAnyDate, ""},
+    };
+    for (const auto& [userLevel, refusal] : levels)
+        makeUser(QString("Účetní %1").arg(userLevel), "Uct", userLevel);
+    for (const auto& [userLevel, refusal] : levels) {
+        logInAs(QString("Účetní %1").arg(userLevel));
+        EXPECT_EQ(errorOf(approve), refusal) << userLevel;
+        EXPECT_EQ(db.get(Uct2::table(), document.head.id())[Uct2::schvaleno], refusal.isEmpty());
+    }
+}
+
+/// The generic record road of the windows writes code lists and cards; every table of a document is written only by
+/// its own road, which the refusal names.
+TEST(Roads, TheGenericRecordRoadRefusesEveryTableThatHasARoadOfItsOwn)
+{
+    const std::pair<const Table*, QString> tables[] = {
+        {&Poh1::table(), "writeInvoice"},
+        {&Poh1r::table(), "writeInvoice"},
+        {&Poh3::table(), "writeInvoice"},
+        {&Poklad::table(), "writeMoneyDocument"},
+        {&Pokladr::table(), "writeMoneyDocument"},
+        {&Danzal::table(), "writeTaxAdvance"},
+        {&Maj1::table(), "writeAssetCard"},
+        {&Maj1r::table(), "writeAssetCard"},
+        {&Zak1::table(), "writeJob"},
+        {&Zak2::table(), "writeCalculation"},
+        {&Obj1::table(), "writeReceivedOrder"},
+        {&Obj1r::table(), "writeReceivedOrder"},
+        {&Banprik::table(), "writePaymentOrder"},
+        {&Banpri_z::table(), "writePaymentOrder"},
+        {&Uct2::table(), "writeJournalDocument"},
+        {&Uct2rc::table(), "writeJournalDocument"},
+    };
+    for (const auto& [table, road] : tables) {
+        EXPECT_EQ(roadOf(*table), road) << table->name().toStdString();
+        try {
+            requireGenericRoad(*table);
+            ADD_FAILURE() << table->name().toStdString() << " passes the generic road";
+        } catch (const std::logic_error& refusal) {
+            EXPECT_TRUE(QString(refusal.what()).contains(road)) << refusal.what();
+        }
+    }
+    for (const Table* codeList : {&Cisico::table(), &Uct1::table(), &Dmaj1::table()}) {
+        EXPECT_EQ(roadOf(*codeList), "") << codeList->name().toStdString();
+        requireGenericRoad(*codeList);
+    }
+}
+
+} // namespace
+} // namespace kolt
