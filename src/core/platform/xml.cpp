@@ -74,7 +74,11 @@ public:
     ElementBuilder(qsizetype mostElements, const XmlStream* streamed)
         : m_mostElements(mostElements), m_streamed(streamed),
           m_streamedName(streamed ? streamed->name.toUtf8() : QByteArray())
-    {}
+    {
+        if (streamed)
+            for (const QString& name : streamed->kept)
+                m_keptNames.push_back(name.toUtf8());
+    }
 
     static ElementBuilder& of(void* parser) { return *static_cast<ElementBuilder*>(contextOf(parser)._private); }
 
@@ -82,8 +86,12 @@ public:
                       int attributeCount, int, const xmlChar** attributes)
     {
         ElementBuilder& builder = of(parser);
-        const bool startsStreamed = builder.m_streamed && !builder.m_inStreamed &&
-                                    builder.m_streamedName == reinterpret_cast<const char*>(name);
+        const char* localName = reinterpret_cast<const char*>(name);
+        const bool passesOver =
+            builder.m_passing > 0 || (builder.m_open.size() == 1 && !builder.m_inStreamed &&
+                                      !builder.m_keptNames.empty() && !builder.m_keptNames.contains(localName));
+        const bool startsStreamed =
+            !passesOver && builder.m_streamed && !builder.m_inStreamed && builder.m_streamedName == localName;
         if (startsStreamed) {
             builder.m_inStreamed = true;
             builder.m_counted = {}; // each streamed element has the limit to itself
@@ -94,6 +102,11 @@ public:
         if (++counted.elements > builder.m_mostElements || counted.attributes > builder.m_mostElements) {
             builder.m_tooMany = true;
             xmlStopParser(&contextOf(parser));
+            return;
+        }
+        if (passesOver) {
+            if (builder.m_passing++ == 0 && builder.m_streamed->passedOver)
+                builder.m_streamed->passedOver(toText(name));
             return;
         }
         XmlElement element{.name = toText(name), .namespaceUri = uri ? toText(uri) : QString()};
@@ -113,6 +126,10 @@ public:
     static void end(void* parser, const xmlChar*, const xmlChar*, const xmlChar*)
     {
         ElementBuilder& builder = of(parser);
+        if (builder.m_passing > 0) {
+            --builder.m_passing;
+            return;
+        }
         std::vector<XmlElement*>& open = builder.m_open;
         open.back()->text = open.back()->text.trimmed();
         const bool endsStreamed = open.back() == &builder.m_streamedElement;
@@ -125,7 +142,7 @@ public:
 
     static void text(void* parser, const xmlChar* text, int length)
     {
-        if (std::vector<XmlElement*>& open = of(parser).m_open; !open.empty())
+        if (std::vector<XmlElement*>& open = of(parser).m_open; !open.empty() && of(parser).m_passing == 0)
             open.back()->text += QString::fromUtf8(reinterpret_cast<const char*>(text), length);
     }
 
@@ -163,6 +180,10 @@ private:
     Counted m_kept;    ///< of the tree
     Counted m_counted; ///< of the streamed element in hand
     bool m_inStreamed = false;
+    /// Of the root's children that the tree keeps, where it keeps only some.
+    QList<QByteArray> m_keptNames;
+    /// How deep the parser is within a child of the root that is passed over; 0 outside one.
+    int m_passing = 0;
     bool m_tooMany = false;
     std::exception_ptr m_thrown;
     XmlElement m_root;
