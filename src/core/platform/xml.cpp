@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QLocale>
 
+#include <cstring>
 #include <map>
 
 #include <libxml/SAX2.h>
@@ -232,6 +233,25 @@ void stopAtDocumentType(void* parser, const xmlChar*, const xmlChar*, const xmlC
     xmlStopParser(static_cast<xmlParserCtxt*>(parser));
 }
 
+/// Parses the document with the parser's handlers, reading it a piece at a time as the parser asks: given the whole
+/// document at once, the parser would keep a copy of it, and another in UTF-8, beside the caller's.
+void parseInPieces(xmlParserCtxt& parser, const QByteArray& document, int options)
+{
+    struct Reading {
+        const QByteArray& document;
+        qsizetype at = 0;
+    } reading{document};
+    const auto read = [](void* context, char* buffer, int length) {
+        auto& [document, at] = *static_cast<Reading*>(context);
+        const qsizetype piece = std::min<qsizetype>(length, document.size() - at);
+        std::memcpy(buffer, document.constData() + at, piece);
+        at += piece;
+        return static_cast<int>(piece);
+    };
+    // What the handlers of the document itself made of it; the elements went to ours.
+    const XmlDocument unused(xmlCtxtReadIO(&parser, read, nullptr, &reading, nullptr, nullptr, options));
+}
+
 } // namespace
 
 XmlDocument parseXml(const QByteArray& bytes)
@@ -292,9 +312,7 @@ qsizetype countXmlElements(const QByteArray& document, const QString& name, qsiz
     sax.endElementNs = nullptr;
     parser->_private = &count;
     requireFewAttributes(document);
-    const XmlDocument unused(xmlCtxtReadMemory(parser.get(), document.constData(), static_cast<int>(document.size()),
-                                               nullptr, nullptr,
-                                               XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING));
+    parseInPieces(*parser, document, XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
     return count.found;
 }
 
@@ -314,9 +332,7 @@ XmlElement buildXml(const QByteArray& document, const XmlStream* streamed, qsize
     sax.characters = sax.ignorableWhitespace = sax.cdataBlock = &ElementBuilder::text;
     parser->_private = &builder;
     // Without a document type only the entities of XML itself can be named, and they are given as text.
-    const XmlDocument unused(
-        xmlCtxtReadMemory(parser.get(), document.constData(), static_cast<int>(document.size()), nullptr, nullptr,
-                          XML_PARSE_NONET | XML_PARSE_NOENT | XML_PARSE_NOERROR | XML_PARSE_NOWARNING));
+    parseInPieces(*parser, document, XML_PARSE_NONET | XML_PARSE_NOENT | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
     builder.rethrow();
     if (builder.tooMany())
         throw XmlTooLarge(QString("Dokument XML má více než %1 prvků, tolik jich nelze načíst.")
@@ -438,9 +454,7 @@ QStringList XmlSchema::faults(const QByteArray& document) const
             xmlSchemaSAXPlug(validator.get(), &parser->sax, &parser->userData));
         if (!plug)
             throw Error("Dokument XML se nepodařilo zkontrolovat.");
-        const XmlDocument unused(xmlCtxtReadMemory(parser.get(), document.constData(),
-                                                   static_cast<int>(document.size()), nullptr, nullptr,
-                                                   XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING));
+        parseInPieces(*parser, document, XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
     }
     if (parser->errNo == XML_ERR_USER_STOP)
         throw Error("Dokument XML obsahuje deklaraci DOCTYPE, která není z bezpečnostních důvodů povolena.");
