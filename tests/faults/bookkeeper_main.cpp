@@ -39,6 +39,7 @@
 #include "books/money/storing.h"
 #include "books/money/taking.h"
 #include "books/payments/payable_registers.h"
+#include "company/keys/identity.h"
 #include "program.h"
 #include "roads.h"
 #include "schema/advances.h"
@@ -151,7 +152,7 @@ public:
             setIfKept(debt, field::ex, "NE");
             setIfKept(debt, field::narok, "X");
             debt.set(payable.partner, "25063677");
-            setIfKept(debt, field::variabil, QString("%1%2").arg(m_seed).arg(n));
+            setIfKept(debt, field::variabil, markOf(m_seed) + QString::number(n));
             if (*documents == Zav2::table())
                 debt.set(Zav2::ucet, "19-2000145399/0800");
             Record saved = debt;
@@ -205,15 +206,9 @@ public:
         const Record note = theirs.db.get(Sklpoh::table(), picked);
         buildFromNotes(document, theirs.db, {note}, NoteRoad::One, false);
         totalInvoice(document);
-        notes.reserve(header.id(), {note});
         Locks locks(m_company.db);
-        try {
-            writeInvoice(document, SavedBy::run(), {.locks = &locks, .notesElsewhere = true});
-        } catch (...) {
-            notes.release(header.id());
-            throw;
-        }
-        notes.markInvoiced(header);
+        const NotesElsewhere elsewhere{notes, {note}, theirs[cVrkFirma]};
+        writeInvoice(document, SavedBy::run(), {.locks = &locks, .notesElsewhere = &elsewhere});
         say(QString("invoice %1").arg(header.id()));
         return true;
     }
@@ -232,7 +227,7 @@ private:
     /// Says which process and which of its rounds a document is of.
     QString subject(int n) const { return QString("%1/%2").arg(m_seed).arg(n); }
     /// A customer of the workstation's own, whose credit no other workstation's document holds meanwhile.
-    QString ownCustomer() const { return QString("8%1").arg(m_seed); }
+    QString ownCustomer() const { return "8" + markOf(m_seed); }
 
     /// The user of the window, who saves what he typed whatever it asks: a part of an invoice in another currency,
     /// say.

@@ -15,6 +15,7 @@
 #include "schema/invoices.h"
 #include "schema/jobs.h"
 #include "schema/other_debts.h"
+#include "schema/partners.h"
 #include "schema/payables.h"
 #include "schema/payment_orders.h"
 #include "schema/received_orders.h"
@@ -362,6 +363,16 @@ int unsaidDocuments(Company& company, const std::vector<const Bookkeeping*>& pro
         for (const Table* documents : *tables)
             found += db.count(*documents);
     return found - said;
+}
+
+Record customerCard(const Company& company)
+{
+    return Record(Cisico::table())
+        .set(Cisico::ico, "25063677")
+        .set(Cisico::nazev, "Alfa")
+        .set(Cisico::kredityc, 1'000'000)
+        .set(Cisico::kredityp, 1'000'000)
+        .set(Cisico::datumprep, company.workingDate());
 }
 
 QStringList breachesAfter(Company& company, const std::vector<const Bookkeeping*>& processes, int unsaid)

@@ -76,6 +76,10 @@ private:
     QByteArray m_unread;
 };
 
+/// The card of the customer whom the processes bill, recomputed on the working day with a credit of its own, so that
+/// the books' invariants judge the credit that each of their saves moves.
+Record customerCard(const Company& company);
+
 /// What the books must show after the work of these processes, a line for each breach: every document that a
 /// process has stored is there, and whole; the numbers of invoices, advance invoices, other receivables and payables
 /// and cash documents run without a gap or a repeat;

@@ -27,6 +27,7 @@
 #include <gtest/gtest.h>
 
 #include <iostream>
+#include <limits>
 #include <random>
 #include <set>
 #include <tuple>
@@ -149,7 +150,7 @@ void addDeliveryNotes(Database& db, Date day, int count)
 /// account for payment orders and its account in euros.
 void prepareRoads(TestCompany& books, int notes)
 {
-    books.db.insert(Record(Cisico::table()).set(Cisico::ico, "25063677").set(Cisico::nazev, "Alfa"));
+    books.db.insert(customerCard(books.company));
     books.db.update(Query(Banucty::table()), {{Banucty::ucet, QString("2501129872/2010")}});
     books.db.insert(
         Record(Banucty::table()).set(Banucty::uct, "E").set(Banucty::mena, "EUR").set(Banucty::devizovy, true));
@@ -316,6 +317,15 @@ int runsOfTwo()
     return asked > 0 ? asked : 1;
 }
 
+/// Two processes of the seeds `seed - 1` and `seed` on the company, each to take every road in its rounds.
+std::vector<std::unique_ptr<Bookkeeping>> twoOnEveryRoad(const TestCompany& books, unsigned seed)
+{
+    std::vector<std::unique_ptr<Bookkeeping>> two;
+    for (const unsigned each : {seed - 1, seed})
+        two.push_back(std::make_unique<Bookkeeping>(books, each, roundsOfEveryRoad, nullptr, Bookkeeping::AllRoads));
+    return two;
+}
+
 } // namespace
 
 // Two processes take every road at once, each saving again after a pause where the other holds what it writes, as a
@@ -331,13 +341,11 @@ TEST(Faults, TwoProcessesOnEveryRoadDoNothingTwice)
     for (int run = 1; run <= runsOfTwo(); ++run) {
         TestCompany books;
         prepareRoads(books, 2 * roundsOfEveryRoad);
-        const unsigned seed = 2 * qEnvironmentVariableIntValue("KOLT_SEED") + 2 * run;
+        // Any seed is taken as it is: the sum wraps round, as the seeds of the processes may.
+        const unsigned seed = 2u * static_cast<unsigned>(qEnvironmentVariableIntValue("KOLT_SEED")) + 2u * run;
         const std::string which =
             QString("run %1 of processes %2 and %3").arg(run).arg(seed - 1).arg(seed).toStdString();
-        std::vector<std::unique_ptr<Bookkeeping>> two;
-        for (const unsigned each : {seed - 1, seed})
-            two.push_back(
-                std::make_unique<Bookkeeping>(books, each, roundsOfEveryRoad, nullptr, Bookkeeping::AllRoads));
+        const std::vector<std::unique_ptr<Bookkeeping>> two = twoOnEveryRoad(books, seed);
         for (const auto& process : two)
             ASSERT_TRUE(process->ready()) << process->errors.toStdString();
         for (const auto& process : two)
@@ -385,6 +393,29 @@ TEST(Faults, TwoProcessesOnEveryRoadDoNothingTwice)
               << documents << " invoices; " << refusals
               << " saves were held by the other process and saved again; the processes were told " << messages
               << " things" << std::endl;
+}
+
+// The numbers and symbols of a process's documents tell it from the other process by the last digits of its seed,
+// and fit their fields whatever the seed: two processes of the largest seeds take every road as any others do.
+TEST(Faults, TwoProcessesOfTheLargestSeedsNumberTheirDocumentsWithinTheirFields)
+{
+    TestCompany books;
+    prepareRoads(books, 2 * roundsOfEveryRoad);
+    const std::vector<std::unique_ptr<Bookkeeping>> two = twoOnEveryRoad(books, std::numeric_limits<unsigned>::max());
+    for (const auto& process : two)
+        ASSERT_TRUE(process->ready()) << process->errors.toStdString();
+    for (const auto& process : two)
+        process->go();
+    std::vector<const Bookkeeping*> both;
+    for (const auto& process : two) {
+        EXPECT_TRUE(process->finished(600'000)) << process->errors.toStdString();
+        EXPECT_EQ(process->messages, QStringList());
+        both.push_back(process.get());
+    }
+    const std::unique_ptr<Company> company = books.anotherWorkstation();
+    runMatching(*company, supplierMatching());
+    runMatching(*company, customerMatching());
+    EXPECT_EQ((breachesAfter(*company, both, 0) + doneTwice(*company)).join('\n'), "");
 }
 
 // A save that wrote a line of its posting a crown off, had its check at the commit let it through, breaks the books:
@@ -491,7 +522,7 @@ TEST(Faults, AKilledInvoiceOfAnotherCompanysNotesIsSettled)
         const int noteCount = 20 * count;
         TestCompany books;
         TestCompany other;
-        books.db.insert(Record(Cisico::table()).set(Cisico::ico, "25063677").set(Cisico::nazev, "Alfa"));
+        books.db.insert(customerCard(books.company));
         addDeliveryNotes(other.db, books.company.workingDate(), noteCount);
         ASSERT_NO_FATAL_FAILURE(killOnNotes(books, other, count, random, tally));
         ASSERT_LT(books.db.count(Poh1::table()), noteCount) << "the notes ran out before the last kill";

@@ -71,7 +71,7 @@ TEST(Faults, EightWorkstationsPayAdvanceInvoicesByTheirMatchingRuns)
     if (!onPostgres())
         GTEST_SKIP() << "an office shares a company on PostgreSQL";
     TestCompany books;
-    books.db.insert(Record(Cisico::table()).set(Cisico::ico, "25063677").set(Cisico::nazev, "Alfa"));
+    books.db.insert(customerCard(books.company));
     std::vector<std::unique_ptr<Bookkeeping>> office;
     const std::vector<const Bookkeeping*> all = officeAtWork(office, books, Bookkeeping::AdvancesByMatching);
     const std::unique_ptr<Company> company = books.anotherWorkstation();

@@ -120,6 +120,11 @@ void requireNoneRefused(const BatchSummary& summary)
 
 } // namespace
 
+QString markOf(unsigned seed)
+{
+    return QString("%1").arg(seed % 10'000, 4, 10, QChar('0'));
+}
+
 bool heldElsewhere(const QString& refusal)
 {
     return refusal.contains("právě někdo mění") || refusal.contains("Nepodařilo se zamknout");
@@ -146,7 +151,7 @@ void retriedWhileHeld(std::mt19937& random, const std::function<void()>& action,
 }
 
 OtherRoads::OtherRoads(Company& company, Clerk& clerk, std::mt19937& random, unsigned seed)
-    : m_company(company), m_clerk(clerk), m_random(random), m_seed(seed)
+    : m_company(company), m_clerk(clerk), m_random(random), m_seed(seed), m_mark(markOf(seed))
 {}
 
 QString OtherRoads::subject(int n, const char* road) const
@@ -235,7 +240,7 @@ void OtherRoads::customs(int n)
     Record declaration = dated(Record(ZavJcd::table()), m_company.workingDate(),
                                {ZavJcd::datum, ZavJcd::dosla, ZavJcd::splatnost, ZavJcd::uskut, ZavJcd::uplat});
     declaration.set(ZavJcd::druh, "FP").set(ZavJcd::variabil, QString("26CZ%1").arg(n));
-    declaration.set(ZavJcd::doklad, QString("JSD%1-%2").arg(m_seed).arg(n)).set(ZavJcd::icodod, "25063677");
+    declaration.set(ZavJcd::doklad, QString("JSD%1-%2").arg(m_mark).arg(n)).set(ZavJcd::icodod, "25063677");
     declaration.set(ZavJcd::icocel, "25063677").set(ZavJcd::nazcel, "Celní úřad Praha");
     declaration.set(ZavJcd::foruhr, "Převodem").set(ZavJcd::ex, "IM");
     declaration.set(ZavJcd::narok, "1").set(ZavJcd::predmet, subject(n, "customs"));
@@ -252,10 +257,10 @@ void OtherRoads::recurringCard(int n)
     say("saving recurringCard");
     Record card(Zav4::table());
     card.set(idColumn, m_company.oUniq.Nove_ID(Zav4::table()));
-    card.set(Zav4::evidcis, QString("L%1-%2").arg(m_seed).arg(n)).set(Zav4::druh, "OP").set(Zav4::ex, "D1");
+    card.set(Zav4::evidcis, QString("L%1-%2").arg(m_mark).arg(n)).set(Zav4::druh, "OP").set(Zav4::ex, "D1");
     card.set(Zav4::nazev, subject(n, "recurring")).set(Zav4::narok, "1").set(Zav4::foruhr, "Převodem");
     card.set(Zav4::prvsplatka, m_company.workingDate()).set(Zav4::perioda, "měsíc").set(Zav4::pocsplatek, 3);
-    card.set(Zav4::ico, "25063677").set(Zav4::variabil, QString("%1%2").arg(m_seed).arg(n));
+    card.set(Zav4::ico, "25063677").set(Zav4::variabil, m_mark + QString::number(n));
     card.set(Zav4::splatka22, 1000).set(Zav4::dan22, 210);
     Records calendar = plannedInstalments(card, Zav4k::table(), 0, 3);
     Records instalments = {instalmentOf(calendar.front(), Zav4s::table())};
@@ -277,7 +282,7 @@ Record OtherRoads::assetCard(int n)
 {
     say("saving assetCard");
     Record card(Maj1::table());
-    card.set(Maj1::invent, QString("M%1-%2").arg(m_seed).arg(n)).set(Maj1::nazev, subject(n, "asset"));
+    card.set(Maj1::invent, QString("M%1-%2").arg(m_mark).arg(n)).set(Maj1::nazev, subject(n, "asset"));
     card.set(Maj1::porizov, 1000);
     Records revaluations{Record(Maj1z::table()).set(Maj1z::kcs, 50)};
     Records depreciation{Record(Maj1r::table()).set(Maj1r::odpis, 100).set(Maj1r::uctodpis, 100)};
@@ -292,7 +297,7 @@ void OtherRoads::assetPackage(int n, const Record& card)
     const Transfer assets = transfers::fixedAssets();
     Package package = exportPackage(m_company, assets, Query(Maj1::table()).where(idColumn == card.id()));
     for (Record& copy : package[Maj1::table()])
-        copy.set(Maj1::invent, QString("P%1-%2").arg(m_seed).arg(n));
+        copy.set(Maj1::invent, QString("P%1-%2").arg(m_mark).arg(n));
     say("saving assetPackage");
     const ImportResult result = importPackage(m_company, assets, package, {});
     for (const Id id : result.added)
@@ -346,7 +351,7 @@ void OtherRoads::invoiceOfAJob(int n)
 {
     Database& db = m_company.db;
     Record job(Zak1::table());
-    job.set(Zak1::zakazka, QString("J%1-%2").arg(m_seed).arg(n)).set(Zak1::material22, 100).set(Zak1::vykony, 300);
+    job.set(Zak1::zakazka, QString("J%1-%2").arg(m_mark).arg(n)).set(Zak1::material22, 100).set(Zak1::vykony, 300);
     job.set(Zak1::druh, "ZAK").set(Zak1::datum, m_company.workingDate()).set(Zak1::popis, subject(n, "job"));
     job.set(Zak1::ico, "25063677");
     held([&] {
@@ -369,8 +374,7 @@ void OtherRoads::invoiceOfAJob(int n)
         buildFromJob(document, built.job);
         header.set(Poh1::predmet, subject(n, "job"));
         totalInvoice(document);
-        writeInvoice(document, SavedBy::run(),
-                     {.locks = &locks, .written = [&](const Record& saved) { writeJobInvoiced(db, saved, built); }});
+        writeInvoice(document, SavedBy::run(), {.locks = &locks, .job = &built});
         say(QString("invoice %1").arg(header.id()));
     });
 }
@@ -404,7 +408,7 @@ void OtherRoads::writeDebt(const Record& debt)
 void OtherRoads::supplierRun(int n)
 {
     const Decimal amount = 100 * (n % 3 + 1);
-    const QString symbol = QString("%1%2").arg(m_seed).arg(n);
+    const QString symbol = m_mark + QString::number(n);
     Record payable =
         dated(Record(Zav2::table()), m_company.workingDate(), {field::datum, field::pripad, field::splatnost});
     payable.set(Zav2::druh, "OP").set(Zav2::foruhr, "Převodem").set(Zav2::predmet, subject(n, "matched"));
@@ -430,7 +434,7 @@ void OtherRoads::supplierRun(int n)
 void OtherRoads::customerRun(int n)
 {
     const Decimal amount = 100 * (n % 3 + 1);
-    const QString symbol = QString("9%1%2").arg(m_seed, 4, 10, QChar('0')).arg(n, 4, 10, QChar('0'));
+    const QString symbol = QString("9%1%2").arg(m_mark).arg(n, 4, 10, QChar('0'));
     Record receivable =
         dated(Record(Poh2::table()), m_company.workingDate(), {field::datum, field::pripad, field::splatnost});
     receivable.set(Poh2::druh, "OV").set(Poh2::foruhr, "Převodem").set(Poh2::predmet, subject(n, "received"));
@@ -499,7 +503,7 @@ void OtherRoads::dataPack(int n)
     m_company.oFConfig.set(cVrkPoh1Imp, folder.path()).set(cVrkPoh1ImpZ, folder.filePath("archive"));
     QString items;
     for (const int item : {1, 2}) {
-        const QString symbol = QString("5%1%2%3").arg(m_seed, 4, 10, QChar('0')).arg(n, 4, 10, QChar('0')).arg(item);
+        const QString symbol = QString("5%1%2%3").arg(m_mark).arg(n, 4, 10, QChar('0')).arg(item);
         items += QString(R"(<dat:dataPackItem id="%1"><inv:invoice><inv:invoiceHeader>
 <inv:invoiceType>issuedInvoice</inv:invoiceType><inv:number><typ:numberRequested>%1</typ:numberRequested></inv:number>
 <inv:symVar>%1</inv:symVar><inv:date>%2</inv:date><inv:dateTax>%2</inv:dateTax><inv:dateDue>%2</inv:dateDue>
@@ -538,7 +542,7 @@ void OtherRoads::receivedOrder(int n)
 {
     say("saving receivedOrder");
     Record order(Obj1::table());
-    order.set(Obj1::doklad, QString("O%1-%2").arg(m_seed).arg(n)).set(Obj1::datum, m_company.workingDate());
+    order.set(Obj1::doklad, QString("O%1-%2").arg(m_mark).arg(n)).set(Obj1::datum, m_company.workingDate());
     order.set(Obj1::sklad, "1");
     Records rows{Record(Obj1r::table()).set(Obj1r::material, "CEM").set(Obj1r::pocet, n % 3 + 1),
                  Record(Obj1r::table()).set(Obj1r::material, "CEM").set(Obj1r::pocet, 10)};
@@ -551,7 +555,7 @@ void OtherRoads::calculation(int n)
 {
     say("saving calculation");
     Record calculation(Zak2::table());
-    calculation.set(Zak2::doklad, QString("K%1-%2").arg(m_seed).arg(n)).set(Zak2::popis, subject(n, "calculation"));
+    calculation.set(Zak2::doklad, QString("K%1-%2").arg(m_mark).arg(n)).set(Zak2::popis, subject(n, "calculation"));
     calculation.set(Zak2::datum, m_company.workingDate()).set(Zak2::prirazkapr, 10);
     Records material{Record(Zak2m::table()).set(Zak2m::cena, 12.5_d).set(Zak2m::pocet, n % 3 + 1)};
     Records services{Record(Zak2v::table()).set(Zak2v::cena, 300).set(Zak2v::pocet, 2)};
@@ -613,7 +617,7 @@ void OtherRoads::storedIssue(int n)
 /// older customers' run, which pays the invoice by the receipt unless another workstation's run has.
 void OtherRoads::olderForeignRun(int n)
 {
-    const QString symbol = QString("8%1%2").arg(m_seed, 4, 10, QChar('0')).arg(n, 4, 10, QChar('0'));
+    const QString symbol = QString("8%1%2").arg(m_mark).arg(n, 4, 10, QChar('0'));
     m_company.db.insert(Record(Poh1_z::table())
                             .set(Poh1_z::doklad, "Z" + symbol)
                             .set(Poh1_z::variabil, symbol)
@@ -667,7 +671,7 @@ void OtherRoads::generalImport(int n)
 {
     const QString path = filesFolder("general") + QString("/%1.dbf").arg(n);
     Record source(Uct5::table());
-    source.set(Uct5::doklad, QString("G%1-%2").arg(m_seed).arg(n)).set(Uct5::druh, "ODP");
+    source.set(Uct5::doklad, QString("G%1-%2").arg(m_mark).arg(n)).set(Uct5::druh, "ODP");
     source.set(Uct5::datum, m_company.workingDate()).set(Uct5::obsah, subject(n, "general import"));
     writeTableFile(path, Uct5::table(), {source.set(Uct5::kcs, 100 * (n % 3 + 1))}, m_company.workingDate());
     held([&] {
@@ -682,7 +686,7 @@ void OtherRoads::generalImport(int n)
 /// kind's series.
 void OtherRoads::receivedAdvanceImport(int n)
 {
-    const QString symbol = QString("7%1%2").arg(m_seed, 4, 10, QChar('0')).arg(n, 4, 10, QChar('0'));
+    const QString symbol = QString("7%1%2").arg(m_mark).arg(n, 4, 10, QChar('0'));
     const Decimal base = 100 * (n % 3 + 1);
     const QByteArray file =
         QString(R"(<Invoice xmlns="http://isdoc.cz/namespace/2013" version="6.0.1">
@@ -717,7 +721,7 @@ void OtherRoads::outsideTable(int n)
         return DbfField{.name = name, .type = Type::Number, .width = 12, .scale = 2};
     };
     const auto day = [](const QString& name) { return DbfField{.name = name, .type = Type::Date, .width = 8}; };
-    const QString symbol = QString("6%1%2").arg(m_seed, 4, 10, QChar('0')).arg(n, 4, 10, QChar('0'));
+    const QString symbol = QString("6%1%2").arg(m_mark).arg(n, 4, 10, QChar('0'));
     const Decimal base = 100 * (n % 3 + 1);
     DbfWriter header({text("doklad", 10), text("druh", 3), text("icoodb", 10), text("nazodb", 120),
                       text("variabil", 10), text("predmet", 50), number("kcs"), number("zaklad0"), day("vystavena"),
@@ -740,7 +744,7 @@ void OtherRoads::openingEntries(int n)
 {
     const QString folder = filesFolder(QString("opening%1").arg(n));
     const Decimal amount = 100 * (n % 3 + 1);
-    const QString number = QString("OT%1-%2").arg(m_seed).arg(n);
+    const QString number = QString("OT%1-%2").arg(m_mark).arg(n);
     Record header(Uct5::table());
     header.set(idColumn, Id(1)).set(Uct5::doklad, number).set(Uct5::druh, "X").set(Uct5::pv, "N");
     header.set(Uct5::kcs, amount).set(Uct5::id_denik, Id(1)).set(Uct5::obsah, subject(n, "opening"));

@@ -13,6 +13,11 @@ struct Clerk;
 /// Says a line on the standard output, at once.
 void say(const QString& line);
 
+/// The four digits by which the numbers and symbols of a process's documents are told from those of the other
+/// processes of its company: the last four of its seed, so that they fit their fields whatever the seed. The processes
+/// of one company have seeds that lie within ten thousand of one another.
+QString markOf(unsigned seed);
+
 /// What a save is tried again after.
 enum class Retried {
     /// Any refusal: what it would pay may have been paid at another workstation meanwhile, and it picks again.
@@ -84,6 +89,7 @@ private:
     Clerk& m_clerk;
     std::mt19937& m_random;
     unsigned m_seed;
+    QString m_mark; ///< of the seed
 };
 
 } // namespace kolt

@@ -18,12 +18,21 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStringDecoder>
 #include <QTabBar>
 #include <QTableView>
 #include <QWindow>
 #include <QtTest/qtestkeyboard.h>
 #include <QtTest/qtestmouse.h>
 #include <QtTest/qtestsystem.h>
+
+#include <chrono>
+#include <thread>
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace kolt {
 
@@ -270,6 +279,92 @@ void writeFile(World&, const Step& step)
         file.write(line.join(' ').toUtf8() + '\n');
 }
 
+/// Removes what lies under the folder under a name that is no UTF-8, which the story's own folder cannot remove.
+void removeNamesInBytes(const QByteArray& folder)
+{
+    DIR* listing = ::opendir(folder.constData());
+    if (!listing)
+        return;
+    while (const dirent* entry = ::readdir(listing)) {
+        const QByteArray name(entry->d_name);
+        if (name == "." || name == "..")
+            continue;
+        const QByteArray path = folder + '/' + name;
+        struct stat kind {};
+        QStringDecoder utf8(QStringConverter::Utf8);
+        [[maybe_unused]] const QString text = utf8(name);
+        if (::lstat(path.constData(), &kind) == 0 && S_ISDIR(kind.st_mode))
+            removeNamesInBytes(path);
+        else if (utf8.hasError())
+            ::unlink(path.constData());
+    }
+    ::closedir(listing);
+}
+
+/// The story's files named in bytes, removed with the story wherever the program has moved them.
+struct NamesInBytes {
+    QByteArray folder;
+    ~NamesInBytes() { removeNamesInBytes(folder); }
+};
+
+/// "given file-in-bytes FOLDER HEX": a text file whose name is those bytes, as a system of another code page may name
+/// it, though they are no UTF-8.
+void writeFileInBytes(World& world, const Step& step)
+{
+    world.kept<NamesInBytes>().folder = QFile::encodeName(world.variables["TMP"]);
+    QDir().mkpath(step.words.value(0));
+    const QByteArray path =
+        QFile::encodeName(step.words.value(0)) + '/' + QByteArray::fromHex(step.words.value(1).toLatin1());
+    const int file = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (file < 0)
+        fail("cannot write " + step.words.join(' '));
+    for (const QStringList& line : step.table) {
+        const QByteArray text = line.join(' ').toUtf8() + '\n';
+        if (::write(file, text.constData(), static_cast<size_t>(text.size())) != text.size())
+            fail("cannot write " + step.words.join(' '));
+    }
+    ::close(file);
+}
+
+/// "given link PATH TARGET": a symbolic link to the target as it is written, relative or absolute.
+void writeLink(World&, const Step& step)
+{
+    QDir().mkpath(QFileInfo(step.words.value(0)).path());
+    if (::symlink(QFile::encodeName(step.words.value(1)).constData(),
+                  QFile::encodeName(step.words.value(0)).constData()) != 0)
+        fail("cannot link " + step.words.value(0) + " to " + step.words.value(1));
+}
+
+/// The story's named pipes, which nothing writes into. A reader that opens one, as none should, finds it ended at once,
+/// so that its story fails on what the program then says instead of waiting for ever.
+class IdlePipes {
+public:
+    void add(const QByteArray& path)
+    {
+        m_ends.emplace_back([path](const std::stop_token& stop) {
+            while (!stop.stop_requested()) {
+                // Opens only once a reader waits on the other end.
+                if (const int end = ::open(path.constData(), O_WRONLY | O_NONBLOCK); end >= 0)
+                    ::close(end);
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            }
+        });
+    }
+
+private:
+    std::vector<std::jthread> m_ends;
+};
+
+/// "given pipe PATH": a named pipe, which gives nothing until another program writes into it.
+void writePipe(World& world, const Step& step)
+{
+    QDir().mkpath(QFileInfo(step.words.value(0)).path());
+    const QByteArray path = QFile::encodeName(step.words.value(0));
+    if (::mkfifo(path.constData(), 0600) != 0)
+        fail("cannot make the pipe " + step.words.value(0));
+    world.kept<IdlePipes>().add(path);
+}
+
 /// Damages a file as a failing disk or a careless program would: cuts off its end, overwrites bytes, or removes it.
 void spoilFile(World&, const Step& step)
 {
@@ -347,6 +442,9 @@ void addUserVerbs(Verbs& verbs)
     verbs["find"] = find;
     verbs["file"] = file;
     verbs["given file"] = writeFile;
+    verbs["given file-in-bytes"] = writeFileInBytes;
+    verbs["given link"] = writeLink;
+    verbs["given pipe"] = writePipe;
     verbs["spoil file"] = spoilFile;
     verbs["rename file"] = renameFile;
     verbs["stop run"] = stopRun;

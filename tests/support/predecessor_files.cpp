@@ -234,6 +234,13 @@ Value valueOf(const DbfField& field, const QString& text)
         if (const auto number = Decimal::parse(text))
             return Value(*number);
         throw Error("Číslo " + text + " není číslo.");
+    case Type::Integer: {
+        bool read = false;
+        const int number = text.toInt(&read);
+        if (!read)
+            throw Error("Číslo " + text + " není celé číslo.");
+        return Value(number);
+    }
     default:
         return Value(text);
     }

@@ -1,11 +1,14 @@
 #include "books/invariants.h"
 
+#include "books/document/code_readings.h"
 #include "books/document/written_checks.h"
 #include "books/ledger/journal.h"
 #include "books/ledger/turnovers.h"
 #include "books/money/balances.h"
 #include "books/money/storing.h"
 #include "books/numbering/numbering.h"
+#include "books/payments/credit.h"
+#include "books/payments/payable_registers.h"
 #include "books/posting/posting.h"
 #include "books/posting/posting_lines.h"
 #include "books/posting/posting_request.h"
@@ -14,8 +17,10 @@
 #include "company/company.h"
 #include "schema/advances.h"
 #include "schema/cash.h"
+#include "schema/foreign_invoices.h"
 #include "schema/kinds.h"
 #include "schema/ledger.h"
+#include "schema/partners.h"
 
 #include <algorithm>
 
@@ -84,9 +89,24 @@ void postingsAreLinked(Company& company, QStringList& breaches)
     }
 }
 
-/// The lines of every posted document's journal document make its amount: the VAT that the company declares itself
-/// stands beside it. Lines that the user has corrected on a posting page, and those that came from another program
-/// (a transfer package, the take-over), are as they were written, which their journal document keeps.
+/// The amounts of journal lines, in order, so that two postings compare whatever the order of their lines.
+std::vector<Decimal> amountsOf(const Records& lines)
+{
+    std::vector<Decimal> amounts;
+    for (const Record& line : lines)
+        if (!line[field::kcs].isZero())
+            amounts.push_back(line[field::kcs]);
+    std::ranges::sort(amounts);
+    return amounts;
+}
+
+/// Every posted document's journal document is its own: its amount is the document's, and its lines are the amounts
+/// that the document posts, its bases and each of its taxes, as a posting of the document as it is stored makes them;
+/// together they make the amount, the VAT that the company declares itself standing beside it. Lines that the user
+/// has corrected on a posting page, and the journal documents that came from another program (a transfer package,
+/// the take-over), are as they were written, which their journal document keeps (`rucne`); they are not judged
+/// against the document. Nor is a document of a closed period, which keeps the posting that it had when its period
+/// closed: a change of it posts nothing, as its save says.
 void postingsMakeTheirAmounts(Company& company, QStringList& breaches)
 {
     Database& db = company.db;
@@ -99,12 +119,44 @@ void postingsMakeTheirAmounts(Company& company, QStringList& breaches)
             if (head->has(Uct2::rucne) && (*head)[Uct2::rucne])
                 return;
             const PostingRequest request = storedPostingRequestOf(company, document);
+            if (!request.stara && (*head)[field::kcs] != request.total)
+                breaches << QString("%1: its journal document's amount is %2, but the document's is %3")
+                                .arg(nameOf(document), (*head)[field::kcs].toString(), request.total.toString());
             const Records lines = db.rowsOf(journal.lines, head->id());
             const Decimal expected = (*head)[field::kcs] + declaredVatOf(request);
             if (sum(lines, field::kcs) != expected)
                 breaches << QString("%1: the lines of its journal document add up to %2, but should to %3")
                                 .arg(nameOf(document), sum(lines, field::kcs).toString(), expected.toString());
+            const Record kind = readKindOf(db, request.druh).first.value_or(Record(Cisdokl::table()));
+            if (!request.stara && amountsOf(lines) != amountsOf(postingLines(company, request, kind, journal.lines)))
+                breaches << nameOf(document) + ": the lines of its journal document are not the amounts that it posts";
         });
+    });
+}
+
+/// Each partner's usable credit is his credit less what remains to pay of the documents that draw on it, as of the day
+/// of his last recomputation: what the recomputation of debts sets, and what each save moves since by relative
+/// updates. A card that was never recomputed has no such day: its usable credit is what was typed or taken over, and
+/// the saves move it from there. A save moves the first card of a registration number, so the others of that number
+/// are not judged.
+void creditsFollowTheDocuments(Company& company, QStringList& breaches)
+{
+    Database& db = company.db;
+    std::set<QString> seen;
+    db.forEach(Query(Cisico::table()).orderBy(idColumn), [&](const Record& partner) {
+        const QString ico = partner[Cisico::ico];
+        if (ico.isEmpty() || !seen.insert(ico).second || partner[Cisico::datumprep].isEmpty())
+            return;
+        const Filter drawing = drawingCredit(company, partner[Cisico::datumprep]);
+        Decimal drawn =
+            db.sum(field::kcs - field::zaplkcs, Query(Poh1_z::table()).where(Poh1_z::icoodb == ico && drawing));
+        for (const PayableRegister& payable : payableRegisters())
+            if (payable.drawsCredit)
+                drawn +=
+                    db.sum(field::kcs - field::zaplkcs, Query(payable.documents).where(payable.ico == ico && drawing));
+        const Decimal expected = partner[Cisico::kredityc] - drawn;
+        if (partner[Cisico::kredityp] != expected)
+            breaches << mismatch(partner, Cisico::kredityp, expected);
     });
 }
 
@@ -194,6 +246,7 @@ QStringList violatedInvariants(Company& company)
     breakdownsAddUp(company, breaches);
     postingsAreLinked(company, breaches);
     postingsMakeTheirAmounts(company, breaches);
+    creditsFollowTheDocuments(company, breaches);
     turnoversFollowTheJournal(company, breaches);
     balancesFollowTheDocuments(company, breaches);
     expectedEntriesFollowTheCashJournal(company, breaches);

@@ -25,6 +25,12 @@ void Company::logIn(const Record& user)
     oUConfig = Settings(db, user.id());
 }
 
+void Company::setWorkingDate(Date date)
+{
+    requireWorkingDate(oUPrava, date, now().date());
+    oMojeAplikace.dDatum = date;
+}
+
 QString Company::cUzivatel() const
 {
     return m_user[Vrkuser::jmeno];

@@ -44,6 +44,9 @@ public:
     Settings& settingsOf(Scope scope);
 
     Date workingDate() const { return oMojeAplikace.dDatum; }
+    /// Sets the working date, which the user's rights by age are measured by; refused before today where they limit
+    /// him.
+    void setWorkingDate(Date date);
     DateTime now() const { return installation.clock(); }
     /// Whether this is the payroll product, which has rights areas of its own.
     bool isPayroll() const;

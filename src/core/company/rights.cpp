@@ -64,4 +64,21 @@ int Rights::levelIn(const QString& area) const
     return found == m_levels.end() ? m_defaultLevel : found->second;
 }
 
+bool Rights::editsByAge() const
+{
+    return std::ranges::any_of(rightsAreas(), [this](const RightsArea& area) {
+        const int level = levelIn(area.name);
+        return level >= level::edit && level < level::editAnyDate;
+    });
+}
+
+void requireWorkingDate(const Rights& rights, Date date, Date today)
+{
+    if (date < today && rights.editsByAge())
+        throw Refusal(QString("Pracovní datum před dnešním dnem %1 smí nastavit jen uživatel, jehož přístupová práva "
+                              "povolují opravovat zápisy s libovolným datem.")
+                          .arg(today.toCzech()),
+                      "Pracovní datum");
+}
+
 } // namespace kolt

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/date.h"
 #include "store/record.h"
 
 #include <map>
@@ -37,11 +38,18 @@ public:
     bool Muzu_tam(const QString& area, int atLeast = 1) const { return levelIn(area) >= atLeast; }
     int levelIn(const QString& area) const;
     bool isAdministrator() const { return m_administrator; }
+    /// Whether in some area the user may edit only the records of the working day or month: the working date is then
+    /// the measure of his limit.
+    bool editsByAge() const;
 
 private:
     bool m_administrator = false;
     int m_defaultLevel = 0;
     std::map<QString, int> m_levels;
 };
+
+/// Refuses a working date before today to a user whose rights go by the age of records: moving it back would lift
+/// his own limit, which only a user with the right to edit records of any date may do.
+void requireWorkingDate(const Rights& rights, Date date, Date today);
 
 } // namespace kolt

@@ -7,6 +7,11 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#ifdef Q_OS_UNIX
+#include <dirent.h>
+#include <sys/stat.h>
+#endif
+
 namespace kolt {
 
 namespace {
@@ -27,14 +32,14 @@ namespace {
 
 QByteArray readFile(const QString& path, qint64 limit)
 {
+    requireRegularFile(path);
+    // A file tells its size, a sparse one too without holding it: it is refused before it is read.
+    requireSizeAtMost(path, limit);
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         failToRead(file);
-    // A regular file tells its size, a sparse one too without holding it: it is refused before it is read.
-    if (QFileInfo(path).isFile())
-        requireSizeAtMost(path, limit);
 
-    // Counted while reading, because a device or a growing file does not tell its size.
+    // Counted while reading too, because a file may grow meanwhile.
     QByteArray bytes;
     for (QByteArray piece = file.read(megabyte); !piece.isEmpty(); piece = file.read(megabyte)) {
         bytes += piece;
@@ -46,8 +51,18 @@ QByteArray readFile(const QString& path, qint64 limit)
     return bytes;
 }
 
+std::optional<QByteArray> readFileIfAny(const QString& path, qint64 limit)
+{
+    try {
+        return readFile(path, limit);
+    } catch (const Error&) {
+        return std::nullopt;
+    }
+}
+
 std::unique_ptr<QIODevice> openFile(const QString& path)
 {
+    requireRegularFile(path);
     auto file = std::make_unique<QFile>(path);
     if (!file->open(QIODevice::ReadOnly))
         failToRead(*file);
@@ -81,6 +96,8 @@ void requireRegularFile(const QString& path)
     const QFileInfo file(path);
     if (file.isSymLink() && !file.exists())
         throw Error(QString("Soubor %1 je odkaz, který nevede k žádnému souboru.").arg(shortened(path)));
+    if (!file.exists())
+        throw Error(QString("Soubor %1 neexistuje.").arg(shortened(path)));
     if (!file.isFile())
         throw Error(QString("%1 není obyčejný soubor, nelze jej číst.").arg(shortened(path)));
 }
@@ -92,6 +109,43 @@ std::optional<QString> findFile(const QString& folder, const QString& name)
         if (entry.compare(name, Qt::CaseInsensitive) == 0 && directory.exists(entry))
             return directory.filePath(entry);
     return std::nullopt;
+}
+
+std::optional<QString> targetOutside(const QString& path, const QString& folder)
+{
+    const QString target = QFileInfo(path).canonicalFilePath();
+    if (target.isEmpty())
+        return std::nullopt;
+    QString within = QFileInfo(folder).canonicalFilePath();
+    if (!within.endsWith('/'))
+        within += '/';
+    if (target.startsWith(within))
+        return std::nullopt;
+    return QDir::toNativeSeparators(target);
+}
+
+QStringList namesNotInText(const QString& folder)
+{
+    QStringList names;
+#ifdef Q_OS_UNIX
+    // Read by the system's own listing, since that of the library drops them; on Windows every name is of text.
+    const QByteArray path = QFile::encodeName(folder);
+    DIR* listing = opendir(path.constData());
+    if (!listing)
+        return names;
+    while (const dirent* entry = readdir(listing)) {
+        const QByteArray name(entry->d_name);
+        const QString shown = QString::fromUtf8(name);
+        struct stat status {};
+        if (shown.toUtf8() == name || (stat((path + '/' + name).constData(), &status) == 0 && S_ISDIR(status.st_mode)))
+            continue;
+        names << shown;
+    }
+    closedir(listing);
+#else
+    Q_UNUSED(folder);
+#endif
+    return names;
 }
 
 void makeFolder(const QString& path)

@@ -254,6 +254,7 @@ KOLT_TABLE(Poh1dl, poh1dl, POH1DL, "Dodací listy jiných firem ve fakturaci")
     F(icoodb,     Code(10),  "IČO", Indexed)           /* customer's registration number */  \
     F(nazodb,     Name(100), "Odběratel")              /* customer's name */                 \
     F(objednavka, Code(40),  "Objednávka odběratele")  /* customer's own order number */     \
+    F(prijemce,   Name(40),  "Příjemce")               /* the customer's contact it goes to */ \
     F(uct,        Code(3),   "Vlastní účet")           /* own bank account to be paid to */
 KOLT_TABLE(Objpri, objpri, OBJPRI, "Přijaté objednávky zboží")
 

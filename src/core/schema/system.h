@@ -57,15 +57,16 @@ KOLT_TABLE(Teplarna, teplarna, TEPLARNA, "Seznam provedených operací")
 /// taken up where it ended; a record without a place is of a file that was imported whole. Such a record knows its
 /// document also by the content of its own item, so that the item brings nothing wherever it comes again: in the file
 /// changed since, or in another. One written before items were known so has no item's content, and holds for its
-/// place in a file of the same content alone.
-#define IMPSOUB(F)                                                                                   \
-    F(tabulka,  Code(20))                   /* the register's table */                               \
-    F(otisk,    Code(64))                   /* SHA-256 of the content, in hexadecimal */             \
-    F(soubor,   Name(100), "Soubor")        /* the file's name as it was imported */                 \
-    F(id_hlava, Link)                       /* the (first) document that it added */                 \
-    F(cas,      Moment,    "Načteno")       /* when */                                               \
-    F(poradi,   Integer(6))                 /* of a file of many: the document's place, from 1 */    \
-    F(otisk_pol, Code(32))                  /* of a file of many: a hash of the document's item, 128 bits */
+/// place in a file of the same content alone. A name longer than its field is kept there shortened, and whole beside.
+#define IMPSOUB(F)                                                                                                    \
+    F(tabulka,    Code(20))                          /* the register's table */                                       \
+    F(otisk,      Code(64))                          /* SHA-256 of the content, in hexadecimal */                     \
+    F(soubor,     Name(100), "Soubor")               /* the file's name as it was imported, shortened where longer */ \
+    F(id_hlava,   Link)                              /* the (first) document that it added */                         \
+    F(cas,        Moment,    "Načteno")              /* when */                                                       \
+    F(poradi,     Integer(6))                        /* of a file of many: the document's place, from 1 */            \
+    F(otisk_pol,  Code(32))                          /* of a file of many: a hash of the document's item, 128 bits */ \
+    F(cely_nazev, Memo,      "Celý název souboru")   /* the whole name, where `soubor` holds it shortened */
 KOLT_TABLE(Impsoub, impsoub, IMPSOUB, "Načtené soubory", Index{tabulka, otisk}, Index{tabulka, otisk_pol})
 
 /// A file attached to a record of any table.

@@ -1,6 +1,7 @@
 #include "reports/blocks.h"
 
 #include "company/company.h"
+#include "platform/files.h"
 #include "reports/list_lines.h"
 #include "reports/paper/letterhead.h"
 #include "reports/paper/list_body.h"
@@ -174,7 +175,8 @@ Block matrix(BitMatrix modules, qreal side, QString caption)
 
 Block picture(QString file, qreal height, Qt::Alignment alignment)
 {
-    const QImage image(file);
+    // Read as any outside file, so that a named pipe or a device named as the picture waits for nothing.
+    const QImage image = QImage::fromData(readFileIfAny(file).value_or(QByteArray()));
     if (image.isNull())
         return {};
     return [=](const Place& place) {

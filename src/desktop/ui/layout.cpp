@@ -1,5 +1,6 @@
 #include "ui/layout.h"
 
+#include "platform/files.h"
 #include "ui/access_keys.h"
 #include "ui/binder.h"
 #include "ui/control.h"
@@ -372,7 +373,9 @@ Item picture(QSize frame, Callback<QString> file, const QString& tooltip)
         picture->setAlignment(Qt::AlignCenter);
         picture->setToolTip(tooltip);
         around.binder.onRefresh([picture, frame, file, &editor = around.binder.editor()] {
-            const QPixmap shown(file.call(editor)); // Qt caches the file
+            // Read as any outside file, so that a named pipe or a device named as the picture waits for nothing.
+            QPixmap shown;
+            shown.loadFromData(readFileIfAny(file.call(editor)).value_or(QByteArray()));
             picture->setPixmap(shown.isNull() ? shown
                                               : shown.scaled(frame, Qt::KeepAspectRatio, Qt::SmoothTransformation));
         });

@@ -1,6 +1,8 @@
 #include "bookkeeper.h"
 #include "books/ledger/turnovers.h"
+#include "books/partners/debts.h"
 #include "company/keys/posting.h"
+#include "schema/partners.h"
 #include "support/failing_statements.h"
 
 #include <random>
@@ -150,6 +152,33 @@ TEST(Invariants, NoticeEachKindOfDamage)
     expectNoticed(Uct2::table(), {Uct2::obdobi, "04"}, "md04 is 0, but should be 1210");
     // A journal document a crown off its lines, as a posting whose save did not check it would leave.
     expectNoticed(Uct2::table(), {Uct2::kcs, Uct2::kcs + 1}, "the lines of its journal document add up to 1210");
+    // A journal document whose amount and lines are both a crown off the invoice's, which its own lines still make.
+    {
+        Transaction rolledBack(books.db);
+        const Id posting = books.stored(invoice)[Poh1::id_denik];
+        books.db.update(Uct2::id == posting, {{Uct2::kcs, Uct2::kcs + 1}});
+        const Id line = books.db.rowsOf(Uct2r::table(), posting).front().id();
+        books.db.update(Uct2r::id == line, {{Uct2r::kcs, Uct2r::kcs + 1}});
+        EXPECT_TRUE(books.breaches().contains("its journal document's amount is 1211, but the document's is 1210"))
+            << books.breaches().toStdString();
+    }
+    // Its base line a crown less and its VAT line a crown more: the amount and the sum stand, the VAT does not.
+    {
+        Transaction rolledBack(books.db);
+        const Records lines = books.db.rowsOf(Uct2r::table(), books.stored(invoice)[Poh1::id_denik]);
+        for (const Record& line : lines)
+            books.db.update(Uct2r::id == line.id(), {{Uct2r::kcs, Uct2r::kcs + (line[Uct2r::d] == "343021" ? 1 : -1)}});
+        EXPECT_TRUE(books.breaches().contains("are not the amounts that it posts")) << books.breaches().toStdString();
+    }
+    // A partner's usable credit that no save moved since his last recomputation, as a save that left out its move
+    // would leave it.
+    {
+        Transaction rolledBack(books.db);
+        recomputeDebts(books.company, books.company.workingDate());
+        EXPECT_EQ(books.breaches(), "");
+        books.db.update(Cisico::table(), {{Cisico::kredityp, Cisico::kredityp + 1}});
+        EXPECT_TRUE(books.breaches().contains("kredityp is")) << books.breaches().toStdString();
+    }
     expectNoticed(Poh1p::table(), {Poh1p::zaplkcs, 1}, "zaplkcs is 100, but should be 1");
     expectNoticed(Uct5r::table(), {Uct5r::id_plat, 0}, "has no payment");
     {

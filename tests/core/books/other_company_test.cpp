@@ -52,12 +52,9 @@ struct OtherCompany : TestCompany, testing::Test {
             if (step == crashAfter)
                 throw Crash{};
         };
-        notes.reserve(header.id(), {note});
         Locks locks(db);
-        writeInvoice(document, SavedBy::run(), {.locks = &locks, .notesElsewhere = true});
-        if (crashAfter == 3)
-            throw Crash{};
-        notes.markInvoiced(header);
+        const NotesElsewhere elsewhere{notes, {note}, "Dodavatel"};
+        writeInvoice(document, SavedBy::run(), {.locks = &locks, .notesElsewhere = &elsewhere});
     }
 
     QString theirNote() { return shownNote(theirs, theirs.get(N::table(), note.id())); }

@@ -64,7 +64,10 @@ std::vector<Road> roads()
          [](Company& company, Record& advance, const SavedBy& by) { deleteTaxAdvance(company, advance.id(), by); }},
         {"writeAssetCard", "Maj",
          [](RoadRights& test) {
-             return Record(Maj1::table()).set(Maj1::invent, "M1").set(Maj1::datvyr, test.company.workingDate());
+             return Record(Maj1::table())
+                 .set(Maj1::invent, "M1")
+                 .set(Maj1::nazev, "Soustruh")
+                 .set(Maj1::datvyr, test.company.workingDate());
          },
          [](Company& company, Record& card, const SavedBy& by) {
              Records revaluations, depreciation;

@@ -87,6 +87,35 @@ TEST(RateChecks, TheDetailPanelChecksARateInAFewPointsOtherwise)
     }
 }
 
+TEST(RateChecks, TheDetailOfAnAdvanceInvoiceTakesTheRatesOfItsDay)
+{
+    TestCompany test;
+    const Record lastYear = invoiceOf("D1").set(Poh1::uskut, {2023, 12, 20});
+    const QString lastYearsRates = "Sazby DPH jsou následující:" + QString(15, ' ') +
+                                   "\n\n  21%   základní sazba DPH\n  15%    1. snížená sazba DPH\n  10%    2. snížená "
+                                   "sazba DPH\n   os     osvobozeno od DPH\n            nezdanitelná částka";
+    const struct {
+        Record invoice;
+        QString typed, rowType, outcome;
+    } cases[] = {
+        {lastYear, "15", "", "15"},
+        {lastYear, "10,0", "", "10"},
+        {lastYear, "12", "", lastYearsRates},
+        // Outside VAT, exempt and zero pass at once, and the row's own VAT document type is left to the grid.
+        {invoiceOf("EU"), "0", "", "0"},
+        {invoiceOf("EU"), "21", "", "Není vyplněna země registrace"},
+        {invoiceOf("D1"), "os", "ZZ", "os"},
+        {invoiceOf("EU").set(Poh1::kodsazeu, "DE"), "21", "",
+         "Sazby DPH jsou následující:" + QString(15, ' ') +
+             "\n\n  19%   základní sazba DPH\n  7%    snížená sazba DPH\n     os     osvobozeno od DPH\n"
+             "            nezdanitelná částka"},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.typed.toStdString());
+        EXPECT_EQ(outcomeOf(test, each.invoice, each.typed, each.rowType, RateEntry::AdvancePanel), each.outcome);
+    }
+}
+
 TEST(RateChecks, ARefusedRateListsTheAdmittedOnesInTheWordsOfItsPlace)
 {
     TestCompany test;

@@ -153,6 +153,45 @@ TEST_F(UserChanges, ATypedJournalDocumentIsJudgedByTheJournalsChecksAndItsRuleOf
     EXPECT_EQ(stored(document.head)[Uct2::obsah], "");
 }
 
+// Every road refuses a new document to a user whose level in the register does not reach creating one, whoever calls
+// it, as the window refuses him the new record.
+TEST_F(UserChanges, ANewDocumentIsRefusedToAUserWhoMayNotCreateOneOnEveryRoad)
+{
+    const QString refused = "V této evidenci nemáte právo vytvářet doklady!";
+    UserAccount reader;
+    reader.record.set(Vrkuser::jmeno, "Čtenář");
+    reader.newPassword = "heslo";
+    for (const char* area : {"Poh1", "Uct5", "Poh2", "Uct"})
+        reader.levels[area] = level::read;
+    saveUser(company, reader);
+    company.logIn(authenticate(db, "Čtenář", "heslo").value());
+    Record invoice = newInvoice();
+    EXPECT_EQ(errorOf([&] { saveInvoice(invoice, {invoiceRow(1000)}, {}, DocumentUser{"Poh1"}); }), refused);
+
+    PayingDocument payment = newPayment();
+    payment.rows.push_back(Record(Uct5r::table()).set(Uct5r::kcs, 300));
+    EXPECT_EQ(errorOf([&] { writeMoneyDocument(moneyDocument(payment), DocumentUser{"Uct5"}); }), refused);
+
+    const PayableRegister& others = *payableRegisterOf(Poh2::table());
+    Record debt(others.documents);
+    debt.set(field::druh, "OV").set(field::kcs, 700);
+    Records payments;
+    EXPECT_EQ(errorOf([&] {
+                  writeDebtDocument({company, others, debt, payments, false, {}, {}, preferredAnswers()},
+                                    DocumentUser{"Poh2"});
+              }),
+              refused);
+
+    JournalDocument typed{Record(Uct2::table())
+                              .set(Uct2::doklad, "UD1")
+                              .set(Uct2::datum, company.workingDate())
+                              .set(Uct2::datpripad, company.workingDate())
+                              .set(Uct2::obdobi, "03")};
+    EXPECT_EQ(errorOf([&] { writeJournalDocument(company, typed, DocumentUser{"Uct"}); }), refused);
+    for (const Table* table : {&Poh1::table(), &Uct5::table(), &Poh2::table(), &Uct2::table()})
+        EXPECT_EQ(db.count(*table), 0) << table->name().toStdString();
+}
+
 /// The register of tax advances refuses it in the same words (the story of a tax advance of a payment).
 TEST_F(UserChanges, ATaxAdvanceThatAnInvoiceDeductsIsNotDeletedByItsRoad)
 {

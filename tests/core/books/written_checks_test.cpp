@@ -1,5 +1,6 @@
 #include "bookkeeper.h"
 #include "books/debt/document.h"
+#include "books/document/document_records.h"
 #include "books/money/amounts.h"
 #include "books/money/rows.h"
 #include "books/payments/older_foreign_runs.h"
@@ -11,6 +12,7 @@
 #include "schema/foreign_invoices.h"
 #include "schema/other_debts.h"
 #include "schema/stock.h"
+#include "schema/system.h"
 #include "support/fingerprint.h"
 #include "support/predecessor_files.h"
 
@@ -44,6 +46,13 @@ const Damage damages[] = {
                    {{Uct2r::kcs, Decimal(1)}});
      },
      "řádky jeho zaúčtování nedávají částku dokladu v deníku"},
+    {"a journal document a crown off the invoice, which its own lines make",
+     [](Database& db, const Record& invoice) {
+         db.update(Uct2::id == journalOf(db, invoice), {{Uct2::kcs, Uct2::kcs + 1}});
+         db.update(Uct2r::id_hlava == journalOf(db, invoice) && Uct2r::d == QString("343021"),
+                   {{Uct2r::kcs, Uct2r::kcs + 1}});
+     },
+     "jeho doklad v deníku nemá částku dokladu"},
     {"a paid amount that is not its payments",
      [](Database& db, const Record& invoice) {
          db.update(invoiceOf(invoice), {{Poh1::zaplkcs, Decimal(5)}});
@@ -75,6 +84,40 @@ const Damage damages[] = {
      "nemá doklad v deníku"},
 };
 
+/// Does the damage within the save's transaction once the new invoice is written and posted, before the statement that
+/// follows: the save's own steps would have done it.
+class DamageOnTheWay {
+public:
+    DamageOnTheWay(Database& db, const Damage& damage) : m_db(db), m_damage(damage), m_before(db.count(Poh1::table()))
+    {
+        m_db.beforeStatement = [this] { damageOnce(); };
+    }
+    DamageOnTheWay(const DamageOnTheWay&) = delete;
+    ~DamageOnTheWay() { m_db.beforeStatement = {}; }
+
+private:
+    void damageOnce()
+    {
+        if (m_damaging || m_done || !m_db.inTransaction())
+            return;
+        m_damaging = true; // its own statements come here too
+        if (m_db.count(Poh1::table()) > m_before) {
+            const Record invoice = *m_db.first(Query(Poh1::table()).orderBy(idColumn, Direction::Descending));
+            if (invoice[Poh1::id_denik] != 0 && m_db.count(Uct2r::id_hlava == invoice[Poh1::id_denik]) >= 2) {
+                m_damage.damage(m_db, invoice);
+                m_done = true;
+            }
+        }
+        m_damaging = false;
+    }
+
+    Database& m_db;
+    const Damage& m_damage;
+    const qint64 m_before;
+    bool m_damaging = false;
+    bool m_done = false;
+};
+
 // A save whose steps would leave its document broken is refused, names the document, and leaves the books and the
 // series as they were.
 TEST(WrittenChecks, ASaveThatWouldLeaveItsDocumentBrokenIsRefused)
@@ -84,9 +127,12 @@ TEST(WrittenChecks, ASaveThatWouldLeaveItsDocumentBrokenIsRefused)
         Record first = books.newInvoice();
         books.saveInvoice(first, {books.invoiceRow(500)});
         Record invoice = books.newInvoice();
-        const InvoiceSaving damaging{.written = [&](const Record& written) { each.damage(books.db, written); }};
 
-        const QString refusal = errorOf([&] { books.saveInvoice(invoice, {books.invoiceRow(1000)}, damaging); });
+        QString refusal;
+        {
+            const DamageOnTheWay damaging(books.db, each);
+            refusal = errorOf([&] { books.saveInvoice(invoice, {books.invoiceRow(1000)}); });
+        }
         EXPECT_TRUE(refusal.startsWith("Doklad 26100002 (")) << each.name << ": " << refusal.toStdString();
         EXPECT_TRUE(refusal.contains(each.refusal)) << each.name << ": " << refusal.toStdString();
         EXPECT_EQ(books.db.count(Poh1::table()), 1) << each.name;
@@ -374,6 +420,30 @@ TEST(WrittenChecks, EveryRoadRefusesWhatWasSpoiledOnTheWay)
         EXPECT_NE(changedTables(before, fingerprint(books.db)), QStringList());
         EXPECT_EQ(books.breaches(), "");
     }
+}
+
+} // namespace
+} // namespace kolt
+
+namespace kolt {
+namespace {
+
+// An import of a file ends by finding the record of the file for the document that it wrote: without it, the file
+// would be imported again, or lost, and the import is refused naming the document.
+TEST(WrittenChecks, ADocumentFromAFileWithoutTheRecordOfItsFileIsRefused)
+{
+    Bookkeeper books;
+    Record invoice = books.newInvoice();
+    books.saveInvoice(invoice, {books.invoiceRow(1000)});
+    const FileRecord file{"FA1.ISDOC", QString(64, 'a'), QString(32, 'b')};
+    const auto check = [&] { requireRecordedFile(books.company, Poh1::table(), invoice.id(), file); };
+    EXPECT_TRUE(errorOf(check).contains("nemá záznam souboru FA1.ISDOC")) << errorOf(check).toStdString();
+
+    Record record(Impsoub::table());
+    record.set(Impsoub::tabulka, "poh1").set(Impsoub::otisk, file.fingerprint).set(Impsoub::soubor, file.name);
+    record.set(Impsoub::id_hlava, invoice.id()).set(Impsoub::poradi, 1).set(Impsoub::otisk_pol, file.item);
+    books.db.insert(record);
+    EXPECT_EQ(errorOf(check), "");
 }
 
 } // namespace

@@ -1,5 +1,5 @@
 #include "books/money/money_register.h"
-#include "cash/book/simplified.h"
+#include "books/money/simplified.h"
 #include "schema/cash.h"
 #include "support/test_company.h"
 #include "support/testing.h"

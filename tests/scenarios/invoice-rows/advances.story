@@ -41,7 +41,7 @@ type "Celkem Kč" 4840
 press "Uložení zápisu"
 workstation 1
 press "Uložení zápisu"
-expect message "nemůže být vyšší než částka daňové zálohy"
+expect message "Daňovou zálohu DZ1 mezitím čerpal jiný doklad" "vyšší než částka daňové zálohy" "zůstává na obrazovce"
 type "Celkem Kč" 1210
 press "Uložení zápisu"
 expect table poh1dz dokladfa kc

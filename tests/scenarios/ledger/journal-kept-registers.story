@@ -1,15 +1,15 @@
 # Where registers share a label of the journal, F9 leads to the one that holds the document posted under the entry:
 # the issues from the stock and the performed services, the issued invoices and those of the older foreign register.
 # The self-assessed VAT and the set-offs, whose windows are not named as their tables, are reached as well.
-given uct2 doklad=V2 obdobi=03 datum=3.3.2026 datpripad=3.3.2026 zdroj="Výdej ze skladu" kcs=800
+given uct2 doklad=V2 obdobi=03 datum=3.3.2026 datpripad=3.3.2026 zdroj="Výdej ze skladu" kcs=800 rucne=ano
 given uct2r md=501000 d=132000 kcs=800
-given uct2 doklad=VK2 obdobi=03 datum=4.3.2026 datpripad=4.3.2026 zdroj="Výdej ze skladu" kcs=600
+given uct2 doklad=VK2 obdobi=03 datum=4.3.2026 datpripad=4.3.2026 zdroj="Výdej ze skladu" kcs=600 rucne=ano
 given uct2r md=311000 d=602000 kcs=600
-given uct2 doklad=OD2 obdobi=03 datum=7.3.2026 datpripad=7.3.2026 zdroj="Odvody/nároky DPH" kcs=420
+given uct2 doklad=OD2 obdobi=03 datum=7.3.2026 datpripad=7.3.2026 zdroj="Odvody/nároky DPH" kcs=420 rucne=ano
 given uct2r md=343021 d=343021 kcs=420
-given uct2 doklad=Z-2 obdobi=03 datum=9.3.2026 datpripad=9.3.2026 zdroj="Provedené zápočty" kcs=1000
+given uct2 doklad=Z-2 obdobi=03 datum=9.3.2026 datpripad=9.3.2026 zdroj="Provedené zápočty" kcs=1000 rucne=ano
 given uct2r md=321000 d=311000 kcs=1000
-given uct2 doklad=VZ2 obdobi=03 datum=9.3.2026 datpripad=9.3.2026 zdroj="Vydané faktury" kcs=245
+given uct2 doklad=VZ2 obdobi=03 datum=9.3.2026 datpripad=9.3.2026 zdroj="Vydané faktury" kcs=245 rucne=ano
 given uct2r md=311000 d=602000 kcs=245
 
 given sklpoh doklad=V2 pv=V datum=3.3.2026 sklad=001 firma="Beta a.s." kcs=800 id_denik=1

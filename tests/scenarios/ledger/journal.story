@@ -1,6 +1,6 @@
 # The current journal is read by documents or by lines, and leads to the documents that were posted.
 include small-journal.steps
-given uct2 doklad=260001 obdobi=03 datum=9.3.2026 datpripad=9.3.2026 zdroj="Vydané faktury" kcs=-50 schvaleno=ano
+given uct2 doklad=260001 obdobi=03 datum=9.3.2026 datpripad=9.3.2026 zdroj="Vydané faktury" kcs=-50 schvaleno=ano rucne=ano
 given uct2r md=311000 d=604000 kcs=-50
 given invoice doklad=260001 datum=9.3.2026 id_denik=6
 given invoice doklad=260002 datum=9.3.2026

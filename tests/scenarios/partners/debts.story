@@ -52,3 +52,12 @@ answer "Přejete si přepočítat dluhy" Ano
 expect message "Operaci nejde provést kvůli síťovému souběhu. Opakujte operaci později."
 expect table cisico ico=25063677 kredityp
   8600
+
+# Once the card is let go, the run counts the invoice paid meanwhile.
+workstation 2
+press "Obnovení původního stavu"
+workstation 1
+press "Přepočet dluhů jednotlivých firem"
+answer "Přejete si přepočítat dluhy" Ano
+expect table cisico ico=25063677 kredityp
+  9600

@@ -1,6 +1,7 @@
 #include "books/assets/asset_card.h"
 
 #include "base/error.h"
+#include "books/assets/asset_checks.h"
 #include "books/document/document_records.h"
 #include "company/company.h"
 #include "schema/assets.h"
@@ -13,6 +14,29 @@ Decimal limitedResidualPrice(const Record& card, const Decimal& unshortenedDepre
     if (card[Maj1::limit].isZero())
         return card[Maj1::zustatk];
     return card[Maj1::porizov] + card[Maj1::zhod_kcs] - unshortenedDepreciation;
+}
+
+void setResidualValues(Record& card, const Records& depreciation)
+{
+    const Decimal revalued = card[Maj1::zhod_kcs];
+    card.set(Maj1::zustatk, card[Maj1::porizov] + revalued - card[Maj1::opravky])
+        .set(Maj1::uczustatk, card[Maj1::ucporizov] + revalued - card[Maj1::ucopravky]);
+    card.set(Maj1::danzustcen, limitedResidualPrice(card, sum(depreciation, Maj1r::nezkrodpis)));
+}
+
+void sumAssetCard(AssetCard card)
+{
+    card.card.set(Maj1::zhod_kcs, sum(card.revaluations, Maj1z::kcs))
+        .set(Maj1::opravky, sum(card.depreciation, Maj1r::odpis))
+        .set(Maj1::ucopravky, sum(card.depreciation, Maj1r::uctodpis));
+    setResidualValues(card.card, card.depreciation);
+}
+
+FieldRefusals assetCardRefusals(const Record& card)
+{
+    FieldRefusals refused = refusedAssetLabel(card);
+    std::ranges::move(refusedAssetDepreciation(card), std::back_inserter(refused));
+    return refused;
 }
 
 Decimal smallAssetPrice(const Record& card)
@@ -30,6 +54,8 @@ void writeAssetCard(AssetCard card, const SavedBy& by)
     Transaction transaction(db);
     const std::optional<Record> stored = header.id() == 0 ? std::nullopt : db.find(Maj1::table(), header.id());
     requireSavable(card.company, assetCardEditRules, stored ? &*stored : nullptr, by);
+    if (const FieldRefusals refused = assetCardRefusals(header); !refused.empty())
+        throw Refusal(textsOf(refused).join('\n'), "Evidence majetku");
     writeHeader(db, stored ? &*stored : nullptr, header);
     writeRowsOf(db, header, stored ? db.rowsOf(Maj1z::table(), header.id()) : Records(), revaluations);
     writeRowsOf(db, header, stored ? db.rowsOf(Maj1r::table(), header.id()) : Records(), depreciation);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "books/document/edit_right.h"
+#include "books/document/field_refusals.h"
 #include "store/record.h"
 
 namespace kolt {
@@ -20,6 +21,19 @@ struct AssetCard {
 /// with one the acquisition price and the revaluations less the depreciation before the limit shortened it.
 Decimal limitedResidualPrice(const Record& card, const Decimal& unshortenedDepreciation);
 
+/// The residual values of a card from its prices and the sums of its lines: the tax and the accounting residual price,
+/// and the tax residual price within the limit, which counts the depreciation that `depreciation` had before the limit
+/// shortened it.
+void setResidualValues(Record& card, const Records& depreciation);
+
+/// Sums the card from its lines, as its window does as the user types them: the revaluations, the tax and the
+/// accounting depreciation, and the residual values that follow (setResidualValues()).
+void sumAssetCard(AssetCard card);
+
+/// What the register refuses of a card before its save, in its window's words and order: its label, then its
+/// depreciation.
+FieldRefusals assetCardRefusals(const Record& card);
+
 /// What a small-asset card cost: the unit price times the count.
 Decimal smallAssetPrice(const Record& card);
 
@@ -27,9 +41,10 @@ Decimal smallAssetPrice(const Record& card);
 inline const EditRules assetCardEditRules = {};
 
 /// Writes the card with its revaluations and depreciation lines, all or nothing, within the caller's transaction if
-/// there is one, unless the user may not: an update of the stored card or the insert of a new one. Whether its
-/// inventory number is free, and the sums that it takes from its lines, are for the window or the import that saves it.
-/// When this throws, the card and its lines are as they were.
+/// there is one, unless the user may not or its register's checks refuse it (assetCardRefusals()): an update of the
+/// stored card or the insert of a new one. Whether its inventory number is free, and whether it takes its sums from its
+/// lines (sumAssetCard()) or keeps those that a package brought, are for the window or the import that saves it. When
+/// this throws, the card and its lines are as they were.
 void writeAssetCard(AssetCard card, const SavedBy& by);
 
 /// Refuses the deletion of a card that has not been disposed of, in the words of its window.

@@ -83,8 +83,7 @@ PostingResult writeDebtDocument(DebtDocument document, const SavedBy& by, DebtWr
 
     Transaction transaction(db);
     const std::optional<Record> stored = db.find(payable.documents, header.id());
-    if (stored && by.user())
-        requireEditable(company, payable.rules.edit, *stored, *by.user());
+    requireSavable(company, payable.rules.edit, stored ? &*stored : nullptr, by);
     requireAccepted(document, writing, !stored);
     const Records storedPayments = stored ? db.rowsOf(payable.payments, header.id()) : Records();
     number(saved, writing, !stored);

@@ -53,5 +53,14 @@ void requirePaidWhole(Company& company, const Record& document, const Table& pay
 /// The same last step for a document of a register that no save of its own posts, but that a run links to a journal
 /// document it wrote: the journal document that it names is there.
 void requireLinkedWhole(Company& company, const Record& document);
+/// The file that an import recorded a document of, as its record knows it.
+struct FileRecord {
+    QString name;
+    QString fingerprint; ///< of its content
+    QString item = {};   ///< of the document's item, in a file of many
+};
+/// The same last step of an import of a file, once it has written the document of the table that the file brought
+/// and the record of the file: the document has its record, so that the file is neither imported again nor lost.
+void requireRecordedFile(Company& company, const Table& documents, Id added, const FileRecord& file);
 
 } // namespace kolt

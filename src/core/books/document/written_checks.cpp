@@ -10,6 +10,7 @@
 #include "schema/advances.h"
 #include "schema/cash.h"
 #include "schema/invoices.h"
+#include "schema/system.h"
 #include "store/store_error.h"
 
 namespace kolt {
@@ -192,6 +193,8 @@ QStringList postingFaults(Company& company, const Record& document, const Postin
     const Decimal linesSum = values[2].number();
     if (values[3].integer() > 0 && journalDocumentNamedElsewhere(company, document, journal))
         return {"jeho doklad v deníku patří i jinému dokladu"};
+    if (posting.outcome == PostingResult::Written && amount != posting.amount)
+        return {"jeho doklad v deníku nemá částku dokladu"};
     // Kept lines are as the user may have corrected them; every line counts, also one that debits and credits one
     // account, and the VAT that the company declares itself stands beside the amount.
     if (posting.outcome == PostingResult::Written && linesSum != amount + posting.declaredVat)
@@ -289,6 +292,14 @@ void requireWrittenWhole(Company& company, const Record& written, const PostingR
     if (posting.outcome != PostingResult::Skipped)
         faults << postingFaults(company, document, posting, read.journalDocument);
     refuseUnlessWhole(document, faults);
+}
+
+void requireRecordedFile(Company& company, const Table& documents, Id added, const FileRecord& file)
+{
+    // Looked up by what its indexes hold, so that the check costs the same however many files the company has.
+    const Filter ofFile = file.item.isEmpty() ? Impsoub::otisk == file.fingerprint : Impsoub::otisk_pol == file.item;
+    if (!company.db.exists(Impsoub::tabulka == documents.name() && ofFile && Impsoub::id_hlava == added))
+        refuseUnlessWhole(company.db.get(documents, added), {"nemá záznam souboru " + file.name});
 }
 
 void requireLinkedWhole(Company& company, const Record& written)

@@ -1,6 +1,9 @@
 #include "books/exchange/import_run.h"
 
+#include "books/document/document_records.h"
+
 #include "base/error.h"
+#include "base/text.h"
 #include "books/batch.h"
 #include "company/company.h"
 #include "company/keys/exchange.h"
@@ -30,17 +33,36 @@ struct FormatOfRun {
     QString foreignFiles;
 };
 
-/// The files of a folder that the import takes.
-QStringList filesIn(const QString& folder, const FormatOfRun& format)
-{
+/// The files of a run, and the folder that they are of: none for the one file that the user chose.
+struct FilesOfRun {
+    QString folder;
     QStringList files;
+    /// The folder's files whose names are no valid text, so that the program cannot open them, as it shows the names.
+    QStringList unnamed;
+
+    bool isEmpty() const { return files.isEmpty() && unnamed.isEmpty(); }
+};
+
+bool isOfRun(const QString& name, const FormatOfRun& format)
+{
+    return QFileInfo(name).suffix().compare(format.extension, Qt::CaseInsensitive) == 0 &&
+           !(!format.foreignFiles.isEmpty() && name.startsWith(format.foreignFiles, Qt::CaseInsensitive));
+}
+
+/// The files of a folder that the import takes. What stands there under such a name and is no file, such as a named
+/// pipe or a link that leads nowhere, is among them, so that its reader refuses it naming it.
+FilesOfRun filesIn(const QString& folder, const FormatOfRun& format)
+{
+    FilesOfRun listed{.folder = folder};
     const QDir dir(folder);
-    for (const QString& name : dir.entryList(QDir::Files, QDir::Name)) {
-        if (QFileInfo(name).suffix().compare(format.extension, Qt::CaseInsensitive) == 0 &&
-            !(!format.foreignFiles.isEmpty() && name.startsWith(format.foreignFiles, Qt::CaseInsensitive)))
-            files << dir.filePath(name);
-    }
-    return files;
+    for (const QString& name : dir.entryList(QDir::Files | QDir::System, QDir::Name))
+        if (isOfRun(name, format))
+            listed.files << dir.filePath(name);
+    for (const QString& name : namesNotInText(folder))
+        if (isOfRun(name, format))
+            listed.unnamed << name;
+    listed.unnamed.sort();
+    return listed;
 }
 
 bool isFolder(const QString& path)
@@ -49,24 +71,45 @@ bool isFolder(const QString& path)
 }
 
 /// The files of the run: the watched folder's, or the one or the folder that the user chooses; none when none is found.
-QStringList listFiles(Company& company, const ImportedRegister& target, const FormatOfRun& format,
-                      XmlImportDialogs& dialogs)
+FilesOfRun listFiles(Company& company, const ImportedRegister& target, const FormatOfRun& format,
+                     XmlImportDialogs& dialogs)
 {
     const QString watched = company[target.folder].trimmed();
     const bool oneFile = company[target.oneFile];
-    QStringList files;
+    FilesOfRun listed;
     if (!oneFile && isFolder(watched))
-        files = filesIn(watched, format);
-    if (files.isEmpty()) {
+        listed = filesIn(watched, format);
+    if (listed.isEmpty()) {
         const QString start = isFolder(watched) ? watched : QString();
         if (oneFile) {
             if (const QString chosen = dialogs.chooseFile(start); !chosen.isEmpty())
-                files << chosen;
+                listed.files << chosen;
         } else if (const QString folder = dialogs.chooseFolder(start); !folder.isEmpty()) {
-            files = filesIn(folder, format);
+            listed = filesIn(folder, format);
         }
     }
-    return files;
+    return listed;
+}
+
+/// A file of the folder that is a link to one outside it is passed over: the folder holds what is handed over to the
+/// import, and a link may lead anywhere that the user may read. It stays where it is.
+Message linkOutside(const QString& name, const QString& target)
+{
+    return {Message::Kind::Warning,
+            QString("Soubor %1 je odkaz na soubor %2 mimo složku importu, proto jej import přeskočil. Zůstává ve "
+                    "složce importu.")
+                .arg(name, shortened(target)),
+            readingTitle};
+}
+
+/// A file whose name the program cannot open stays where it is, to be renamed by the user.
+Message unnamedFile(const QString& name, const QString& folder)
+{
+    return {Message::Kind::Warning,
+            QString("Jméno souboru %1 ve složce %2 obsahuje znaky, které program neumí přečíst (není v kódování "
+                    "UTF-8), proto jej import nemůže otevřít. Přejmenujte soubor a spusťte import znovu.")
+                .arg(name, shortened(folder)),
+            readingTitle};
 }
 
 /// "_20240131_154502"
@@ -76,11 +119,16 @@ QString runStampOf(const DateTime& now)
 }
 
 /// Moves a file into the archive under its name and the run's stamp: FA2401.ISDOC becomes
-/// FA2401_20240131_154502.ISDOC. A file of the same name is replaced only under the stamped name.
+/// FA2401_20240131_154502.ISDOC. A file of the same name is replaced only under the stamped name. A name that the
+/// stamp would make longer than the system allows loses the end of what stands before the stamp.
 QString archivedName(const QString& file, const QString& stamp)
 {
     const QFileInfo info(file);
-    return info.completeBaseName() + stamp + "." + info.suffix();
+    QString base = info.completeBaseName();
+    const QString end = stamp + "." + info.suffix();
+    while (!base.isEmpty() && QFile::encodeName(base + end).size() > longestFileName)
+        base.chop(base.back().isLowSurrogate() && base.size() > 1 ? 2 : 1);
+    return base + end;
 }
 
 /// A file whose documents the register holds since an earlier run counts as imported, and only the log tells of it.
@@ -240,10 +288,13 @@ auto namingFile(const QString& name, const Read& read)
 void recordImport(Company& company, const Table& documents, const FileOfRun& file, const QString& fingerprint,
                   Id document, qsizetype place = 0, const QString& itemFingerprint = {})
 {
+    const int width = Impsoub::table().info(Impsoub::soubor).shape.width;
+    const bool isLong = file.name.size() > width;
     company.db.insert(Record(Impsoub::table())
                           .set(Impsoub::tabulka, documents.name())
                           .set(Impsoub::otisk, fingerprint)
-                          .set(Impsoub::soubor, file.name)
+                          .set(Impsoub::soubor, shortened(file.name, width))
+                          .set(Impsoub::cely_nazev, isLong ? file.name : QString())
                           .set(Impsoub::id_hlava, document)
                           .set(Impsoub::cas, company.now())
                           .set(Impsoub::poradi, static_cast<int>(place))
@@ -306,8 +357,10 @@ std::optional<ImportedFile> importFile(Company& company, Batch& batch, const Tab
             imported = importer(std::move(*read), file.sourceName);
             if (!imported.refused.isEmpty()) // what the file said of itself, such as its type, stands before
                 throw Refusal((imported.notes + imported.refused).join(' '), readingTitle);
-            if (!imported.added.empty())
+            if (!imported.added.empty()) {
                 recordImport(company, documents, file, fingerprint, imported.added.front());
+                requireRecordedFile(company, documents, imported.added.front(), {file.name, fingerprint});
+            }
         });
     };
     if (!batch.save(Record(documents), prepare, write)) {
@@ -395,8 +448,10 @@ std::optional<ImportedFile> importPack(Company& company, const Table& documents,
         ImportedDocument imported;
         const auto write = [&](const Notices&) {
             imported = importer(std::move(read), file.sourceName);
-            if (!imported.added.empty())
+            if (!imported.added.empty()) {
                 recordImport(company, documents, file, fingerprint, imported.added.front(), place, item);
+                requireRecordedFile(company, documents, imported.added.front(), {file.name, fingerprint, item});
+            }
         };
         if (!batch->save(Record(documents), write))
             throw Cancelled();
@@ -534,8 +589,9 @@ ImportRun importInvoiceFiles(Company& company, const ImportedRegister& target, X
         return run;
     const bool isIsdoc = *chosen == ImportFormat::Isdoc;
     const FormatOfRun format{isIsdoc ? "ISDOC" : "XML", target.foreignFiles};
-    const QStringList files = listFiles(company, target, format, dialogs);
-    if (files.isEmpty()) {
+    const FilesOfRun listed = listFiles(company, target, format, dialogs);
+    const QStringList& files = listed.files;
+    if (listed.isEmpty()) {
         run.noFile = true;
         return run;
     }
@@ -556,7 +612,15 @@ ImportRun importInvoiceFiles(Company& company, const ImportedRegister& target, X
         eachFile.interval = {};
         batch.emplace(company.db, Columns{}, std::ssize(files), std::move(eachFile));
     }
+    for (const QString& name : listed.unnamed)
+        tell(run.files.emplace_back(ImportedFile{.name = name}), unnamedFile(name, listed.folder));
     for (const QString& file : files) {
+        // Judged when its turn comes, as what it leads to may have changed since the folder was listed.
+        if (const auto outside = listed.folder.isEmpty() ? std::nullopt : targetOutside(file, listed.folder)) {
+            const QString name = QFileInfo(file).fileName();
+            tell(run.files.emplace_back(ImportedFile{.name = name}), linkOutside(name, *outside));
+            continue;
+        }
         // Claimed before it is read; one that another workstation took meanwhile is gone to its archive.
         Locks claim(company.db);
         if (!claim.tryName(target.documents, QFileInfo(file).absoluteFilePath())) {

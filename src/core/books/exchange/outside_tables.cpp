@@ -292,7 +292,6 @@ namespace {
 DbfReader ulbraTable(const QString& path)
 {
     const QString cannotOpen = "Dodanou tabulku se nepodařilo otevřít. Je buď poškozená anebo v neznámém formátu!";
-    requireRegularFile(path);
     requireSizeAtMost(path, usualSizeLimit);
     QByteArray head = openFile(path)->read(32);
     try {

@@ -146,19 +146,29 @@ Decimal drawnByAll(InvoiceDocument document, Id advance)
     return others + drawnBy(document.deductions, advance);
 }
 
-void requireNotOverdrawn(InvoiceDocument document, const Records& before, Id advance)
+void requireNotOverdrawn(InvoiceDocument document, const Records& before, Id advance, bool meanwhile)
 {
     const auto stored = document.company.db.find(Danzal::table(), advance);
     const bool drawsMore = drawnBy(document.deductions, advance).abs() > drawnBy(before, advance).abs();
-    if (stored && drawsMore && drawnByAll(document, advance).abs() > (*stored)[Danzal::kcs].abs())
-        throw Refusal("Celková čerpaná částka nemůže být vyšší než částka daňové zálohy", document.profile.title);
+    if (!stored || !drawsMore || drawnByAll(document, advance).abs() <= (*stored)[Danzal::kcs].abs())
+        return;
+    // Under the save's lock, a drawing that fits the advance by itself was overdrawn by what others drew since the
+    // window judged it.
+    if (meanwhile && drawnBy(document.deductions, advance).abs() <= (*stored)[Danzal::kcs].abs())
+        throw Refusal(
+            QString("Daňovou zálohu %1 mezitím čerpal jiný doklad, uložený na této nebo jiné pracovní stanici, "
+                    "a celková čerpaná částka by tak byla vyšší než částka daňové zálohy. Doklad nebyl "
+                    "uložen a zůstává na obrazovce; upravte čerpanou částku.")
+                .arg((*stored)[Danzal::doklad].trimmed()),
+            document.profile.title);
+    throw Refusal("Celková čerpaná částka nemůže být vyšší než částka daňové zálohy", document.profile.title);
 }
 
 void lockDrawn(InvoiceDocument document, const Records& before, Locks& locks)
 {
     for (const Id advance : touchedAdvances(before, document.deductions)) {
         locks.record(Danzal::table(), advance, "Daňová záloha");
-        requireNotOverdrawn(document, before, advance);
+        requireNotOverdrawn(document, before, advance, true);
     }
     for (const PayingRegister& paying : payingRegisters())
         for (const Id row : touchedRows(before, document.deductions, paying))
@@ -200,6 +210,15 @@ void takeKnownAmount(const Company& company, const Record& invoice, Record& line
     else if (line[field::mena] == invoice[field::mena])
         line.set(field::fcastka, line[field::castka]);
     followTotalInCurrency(line);
+}
+
+void computeDeductionTax(InvoiceDocument document, Record& line, const Column<Decimal>& typedBase)
+{
+    const VatRates rates = ratesOf(document.company, document.header, line[Poh1dz::zaplaceno]);
+    for (const Slot slot : taxedSlots)
+        if (typedBase.sameName(advanceInHome.base[slot]))
+            line.set(advanceInHome.tax[slot],
+                     taxOn(line[typedBase], rates[slot], TaxRule::ofCompany(document.company), TaxSide::Home));
 }
 
 void takeKnownAmount(InvoiceDocument document, Record& line)

@@ -21,7 +21,9 @@ Decimal drawnBy(const Records& deductions, Id advance);
 Decimal drawnByAll(InvoiceDocument document, Id advance);
 
 /// Refuses deductions that draw more on a tax advance than it has, where they draw more on it than `before` did.
-void requireNotOverdrawn(InvoiceDocument document, const Records& before, Id advance);
+/// `meanwhile`: the save judges it again under its lock, where a drawing that fits the advance by itself is refused for
+/// what others drew since the window judged it, and says so.
+void requireNotOverdrawn(InvoiceDocument document, const Records& before, Id advance, bool meanwhile = false);
 
 /// Locks what the deductions draw on, or drew on `before`, and refuses an advance that others have drawn on meanwhile.
 void lockDrawn(InvoiceDocument document, const Records& before, Locks& locks);
@@ -45,6 +47,9 @@ Decimal shareDrawn(const Record& advance, const Decimal& amount);
 void followTotalInCurrency(Record& line);
 /// Sums the deductions into the header by rate, in both currencies.
 void sumDeductions(InvoiceDocument document);
+/// The tax of a deduction typed without a tax document, of the base just typed (`typedBase`, a base of the accounting
+/// currency), at the rate of its slot on the day that the advance was paid.
+void computeDeductionTax(InvoiceDocument document, Record& line, const Column<Decimal>& typedBase);
 
 /// Gives the deductions the invoice's number, date and currency, before they are written.
 void stampDeductions(InvoiceDocument document);

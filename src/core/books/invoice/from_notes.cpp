@@ -14,6 +14,7 @@
 #include "schema/kinds.h"
 #include "schema/partners.h"
 #include "schema/stock.h"
+#include "store/locks.h"
 
 #include <map>
 
@@ -380,6 +381,26 @@ Record pickedDeliveryNote(Database& notes, const NoteScope& scope, Id id, const 
     if (!scope.allowed.allows(note[N::sklad]))
         throw Refusal(QString("Ze skladu %1 nemáte právo vydávat!").arg(note[N::sklad]), title);
     return note;
+}
+
+Records lockNotesToInvoice(Database& notes, Locks& locks, const Records& offered)
+{
+    Records locked;
+    for (const Record& note : offered) {
+        if (!locks.tryRecord(N::table(), note.id()))
+            throw Refusal(QString(offered.size() == 1 ? "Záznam dodacího listu právě někdo mění."
+                                                      : "Některý záznam dodacího listu právě někdo mění.") +
+                          "\nZkuste to znovu za chvíli.");
+        const std::optional<Record> current = notes.find(N::table(), note.id());
+        if (!current)
+            continue;
+        if ((*current)[N::fakturovat])
+            throw Refusal(QString("Dodací list %1 byl již vyfakturován.").arg((*current)[N::doklad].trimmed()), title);
+        locked.push_back(*current);
+    }
+    if (locked.empty())
+        throw Refusal("Zadaný dodací list nebyl nalezen v evidenci!", title);
+    return locked;
 }
 
 const QString mixedVatMethods = "Nelze pokračovat ve fakturaci, protože výdejky nemají shodný způsob výpočtu DPH. "

@@ -11,6 +11,8 @@
 
 namespace kolt {
 
+class Locks;
+
 /// How a new invoice takes its delivery notes.
 enum class NoteRoad {
     One,        ///< the rows of one note
@@ -43,6 +45,11 @@ Filter collectiveNotes(const NoteScope& scope, const QString& customer, std::opt
 /// is gone, when it has another number now (letter case aside), or when it is of a warehouse that the user may not
 /// issue from.
 Record pickedDeliveryNote(Database& notes, const NoteScope& scope, Id id, const QString& number);
+
+/// Locks the notes that a new invoice is to bill, which stay locked until it is saved or undone, and reads them again
+/// under the locks: a note that another workstation holds, or has invoiced since it was offered, refuses them all; one
+/// that is gone is passed over, and a Refusal where none is left.
+Records lockNotesToInvoice(Database& notes, Locks& locks, const Records& offered);
 
 /// The notes all compute VAT the same way, with or without it in their prices.
 bool haveOneVatMethod(const Records& notes);

@@ -30,6 +30,8 @@ public:
     /// Steps 1 and 2, before the invoice is saved. A Refusal when a note has been invoiced meanwhile; nothing is
     /// reserved then.
     void reserve(Id invoice, const Records& notes);
+    /// Step 3 is done: the invoice is saved.
+    void invoiceSaved() { stepDone(3); }
     /// Steps 4 and 5, after the invoice was saved. Where step 5 fails, its record is settled later.
     void markInvoiced(const Record& invoice);
     /// Takes back steps 1 and 2, after the save of the invoice failed.

@@ -110,6 +110,7 @@ const InvoiceProfile& issuedAdvanceProfile()
         .printedAsTaxDocument = false,
         .paidFlagFollowsTotals = true,
         .testsRowRatesFirst = true,
+        .detailRatesOfItsDay = true,
         .emptiedRateIsZero = false,
         .checkedAsTaxDocument = false,
         .looksUpJobsInTrade = true,

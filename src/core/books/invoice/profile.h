@@ -38,6 +38,9 @@ struct InvoiceProfile {
     bool paidFlagFollowsTotals = false;
     /// Its rows' VAT rates are tested as soon as the day of issue is left, and before anything else at the save.
     bool testsRowRatesFirst = false;
+    /// A row's detail checks a rate at the rates of the day whose rates apply, as its grid and its save do; else at
+    /// those of the settings.
+    bool detailRatesOfItsDay = false;
     /// A rate emptied in a row reads "0" once its cell is left; else it stays empty, an amount outside VAT.
     bool emptiedRateIsZero = true;
     /// Its save holds it as a tax document: the rows' own VAT types, its rates and text rows against the day of the

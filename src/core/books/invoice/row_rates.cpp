@@ -13,6 +13,12 @@ namespace {
 
 const char* const ratesTitle = "Sazby DPH";
 
+/// The day whose rates a place offers: the empty day for the panel of an invoice, which offers those of the settings.
+Date offeredDay(RateEntry entry, Date rateDate)
+{
+    return entry == RateEntry::Panel ? Date() : rateDate;
+}
+
 /// The rate of a slot as the list names it, with the former one beside it where the invoice admits both.
 QString withFormer(const Decimal& rate, const Decimal& former, bool admitsFormer)
 {
@@ -23,7 +29,7 @@ QString withFormer(const Decimal& rate, const Decimal& former, bool admitsFormer
 /// where neither the current nor an admitted former one exists.
 QStringList homeRateLines(const Company& company, const Record& header, Date rateDate, RateEntry entry)
 {
-    const VatRates current = ratesOn(company, entry == RateEntry::Grid ? rateDate : Date());
+    const VatRates current = ratesOn(company, offeredDay(entry, rateDate));
     const bool admitsFormer = admitsFormerRates(header);
     const Decimal secondReduced = current[Slot::SecondReduced];
     const Decimal formerSecondReduced = admitsFormer ? company[nVrkSazDph3old] : Decimal();
@@ -48,7 +54,7 @@ QStringList euRateLines(Company& company, const Record& header, RateEntry entry)
         const QString rates = QString((*country)[list]).remove('"').trimmed();
         return rates.isEmpty() ? QString() : rates + kind;
     };
-    const bool panel = entry == RateEntry::Panel;
+    const bool panel = entry != RateEntry::Grid;
     return {listed(Cissazeu::zakladni, "%   základní sazba DPH"),
             listed(Cissazeu::snizena, panel ? "%    snížená sazba DPH" : "%    1. snížená sazba DPH"),
             listed(Cissazeu::zvysena, panel ? "%    zvýšená sazba DPH" : "%    2. snížená sazba DPH")};
@@ -71,7 +77,7 @@ void requireAdmitted(Company& company, const Record& header, Date rateDate, cons
     const VatCode code = VatCode::parse(typed);
     const bool isCode = !code.isBlank() || typed.trimmed().isEmpty();
     // Outside VAT, exempt and zero go with any invoice; the grid does not even ask for the country's rates for them.
-    if (isCode && code.rate().isZero() && entry == RateEntry::Grid)
+    if (isCode && code.rate().isZero() && entry != RateEntry::Panel)
         return;
     const bool ofEuRegistration = vatTypeOf(header).isEuRegistration();
     if (ofEuRegistration) {
@@ -80,8 +86,7 @@ void requireAdmitted(Company& company, const Record& header, Date rateDate, cons
         if (ratesOf(company, header, rateDate)[Slot::Basic].isZero())
             throw Refusal("Země registrace nemá vyplněny sazby DPH", ratesTitle);
     }
-    // The panel offers the rates of the settings, the grid those in force on the rate date.
-    const VatRates rates = ratesOf(company, header, entry == RateEntry::Grid ? rateDate : Date());
+    const VatRates rates = ratesOf(company, header, offeredDay(entry, rateDate));
     if (!isCode || !rates.admits(code))
         throw Refusal(rateList(ofEuRegistration ? euRateLines(company, header, entry)
                                                 : homeRateLines(company, header, rateDate, entry)),
@@ -122,7 +127,7 @@ void acceptRowRate(Company& company, const Record& header, Date rateDate, Record
     if (entry == RateEntry::Panel) {
         if (!vatTypeOf(row).isBlank() && !VatCode::parse(row[field::dan]).isExempt())
             throw Refusal("V řádku máte vyplněn typ daňového dokladu, lze zadat pouze sazbu \"os\".", ratesTitle);
-    } else if (!rowTypeFits(header, row)) {
+    } else if (entry == RateEntry::Grid && !rowTypeFits(header, row)) {
         throw Refusal("Nepovolená sazba pro typ daňového dokladu");
     }
     const VatCode code = VatCode::parse(row[field::dan]);

@@ -13,6 +13,10 @@ enum class RateEntry {
     /// The rates of the settings; every code needs the country's rates under a registration in another state; a row
     /// of its own VAT document type takes "os" alone. The list of rates names them in its own words.
     Panel,
+    /// The detail panel of an advance invoice: the rates in force on the rate date, as its grid and its save take
+    /// them; outside VAT, exempt and zero pass at once; the row's VAT document type is not its concern. Its list
+    /// names another state's rates as the panel does, and the home ones as the grid does.
+    AdvancePanel,
 };
 
 /// Refuses a VAT code that the document does not admit on the row, and puts any other into its stored form.

@@ -1,5 +1,9 @@
 #include "books/invoice/storing.h"
 
+#include "books/invoice/from_job.h"
+#include "books/invoice/other_company.h"
+#include "schema/jobs.h"
+
 #include "books/document/document_records.h"
 #include "books/invoice/deductions.h"
 #include "books/ledger/journal.h"
@@ -16,6 +20,8 @@
 #include "company/keys/invoicing.h"
 #include "schema/partners.h"
 #include "store/locks.h"
+
+#include <QScopeGuard>
 
 namespace kolt {
 
@@ -354,16 +360,33 @@ PostingResult writeSaved(InvoiceDocument saved, const std::optional<StoredInvoic
         result = zauctuj(company, saved.header, inWindow(postingRequestOf(company, saved.header, saved.rows)),
                          saved.notices, posted, kind);
     }
-    if (saving.posted && !saving.fromPackage)
-        saving.posted(result);
+    if (saving.corrections && !saving.fromPackage)
+        keepJournalCorrections(company, saved.header, result, *saving.corrections, saved.notices);
     writeDrawing(saved, stored ? stored->deductions : Records());
     if (!stored)
-        markSourcesInvoiced(saved, saving.fromPackage || saving.notesElsewhere);
+        markSourcesInvoiced(saved, saving.fromPackage || saving.notesElsewhere != nullptr);
     if (!saving.fromPackage)
         followDeductedAdvanceInvoices(saved, stored ? stored->deductions : Records());
-    if (saving.written)
-        saving.written(saved.header);
+    // An invoice moved to another job bills nothing of the one that it was built from.
+    if (saving.job && saved.header[field::zakazka] == saving.job->job[Zak1::zakazka])
+        writeJobInvoiced(company.db, saved.header, *saving.job);
     return result;
+}
+
+/// The invoice is saved: the other company's notes that it bills are marked now, or by the next invoice of that
+/// company's notes.
+void markNotesElsewhere(const NotesElsewhere& elsewhere, const Record& invoice, const Notices& notices)
+{
+    elsewhere.notes.invoiceSaved();
+    try {
+        elsewhere.notes.markInvoiced(invoice);
+    } catch (const Error& error) {
+        warn(notices,
+             QString("Faktura je uložena, ale dodací listy firmy %1 se nyní nepodařilo označit jako vyfakturované: "
+                     "%2\nOznačí se při příští fakturaci jejích dodacích listů.")
+                 .arg(elsewhere.company, error.text()),
+             "Vytvoření faktury");
+    }
 }
 
 /// The checks of a save whose caller did not run them: those of a run, or of an invoice that came with its number.
@@ -373,7 +396,7 @@ InvoiceCheckContext contextOf(InvoiceDocument document, const InvoiceSaving& sav
         return outsideContext(document);
     InvoiceCheckContext context = runContext(document, isNew);
     context.archive = context.archive || saving.archive;
-    context.notesElsewhere = saving.notesElsewhere;
+    context.notesElsewhere = saving.notesElsewhere != nullptr;
     return context;
 }
 
@@ -404,8 +427,7 @@ PostingResult writeInvoice(InvoiceDocument document, const SavedBy& by, const In
     }
 
     const std::optional<StoredInvoice> stored = storedInvoice(company.db, profile, document.header.id());
-    if (stored && by.user())
-        requireEditable(company, profile.edit, stored->header, *by.user());
+    requireSavable(company, profile.edit, stored ? &stored->header : nullptr, by);
     requireAccepted(document, saving, !stored);
     RegisterSteps steps(document, saving);
     KOLT_ASSERT(saving.locks);
@@ -428,11 +450,22 @@ PostingResult writeInvoice(InvoiceDocument document, const SavedBy& by, const In
                                 document.answerer, document.notices, document.codes};
     if (saving.relied)
         saving.relied->requireUnchanged(company.db);
+    const NotesElsewhere* elsewhere = stored ? nullptr : saving.notesElsewhere;
+    if (elsewhere) {
+        KOLT_ASSERT(!company.db.inTransaction());
+        elsewhere->notes.reserve(header.id(), elsewhere->billed);
+    }
+    auto release = qScopeGuard([&] { elsewhere->notes.release(header.id()); });
+    if (!elsewhere)
+        release.dismiss();
     // A caller that goes on after a failed save has a savepoint of its own around it.
     Transaction transaction(company.db, Nesting::Joined);
     const PostingResult result = writeSaved(saved, stored, steps, saving);
     requireWrittenWhole(company, header, result);
     transaction.commit();
+    release.dismiss();
+    if (elsewhere)
+        markNotesElsewhere(*elsewhere, header, document.notices);
 
     document.header = std::move(header);
     if (&rows != &document.rows)

@@ -24,6 +24,16 @@
 namespace kolt {
 
 class Locks;
+class OtherCompanysNotes;
+struct JobAsBuilt;
+
+/// Another company's delivery notes that a new invoice bills, which that company marks itself.
+struct NotesElsewhere {
+    OtherCompanysNotes& notes;
+    Records billed;
+    /// The company's name, which a failed marking names.
+    QString company;
+};
 
 /// Locks what the save will change beside the invoice: the partner whose credit it draws on, the advances that it
 /// deducts and the advance invoices that it was made from, as stored and as they are now. What is held elsewhere is a
@@ -66,19 +76,22 @@ struct InvoiceSaving {
     /// What the save locks beside the invoice, which the caller has locked in them. None for an invoice from a
     /// package, whose import holds its whole register.
     Locks* locks = nullptr;
-    /// Within the transaction, once the invoice is posted: what the caller keeps beside it, such as the user's own
-    /// corrections of the journal lines.
-    std::function<void(const PostingResult&)> posted;
-    /// Within the transaction, once the invoice is written with its final number: what the caller writes back into
-    /// the register that the invoice was made from, such as the job that it invoices.
-    std::function<void(const Record& header)> written;
+    /// What the user corrected of the invoice's posting in its window, which the save keeps where it keeps the
+    /// posting (keepJournalCorrections()).
+    std::optional<JournalCorrections> corrections = {};
+    /// The job that a new invoice was built from, as it was read then: the save marks it invoiced by the invoice
+    /// (writeJobInvoiced()), unless the invoice names another job now. The caller holds the job's lock.
+    const JobAsBuilt* job = nullptr;
     /// A new invoice that a transfer package brought: it keeps the package's number, has the amounts of its header
     /// completed by its totals (its rows keep those that the sender posted them by), and is left unposted, since the
     /// import posts it once its payments are paired. It takes none of its
     /// register's steps, issue of stock or registration of the sale, which the installation that issued it took.
     bool fromPackage = false;
-    /// The delivery notes that its sources name are another company's, which marks them itself.
-    bool notesElsewhere = false;
+    /// The delivery notes that its sources name are another company's: the save, which no caller's transaction may
+    /// hold, reserves them there for the invoice before it writes, takes the reservation back where it fails, and
+    /// has them marked invoiced once it has committed; a marking that fails then is told, and the next invoice of
+    /// that company's notes finishes it (`OtherCompanysNotes`).
+    const NotesElsewhere* notesElsewhere = nullptr;
     /// A new invoice that came from outside, from a file or another system's table: it keeps the number that its
     /// import gave it (its own, or one of its kind's series drawn within the caller's transaction), has the amounts of
     /// its header completed by its totals as one from a package has, keeps its paid flag, and takes none of its

@@ -5,13 +5,13 @@
 #include "books/jobs/job_checks.h"
 #include "books/jobs/job_document.h"
 #include "company/company.h"
+#include "platform/files.h"
 #include "platform/xml.h"
 #include "schema/jobs.h"
 #include "store/database.h"
 #include "store/declare.h"
 #include "store/locks.h"
 
-#include <QFile>
 #include <QFileInfo>
 
 #include <set>
@@ -192,12 +192,13 @@ JobImport importJobFiles(Company& company, const QStringList& paths, BatchWatch 
         named.set(Jobfile::soubor, QFileInfo(path).fileName());
         JobFile file;
         QByteArray content;
-        // The file is read before its transaction; one that cannot be read is not one of jobs.
+        // The file is read before its transaction; one that cannot be read, or that is no file, is not one of jobs.
         const auto read = [&] {
-            QFile opened(path);
-            if (opened.size() > largestFile || !opened.open(QIODevice::ReadOnly))
+            try {
+                content = readFile(path, largestFile);
+            } catch (const Error&) {
                 return false;
-            content = opened.readAll();
+            }
             return true;
         };
         const auto write = [&](const Notices&) {

@@ -29,8 +29,8 @@ void writeJournalDocument(Company& company, JournalDocument& document, const Sav
 {
     if (const FieldRefusals refused = journalDocumentRefusals(document.head); !refused.empty())
         throw Refusal(textsOf(refused).join(' '), "Účetní deník");
-    if (const auto stored = company.db.find(document.head.table(), document.head.id()); stored && by.user())
-        requireEditable(company, journalEditRules(), *stored, *by.user());
+    const auto stored = company.db.find(document.head.table(), document.head.id());
+    requireSavable(company, journalEditRules(), stored ? &*stored : nullptr, by);
     if (document.head.has(Uct2::rucne))
         document.head.set(Uct2::rucne, true);
     storeJournalDocument(company, document);

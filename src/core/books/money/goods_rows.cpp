@@ -1,10 +1,12 @@
 #include "books/money/goods_rows.h"
 
+#include "books/currency.h"
 #include "books/money/amounts.h"
 #include "books/vat/vat_rates.h"
 #include "company/company.h"
 #include "company/keys/rounding.h"
 #include "schema/cash.h"
+#include "schema/stock.h"
 
 namespace kolt {
 
@@ -74,6 +76,40 @@ void completeGoodsRow(MoneyDocument document, const Records& goodsRows, Record& 
             .set(Pokladrr::aktivita, header[Poklad::aktivita])
             .set(Pokladrr::zakazka, header[Poklad::zakazka]);
     row.set(Pokladrr::dan, AppKody::dph2str(ratesOn(document.company, header[field::uskut])[Slot::Basic]));
+}
+
+Record goodsRowOfReceipt(MoneyDocument document, const Record& receipt, const Record& receiptRow, Id item)
+{
+    Company& company = document.company;
+    const Record& header = document.header;
+    Decimal amount = receiptRow[Sklpohr::kcrad];
+    const QString currency = receipt[Sklpoh::mena].trimmed();
+    if (currency != header[field::mena] && isHomeCurrency(company, currency.isEmpty() ? QString("CZK") : currency))
+        amount = AppKody::Castka_Kc_Cizi(company, amount, header[field::mena], header[field::kurz]).rounded();
+    const Decimal quantity = receiptRow[Sklpohr::pocetpj];
+    Record row(Pokladrr::table());
+    row.set(idColumn, company.oUniq.Nove_ID(Pokladrr::table()))
+        .set(Pokladrr::id_hlava, header.id())
+        .set(Pokladrr::id_hlavar, item)
+        .set(Pokladrr::typ, receiptRow[Sklpohr::typ] == TypKarty::Text ? 0 : 1)
+        .set(Pokladrr::sklad, receiptRow[Sklpohr::sklad])
+        .set(Pokladrr::oznaceni, receiptRow[Sklpohr::oznaceni])
+        .setCut(Pokladrr::nazev, receiptRow[Sklpohr::nazevz]) // the cash row keeps the start of the item's name
+        .set(Pokladrr::mjn, receiptRow[Sklpohr::mjp])
+        .set(Pokladrr::pocetnj, quantity)
+        .set(Pokladrr::cenanj, quantity.isZero() ? amount : amount / quantity)
+        .set(Pokladrr::dan, receiptRow[Sklpohr::dan])
+        .set(Pokladrr::cenarad, amount)
+        .set(Pokladrr::kcrad, exchangeOf(company, header).toHome(amount).rounded())
+        .set(Pokladrr::prijemka, receipt[Sklpoh::doklad])
+        .set(Pokladrr::objednavka, receiptRow[Sklpohr::objednavka])
+        .set(Pokladrr::sn, receiptRow[Sklpohr::sn])
+        .set(Pokladrr::predapo, receiptRow[Sklpohr::kn])
+        .set(Pokladrr::stredisko, receiptRow[Sklpohr::stredisko])
+        .set(Pokladrr::zakazka, receiptRow[Sklpohr::zakazka])
+        .set(Pokladrr::aktivita, receiptRow[Sklpohr::aktivita])
+        .set(Pokladrr::poznamka, receiptRow[Sklpohr::poznamka]);
+    return row;
 }
 
 } // namespace kolt

@@ -20,4 +20,8 @@ bool hasAllowedRate(MoneyDocument document, const Record& row);
 /// before it; the first takes the header's.
 void completeGoodsRow(MoneyDocument document, const Records& goodsRows, Record& row, Id item);
 
+/// A row of a goods receipt (`receiptRow` of `receipt`) as a goods row of the item `item`, in the document's currency;
+/// the receipt's accounts are not taken over.
+Record goodsRowOfReceipt(MoneyDocument document, const Record& receipt, const Record& receiptRow, Id item);
+
 } // namespace kolt

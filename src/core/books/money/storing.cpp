@@ -287,8 +287,7 @@ PostingResult writeMoneyDocument(MoneyDocument document, const SavedBy& by, cons
         document.company, document.book, header, rows, document.answerer, document.notices, goods ? &*goods : nullptr};
     // The caller holds the document's locks: what is stored now stays so until the save has written it.
     std::optional<PayingDocument> stored = storedFor(saved, writing);
-    if (stored && by.user())
-        requireEditable(document.company, document.book.edit, stored->head, *by.user());
+    requireSavable(document.company, document.book.edit, stored ? &stored->head : nullptr, by);
     // Where the caller's transaction holds the checks too, the kind is read once, for them and for the posting.
     std::optional<KindOfCode> kind;
     if (writing.accepted && !writing.accepted->isOf(document))

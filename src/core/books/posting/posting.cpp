@@ -98,7 +98,7 @@ QString warningAbout(const Records& lines, const QString& doklad)
 
 PostingResult writtenResult(const JournalDocument& written, const PostingRequest& request)
 {
-    return {PostingResult::Written, warningAbout(written.lines, request.doklad), declaredVatOf(request)};
+    return {PostingResult::Written, warningAbout(written.lines, request.doklad), declaredVatOf(request), request.total};
 }
 
 /// The result, whose warning the notices are told once the transaction has ended.
@@ -311,6 +311,22 @@ PostingResult AppKody::AutoUct(Company& company, Record& document, const Notices
         request.items.push_back({PostingItem::Role::Vat, slot, tax, {}, {}, {}, {}, request.objects, request.pairing});
     }
     return zauctuj(company, document, request, notices);
+}
+
+void keepJournalCorrections(Company& company, const Record& document, const PostingResult& posting,
+                            const JournalCorrections& corrections, const Notices& notices)
+{
+    if (posting.outcome == PostingResult::Written) {
+        inform(afterTransaction(company.db, notices),
+               "Doklad se změnil, a proto byl zaúčtován znovu. Ruční opravy zaúčtování uloženy nebyly.",
+               company[lVrkDanEvid] ? "Peněžní deník" : "Účetní deník");
+        return;
+    }
+    const bool inArchive = postedInArchive(company, company.db, document);
+    if (corrections.head)
+        replaceJournalDocument(company, document, *corrections.head, corrections.lines, inArchive);
+    else
+        replaceJournalLines(company, document, corrections.lines, inArchive);
 }
 
 } // namespace kolt

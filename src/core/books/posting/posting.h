@@ -20,6 +20,8 @@ struct PostingResult {
     /// Of a written posting: the VAT that the company declares itself, whose lines stand beside the journal
     /// document's amount.
     Decimal declaredVat = {};
+    /// Of a written posting: the document's own amount, which its journal document takes.
+    Decimal amount = {};
 };
 
 /// The period that a posting goes to.
@@ -73,6 +75,17 @@ Records journalLinesOf(Company& company, const Record& document, bool archive = 
 void replaceJournalLines(Company& company, const Record& document, Records lines, bool archive = false);
 /// The same with the journal document's own fields as the user corrected them; its total follows its lines.
 void replaceJournalDocument(Company& company, const Record& document, Record head, Records lines, bool archive = false);
+
+/// What the user corrected by hand of a document's posting, on its posting page, during its edit.
+struct JournalCorrections {
+    Records lines;
+    /// The journal document's own fields, where the user changed them too.
+    std::optional<Record> head;
+};
+/// Keeps the corrections of the document that its save has just posted or kept, within the save's transaction: a
+/// posting written anew stands in their place, which the notices are told once the transaction has ended.
+void keepJournalCorrections(Company& company, const Record& document, const PostingResult& posting,
+                            const JournalCorrections& corrections, const Notices& notices);
 /// Writes again, from what is stored, the lines of a posted document that name `paid`, where how that payment is
 /// posted has changed outside the document; its other lines stay as they are, corrected ones too. Nothing changes in
 /// a closed period, or where the document is not posted.

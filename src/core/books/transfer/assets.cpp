@@ -10,7 +10,7 @@ namespace {
 
 QStringList refusalsOf(const Record& card)
 {
-    return textsOf(refusedAssetLabel(card)) + textsOf(refusedAssetDepreciation(card));
+    return textsOf(assetCardRefusals(card));
 }
 
 /// Saves each incoming card with its revaluations and depreciation lines through the register's own save, after the

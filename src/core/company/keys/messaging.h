@@ -24,6 +24,8 @@ KOLT_SETTING(cVrkEmailBarva, Name(30), User, "", "Barva šablony e-mailu")
 KOLT_SETTING(lVrkEmailDetail, Flag, User, false, "Uvádět v e-mailu podrobnosti faktury")
 /// An invoice's e-mail carries its ISDOC file.
 KOLT_SETTING(lVrkEmailISDOC, Flag, User, false, "Přikládat k e-mailu s fakturou soubor ISDOC")
+/// An advance invoice's e-mail carries the print of the received order that it was made of.
+KOLT_SETTING(lVrkEmailZalObj, Flag, User, false, "Přikládat k e-mailu se zálohovou fakturou přijatou objednávku")
 // The five texts of the e-mail template: a heading, an opening, a stressed line, the message and a closing.
 
 KOLT_SETTING(cVrkEmailText1, Memo, User, "", "E-mail: Text 1 (nadpis)")

@@ -35,12 +35,6 @@ std::unique_ptr<QIODevice> inBuffer(QByteArray bytes)
     return buffer;
 }
 
-std::unique_ptr<QIODevice> openRegularFile(const QString& path)
-{
-    requireRegularFile(path);
-    return openFile(path);
-}
-
 /// A file whose first bytes are read as others: a header mended in memory, without writing the file.
 class WithHead : public QIODevice {
 public:
@@ -72,10 +66,8 @@ private:
 std::optional<MemoFile> memoBeside(const QFileInfo& table)
 {
     for (const auto& [extension, format] : {std::pair{".fpt", MemoFile::Fpt}, {".dbt", MemoFile::Dbt}})
-        if (const auto path = findFile(table.path(), table.completeBaseName() + extension)) {
-            requireRegularFile(*path);
+        if (const auto path = findFile(table.path(), table.completeBaseName() + extension))
             return MemoFile{{}, format, QFileInfo(*path).fileName(), openFile(*path)};
-        }
     return std::nullopt;
 }
 
@@ -134,7 +126,7 @@ std::optional<DbfField> describe(const QString& name, char kind, int size, int s
 } // namespace
 
 DbfReader::DbfReader(const QString& path, CodePage unmarked)
-    : DbfReader(QFileInfo(path).fileName(), openRegularFile(path), memoBeside(QFileInfo(path)), unmarked)
+    : DbfReader(QFileInfo(path).fileName(), openFile(path), memoBeside(QFileInfo(path)), unmarked)
 {}
 
 DbfReader::DbfReader(QString fileName, QByteArray table, std::optional<MemoFile> memo, CodePage unmarked)
@@ -187,8 +179,8 @@ void DbfReader::checkMemoHeader() const
 
 DbfReader DbfReader::withHead(const QString& path, QByteArray head, CodePage unmarked)
 {
-    return {QFileInfo(path).fileName(), std::make_unique<WithHead>(openRegularFile(path), std::move(head)),
-            std::nullopt, unmarked};
+    return {QFileInfo(path).fileName(), std::make_unique<WithHead>(openFile(path), std::move(head)), std::nullopt,
+            unmarked};
 }
 
 DbfReader::DbfReader(DbfReader&&) noexcept = default;

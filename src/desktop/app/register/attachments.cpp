@@ -3,6 +3,7 @@
 #include "app/dialogs/dialog.h"
 #include "app/dialogs/file_choice.h"
 #include "company/keys/folders.h"
+#include "platform/files.h"
 #include "schema/system.h"
 #include "ui/grid.h"
 
@@ -34,6 +35,7 @@ QString pathOf(const Company& company, const Record& attachment)
 
 QString copyIntoFolder(const QDir& folder, const QFileInfo& source)
 {
+    requireRegularFile(source.filePath());
     QString name = source.fileName();
     for (int number = 2; folder.exists(name); ++number)
         name = QString("%1-%2").arg(number).arg(source.fileName());

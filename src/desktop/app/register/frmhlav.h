@@ -18,6 +18,12 @@ namespace kolt {
 struct Transfer;
 class TransferRoad;
 
+/// What a deletion of the marked records did: how many went, and each that stayed with its reason.
+struct MarkedDeletion {
+    int deleted = 0;
+    QStringList kept;
+};
+
 /// What an editor may ask of its window.
 class RegisterView {
 public:
@@ -134,6 +140,9 @@ public:
     virtual void vratit();
     /// Deletes the record, after asking.
     virtual bool vymazh();
+    /// Deletes the marked records one by one, each as vymazh() deletes the current one, without its question: a record
+    /// that a refusal keeps stays marked, named by `name` with the reason.
+    MarkedDeletion deleteMarked(const std::function<QString(const Record&)>& name);
     /// Removes the current row from the edit.
     virtual bool vymazv(Rows& rows);
     /// The picker's OK.
@@ -286,6 +295,9 @@ private:
     void loadCurrent();
     void lockAndReload(Locks& locks);
     void requireStoredAsRead(Locks& locks, bool deleting = false);
+    void requireDeleteRight() const;
+    /// Deletes the current record, locked and read again, in one transaction.
+    void deleteLocked();
     void beginEdit();
     void endEdit();
     void select();

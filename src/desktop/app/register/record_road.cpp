@@ -310,21 +310,65 @@ void frmhlav::deleteRecord()
 bool frmhlav::vymazh()
 {
     KOLT_ASSERT(!m_editing && hasRecord());
-    if (nPravo() < level::edit)
-        throw Refusal(noRightToDelete, rightsTitle);
+    requireDeleteRight();
     Locks locks(db);
     lockAndReload(locks);
     if (!mayDelete(locks) || !oMsg.lAnoNe(deleteQuestion, false, deleteTitle.isEmpty() ? caption : deleteTitle))
         return false;
     requireStoredAsRead(locks, true); // the question waited for the user
+    deleteLocked();
+    guarded([this] { reload(); });
+    return true;
+}
+
+void frmhlav::requireDeleteRight() const
+{
+    if (nPravo() < level::edit)
+        throw Refusal(noRightToDelete, rightsTitle);
+}
+
+void frmhlav::deleteLocked()
+{
     Transaction transaction(db);
     forgetAttachmentsAndNote(db, header);
     deleteRecord();
     followDeletion();
     transaction.commit();
     m_marked.erase(header.id());
-    guarded([this] { reload(); });
-    return true;
+}
+
+MarkedDeletion frmhlav::deleteMarked(const std::function<QString(const Record&)>& name)
+{
+    KOLT_ASSERT(!m_editing);
+    requireDeleteRight();
+    MarkedDeletion outcome;
+    // However the run ends, the list shows what is left.
+    const auto showLeft = qScopeGuard([this] { guarded([this] { reload(); }); });
+    const std::set<Id> marked = m_marked;
+    for (const Id id : marked) {
+        const auto record = db.find(header.table(), id);
+        if (!record) {
+            m_marked.erase(id); // gone before its turn
+            continue;
+        }
+        load(*record);
+        try {
+            Locks locks(db);
+            lockAndReload(locks);
+            if (!mayDelete(locks)) {
+                outcome.kept << name(*record);
+                continue;
+            }
+            deleteLocked();
+            ++outcome.deleted;
+        } catch (const Refusal& refusal) {
+            if (db.find(header.table(), id))
+                outcome.kept << name(*record) + ": " + refusal.text().replace('\n', ' ');
+            else
+                m_marked.erase(id); // another workstation deleted it meanwhile
+        }
+    }
+    return outcome;
 }
 
 } // namespace kolt

@@ -13,12 +13,16 @@ namespace {
 
 void changeWorkingDate(Aplikace& oApp)
 {
-    Date date = oApp.company().workingDate();
-    if (!Dialog(oApp, "Pracovní datum")
-             .run(field("Pracovní &datum", date, types::Day).required("Pracovní datum nemůže být prázdné!")))
+    Company& company = oApp.company();
+    Date date = company.workingDate();
+    Dialog dialog(oApp, "Pracovní datum");
+    dialog.onOk = [&company, &date] {
+        company.setWorkingDate(date);
+        return true;
+    };
+    if (!dialog.run(field("Pracovní &datum", date, types::Day).required("Pracovní datum nemůže být prázdné!")))
         return;
-    oApp.company().oMojeAplikace.dDatum = date;
-    oApp.company().oZurnal.udalost("Pracovní datum " + date.toCzech()); // the right to correct documents goes by it
+    company.oZurnal.udalost("Pracovní datum " + date.toCzech()); // the right to correct documents goes by it
     oApp.settitulek();
 }
 

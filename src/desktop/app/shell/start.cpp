@@ -17,6 +17,7 @@ namespace {
 bool login(Aplikace& oApp, Company& company)
 {
     Login typed;
+    Date workingDate = company.workingDate();
     if (company.db.count(Vrkuser::table()) == 1)
         typed.name = company.db.value(Vrkuser::jmeno, Vrkuser::table()).text();
 
@@ -28,7 +29,14 @@ bool login(Aplikace& oApp, Company& company)
             dialog.focus("password");
             throw Refusal("Nesprávné jméno nebo heslo.");
         }
+        try {
+            requireWorkingDate(Rights(company.db, *user), workingDate, company.now().date());
+        } catch (const Refusal&) {
+            dialog.focus("date");
+            throw;
+        }
         company.logIn(*user);
+        company.setWorkingDate(workingDate);
         company.oZurnal.udalost("Přihlášení");
         return true;
     };
@@ -36,8 +44,9 @@ bool login(Aplikace& oApp, Company& company)
     return dialog.run(Stack{
         label(company[cVrkFirma], TextStyle::Heading),
         Form{
-            field("Pracovní &datum", company.oMojeAplikace.dDatum, types::Day)
-                .required("Pracovní datum nemůže být prázdné!"),
+            field("Pracovní &datum", workingDate, types::Day)
+                .required("Pracovní datum nemůže být prázdné!")
+                .named("date"),
             field("&Jméno", typed.name, types::Name(30)).width(26).named("name"),
             field("&Heslo", typed.password, types::Code(200)).password().width(26).named("password"),
         },

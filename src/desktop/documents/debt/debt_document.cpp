@@ -1,5 +1,7 @@
 #include "documents/debt/debt_document.h"
 
+#include "documents/debt/paid_and_posted.h"
+
 #include "books/currency.h"
 #include "books/numbering/numbering.h"
 #include "books/payments/credit.h"
@@ -142,11 +144,47 @@ bool DebtDocumentEditor::mayEdit()
     return true;
 }
 
+void DebtDocumentEditor::offerPaidAndPosted(EditedPayments& paid, PostedLines& journal)
+{
+    m_paid = &paid;
+    m_journal = &journal;
+}
+
+std::optional<PaidAndPosted> DebtDocumentEditor::pages() const
+{
+    return m_paid ? std::optional(PaidAndPosted{*m_paid, *m_journal}) : std::nullopt;
+}
+
+bool DebtDocumentEditor::pridejv(Rows& rows)
+{
+    if (const auto paidAndPosted = pages())
+        paidAndPosted->requireAddable(rows);
+    return CodeListEditor::pridejv(rows);
+}
+
+bool DebtDocumentEditor::vymazv(Rows& rows)
+{
+    if (const auto paidAndPosted = pages())
+        if (const std::optional<bool> removed = paidAndPosted->remove(rows))
+            return *removed;
+    return CodeListEditor::vymazv(rows);
+}
+
+void DebtDocumentEditor::pridefRow(Rows& rows, Record& row)
+{
+    CodeListEditor::pridefRow(rows, row);
+    if (const auto paidAndPosted = pages())
+        paidAndPosted->complete(rows, row);
+}
+
 void DebtDocumentEditor::writeAll()
 {
     // The user's corrections of the posting are stored in the save's transaction.
     Transaction transaction(db);
-    posted(writeDebtDocument(document(), documentUser(), {.accepted = std::exchange(m_accepted, std::nullopt)}));
+    const PostingResult posting =
+        writeDebtDocument(document(), documentUser(), {.accepted = std::exchange(m_accepted, std::nullopt)});
+    if (m_journal)
+        m_journal->store(posting);
     transaction.commit();
 }
 

@@ -6,6 +6,10 @@
 
 namespace kolt {
 
+class EditedPayments;
+class PostedLines;
+struct PaidAndPosted;
+
 /// The window of a register of receivables or payables: a document with a partner, an amount or a VAT breakdown in
 /// its own currency, and the payments that money documents wrote to it. It is numbered, draws on the partner's credit
 /// and is posted as its register says; who may edit or delete it, and how it is numbered, are the register's rules.
@@ -47,13 +51,20 @@ public:
     /// Derives the totals, and the breakdown in crowns, from what was typed in the document's currency.
     void sumUp();
 
+    /// The rows of its payments page and its posting page, where it has them, by their pages' rules.
+    bool pridejv(Rows& rows) override;
+    bool vymazv(Rows& rows) override;
+
 protected:
     /// A copy is not paid.
     void defcopyrec() override;
     bool mayEdit() override;
+    void pridefRow(Rows& rows, Record& row) override;
+    /// Writes the document, and the user's corrections of its posting where it has a posting page.
     void writeAll() override;
-    /// The save has posted the document, or left its posting as it was, within its transaction.
-    virtual void posted(const PostingResult&) {}
+    /// Gives the register a payments page and a posting page: the editor adds, completes and deletes their rows by
+    /// their pages' rules, and its save keeps the user's corrections of the posting.
+    void offerPaidAndPosted(EditedPayments& paid, PostedLines& journal);
     /// What the register's checks accepted in the window's validation, which the save writes.
     std::optional<DebtAcceptance> m_accepted;
     bool mayDelete(Locks&) override;
@@ -61,6 +72,10 @@ protected:
     Terms sortKeys(const AnyColumn& column) const override;
 
 private:
+    /// The payments page and the posting page, where the register has them.
+    std::optional<PaidAndPosted> pages() const;
+    EditedPayments* m_paid = nullptr;
+    PostedLines* m_journal = nullptr;
     Date supplyDate() const;
     void followTypedCurrency();
 };

@@ -136,13 +136,19 @@ void MoneyEditor::relyOnPaid(const Nalezy& paid)
         *read, {field::zaplkcs, field::zaplcastka, field::zaplaceno},
         QString("%1 mezitím změnila nebo vymazala jiná pracovní stanice. %2 Spárujte jej znovu.").arg(object, notSaved),
         [this, sparevid, object, notSaved](const Record& now) {
+            // A register whose pairing pays nothing, as a set-off's, keeps it as a note of the document.
+            const bool pays = writesPayments(company, document().book);
             if (describeForPayment(company, now).zaplaceno)
-                return QString("%1 mezitím zaplatil doklad uložený na jiné pracovní stanici. %2\n%3 Uložíte-li jej "
-                               "znovu, bude s ním přesto spárován a bude přeplacen.")
-                    .arg(object, alreadyPaid(sparevid), notSaved);
+                return QString("%1 mezitím zaplatil doklad uložený na jiné pracovní stanici. %2\n%3 %4")
+                    .arg(object, alreadyPaid(sparevid), notSaved,
+                         pays ? "Uložíte-li jej znovu, bude s ním přesto spárován a bude přeplacen."
+                              : "Uložíte-li jej znovu, párování v něm zůstane jen poznámkou a doklad podruhé "
+                                "zaplacen nebude.");
             return QString("%1 mezitím zčásti zaplatil doklad uložený na jiné pracovní stanici; zkontrolujte "
-                           "částku.\n%2 Uložíte-li jej znovu, bude s ním spárován na zadanou částku.")
-                .arg(object, notSaved);
+                           "částku.\n%2 %3")
+                .arg(object, notSaved,
+                     pays ? "Uložíte-li jej znovu, bude s ním spárován na zadanou částku."
+                          : "Uložíte-li jej znovu, párování v něm zůstane jen poznámkou a doklad jím zaplacen nebude.");
         });
 }
 

@@ -140,19 +140,18 @@ void PostedLines::offerHead()
     });
 }
 
-void PostedLines::store(const PostingResult& posting) const
+std::optional<JournalCorrections> PostedLines::corrections() const
 {
     const bool headChanged = head && !head->isEmpty() && head->isChanged();
     if (!rows.isChanged() && !headChanged)
-        return;
-    const bool inArchive = postedInArchive(m_editor.company, m_editor.db, m_editor.header);
-    if (posting.outcome == PostingResult::Written)
-        m_editor.oMsg.Info("Doklad se změnil, a proto byl zaúčtován znovu. Ruční opravy zaúčtování uloženy nebyly.",
-                           title());
-    else if (headChanged)
-        replaceJournalDocument(m_editor.company, m_editor.header, head->records.front(), rows.records, inArchive);
-    else
-        replaceJournalLines(m_editor.company, m_editor.header, rows.records, inArchive);
+        return std::nullopt;
+    return JournalCorrections{rows.records, headChanged ? std::optional(head->records.front()) : std::nullopt};
+}
+
+void PostedLines::store(const PostingResult& posting) const
+{
+    if (const std::optional<JournalCorrections> corrected = corrections())
+        keepJournalCorrections(m_editor.company, m_editor.header, posting, *corrected, showingUser(m_editor.oMsg));
 }
 
 namespace {

@@ -27,7 +27,11 @@ public:
     void requirePosted() const;
     /// Links a new line to the journal document.
     void complete(Record& line) const;
-    /// For an editor that posts by itself: stores the user's corrections, unless the document was posted anew.
+    /// What the user has corrected in this edit; nothing where he changed nothing. A save that takes them keeps them
+    /// within its transaction (keepJournalCorrections()).
+    std::optional<JournalCorrections> corrections() const;
+    /// For an editor whose save returns before the corrections are kept: keeps them, unless the document was posted
+    /// anew, which the user is told.
     void store(const PostingResult& posting) const;
 
     /// Lets the user correct the journal document's own fields too.

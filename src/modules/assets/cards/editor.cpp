@@ -244,18 +244,12 @@ void frmMaj1::revaluationDateLeft()
 
 void frmMaj1::addUpRows()
 {
-    header.set(Maj1::zhod_kcs, revaluations.sum(Maj1z::kcs))
-        .set(Maj1::opravky, depreciation.sum(Maj1r::odpis))
-        .set(Maj1::ucopravky, depreciation.sum(Maj1r::uctodpis));
-    vypzustatk();
+    sumAssetCard({company, header, revaluations.records, depreciation.records});
 }
 
 void frmMaj1::vypzustatk()
 {
-    const Decimal revalued = header[Maj1::zhod_kcs];
-    header.set(Maj1::zustatk, header[Maj1::porizov] + revalued - header[Maj1::opravky])
-        .set(Maj1::uczustatk, header[Maj1::ucporizov] + revalued - header[Maj1::ucopravky]);
-    header.set(Maj1::danzustcen, limitedResidualPrice(header, depreciation.sum(Maj1r::nezkrodpis)));
+    setResidualValues(header, depreciation.records);
 }
 
 bool frmMaj1::pridejv(Rows& rows)
@@ -316,6 +310,8 @@ bool frmMaj1::validace()
     // The import keeps or replaces a present card by its number, so only the window asks whether it is free.
     objections.warnIf(!card[Maj1::invent].isEmpty() && !Jedin(db, card, Maj1::invent), Maj1::invent,
                       "Toto inventární číslo je již zavedeno!");
+    // The register's checks (assetCardRefusals()), with the window's own notice between the label and the
+    // depreciation; the road asks them again.
     objections.warnAll(refusedAssetLabel(card));
     if (!inUse.isEmpty() && PredHR(company, inUse) && card[Maj1::odpislet] == 0)
         oMsg.Info("Upozornění: Přestože byl majetek již v minulých letech uveden do provozu, není vyplněn počet let "

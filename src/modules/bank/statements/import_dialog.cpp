@@ -3,6 +3,7 @@
 #include "app/dialogs/dialog.h"
 #include "app/dialogs/file_choice.h"
 #include "app/dialogs/frmteplo.h"
+#include "app/pickers/kinds.h"
 #include "bank/statements/editor.h"
 #include "books/money/statement_import.h"
 #include "company/keys/edition.h"
@@ -106,19 +107,18 @@ public:
         for (const QString& fault : m_import.outsideYear + m_import.discrepancies)
             lines.push_back(label(fault, TextStyle::Warning));
         Fields columns{
-            field(ImportLine::zaplaceno).readOnly(),
-            field(ImportLine::pv).readOnly(),
+            field(ImportLine::zaplaceno).readOnly(), field(ImportLine::pv).readOnly(),
             field(ImportLine::castka).readOnly(),
             field(ImportLine::variabil).onChange([this](const Value&) { return symbolChanged(); }),
-            field(ImportLine::organ).readOnly().width(20),
-            field(ImportLine::ico).readOnly(),
-            field(ImportLine::ucet).readOnly().width(20),
-            field(ImportLine::sparevid).readOnly(),
-            field(ImportLine::spardoklad).readOnly(),
-            field(ImportLine::nalezeno).readOnly(),
-            field(ImportLine::druh).enabledIf([this] { return !isPaired(); }).onChange([this](const Value&) {
-                return kindChanged();
-            }),
+            field(ImportLine::organ).readOnly().width(20), field(ImportLine::ico).readOnly(),
+            field(ImportLine::ucet).readOnly().width(20), field(ImportLine::sparevid).readOnly(),
+            field(ImportLine::spardoklad).readOnly(), field(ImportLine::nalezeno).readOnly(),
+            // F4 opens the kinds; a kind typed that they lack is refused as the statements refuse it.
+            field(ImportLine::druh)
+                .pickValue(documentKinds(oApp.company(), {}).tooltip,
+                           [this](const Value& typed) { return pickKindOfEntry(typed); })
+                .enabledIf([this] { return !isPaired(); })
+                .onChange([this](const Value&) { return kindChanged(); }),
             field(ImportLine::zauctovat).enabledIf([this] { return !isPaired(); }).onChange([this](const Value&) {
                 return postingTicked();
             })};
@@ -169,6 +169,17 @@ private:
         const PostingPreview posting = previewPosting(oApp.company(), m_import.entries[index]);
         line.set(ImportLine::md, kept(posting.md)).set(ImportLine::d, kept(posting.d));
         line.set(ImportLine::sloupec, kept(posting.sloupec));
+    }
+
+    /// A kind for the current entry, among those of its direction that the user may use in the statements.
+    std::optional<Value> pickKindOfEntry(const Value& typed)
+    {
+        Company& company = oApp.company();
+        const Record header = entry().header();
+        const CodeSource kinds = documentKinds(company, {.cDejSkupina = bankStatements().kindGroup(directionOf(header)),
+                                                         .allowed = allowedKinds(company, "Banka", header[field::pv])});
+        const auto picked = pickRecord(oApp, kinds, typed.text());
+        return picked ? std::optional(picked->value(Cisdokl::druh)) : std::nullopt;
     }
 
     bool kindChanged()

@@ -21,42 +21,6 @@ using NR = Sklpohr;
 const QString title = "Pokladní deník";
 const QString mixed = "Nelze kombinovat úhradu závazků s načtením příjemky!";
 
-/// A row of the receipt as a goods row of the item, in the document's currency; the receipt's accounts are not taken
-/// over.
-Record goodsRowOf(MoneyDocument document, const Record& receipt, const Record& receiptRow, Id item)
-{
-    Company& company = document.company;
-    const Record& header = document.header;
-    Decimal amount = receiptRow[NR::kcrad];
-    const QString currency = receipt[N::mena].trimmed();
-    if (currency != header[field::mena] && isHomeCurrency(company, currency.isEmpty() ? QString("CZK") : currency))
-        amount = AppKody::Castka_Kc_Cizi(company, amount, header[field::mena], header[field::kurz]).rounded();
-    const Decimal quantity = receiptRow[NR::pocetpj];
-    Record row(Pokladrr::table());
-    row.set(idColumn, company.oUniq.Nove_ID(Pokladrr::table()))
-        .set(Pokladrr::id_hlava, header.id())
-        .set(Pokladrr::id_hlavar, item)
-        .set(Pokladrr::typ, receiptRow[NR::typ] == TypKarty::Text ? 0 : 1)
-        .set(Pokladrr::sklad, receiptRow[NR::sklad])
-        .set(Pokladrr::oznaceni, receiptRow[NR::oznaceni])
-        .setCut(Pokladrr::nazev, receiptRow[NR::nazevz]) // the cash row keeps the start of the item's name
-        .set(Pokladrr::mjn, receiptRow[NR::mjp])
-        .set(Pokladrr::pocetnj, quantity)
-        .set(Pokladrr::cenanj, quantity.isZero() ? amount : amount / quantity)
-        .set(Pokladrr::dan, receiptRow[NR::dan])
-        .set(Pokladrr::cenarad, amount)
-        .set(Pokladrr::kcrad, exchangeOf(company, header).toHome(amount).rounded())
-        .set(Pokladrr::prijemka, receipt[N::doklad])
-        .set(Pokladrr::objednavka, receiptRow[NR::objednavka])
-        .set(Pokladrr::sn, receiptRow[NR::sn])
-        .set(Pokladrr::predapo, receiptRow[NR::kn])
-        .set(Pokladrr::stredisko, receiptRow[NR::stredisko])
-        .set(Pokladrr::zakazka, receiptRow[NR::zakazka])
-        .set(Pokladrr::aktivita, receiptRow[NR::aktivita])
-        .set(Pokladrr::poznamka, receiptRow[NR::poznamka]);
-    return row;
-}
-
 } // namespace
 
 bool frmPoklad::mayPayDocuments()
@@ -86,7 +50,7 @@ void frmPoklad::loadGoodsReceipt()
             return row[Pokladrr::id_hlavar] == itemId && row[Pokladrr::prijemka] == former;
         });
     for (const Record& receiptRow : db.rowsOf(NR::table(), receipt.id()))
-        goodsRows.append(goodsRowOf(document(), receipt, receiptRow, itemId));
+        goodsRows.append(goodsRowOfReceipt(document(), receipt, receiptRow, itemId));
 
     Records own;
     for (const Record& row : goodsRows.records)

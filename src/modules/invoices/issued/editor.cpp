@@ -253,35 +253,20 @@ void frmPoh1::lockCustomer(Locks& locks, const Record& document)
 
 bool frmPoh1::lockAndWrite(Locks& locks)
 {
-    const InvoiceSaving saving{.accepted = std::exchange(m_accepted, std::nullopt),
-                               .locks = &locks,
-                               .posted = [this](const PostingResult& result) { journal.store(result); },
-                               .written = [this](const Record& saved) { writeBackJob(saved); },
-                               .notesElsewhere = m_notesCompany != nullptr,
-                               .archive = invoice.ArchivData,
-                               .relied = &relied()};
-    if (!m_notesCompany) {
-        writeInvoice(invoice.document(), documentUser(), saving);
-        return true;
+    std::optional<OtherCompanysNotes> theirs;
+    std::optional<NotesElsewhere> elsewhere;
+    if (m_notesCompany) {
+        Company& other = *m_notesCompany->company;
+        elsewhere.emplace(theirs.emplace(db, other.db, other.sys_datapath1), m_notesCompany->notes, other[cVrkFirma]);
     }
-    Company& other = *m_notesCompany->company;
-    OtherCompanysNotes notes(db, other.db, other.sys_datapath1);
-    notes.reserve(header.id(), m_notesCompany->notes);
-    try {
-        writeInvoice(invoice.document(), documentUser(), saving);
-    } catch (...) {
-        notes.release(header.id());
-        throw;
-    }
-    // The invoice is saved: the notes that it bills are marked now, or by the next invoice of that company's notes.
-    try {
-        notes.markInvoiced(header);
-    } catch (const Error& error) {
-        oMsg.Vystraha(QString("Faktura je uložena, ale dodací listy firmy %1 se nyní nepodařilo označit jako "
-                              "vyfakturované: %2\nOznačí se při příští fakturaci jejích dodacích listů.")
-                          .arg(other[cVrkFirma], QString::fromStdString(error.what())),
-                      "Vytvoření faktury");
-    }
+    writeInvoice(invoice.document(), documentUser(),
+                 {.accepted = std::exchange(m_accepted, std::nullopt),
+                  .locks = &locks,
+                  .corrections = journal.corrections(),
+                  .job = m_jobAsBuilt ? &*m_jobAsBuilt : nullptr,
+                  .notesElsewhere = elsewhere ? &*elsewhere : nullptr,
+                  .archive = invoice.ArchivData,
+                  .relied = &relied()});
     return true;
 }
 

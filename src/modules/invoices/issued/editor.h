@@ -108,8 +108,6 @@ private:
     bool finishAdvanceInvoices(AdvanceRoad road);
     /// A new invoice of what the job that the user picks has not invoiced yet.
     bool invoiceJob();
-    /// Within the save of a new invoice: what it invoiced, into the register that it was made from.
-    void writeBackJob(const Record& saved);
     /// A new invoice made from the delivery notes that the user picks, which stay locked until it is saved or undone.
     bool finishDeliveryNotes(NoteRoad road);
 

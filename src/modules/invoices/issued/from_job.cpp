@@ -33,11 +33,4 @@ bool frmPoh1::invoiceJob()
     return true;
 }
 
-void frmPoh1::writeBackJob(const Record& saved)
-{
-    // An invoice moved to another job bills nothing of the one that it was built from.
-    if (m_jobAsBuilt && saved[field::zakazka] == m_jobAsBuilt->job[Zak1::zakazka])
-        writeJobInvoiced(db, saved, *m_jobAsBuilt);
-}
-
 } // namespace kolt

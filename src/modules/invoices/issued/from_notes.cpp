@@ -205,23 +205,7 @@ bool frmPoh1::finishDeliveryNotes(NoteRoad road)
 
     // They stay locked from here until the invoice is saved or undone; read again under the lock.
     auto unlock = qScopeGuard([this] { editLock().release(); });
-    Locks& locks = other ? other->locks : editLock();
-    Records locked;
-    for (const Record& note : notes) {
-        if (!locks.tryRecord(N::table(), note.id()))
-            throw Refusal(QString(notes.size() == 1 ? "Záznam dodacího listu právě někdo mění."
-                                                    : "Některý záznam dodacího listu právě někdo mění.") +
-                          "\nZkuste to znovu za chvíli.");
-        const std::optional<Record> current = notesDb.find(N::table(), note.id());
-        if (!current)
-            continue;
-        // Another workstation may have invoiced it since it was offered.
-        if ((*current)[N::fakturovat])
-            throw Refusal(QString("Dodací list %1 byl již vyfakturován.").arg((*current)[N::doklad].trimmed()), title);
-        locked.push_back(*current);
-    }
-    if (locked.empty())
-        throw Refusal("Zadaný dodací list nebyl nalezen v evidenci!", title);
+    const Records locked = lockNotesToInvoice(notesDb, other ? other->locks : editLock(), notes);
     if (!frmhlav::pridejh())
         return false;
     unlock.dismiss();

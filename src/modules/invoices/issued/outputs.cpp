@@ -125,6 +125,11 @@ bool frmPoh1::mayGoWithoutAccount(const QString& question)
 
 void frmPoh1::email_faktury()
 {
+    // What goes is the invoice as stored, which another workstation may have changed since it was read.
+    const Id shown = header.id();
+    reload();
+    if (header.id() != shown)
+        throw Refusal("Záznam mezitím někdo vymazal.");
     if (!mayGoWithoutAccount("Přesto fakturu odeslat?"))
         return;
     const InvoicePrint print = pre_fakt(company, header);

@@ -17,13 +17,6 @@ namespace {
 
 using namespace paper;
 
-Block supplier(const Company& company)
-{
-    return box("Dodavatel", {text(company[cVrkFirma], strong), text(company[cVrkAdresa]),
-                             text(joinFilled({company[cVrkPsc], company[cVrkMisto]}, " ")),
-                             facts({{"IČO", company[cVrkIco]}, {"DIČ", company[cVrkDic]}})});
-}
-
 Block customer(const QString& name, const QString& ico)
 {
     return box("Odběratel", {text(name, strong), facts({{"IČO", ico}})});
@@ -78,6 +71,13 @@ QStringList noteNumbers(Company& company, const Record& invoice)
 
 } // namespace
 
+paper::Block supplierBox(const Company& company)
+{
+    return box("Dodavatel", {text(company[cVrkFirma], strong), text(company[cVrkAdresa]),
+                             text(joinFilled({company[cVrkPsc], company[cVrkMisto]}, " ")),
+                             facts({{"IČO", company[cVrkIco]}, {"DIČ", company[cVrkDic]}})});
+}
+
 PrintedForm invoiceIssueNote(Company& company, const Record& invoice, bool cumulated)
 {
     const QString title = cumulated ? "Kumulovaná výdejka k faktuře" : "Výdejka k faktuře";
@@ -85,7 +85,7 @@ PrintedForm invoiceIssueNote(Company& company, const Record& invoice, bool cumul
     const std::vector<Values> goods = goodsOf(invoiceRows(company, invoice), cumulated);
     return {title + " " + number,
             {paper::title(title, "č. " + number),
-             sideBySide({supplier(company), customer(invoice[field::nazodb], invoice[field::icoodb])}),
+             sideBySide({supplierBox(company), customer(invoice[field::nazodb], invoice[field::icoodb])}),
              facts({{"Datum", invoice[field::vystavena]}, {"Objednávka", invoice[field::objednavka]}}), space(),
              table(goods, goodsColumns(goods)), signatures({"Vydal", "Převzal"})}};
 }
@@ -98,7 +98,7 @@ PrintedForm deliveryNoteForm(Company& company, const Record& note)
         goods.push_back({row[Sklpohr::oznaceni], row[Sklpohr::nazevz], row[Sklpohr::pocetpj], row[Sklpohr::mjp]});
     return {"Dodací list " + number,
             {title("Dodací list", "č. " + number),
-             sideBySide({supplier(company), customer(note[Sklpoh::firma], note[Sklpoh::ico])}),
+             sideBySide({supplierBox(company), customer(note[Sklpoh::firma], note[Sklpoh::ico])}),
              facts({{"Datum", note[Sklpoh::datum]},
                     {"Objednávka odběratele", note[Sklpoh::objodber]},
                     {"Faktura", note[Sklpoh::cisfak]}}),

@@ -5,6 +5,9 @@
 
 namespace kolt {
 
+/// The company as the supplier, in a box, on the notes and orders that go with invoices.
+paper::Block supplierBox(const Company& company);
+
 /// The issue note printed with an invoice: its goods without prices, to be signed on delivery. Like rows are added
 /// up in the cumulated one.
 PrintedForm invoiceIssueNote(Company& company, const Record& invoice, bool cumulated);

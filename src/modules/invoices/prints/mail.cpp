@@ -11,6 +11,7 @@
 #include "company/keys/messaging.h"
 #include "company/mail_template.h"
 #include "invoices/prints/issue_note.h"
+#include "invoices/prints/order_print.h"
 #include "invoices/prints/rows.h"
 #include "platform/files.h"
 #include "schema/invoices.h"
@@ -127,6 +128,10 @@ MailContent invoiceMail(Company& company, const Record& invoice, const QStringLi
     if (company[lVrkEmailISDOC]) {
         if (auto isdoc = isdocOf(company, invoice, signer))
             mail.attachments.push_back(std::move(*isdoc));
+    }
+    if (company[lVrkEmailZalObj] && !isTaxDocument) {
+        for (Attachment& order : pdf_objednavky(company, invoice, tell))
+            mail.attachments.push_back(std::move(order));
     }
     if (company[lvrkEmailFakDL] && isTaxDocument) {
         for (Attachment& note : pdf_vydejky(company, invoice, tell))

@@ -64,6 +64,7 @@ frmZav3::frmZav3(Aplikace& oApp)
                        .taken = [this](const Record& partner) { supplierTaken(partner); }}),
       paid(*this, payments), journal(*this, false), last(*this, {Zav3::druh, Zav3::mena, Zav3::uct})
 {
+    offerPaidAndPosted(paid, journal);
     shortCaption = "ZAL.PF";
     opensOnLast = true;
     sortBy(Zav3::datum);
@@ -173,32 +174,6 @@ void frmZav3::arrivalDateChanged()
 {
     if (offerListedRate(*this, header[Zav3::dosla]))
         breakdown.rateChanged();
-}
-
-// Payments and posting rows
-
-bool frmZav3::pridejv(Rows& rows)
-{
-    pages().requireAddable(rows);
-    return DebtDocumentEditor::pridejv(rows);
-}
-
-void frmZav3::pridefRow(Rows& rows, Record& row)
-{
-    DebtDocumentEditor::pridefRow(rows, row);
-    pages().complete(rows, row);
-}
-
-bool frmZav3::vymazv(Rows& rows)
-{
-    if (const std::optional<bool> removed = pages().remove(rows))
-        return *removed;
-    return DebtDocumentEditor::vymazv(rows);
-}
-
-void frmZav3::posted(const PostingResult& posting)
-{
-    journal.store(posting);
 }
 
 bool frmZav3::mayPayInCash() const

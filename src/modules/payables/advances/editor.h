@@ -41,8 +41,6 @@ public:
     void xmltofakt();
     bool mayImport() const;
 
-    bool pridejv(Rows& rows) override;
-    bool vymazv(Rows& rows) override;
     void tisk() override;
     void suma() override;
     void exdat() override;
@@ -52,16 +50,12 @@ protected:
     void Init() override;
     void pohyb() override;
     void pridef() override;
-    void pridefRow(Rows& rows, Record& row) override;
     void defcopyrec() override;
     void editBegan() override;
     bool validace() override;
-    void posted(const PostingResult& posting) override;
     void faze6_inet(const Record& before) override;
 
 private:
-    /// Its payments page and posting page.
-    PaidAndPosted pages() { return {paid, journal}; }
 };
 
 } // namespace kolt

@@ -64,6 +64,7 @@ frmZav_jcd::frmZav_jcd(Aplikace& oApp, bool archive)
                      .pickerTooltip = "Vyhledání celnice v Číselníku organizací."}),
       paid(*this, payments), journal(*this, archive)
 {
+    offerPaidAndPosted(paid, journal);
     shortCaption = "JSD";
     ArchivData = archive;
     if (archive)
@@ -130,20 +131,6 @@ void frmZav_jcd::pridefRow(Rows& rows, Record& row)
 {
     DebtDocumentEditor::pridefRow(rows, row);
     markArchived(row);
-    pages().complete(rows, row);
-}
-
-bool frmZav_jcd::pridejv(Rows& rows)
-{
-    pages().requireAddable(rows);
-    return DebtDocumentEditor::pridejv(rows);
-}
-
-bool frmZav_jcd::vymazv(Rows& rows)
-{
-    if (const std::optional<bool> removed = pages().remove(rows))
-        return *removed;
-    return DebtDocumentEditor::vymazv(rows);
 }
 
 void frmZav_jcd::numberNew()
@@ -273,11 +260,6 @@ void frmZav_jcd::aktzapl()
     // What the other installation deleted is no longer paid there.
     if (transferRoad().updatePayments(DeletedRecords::Skipped))
         reload();
-}
-
-void frmZav_jcd::posted(const PostingResult& posting)
-{
-    journal.store(posting);
 }
 
 void frmZav_jcd::faze6_inet(const Record& before)

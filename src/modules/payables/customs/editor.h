@@ -59,16 +59,11 @@ protected:
     void pohyb() override;
     void pridef() override;
     void pridefRow(Rows& rows, Record& row) override;
-    bool pridejv(Rows& rows) override;
-    bool vymazv(Rows& rows) override;
     void editBegan() override;
     bool validace() override;
-    void posted(const PostingResult& posting) override;
     void faze6_inet(const Record& before) override;
 
 private:
-    /// Its payments page and posting page.
-    PaidAndPosted pages() { return {paid, journal}; }
     void supplierTaken(const Record& partner);
     void numberNew();
     void markArchived(Record& record) const;

@@ -79,6 +79,7 @@ OtherDebtEditor::OtherDebtEditor(Aplikace& oApp, const OtherDebts& side, bool ar
                                                .picksUnknownNumber = false,
                                                .listsDebts = false})
 {
+    offerPaidAndPosted(paidBy, journal);
     shortCaption = side.payable.isReceivable() ? "OST.POH." : "OST.ZAV.";
     ArchivData = archive;
     if (archive)
@@ -131,20 +132,7 @@ void OtherDebtEditor::pridef()
 void OtherDebtEditor::pridefRow(Rows& rows, Record& row)
 {
     markArchived(row);
-    pages().complete(rows, row);
-}
-
-bool OtherDebtEditor::pridejv(Rows& rows)
-{
-    pages().requireAddable(rows);
-    return DebtDocumentEditor::pridejv(rows);
-}
-
-bool OtherDebtEditor::vymazv(Rows& rows)
-{
-    if (const std::optional<bool> removed = pages().remove(rows))
-        return *removed;
-    return DebtDocumentEditor::vymazv(rows);
+    DebtDocumentEditor::pridefRow(rows, row);
 }
 
 void OtherDebtEditor::defcopyrec()
@@ -213,11 +201,6 @@ void OtherDebtEditor::numberTyped()
 }
 
 // The save
-
-void OtherDebtEditor::posted(const PostingResult& posting)
-{
-    journal.store(posting);
-}
 
 void OtherDebtEditor::faze6_inet(const Record& before)
 {

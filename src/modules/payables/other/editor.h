@@ -64,8 +64,6 @@ protected:
     void pohyb() override;
     void pridef() override;
     void pridefRow(Rows& rows, Record& row) override;
-    bool pridejv(Rows& rows) override;
-    bool vymazv(Rows& rows) override;
     void defcopyrec() override;
     void editBegan() override;
     bool validace() override;
@@ -74,12 +72,9 @@ protected:
     void tisk() override;
     void tiskr() override;
     void exdat() override;
-    void posted(const PostingResult& posting) override;
     void faze6_inet(const Record& before) override;
 
 private:
-    /// Its payments page and posting page.
-    PaidAndPosted pages() { return {paidBy, journal}; }
     void partnerTaken(const Record& card);
     void partnerNamed(const Record& card);
     /// Proposes a new document the next number of its kind's series, outside the archive.

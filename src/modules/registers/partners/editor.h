@@ -110,6 +110,10 @@ public:
     // Runs over the whole register
 
     void vypdluhu();
+    /// The bulk deletion, which only a user of a high level has.
+    bool mayDeleteMarked() const;
+    /// Deletes the marked partners, each as the card deletes one, and tells which stayed and why.
+    void deleteMarkedPartners();
     void webTests();
     void test_eko();
     void importFromFolder();

@@ -136,6 +136,30 @@ void frmCisIco::emailsToClipboard()
     company.oZurnal.udalost("Přenesení e-mailových adres do schránky");
 }
 
+bool frmCisIco::mayDeleteMarked() const
+{
+    constexpr int bulkDeletionLevel = 70;
+    return nPravo() >= bulkDeletionLevel;
+}
+
+void frmCisIco::deleteMarkedPartners()
+{
+    if (!mayDeleteMarked())
+        throw Refusal("Hromadné mazání vyžaduje úroveň práv alespoň 70.", "Uživatelská práva");
+    if (markedCount() == 0)
+        return oMsg.Info("Nejsou označeny žádné záznamy. Označte je mezerníkem v přehledu.", title);
+    if (!oMsg.lAnoNe("Opravdu chcete vymazat označené záznamy?", false, title))
+        return;
+    const MarkedDeletion outcome = deleteMarked([](const Record& partner) {
+        return partner[Cisico::nazev].trimmed() + " (" + partner[Cisico::ico].trimmed() + ")";
+    });
+    company.oZurnal.udalost(QString("Hromadné mazání organizací: vymazáno %1").arg(outcome.deleted));
+    QString told = QString("Vymazáno záznamů: %1").arg(outcome.deleted);
+    if (!outcome.kept.isEmpty())
+        told += "\n\nPonechané záznamy:\n" + outcome.kept.join('\n');
+    oMsg.Info(told, title);
+}
+
 void frmCisIco::vypdluhu()
 {
     requireEditRight();

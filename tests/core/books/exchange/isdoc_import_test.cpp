@@ -1,8 +1,10 @@
+#include "base/text.h"
 #include "books/exchange/import_run.h"
 #include "books/exchange/invoice_import.h"
 #include "books/exchange/isdoc.h"
 #include "books/fields.h"
 #include "books/invariants.h"
+#include "books/partners/debts.h"
 #include "books/payments/payment_terms.h"
 #include "books/posting/posting_lines.h"
 #include "books/totals/document_totals.h"
@@ -673,6 +675,41 @@ QByteArray dataPack(const QString& secondNumber)
                   packItem(secondNumber, packRow("low", "1", "100") + packRow("none", "3", "10,50")));
 }
 
+// A name longer than the record's field is kept whole beside it, and one that the run's stamp would make too long for
+// the system goes into the archive with the end of its name cut before the stamp: the file is taken once, in a data
+// pack too, and a name of two bytes a letter counts by its bytes.
+TEST_F(IsdocFolderImport, AFileOfALongNameIsTakenOnceAndArchived)
+{
+    const QString stamp = "_" + company.now().toQDateTime().toString("yyyyMMdd_HHmmss");
+    const QString isdoc = "Faktura " + QString(120, u'č') + ".ISDOC";
+    const QString archivedIsdoc = "Faktura " + QString(112, u'č') + stamp + ".ISDOC";
+    const QString pack = QString(120, u'ž') + ".XML";
+    const QString archivedPack = QString(117, u'ž') + stamp + ".XML";
+    for (const auto& [chosen, name, content, archivedAs] :
+         {std::tuple{ImportFormat::Isdoc, isdoc, exported("FV26001"), archivedIsdoc},
+          std::tuple{ImportFormat::DataPack, pack, dataPack("FV26102"), archivedPack}}) {
+        format = chosen;
+        put(name, content);
+        const ImportRun first = run();
+        EXPECT_EQ(first.importedCount(), 1) << first.log().toStdString();
+        EXPECT_TRUE(in(watched).isEmpty());
+        EXPECT_TRUE(in(archived).contains(archivedAs)) << in(archived).join('\n').toStdString();
+        EXPECT_LE(QFile::encodeName(archivedAs).size(), longestFileName);
+
+        put(name, content);
+        const ImportRun again = run();
+        EXPECT_TRUE(again.log().contains("načten (Soubor byl načten už dříve, znovu se nenačítá.)"))
+            << again.log().toStdString();
+    }
+    QStringList kept;
+    for (const Record& record : db.select(Query(Impsoub::table()).orderBy(idColumn)))
+        kept << record[Impsoub::soubor] + " | " + record[Impsoub::cely_nazev];
+    const QString shortIsdoc = shortened(isdoc, 100);
+    const QString shortPack = shortened(pack, 100);
+    EXPECT_EQ(kept, (QStringList{shortIsdoc + " | " + isdoc, shortPack + " | " + pack, shortPack + " | " + pack}));
+    EXPECT_EQ(db.select(Poh1::table()).size(), 3u);
+}
+
 // An invoice that keeps its file's number is given no provisional number of its kind's series, and reads its
 // customer's card once before it is written: over drawn invoices of known and new customers, into both registers, what
 // is stored is what a fresh reading of the card and the file's number and symbol give.
@@ -987,6 +1024,8 @@ TEST_F(IsdocImport, AnInvoiceDrawsTheCreditOfItsCustomersCardAsTheCardStandsThen
     db.beforeStatement = {};
     EXPECT_GT(failed, 10);
     EXPECT_GT(db.count(Query(Poh1::table())), 100);
+    // The cards were moved by hand, as no save moves them: recomputed, the books hold.
+    recomputeDebts(company, company.workingDate());
     EXPECT_EQ(violatedInvariants(company).join('\n').toStdString(), "");
 }
 
@@ -1169,6 +1208,39 @@ TEST_F(IsdocFolderImport, TheInvoicesOfADataPackGoEachTheirWay)
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(rows[0][Poh1r::dan], "12");
     EXPECT_EQ(rows[1][Poh1r::dan].trimmed(), "0");
+    EXPECT_TRUE(in(watched).isEmpty());
+}
+
+// An invoice of a pack that another workstation's pack brings at this moment is left to that one: the others are taken,
+// the log tells why it was left, and the pack stays for the next run, which takes it once the other has let it go.
+TEST_F(IsdocFolderImport, AnInvoiceThatAnotherWorkstationsPackBringsIsLeftToItAndTakenLater)
+{
+    format = ImportFormat::DataPack;
+    const QByteArray pack = dataPack("FV26102");
+    put("BALIK.XML", pack);
+    QStringList items;
+    readDataPackFile(
+        pack, [](ReceivedDocument&&, qsizetype) {}, {}, [&](const QStringList& listed) { items = listed; });
+    ASSERT_EQ(items.size(), 2);
+    const auto other = anotherWorkstation();
+    {
+        // As the other workstation's import claims each item of its own pack before it reads what the register holds.
+        Locks claim(other->db);
+        ASSERT_TRUE(claim.tryName(Poh1::table(), "položka " + items[1]));
+        const ImportRun left = run();
+        EXPECT_EQ(left.importedCount(), 0);
+        ASSERT_EQ(left.added.size(), 1u);
+        EXPECT_EQ(db.find(Poh1::table(), left.added[0]).value()[Poh1::doklad], "FV26101");
+        EXPECT_TRUE(
+            left.log().contains("Tuto fakturu právě načítá jiná pracovní stanice; načte se při dalším importu."))
+            << left.log().toStdString();
+        EXPECT_EQ(in(watched), QStringList{"BALIK.XML"});
+    }
+    const ImportRun rest = run();
+    EXPECT_EQ(rest.importedCount(), 1);
+    ASSERT_EQ(rest.added.size(), 1u);
+    EXPECT_EQ(db.find(Poh1::table(), rest.added[0]).value()[Poh1::doklad], "FV26102");
+    EXPECT_EQ(db.select(Poh1::table()).size(), 2u);
     EXPECT_TRUE(in(watched).isEmpty());
 }
 

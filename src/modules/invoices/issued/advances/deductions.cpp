@@ -47,15 +47,6 @@ void followTotal(const Invoice& invoice, Record& line)
         line.set(Z::fcastka, line[Z::kc]);
 }
 
-void computeTaxOf(const Invoice& invoice, Record& line, const Column<Decimal>& typed)
-{
-    const VatRates rates = ratesOf(invoice.company, invoice.header, line[Z::zaplaceno]);
-    for (const Slot slot : taxedSlots)
-        if (typed.sameName(advanceInHome.base[slot]))
-            line.set(advanceInHome.tax[slot],
-                     taxOn(line[typed], rates[slot], TaxRule::ofCompany(invoice.company), TaxSide::Home));
-}
-
 } // namespace
 
 void sectizal(Invoice& invoice)
@@ -137,7 +128,7 @@ void prepocitej(Invoice& invoice, const Column<Decimal>& typed)
         else if (typed.sameName(Z::fcastka) && line[Z::mena] == invoice.header[field::mena])
             line.set(Z::castka, line[Z::fcastka]);
         else if (!hasDocument)
-            computeTaxOf(invoice, line, typed);
+            computeDeductionTax(invoice.document(), line, typed);
 
         const Decimal parts = advanceInHome.read(line).total();
         if (parts.abs() > line[Z::kc].abs() && (!isTotal || line[Z::kc].isZero()) &&

@@ -1,5 +1,6 @@
 #include "invoices/issued/retentions/retentions.h"
 
+#include "books/invoice/retentions.h"
 #include "company/keys/receivables.h"
 #include "invoices/issued/rows/pages.h"
 #include "ui/grid.h"
@@ -27,21 +28,17 @@ void requireSignOfAmount(Invoice& invoice, const Column<Decimal>& column)
 
 void convert(Invoice& invoice)
 {
-    Record& retention = current(invoice);
-    retention.set(P::kcs, exchangeOf(invoice.company, invoice.header).toHome(retention[P::castka]));
+    retentionInCrowns(invoice.company, invoice.header, current(invoice));
 }
 
 void amountFromPercentage(Invoice& invoice)
 {
-    Record& retention = current(invoice);
-    retention.set(P::castka, retention[P::celkem] * retention[P::proc] / 100);
-    convert(invoice);
+    retentionFromPercentage(invoice.company, invoice.header, current(invoice));
 }
 
 void percentageFrom(Record& retention, const Decimal& amount)
 {
-    retention.set(P::proc, retention[P::celkem].isZero() ? Decimal() : amount * 100 / retention[P::celkem]);
-    retention.set(P::castka, amount);
+    retentionPercentageFrom(retention, amount);
 }
 
 void percentageChanged(Invoice& invoice)
@@ -103,14 +100,7 @@ void completeRetention(const Invoice& invoice, Record& retention)
 
 void vyppozastavku(Invoice& invoice)
 {
-    Records blocked = invoice.retentions.records;
-    std::erase_if(blocked, [](const Record& retention) { return !retention[P::blokovat]; });
-    Record& header = invoice.header;
-    header.set(Poh1::pozas2, invoice.retentions.sum(P::kcs)).set(Poh1::pozasc2, invoice.retentions.sum(P::castka));
-    header.set(Poh1::pozas, sum(blocked, P::kcs)).set(Poh1::pozasc, sum(blocked, P::castka));
-
-    const Decimal total = header[field::castka];
-    if (total.isNegative() ? header[Poh1::pozasc] < total : header[Poh1::pozasc] > total)
+    if (sumRetentions(invoice.document()))
         invoice.oMsg.Info("Celková hodnota pozastávek je větší než Celkem za fakturu");
 }
 

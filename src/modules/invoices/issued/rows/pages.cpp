@@ -104,7 +104,7 @@ Item detail(RowEntry& entry)
         },
         Form{
             row.priced("Cena za řádek po sl.", field::kcs, PriceSource::Cenarad),
-            row.rate(RateEntry::Panel),
+            row.rate(invoice.profile.detailRatesOfItsDay ? RateEntry::AdvancePanel : RateEntry::Panel),
             fixed("Cena za řádek", field::cenarad),
             fixed("K zaúčtování", field::kcraduct),
             fixed("Sleva [PJ] absol.", field::slevamjp),

@@ -1,4 +1,4 @@
-#include "cash/book/simplified.h"
+#include "books/money/simplified.h"
 
 #include "books/currency.h"
 #include "books/money/amounts.h"
