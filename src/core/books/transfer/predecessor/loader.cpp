@@ -167,7 +167,7 @@ QString keptOfPartner(const Record& record, const std::vector<PartnerNaming>& na
 /// checks find, is left unsaid where no other partner of the record that the code list lacks gives the same words.
 void tellPartnersLeftOut(Run& run, const Record& record, QStringList& told)
 {
-    const QSet<QString> leftOut = run.leftOutKeys.value(&Cisico::table());
+    const KeySet& leftOut = run.leftOutOf(Cisico::table());
     // A partner of the number of one left out is that one's later twin.
     if (leftOut.isEmpty() || &record.table() == &Cisico::table())
         return;
@@ -794,8 +794,8 @@ private:
     /// apart: all of them came under the first, which was taken, and the list says so once.
     void tellRowsOfRepeated(const SourceRecord& source, const QString& key)
     {
-        if (!m_rows || key.isEmpty() || !m_rows->contains(key) ||
-            m_run.leftOutKeys.value(m_loader.target).contains(key) || m_rowsTold.contains(key))
+        if (!m_rows || key.isEmpty() || !m_rows->contains(key) || m_run.leftOutOf(*m_loader.target).contains(key) ||
+            m_rowsTold.contains(key))
             return;
         m_rowsTold.insert(key);
         m_run.differences << RefusedRecord{m_loader.target->caption(), keyOf(m_loader, source),
@@ -1125,7 +1125,7 @@ bool ofOpenJob(const Run& run, const SourceRecord& source)
 {
     const QString job = source.text("Zakazka");
     // A job left out may be open: a cleaning keeps its documents rather than lose them.
-    return !job.isEmpty() && (run.openJobs.contains(job) || run.leftOutKeys.value(&Zak1::table()).contains(job));
+    return !job.isEmpty() && (run.openJobs.contains(job) || run.leftOutOf(Zak1::table()).contains(job));
 }
 
 bool atHomeRate(const Company& company, const Record& document)

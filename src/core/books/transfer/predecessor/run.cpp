@@ -272,12 +272,10 @@ void unpairFromLeftOutTwins(Run& run)
 void unpairFromLeftOut(Run& run)
 {
     const auto isLeftOut = [&](const PayableRegister& payable, const QString& number) {
-        const auto keys = run.leftOutKeys.constFind(&payable.documents);
-        return keys != run.leftOutKeys.cend() && keys->contains(number);
+        return run.leftOutOf(payable.documents).contains(number);
     };
-    if (std::ranges::none_of(payableRegisters(), [&](const PayableRegister& payable) {
-            return !run.leftOutKeys.value(&payable.documents).isEmpty();
-        }))
+    if (std::ranges::all_of(payableRegisters(),
+                            [&](const PayableRegister& payable) { return run.leftOutOf(payable.documents).isEmpty(); }))
         return;
     Database& db = run.company.db;
     const auto named = [&](const QString& number) {
