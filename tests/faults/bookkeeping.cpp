@@ -14,6 +14,7 @@
 #include "schema/general_documents.h"
 #include "schema/invoices.h"
 #include "schema/jobs.h"
+#include "schema/ledger.h"
 #include "schema/other_debts.h"
 #include "schema/partners.h"
 #include "schema/payables.h"
@@ -121,6 +122,42 @@ QStringList disagreeingImports(Database& db)
         if (invoice[Poh1::poznamka].contains("Načteno ze souboru") && !recorded.contains(invoice.id()))
             breaches << QString("invoice %1 has no record of its file").arg(invoice[Poh1::doklad]);
     });
+    return breaches;
+}
+
+/// A tax advance's posting goes with it: none is left of a deleted one.
+QStringList postingsLeftBehind(Database& db)
+{
+    QStringList breaches;
+    std::set<QString> advances;
+    for (const Values& advance : db.rows(Query(Danzal::table()), {Danzal::doklad}))
+        advances.insert(advance[0].text());
+    for (const Record& head : db.select(Query(Uct2::table()).where(Uct2::zdroj == QString("Daňové zálohy"))))
+        if (!advances.contains(head[Uct2::doklad]))
+            breaches << QString("the posting of the deleted tax advance %1 is left behind").arg(head[Uct2::doklad]);
+    return breaches;
+}
+
+/// A typed journal document is whole: its lines make its amount.
+QStringList brokenTypedJournalDocuments(Database& db)
+{
+    QStringList breaches;
+    for (const Record& head : db.select(Query(Uct2::table()).where(startsWith(Uct2::doklad, "UD"))))
+        if (sum(db.rowsOf(Uct2r::table(), head.id()), Uct2r::kcs) != head[Uct2::kcs])
+            breaches << QString("the typed journal document %1 is not whole").arg(head[Uct2::doklad]);
+    return breaches;
+}
+
+/// A deleted order, calculation or asset card is gone with all its rows.
+QStringList rowsWithoutTheirHeader(Database& db)
+{
+    QStringList breaches;
+    for (const Table* rows : {&Obj1r::table(), &Zak2m::table(), &Zak2v::table(), &Maj1r::table(), &Maj1z::table()}) {
+        const ColumnInfo& link = *rows->parentLink();
+        const Ids headers = db.ids(Query(link.shape.parent()));
+        for (const Record& row : db.select(Query(*rows).where(!oneOfIds(link.column, headers))))
+            breaches << QString("%1 %2 has no header").arg(rows->name()).arg(row.id());
+    }
     return breaches;
 }
 
@@ -337,6 +374,9 @@ void Bookkeeping::read(const std::function<bool()>& reached)
             invoices.push_back(words.value(1).toLongLong());
         } else if (words[0] == "document") {
             documents[words.value(1)].push_back(words.value(2).toLongLong());
+        } else if (words[0] == "deleting") {
+            // From here it may be gone, or whole where the kill came first.
+            std::erase(documents[words.value(1)], words.value(2).toLongLong());
         } else if (words[0] == "paid") {
             paid[words.value(1).toLongLong()] += Decimal::parse(words.value(2)).value_or(Decimal());
             ++payments;
@@ -397,6 +437,7 @@ QStringList breachesAfter(Company& company, const std::vector<const Bookkeeping*
     for (const Table* debts : {&Zav3::table(), &Poh2::table(), &Zav2::table()})
         breaches << brokenDocuments(db, *debts, nullptr);
     breaches << lostPayments(db, processes, unsaid) << disagreeingImports(db);
+    breaches << rowsWithoutTheirHeader(db) << brokenTypedJournalDocuments(db) << postingsLeftBehind(db);
     breaches << unreservedOrders(db) << brokenCalculations(db) << halfAssessed(company) << halfIssued(db)
              << unpairedOlderPayments(db);
     breaches << gapsAndRepeats(numbersOf(db, Poh1::table()), "invoice");

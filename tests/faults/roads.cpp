@@ -18,9 +18,11 @@
 #include "books/jobs/preliminary.h"
 #include "books/jobs/received_orders.h"
 #include "books/ledger/general_import.h"
+#include "books/ledger/journal_entry.h"
 #include "books/ledger/opening_entries.h"
 #include "books/money/rows.h"
 #include "books/money/statement_import.h"
+#include "books/money/tax_advance_payments.h"
 #include "books/payments/matching_runs.h"
 #include "books/payments/older_foreign_runs.h"
 #include "books/payments/payment_orders.h"
@@ -30,6 +32,7 @@
 #include "books/transfer/import.h"
 #include "books/transfer/registers.h"
 #include "books/vat/self_assessment.h"
+#include "books/vat/tax_advance_slots.h"
 #include "company/keys/exchange.h"
 #include "platform/dbf/writer.h"
 #include "platform/files.h"
@@ -186,6 +189,11 @@ void OtherRoads::travel(int n, const Record& payable, const Record& advance)
         held([&] { renewRecurringCards(); });
     held([&] { receivedOrder(n); });
     held([&] { calculation(n); });
+    held([&] { deletedOrder(n); });
+    held([&] { deletedCalculation(n); });
+    held([&] { deletedAssetCard(n); });
+    held([&] { typedJournalDocument(n); });
+    held([&] { taxAdvance(n); });
     selfAssessment(n);
     storedIssue(n);
     olderForeignRun(n);
@@ -562,6 +570,88 @@ void OtherRoads::calculation(int n)
     computeCalculation(calculation, material, services);
     writeCalculation({m_company, calculation, material, services}, SavedBy::run());
     say(QString("document zak2 %1").arg(calculation.id()));
+}
+
+/// A fulfilled order of what no card holds, which reserves nothing, saved and then deleted: a kill leaves it whole or
+/// gone with its rows.
+void OtherRoads::deletedOrder(int n)
+{
+    say("saving deletedOrder");
+    Record order(Obj1::table());
+    order.set(Obj1::doklad, QString("OS%1-%2").arg(m_mark).arg(n)).set(Obj1::datum, m_company.workingDate());
+    order.set(Obj1::sklad, "1").set(Obj1::vykryto, true);
+    Records rows{Record(Obj1r::table()).set(Obj1r::material, "ZRUSENO").set(Obj1r::pocet, 1)};
+    writeReceivedOrder({m_company, order, rows}, SavedBy::run());
+    say(QString("document obj1 %1").arg(order.id()));
+    say(QString("deleting obj1 %1").arg(order.id()));
+    deleteReceivedOrder(m_company, order.id(), SavedBy::run());
+}
+
+void OtherRoads::deletedCalculation(int n)
+{
+    say("saving deletedCalculation");
+    Record calculation(Zak2::table());
+    calculation.set(Zak2::doklad, QString("KS%1-%2").arg(m_mark).arg(n)).set(Zak2::popis, subject(n, "deleted"));
+    calculation.set(Zak2::datum, m_company.workingDate());
+    Records material{Record(Zak2m::table()).set(Zak2m::cena, 10).set(Zak2m::pocet, 1)};
+    Records services;
+    computeCalculation(calculation, material, services);
+    writeCalculation({m_company, calculation, material, services}, SavedBy::run());
+    say(QString("document zak2 %1").arg(calculation.id()));
+    say(QString("deleting zak2 %1").arg(calculation.id()));
+    deleteCalculation(m_company, calculation.id(), SavedBy::run());
+}
+
+/// A card of an asset disposed of, which its register deletes with its lines.
+void OtherRoads::deletedAssetCard(int n)
+{
+    say("saving deletedAssetCard");
+    Record card(Maj1::table());
+    card.set(Maj1::invent, QString("S%1-%2").arg(m_mark).arg(n)).set(Maj1::nazev, subject(n, "disposed"));
+    card.set(Maj1::porizov, 1000).set(Maj1::datvyr, m_company.workingDate());
+    Records revaluations;
+    Records depreciation{Record(Maj1r::table()).set(Maj1r::odpis, 100).set(Maj1r::uctodpis, 100)};
+    writeAssetCard({m_company, card, revaluations, depreciation}, SavedBy::run());
+    say(QString("document maj1 %1").arg(card.id()));
+    say(QString("deleting maj1 %1").arg(card.id()));
+    deleteAssetCard(m_company, card.id(), SavedBy::run());
+}
+
+void OtherRoads::taxAdvance(int n)
+{
+    say("saving taxAdvance");
+    const Date today = m_company.workingDate();
+    Record advance(Danzal::table());
+    advance.set(Danzal::doklad, QString("DZ%1-%2").arg(m_mark).arg(n)).set(Danzal::pv, "P");
+    advance.set(Danzal::druh, firstTaxAdvanceKind(m_company.db, "P")).set(Danzal::ico, "25063677");
+    advance.set(Danzal::datum, today).set(Danzal::zaplaceno, today).set(Danzal::mena, "CZK").set(Danzal::kurz, 1);
+    advance.set(advanceInHome.base[Slot::Basic], 1000);
+    taxBase(m_company, advance, Slot::Basic);
+    writeTaxAdvance(m_company, advance, {}, SavedBy::run());
+    advance.set(advanceInHome.base[Slot::Basic], 500);
+    taxBase(m_company, advance, Slot::Basic);
+    writeTaxAdvance(m_company, advance, {}, SavedBy::run());
+    if (n % 2 == 0)
+        deleteTaxAdvance(m_company, advance.id(), SavedBy::run());
+}
+
+void OtherRoads::typedJournalDocument(int n)
+{
+    say("saving typedJournalDocument");
+    const Date today = m_company.workingDate();
+    JournalDocument document{Record(Uct2::table())
+                                 .set(Uct2::doklad, QString("UD%1-%2").arg(m_mark).arg(n))
+                                 .set(Uct2::datum, today)
+                                 .set(Uct2::datpripad, today)
+                                 .set(Uct2::obdobi, "03")
+                                 .set(Uct2::obsah, subject(n, "typed"))
+                                 .set(Uct2::kcs, 150)};
+    for (const Decimal& amount : {Decimal(100), Decimal(50)})
+        document.lines.push_back(
+            Record(Uct2r::table()).set(Uct2r::md, "311000").set(Uct2r::d, "602000").set(Uct2r::kcs, amount));
+    // The journal holds every posting besides, so its documents are judged whole (brokenTypedJournalDocuments) and
+    // not counted among those told of.
+    writeJournalDocument(m_company, document, SavedBy::run());
 }
 
 /// A purchase in cash on which the company owes the VAT, and the self-assessment of it, which the cash document then

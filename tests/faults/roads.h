@@ -73,6 +73,15 @@ private:
     void xmlImport(int n);
     void receivedOrder(int n);
     void calculation(int n);
+    /// A received order, a calculation and a fixed asset, each saved and then deleted through its deletion's road.
+    void deletedOrder(int n);
+    void deletedCalculation(int n);
+    void deletedAssetCard(int n);
+    /// A journal document typed as in the journal's window, of its number and round: its head and two lines, which the
+    /// turnovers follow.
+    void typedJournalDocument(int n);
+    /// A tax advance typed by hand, which its save posts, corrected, then deleted, which takes its posting out.
+    void taxAdvance(int n);
     void selfAssessment(int n);
     void storedIssue(int n);
     void olderForeignRun(int n);

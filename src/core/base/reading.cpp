@@ -71,6 +71,13 @@ QString notAFlag(const QString& text)
     return quoted(text) + " není ano ani ne.";
 }
 
+QString givenMoreThanOnce(qsizetype times)
+{
+    static const QStringList spelt{"dvakrát", "třikrát", "čtyřikrát"};
+    const QString often = times - 2 < spelt.size() ? spelt[times - 2] : QString("%1krát").arg(times);
+    return "je v souboru " + often + ", nelze poznat, která z hodnot platí.";
+}
+
 QString beyondReadYears(const QString& text)
 {
     return QString("%1 leží mimo roky %2 až %3.").arg(quoted(text)).arg(firstReadYear).arg(lastReadYear);

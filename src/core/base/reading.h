@@ -61,6 +61,9 @@ constexpr bool isReadYear(int year)
 QString beyondReadYears(const QString& text);
 /// Why a text is refused where a flag is kept, in the readers' words.
 QString notAFlag(const QString& text);
+/// Why a value that a file gives more than once, `times` in all, is refused, in the readers' words: nothing tells which
+/// of them holds, and to take one would drop the others without a word.
+QString givenMoreThanOnce(qsizetype times);
 
 /// A day of the years 1900 to 2099 in the file's form; the empty date for a blank text. A day that cannot be
 /// (30 February) or lies beyond those years is refused.

@@ -15,6 +15,7 @@
 #include "books/posting/posting_sources.h"
 #include "books/totals/rounding.h"
 #include "company/company.h"
+#include "company/keys/edition.h"
 #include "schema/advances.h"
 #include "schema/cash.h"
 #include "schema/foreign_invoices.h"
@@ -39,11 +40,13 @@ QString mismatch(const Record& record, const AnyColumn& column, const Decimal& e
         .arg(nameOf(record), column.name(), record.value(column).toPlain(), expected.toString());
 }
 
-/// Visits the documents of every posted register that this company has.
-void forEachSource(Database& db, const std::function<void(const PostingSource&, const Table&)>& visit)
+/// Visits the documents of every posted register that this company has. A tax advance of tax records names the journal
+/// document of its payment, on which its VAT is claimed.
+void forEachSource(Company& company, const std::function<void(const PostingSource&, const Table&)>& visit)
 {
     for (const PostingSource& source : postingSources())
-        if (const Table* table = db.findTable(source.table))
+        if (const Table* table = company.db.findTable(source.table);
+            table && !(source.onlyInFullBooks && company[lVrkDanEvid]))
             visit(source, *table);
 }
 
@@ -61,7 +64,7 @@ void postingsAreLinked(Company& company, QStringList& breaches)
     Database& db = company.db;
     std::set<std::pair<const Table*, Id>> linked;
     std::set<std::pair<QString, QString>> titlesAndNumbers;
-    forEachSource(db, [&](const PostingSource& source, const Table& table) {
+    forEachSource(company, [&](const PostingSource& source, const Table& table) {
         db.forEach(table, [&](const Record& document) {
             titlesAndNumbers.emplace(journalTitle(company, source), document[field::doklad]);
             const Id id = document[field::id_denik];
@@ -110,7 +113,7 @@ std::vector<Decimal> amountsOf(const Records& lines)
 void postingsMakeTheirAmounts(Company& company, QStringList& breaches)
 {
     Database& db = company.db;
-    forEachSource(db, [&](const PostingSource&, const Table& table) {
+    forEachSource(company, [&](const PostingSource&, const Table& table) {
         db.forEach(Query(table).where(field::id_denik != 0), [&](const Record& document) {
             const Journal journal = journalHolding(company, db, document);
             const std::optional<Record> head = db.find(journal.documents, document[field::id_denik]);
@@ -208,7 +211,7 @@ void paidAmountsSumThePayments(Company& company, QStringList& breaches)
 void pairingsHaveTheirPayments(Company& company, QStringList& breaches)
 {
     Database& db = company.db;
-    forEachSource(db, [&](const PostingSource& source, const Table& table) {
+    forEachSource(company, [&](const PostingSource& source, const Table& table) {
         if (!source.isMoney())
             return;
         // A register whose pairing pays nothing in this edition keeps it as a plain note.
@@ -225,7 +228,7 @@ void pairingsHaveTheirPayments(Company& company, QStringList& breaches)
 void numbersAreGivenOnce(Company& company, QStringList& breaches)
 {
     const Records series = company.db.select(Cisrady::table());
-    forEachSource(company.db, [&](const PostingSource& source, const Table& table) {
+    forEachSource(company, [&](const PostingSource& source, const Table& table) {
         // The entries of a bank statement share its number.
         if (source.table.startsWith("banka"))
             return;

@@ -15,7 +15,7 @@ public:
     {}
 
     /// The values of the element on the path, which belong to the same record.
-    XmlValues below(const QString& path) const { return {m_element.child(path), m_record, fieldOf(path) + "/"}; }
+    XmlValues below(const QString& path) const { return {single(path), m_record, fieldOf(path) + "/"}; }
     /// The same values under another name of the record, once the file has told it.
     XmlValues named(const QString& record) const { return {m_element, record, m_prefix}; }
 
@@ -46,7 +46,15 @@ public:
     }
 
 private:
-    QString textOf(const QString& path) const { return path.isEmpty() ? m_element.text : m_element.textOf(path); }
+    /// The element on the path, or a null one; one that the file gives more than once is refused.
+    const XmlElement& single(const QString& path) const
+    {
+        const std::vector<const XmlElement*> found = m_element.all(path);
+        if (found.size() > 1)
+            refuseReadValue(place(path), givenMoreThanOnce(std::ssize(found)));
+        return found.empty() ? m_element.child(path) : *found.front();
+    }
+    QString textOf(const QString& path) const { return path.isEmpty() ? m_element.text : single(path).text; }
     QString fieldOf(const QString& path) const
     {
         const QString field = m_prefix + path;

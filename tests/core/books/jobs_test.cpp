@@ -482,7 +482,22 @@ TEST_F(JobSources, ImportTakesEachValueAsWrittenAndEachJobOnce)
               "Zakázka Z7, údaj termin: „2026-02-30“ není skutečný den.");
     EXPECT_TRUE(warnings("<Polozka><Zakazka>Z7</Zakazka><popis>" + QString(300, 'p') + "</popis></Polozka>")
                     .startsWith("Zakázka Z7, údaj popis: text „ppp"));
+    // A value given twice is neither of them, in any letter case, and a number that an empty one stands before too.
+    const QString twice = "je v souboru dvakrát, nelze poznat, která z hodnot platí.";
+    EXPECT_EQ(warnings("<Polozka><Zakazka>Z7</Zakazka><popis>a</popis><POPIS>b</POPIS></Polozka>"),
+              "Zakázka Z7, údaj popis: " + twice);
+    EXPECT_EQ(warnings("<Polozka><Zakazka/><Zakazka>Z7</Zakazka></Polozka>"), "Položka 1, údaj Zakazka: " + twice);
+    EXPECT_EQ(warnings("<Polozka><Zakazka>Z7</Zakazka><cestovne>1</cestovne><cestovne>2</cestovne>"
+                       "<cestovne>3</cestovne></Polozka>"),
+              "Zakázka Z7, údaj cestovne: je v souboru třikrát, nelze poznat, která z hodnot platí.");
+    const JobFile type = importJobFile(
+        company, jobFile("<Polozka><Zakazka>Z7</Zakazka></Polozka>", "3</Typ_Exp><Typ_Exp>2"), "zakazky.xml");
+    EXPECT_EQ(type.outcome, JobFile::Refused);
+    EXPECT_EQ(type.warnings, QStringList{"Soubor zakazky.xml, EXPORT_INFO, údaj Typ_Exp: " + twice});
     EXPECT_FALSE(db.exists(Zak1::zakazka == "Z7"));
+    // What the import does not read may come twice.
+    EXPECT_EQ(importJobFile(company, jobFile("<Polozka><Zakazka>Z7</Zakazka><x>1</x><x>2</x></Polozka>")).outcome,
+              JobFile::Imported);
 }
 
 TEST_F(JobSources, JobInvoiceBillsWhatRemainsOfEachCategory)

@@ -6,6 +6,8 @@
 #include "books/money/rows.h"
 #include "books/money/storing.h"
 #include "books/money/taking.h"
+#include "books/money/tax_advance_payments.h"
+#include "company/keys/vat.h"
 #include "schema/advances.h"
 #include "schema/bank.h"
 #include "schema/cash.h"
@@ -512,6 +514,40 @@ TEST_F(Money, PostingAnewInTaxRecordsTakesBackTheClaimOnATaxAdvance)
     writeMoneyDocument(entry, SavedBy::run());
     EXPECT_FALSE(records.stored(advance)[Danzal::uplatneno]);
     EXPECT_EQ(records.stored(advance)[Danzal::id_denik], header[field::id_denik]);
+}
+
+/// The tax advance of an advance paid by bank or in cash posts the tax that the payment brought, unless the payment
+/// charged it itself; without an advance invoice to say the rate, at the rate of the settings.
+TEST_F(Money, ATaxAdvancePostsTheTaxOfItsPaymentThatThePaymentDidNotPostItself)
+{
+    struct Case {
+        const MoneyRegister* in;
+        QString druh;
+        Column<Decimal> typed;
+        Decimal amount;
+        int rateOfSettings;
+        QString posted;
+    };
+    const Case cases[] = {
+        {&bankStatements(), "BZV", Bankar::kcs, 1210, 2, "324000/343021 210"},
+        {&bankStatements(), "BZV", Bankar::kcs, 1120, 1, "324000/343012 120"},
+        {&cashBook(), "PZV", Pokladr::zaklad22, 1000, 2, ""},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.druh.toStdString() + " " + each.amount.toString().toStdString());
+        company.oFConfig.set(nVrkDaNZalDPH, each.rateOfSettings);
+        begin(*each.in, each.druh);
+        type(addRow().set(field::danzal, true), each.typed, each.amount);
+        save();
+        const TaxAdvancePayment payment{book, header.id(), rows.at(0).id()};
+        Record advance = Record(Danzal::table()).set(Danzal::doklad, "DZ" + each.amount.toString());
+        takePayment(company, advance, payment);
+        EXPECT_EQ(advance[Danzal::druh], "DP");
+        EXPECT_EQ(advance[Danzal::kcs], rows.at(0)[field::kcs]);
+        writeTaxAdvance(company, advance, payment, SavedBy::run());
+        EXPECT_EQ(postingOf(stored(advance)), each.posted);
+        EXPECT_EQ(breaches(), "");
+    }
 }
 
 TEST_F(Money, InTaxRecordsEachPayingRowRealisesTheExpectedEntryOfItsOwnDocument)

@@ -532,6 +532,32 @@ TEST_F(Transfers, AnInvoiceThatItsWindowWouldRefuseKeepsTheWholePackageOut)
     EXPECT_EQ(receiver.everything(), before);
 }
 
+TEST_F(Transfers, APackageWhoseRowsDoNotMakeTheirInvoicesIsRefusedNamingEveryOneOfThem)
+{
+    // Taken an invoice at a time, so that the refusals of every part and the row without its invoice come together.
+    save(invoices);
+    Package package = readPackage(receiver.company, invoices, folder.path());
+    Id second = 0;
+    for (Record& invoice : package[Poh1::table()]) {
+        if (invoice[Poh1::doklad] == "A1")
+            invoice.set(Poh1::kcs, 9999);
+        else
+            second = invoice.id();
+    }
+    for (Record& row : package[Poh1r::table()])
+        if (row[Poh1r::id_hlava] == second)
+            row.set(Poh1r::id_hlava, 99);
+    writePackage(sender.company, invoices, package, folder.path());
+    documentsAtATime = 1;
+    const Records before = receiver.everything();
+    const QString error = errorOf([&] { load(invoices); });
+    for (const char* refusal : {"Řádky vydaných faktur – Záznam 2: řádek nepatří k žádnému dokladu balíku",
+                                "Č.faktury A1: Řádky dávají k úhradě 1\u00a0210,00 CZK, balík však uvádí 9\u00a0999,00",
+                                "Č.faktury A2: Řádky dávají k úhradě 0,00 CZK, balík však uvádí 2\u00a0420,00 CZK."})
+        EXPECT_TRUE(error.contains(QString::fromUtf8(refusal))) << error.toStdString();
+    EXPECT_EQ(receiver.everything(), before);
+}
+
 TEST_F(Transfers, MoneyDocumentsThatTheirWindowsWouldRefuseKeepTheirPackagesOut)
 {
     struct Case {

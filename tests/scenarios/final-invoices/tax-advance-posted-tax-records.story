@@ -100,3 +100,23 @@ expect table uct8r sloupec pv sparevid kcs
   4.01. P ZAL  210.00
 expect table uct9 doklad=26100001 kcs
   605.00
+
+# Posted anew, the payment takes back the claim, as its save warns: its lines hold the tax as income again, until the
+# tax advance is saved once more.
+menu "Banka" "Bankovní výpisy"
+key F2
+type "Účel platby" "Záloha na materiál"
+key Ctrl+S
+expect message "Pokud přeúčtujete, bude zrušeno uplatnění DPH podle Evidence záloh."
+expect table danzal doklad uplatneno
+  DZ2601 ne
+expect table uct8r sloupec pv sparevid kcs
+  2.02. P ZAL 1210.00
+menu "Pohledávky" "Daňové zálohy"
+key F2
+key Ctrl+S
+expect table danzal doklad uplatneno
+  DZ2601 ano
+expect table uct8r sloupec pv sparevid kcs
+  2.02. P ZAL 1000.00
+  4.01. P ZAL  210.00

@@ -51,7 +51,10 @@ expect table danzal doklad=DZ1 cerpkcs cerpano
   6050 ano
 expect table poh1 doklad=26100002 kcs zakladkcs dan22
   10890 12100 1890
-expect table uct2r id_hlava=2 md d kcs
+# The tax advance's own journal document comes first, with its tax.
+expect table uct2r id_hlava=1 md d kcs
+  324000 343021 1050.00
+expect table uct2r id_hlava=3 md d kcs
   311000 602000 10000.00
   311000 343021  1890.00
   311000 324000 -1000.00

@@ -22,7 +22,9 @@ open Poh1
 press "Přihrání ze souboru"
 file $TMP/faktury
 answer "Přejete si provést import souborů?" Ano
-expect message "Faktura 26100001 nebyla načtena" "Beta s.r.o."
+screenshot transfer-number-of-another-partner
+expect shown "Počet nalezených chyb: 1" "Faktura 26100001 nebyla načtena" "Beta s.r.o."
+press "OK"
 expect message "Import souborů byl dokončený."
 expect table poh1 doklad icoodb kcs
   26100001 12345679  968.00

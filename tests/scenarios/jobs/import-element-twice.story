@@ -27,9 +27,11 @@ given file $TMP/prijem/c.xml
 open Zak1
 press "Import zakázek"
 expect message a.xml Zakazka dvakrát
+expect message "Operace se nezdařila! Soubor a.xml není přijat."
 expect message b.xml Z7 popis dvakrát
+expect message "Operace se nezdařila! Soubor b.xml není přijat."
 expect message c.xml Z8 cestovne dvakrát
-expect message "Není nic k importu."
+expect message "Operace se nezdařila! Soubor c.xml není přijat."
 expect table zak1 zakazka
 expect file $TMP/prijem/a.xml Z5 Z6
 expect file $TMP/prijem/b.xml Dílna Sklad

@@ -432,7 +432,7 @@ ReceivedDocument readIsdocFile(const QByteArray& content, const IsdocSchemas& sc
     if (document.supplied.isEmpty())
         document.supplied = document.issued;
     document.note = values.text("Note", fields.note);
-    document.vatApplies = root.textOf("VATApplicable") != "false";
+    document.vatApplies = values.below("VATApplicable").element().text != "false";
     read.originalNumber = values.text("OriginalDocumentReference/ID", fields.original);
     read.originalIssued = values.date("OriginalDocumentReference/IssueDate");
 
@@ -466,7 +466,7 @@ ReceivedDocument readIsdocFile(const QByteArray& content, const IsdocSchemas& sc
     }
     document.customer = partyOf(values.below("AccountingCustomerParty"), fields.customer, fields.countryCode);
     read.contact = contactOf(document.customer);
-    if (const XmlElement& buyer = root.child("BuyerCustomerParty"); !buyer.isNull()) {
+    if (!values.below("BuyerCustomerParty").element().isNull()) {
         const Party party = partyOf(values.below("BuyerCustomerParty"), fields.customer, fields.countryCode);
         document.customersSeat = party.address;
         read.buyersContact = contactOf(party);
@@ -478,7 +478,7 @@ ReceivedDocument readIsdocFile(const QByteArray& content, const IsdocSchemas& sc
         if (document.customer.name.isEmpty())
             document.customer.name = party.name;
     }
-    if (const XmlElement& delivery = root.child("Delivery"); !delivery.isNull())
+    if (!values.below("Delivery").element().isNull())
         document.recipient = partyOf(values.below("Delivery"),
                                      {fields.customer.ico, fields.recipient, fields.customer.dic}, fields.countryCode);
 

@@ -5,6 +5,7 @@
 #include "books/invoice/checks.h"
 #include "books/partners/partner_checks.h"
 #include "books/partners/partners.h"
+#include "books/payments/payable_registers.h"
 #include "books/transfer/deducted_advances.h"
 #include "books/transfer/import.h"
 #include "books/transfer/invoice_packages.h"
@@ -36,6 +37,19 @@ Id heldInvoice(Company& company, const InvoiceProfile& profile, const OutsideInv
     if (invoice.held && invoice.held->number == number)
         return invoice.held->id;
     return company.db.value(idColumn, invoiceOfNumber(profile, number)).integer();
+}
+
+/// An invoice whose number the register holds for another partner is not the one held: it is refused rather than
+/// passed over as taken before.
+void refuseOtherPartners(Company& company, const InvoiceProfile& profile, const Record& incoming, Id heldId)
+{
+    const Record held = company.db.get(profile.header(), heldId);
+    if (!ofOtherPartners(held, incoming))
+        return;
+    throw Refusal(QString("%1 %2 nebyla načtena: toto číslo už v evidenci má %3 jiné firmy, %4, a %3 souboru je pro "
+                          "%5. Načtěte ji s volbou „Přečíslovat podle řady druhu“, nebo její číslo opravte v souboru.")
+                      .arg(capitalized(profile.noun), held[field::doklad], profile.noun, partnerNamed(held),
+                           partnerNamed(incoming)));
 }
 
 /// The register's transfer options let an incoming invoice replace the present one of its number.
@@ -79,8 +93,10 @@ std::optional<Id> appendOutsideInvoice(Company& company, const InvoiceProfile& p
         completeCurrency(company, invoice.header);
     // It is read whole only to be replaced: mostly the register holds none of its number.
     const Id heldId = heldInvoice(company, profile, invoice);
-    if (heldId != 0 && !(invoice.mayReplace && replacesHeld(company, profile)))
+    if (heldId != 0 && !(invoice.mayReplace && replacesHeld(company, profile))) {
+        refuseOtherPartners(company, profile, invoice.header, heldId);
         return std::nullopt;
+    }
     const std::optional<Record> held = heldId != 0 ? company.db.find(profile.header(), heldId) : std::nullopt;
     dropImportIds(invoice);
 

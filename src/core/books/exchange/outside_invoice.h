@@ -43,9 +43,9 @@ struct OutsideInvoice {
 /// completed as a package's invoice is, a customer whom the partners lack is added from his card where it has one, and
 /// it is checked as its window checks a typed one, taken as it came; then it is written, posted and drawn
 /// on its advances by writeInvoice, which tells `notices` what there is to tell. Refusal with its reasons, and with
-/// nothing stored, when it is refused. Nothing, and nothing stored, where the register holds its number already,
-/// unless it may replace that invoice: then the present one goes as a package's newer version takes it away, and the
-/// money documents that paid it pay this one.
+/// nothing stored, when it is refused. Nothing, and nothing stored, where the register holds its number already for
+/// the same partner, and a Refusal where it holds it for another, unless it may replace that invoice: then the present
+/// one goes as a package's newer version takes it away, and the money documents that paid it pay this one.
 std::optional<Id> appendOutsideInvoice(Company& company, const InvoiceProfile& profile, OutsideInvoice invoice,
                                        const Notices& notices = {});
 

@@ -46,6 +46,27 @@ const XmlElement* childOf(const XmlElement& element, const QString& name)
     return nullptr;
 }
 
+/// Why a file is refused whose element, named as `record`, gives a value that the import reads more than once: nothing
+/// tells which of them holds. Nothing where each of the values that `isRead` names is given once.
+std::optional<QString> repeatedValue(const XmlElement& element, const std::function<bool(const QString&)>& isRead,
+                                     const QString& record)
+{
+    std::vector<std::pair<QString, qsizetype>> met; // in the file's order and spelling
+    for (const XmlElement& child : element.children) {
+        if (!isRead(child.name))
+            continue;
+        const auto same = [&](const auto& each) { return each.first.compare(child.name, Qt::CaseInsensitive) == 0; };
+        if (const auto found = std::ranges::find_if(met, same); found != met.end())
+            ++found->second;
+        else
+            met.emplace_back(child.name, 1);
+    }
+    for (const auto& [name, times] : met)
+        if (times > 1)
+            return readValueRefusal({record, name}, givenMoreThanOnce(times));
+    return std::nullopt;
+}
+
 /// The elements of this name anywhere below, in the order of the document, each with the element that holds it.
 void gather(const XmlElement& element, const QString& name,
             std::vector<std::pair<const XmlElement*, const XmlElement*>>& found)
@@ -93,8 +114,12 @@ Value valueFor(const ColumnInfo& info, const QString& text, const ReadPlace& pla
 
 } // namespace
 
-JobFile importJobFile(Company& company, const QByteArray& content)
+JobFile importJobFile(Company& company, const QByteArray& content, const QString& name)
 {
+    // How a refused value names the record that holds it.
+    const auto recordOf = [&name](const QString& record) {
+        return name.isEmpty() ? record : QString("soubor %1, %2").arg(name, record);
+    };
     JobFile file;
     XmlElement root;
     try {
@@ -118,6 +143,14 @@ JobFile importJobFile(Company& company, const QByteArray& content)
     gather(root, "Polozka", items);
     if (std::ranges::none_of(items, [](const auto& item) { return childOf(*item.first, "Zakazka") != nullptr; }))
         return file;
+    const auto isType = [](const QString& name) {
+        return name.compare("Agenda", Qt::CaseInsensitive) == 0 || name.compare("Typ_Exp", Qt::CaseInsensitive) == 0;
+    };
+    if (const std::optional<QString> repeated = repeatedValue(*info, isType, recordOf(info->name))) {
+        file.outcome = JobFile::Refused;
+        file.warnings << *repeated;
+        return file;
+    }
     if (Decimal::parse(childOf(*info, "Typ_Exp")->text.trimmed()) != Decimal(3)) {
         file.outcome = JobFile::OtherType;
         return file;
@@ -130,9 +163,22 @@ JobFile importJobFile(Company& company, const QByteArray& content)
     std::set<QString> written;
     for (qsizetype place = 0; place < std::ssize(items); ++place) {
         const auto [item, holder] = items[place];
+        if (!holder->name.startsWith("Polozky", Qt::CaseInsensitive))
+            continue;
         const XmlElement* number = childOf(*item, "Zakazka");
         const QString zakazka = number ? number->text.trimmed() : QString();
-        if (zakazka.isEmpty() || !holder->name.startsWith("Polozky", Qt::CaseInsensitive))
+        const QString record =
+            recordOf(zakazka.isEmpty() ? QString("položka %1").arg(place + 1) : "zakázka " + zakazka);
+        const auto isRead = [&table](const QString& name) {
+            const ColumnInfo* field = table.find(name);
+            return name.compare("Zakazka", Qt::CaseInsensitive) == 0 || (field && field->name != "id");
+        };
+        if (const std::optional<QString> repeated = repeatedValue(*item, isRead, record)) {
+            file.lastItem = int(place + 1);
+            file.warnings << *repeated;
+            continue;
+        }
+        if (zakazka.isEmpty())
             continue;
         file.lastItem = int(place + 1);
         // A number cut to the field's width would name another job.
@@ -158,7 +204,7 @@ JobFile importJobFile(Company& company, const QByteArray& content)
             if (!info || info->name == "id" || info->name == "zakazka")
                 continue;
             try {
-                job.setValue(info->column, valueFor(*info, child.text, {"zakázka " + zakazka, child.name}));
+                job.setValue(info->column, valueFor(*info, child.text, {record, child.name}));
             } catch (const Refusal& refusal) {
                 file.warnings << refusal.text();
             } catch (const Error& error) {
@@ -203,7 +249,7 @@ JobImport importJobFiles(Company& company, const QStringList& paths, BatchWatch 
         };
         const auto write = [&](const Notices&) {
             try {
-                file = importJobFile(company, content);
+                file = importJobFile(company, content, QFileInfo(path).fileName());
             } catch (const Error& error) {
                 file.outcome = JobFile::Refused;
                 file.warnings = {error.text()};

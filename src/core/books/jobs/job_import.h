@@ -33,9 +33,9 @@ struct JobFile {
 };
 
 /// Reads the file's jobs and stores them in one transaction. A job that another workstation holds, a value that is not
-/// of its field's type, or a job that the register's save would refuse, refuses the whole file. The file itself is
-/// only read.
-JobFile importJobFile(Company& company, const QByteArray& content);
+/// of its field's type or that an item gives twice, or a job that the register's save would refuse, refuses the whole
+/// file. The file itself is only read; a refused value names it by `name` where that is given.
+JobFile importJobFile(Company& company, const QByteArray& content, const QString& name = {});
 
 /// What became of the files of one run, in their order.
 struct JobImport {

@@ -148,12 +148,23 @@ public:
                                          ? m_newPosting->post(document.header, request, document.notices)
                                          : zauctuj(company, document.header, request, document.notices, m_posted, kind);
         if (result.outcome == PostingResult::Written && paysClaimedTaxAdvance(document))
-            company.db.update(paidTaxAdvances(document),
-                              {{Danzal::uplatneno, false}, {Danzal::id_denik, document.header[field::id_denik]}});
+            withdrawClaims(document);
         return result;
     }
 
 private:
+    /// Posted anew, the document takes back the claims of VAT that its tax advances made on its former lines: its
+    /// lines hold the tax as income again, until the tax advance claims it once more.
+    static void withdrawClaims(MoneyDocument document)
+    {
+        Company& company = document.company;
+        company.db.update(paidTaxAdvances(document),
+                          {{Danzal::uplatneno, false}, {Danzal::id_denik, document.header[field::id_denik]}});
+        for (const Record& paying : document.book.rows ? document.rows : Records{document.header})
+            if (valueOr(paying, field::danzal) && paying[field::id_danzal] != 0)
+                repostPayment(company, document.header, pairingOf(paying, document.header[field::pv]));
+    }
+
     std::optional<PayingDocument> m_stored;
     Records m_storedGoods; ///< the goods rows under its items as stored, in a register that has them
     std::optional<PostingRequest> m_posted;

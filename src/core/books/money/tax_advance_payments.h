@@ -1,8 +1,10 @@
 #pragma once
 
+#include "books/conversation.h"
 #include "books/document/edit_right.h"
 #include "books/document/field_refusals.h"
 #include "books/money/money_register.h"
+#include "books/vat/vat_slots.h"
 #include "store/locks.h"
 
 #include <optional>
@@ -25,11 +27,30 @@ struct TaxAdvancePayment {
 /// How a tax advance names the register of its payment (`puvevid`): "BAN" or "POK".
 QString paymentMark(const MoneyRegister& book);
 
+/// A new tax advance takes over its payment: what the paying row says of itself, and what it leaves empty, its
+/// document; the kind that the payment's kind names for its tax advances; and the amount with the tax that the payment
+/// charged, or else, tax included, at the rate on which the advance invoice that it pays bills the most.
+void takePayment(Company& company, Record& advance, const TaxAdvancePayment& payment);
+
+/// The tax of a base of the tax advance, at the rate of the day that it was paid, and its totals again.
+void taxBase(Company& company, Record& advance, Slot slot);
+
+/// The totals of the tax advance, in the accounting currency and in its own, from its bases and taxes.
+void totalTaxAdvance(Company& company, Record& advance);
+
+/// The first kind of tax advances of the direction, which a new one proposes.
+QString firstTaxAdvanceKind(Database& db, const QString& pv);
+
 /// The payments that name the tax advance, by their rows.
 std::vector<TaxAdvancePayment> paymentsNaming(Database& db, Id advance);
 
 /// Keeps the paying document off other workstations while its tax advance is saved or deleted.
 void lockPayment(Locks& locks, const TaxAdvancePayment& payment);
+
+/// Locks what the save of a tax advance writes besides it: the payment that it is made of, and in tax records the
+/// payments that name it, whose lines in the cash journal claim its VAT.
+void lockTaxAdvanceSave(Company& company, const Record& advance, const std::optional<TaxAdvancePayment>& payment,
+                        Locks& locks);
 
 /// Within the caller's transaction: the paying row names the tax advance (for the document as a whole, each of its rows
 /// that pays one and names none yet), and the document's header sums up the tax advances of its rows again.
@@ -52,17 +73,19 @@ inline const EditRules taxAdvanceEditRules = {};
 
 /// Saves a tax advance, all or nothing, within the caller's transaction if there is one, once it has refused a user
 /// without the right to it and what taxAdvanceRefusals() refuses: the advance with its drawn flag as the invoices draw
-/// it, and the payment that it was made of, where it came of one, names it. The caller holds the lock of that payment
-/// (lockPayment()).
+/// it, and the payment that it was made of, where it came of one, names it. Its VAT then enters the books: in full
+/// books it is posted against the advance, unless its payment charged it itself; in tax records it is claimed on the
+/// payment, whose lines in the cash journal then keep the tax apart from the income. The caller holds the locks of
+/// lockTaxAdvanceSave(). `notices` take what the posting tells once the transaction has ended.
 void writeTaxAdvance(Company& company, Record& advance, const std::optional<TaxAdvancePayment>& payment,
-                     const SavedBy& by);
+                     const SavedBy& by, const Notices& notices = {});
 
 /// Refuses the deletion of a tax advance that an invoice deducts, and locks the payments that name it.
 void lockTaxAdvanceDeletion(Database& db, Id advance, Locks& locks);
 
 /// Deletes a tax advance, all or nothing within the caller's transaction if there is one: a user without the right to
-/// delete it and one that an invoice deducts are refused, and the payments that named it name none. The caller holds
-/// the locks of lockTaxAdvanceDeletion().
+/// delete it and one that an invoice deducts are refused, the payments that named it name none, and its VAT leaves the
+/// books. The caller holds the locks of lockTaxAdvanceDeletion().
 void deleteTaxAdvance(Company& company, Id advance, const SavedBy& by);
 
 } // namespace kolt

@@ -209,6 +209,30 @@ QString partnerIcoOf(const Record& document)
     return document[payable->ico];
 }
 
+bool ofOtherPartners(const Record& one, const Record& other)
+{
+    const PayableRegister* payable = payableRegisterOf(one.table());
+    KOLT_ASSERT(payable && payableRegisterOf(other.table()) == payable);
+    const QString ico = one[payable->ico].trimmed();
+    const QString otherIco = other[payable->ico].trimmed();
+    if (!ico.isEmpty() && !otherIco.isEmpty())
+        return ico != otherIco;
+    const QString name = one[payable->partner].trimmed();
+    const QString otherName = other[payable->partner].trimmed();
+    return !name.isEmpty() && !otherName.isEmpty() && name.compare(otherName, Qt::CaseInsensitive) != 0;
+}
+
+QString partnerNamed(const Record& document)
+{
+    const PayableRegister* payable = payableRegisterOf(document.table());
+    KOLT_ASSERT(payable);
+    const QString name = document[payable->partner].trimmed();
+    const QString ico = document[payable->ico].trimmed();
+    if (ico.isEmpty() || name.isEmpty())
+        return ico.isEmpty() ? name : "IČO " + ico;
+    return QString("%1 (IČO %2)").arg(name, ico);
+}
+
 const PayableRegister* AppKody::dejSparAlias(PairingCode sparevid, MoneyDirection pv)
 {
     for (const PayableRegister& payable : payableRegisters())

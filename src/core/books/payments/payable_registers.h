@@ -69,6 +69,11 @@ const std::vector<PayableRegister>& payableRegisters();
 const PayableRegister* payableRegisterOf(const Table& table);
 /// The registration number of the document's partner, in whichever field its register keeps it.
 QString partnerIcoOf(const Record& document);
+/// Whether two documents of a register name two partners: of two registration numbers, or of two names where one
+/// lacks a number. A document that names no partner names no other one.
+bool ofOtherPartners(const Record& one, const Record& other);
+/// The document's partner as a message names him: "Beta a.s. (IČO 45274649)".
+QString partnerNamed(const Record& document);
 
 /// A receivable or payable as a money document takes it over, or as a register that pays or deducts it picks it. A
 /// register without a currency speaks in the accounting one; a field that the register lacks is empty.

@@ -31,7 +31,7 @@ PostingResult skipped(const PostingRequest& request, const Posted& posted, bool 
 std::optional<PostingResult> reasonToSkip(Company& company, const PostingRequest& request, const Posted& posted)
 {
     const PostingSource& source = *request.source;
-    if (request.neuctovat || (source.onlyInTaxRecords && !company[lVrkDanEvid]))
+    if (request.neuctovat || !postsOwnDocuments(company, source))
         return skipped(request, posted, false, "");
     if (source.automatic && !company[*source.automatic])
         return skipped(request, posted, posted(), "automatické účtování je vypnuto.");

@@ -87,6 +87,7 @@ public:
     void addStockRows(const Records& rows);
     void addCustoms();
     void addSelfAssessment();
+    void addAdvanceVat();
     /// Whatever of the total no item covers yet.
     void addRest() { add(m_header, Role::Whole, Slot::Zero, rest()); }
 
@@ -98,6 +99,7 @@ private:
     /// Adds a row that is a part of `bases`, and takes it out of them.
     void addRow(const Record& row, const Decimal& amount, const PostingItem& parent, SlotAmounts& bases);
     void addMoneyItem(const Record& row, const Records& goodsRows);
+    SlotAmounts claimedTaxOf(const Record& row) const;
     Decimal rest() const;
     std::vector<Decimal> advancesPaidWithoutTaxDocument() const;
     QString& moneySide(PostingItem& item) const
@@ -224,12 +226,31 @@ void RequestBuilder::addMoneyItem(const Record& row, const Records& goodsRows)
         if (goods[Pokladrr::id_hlavar] == row.id())
             addRow(goods, goods[Pokladrr::kcrad].rounded(), item, uncovered);
     addBySlot(item, Role::Base, uncovered);
-    add(item, Role::Whole, Slot::Zero, row[field::kcs] - breakdown.total());
+    const SlotAmounts claimed = claimedTaxOf(row);
+    add(item, Role::Whole, Slot::Zero, row[field::kcs] - breakdown.total() - sum(claimed));
 
     // The tax is paid from where the base is, but goes to the kind's VAT account.
     PostingItem tax{.objects = item.objects, .pairing = item.pairing};
     moneySide(tax) = moneySide(item);
     addBySlot(tax, Role::Vat, breakdown.tax);
+    addBySlot(tax, Role::Vat, claimed);
+}
+
+/// In tax records, the VAT that the tax advance of a paying row claims on this payment: no income, though the payment
+/// brought it. A row that charged its tax itself claims nothing more. The row takes its share of the tax advance.
+SlotAmounts RequestBuilder::claimedTaxOf(const Record& row) const
+{
+    const Id named = valueOr(row, field::id_danzal);
+    if (!m_company[lVrkDanEvid] || named == 0 || !sum(inHomeCurrency.tax.read(row)).isZero())
+        return {};
+    const auto advance = m_company.db.first(Query(Danzal::table()).where(idColumn == named && Danzal::uplatneno));
+    if (!advance || (*advance)[Danzal::kcs].isZero())
+        return {};
+    SlotAmounts claimed = advanceInHome.tax.read(*advance);
+    if (const Decimal whole = (*advance)[Danzal::kcs]; row[field::kcs] != whole)
+        for (const Slot slot : taxedSlots)
+            claimed[slot] = (claimed[slot] * row[field::kcs] / whole).rounded();
+    return claimed;
 }
 
 void RequestBuilder::addStockRows(const Records& rows)
@@ -257,6 +278,13 @@ void RequestBuilder::addSelfAssessment()
     constexpr SlotFields taxes{{{"", "", "dan1", "dan2", "dan3"}}};
     request.total = m_document[Dph_odna::castka_dan];
     addBySlot(m_header, Role::Vat, taxes.read(m_document));
+}
+
+void RequestBuilder::addAdvanceVat()
+{
+    const SlotAmounts taxes = advanceInHome.tax.read(m_document);
+    request.total = sum(taxes);
+    addBySlot(m_header, Role::Vat, taxes);
 }
 
 } // namespace
@@ -318,6 +346,9 @@ PostingRequest postingRequestOf(Company& company, const Record& document, const 
         break;
     case PostingSource::Amounts::Vat:
         builder.addSelfAssessment();
+        break;
+    case PostingSource::Amounts::AdvanceVat:
+        builder.addAdvanceVat();
         break;
     }
     return builder.request;

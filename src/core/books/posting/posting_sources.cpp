@@ -4,6 +4,7 @@
 #include "company/keys/edition.h"
 #include "company/keys/periods.h"
 #include "company/keys/posting.h"
+#include "schema/advances.h"
 #include "schema/bank.h"
 #include "schema/cash.h"
 #include "schema/general_documents.h"
@@ -51,6 +52,8 @@ const std::vector<PostingSource>& postingSources()
          Banka::organ, predmet, field::paidOn, Whole, nullptr, "Zápočet"},
         {"zapoc1_z", "Provedené zahr. zápočty", lVrkAutoZapoc, cVrkObdZapoc,
          Banka::organ, predmet, field::paidOn, Whole, nullptr, "Zápočet"},
+        {"danzal", "Daňové zálohy", lVrkAutoEDPH, cVrkObdEDZ,
+         Danzal::kdo, Danzal::obsah, field::paidOn, AdvanceVat, nullptr, "", false, false, true},
         {"uct5", "Všeobecné účetní doklady", std::nullopt, cVrkObdobi,
          Uct5::kdo, Uct5::obsah, Uct5::uskut, Items, &Uct5r::table(), "VÚD"},
     };
@@ -64,6 +67,11 @@ const PostingSource& postingSourceOf(const Table& table)
     if (found == postingSources().end())
         programmingError("Documents of " + table.name() + " are not posted");
     return *found;
+}
+
+bool postsOwnDocuments(const Company& company, const PostingSource& source)
+{
+    return company[lVrkDanEvid] ? !source.onlyInFullBooks : !source.onlyInTaxRecords;
 }
 
 QString journalTitle(const Company& company, const PostingSource& source)

@@ -13,12 +13,13 @@ class Company;
 struct PostingSource {
     /// Where the document keeps the amounts to post.
     enum class Amounts {
-        Whole,   ///< one sum
-        Invoice, ///< a VAT breakdown, and rows within its bases
-        Items,   ///< rows, each with its own breakdown
-        Customs, ///< one sum and the import VAT
-        Stock,   ///< rows of goods at their stock prices
-        Vat,     ///< self-assessed VAT alone
+        Whole,      ///< one sum
+        Invoice,    ///< a VAT breakdown, and rows within its bases
+        Items,      ///< rows, each with its own breakdown
+        Customs,    ///< one sum and the import VAT
+        Stock,      ///< rows of goods at their stock prices
+        Vat,        ///< self-assessed VAT alone
+        AdvanceVat, ///< the VAT of an advance payment alone, against the advance
     };
 
     /// Money documents pay others, and in tax records go to the cash journal.
@@ -37,11 +38,15 @@ struct PostingSource {
     bool onlyInTaxRecords = false;
     /// It posts into the journal of full books in the tax-records edition too.
     bool alwaysInFullJournal = false;
+    /// It posts in full books alone: in tax records its VAT is claimed on the journal document of its payment.
+    bool onlyInFullBooks = false;
 };
 
 const std::vector<PostingSource>& postingSources();
 /// A table that is not posted is a programming error.
 const PostingSource& postingSourceOf(const Table& table);
+/// Whether the source's documents have journal documents of their own in this company's edition.
+bool postsOwnDocuments(const Company& company, const PostingSource& source);
 /// The title under which the source's documents stand in this company's journal.
 QString journalTitle(const Company& company, const PostingSource& source);
 

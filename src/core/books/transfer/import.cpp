@@ -2,7 +2,9 @@
 
 #include "books/batch.h"
 #include "books/document/document_records.h"
+#include "books/invoice/profile.h"
 #include "books/payments/credit.h"
+#include "books/payments/payable_registers.h"
 #include "books/posting/posting.h"
 #include "books/transfer/folder.h"
 #include "books/transfer/keys.h"
@@ -41,7 +43,13 @@ public:
         checkWhole(package, outlineOf(m_company, m_transfer, package),
                    [&package](const Table& table, std::size_t place) { return package[table].at(place); });
         m_partProgress = m_progress;
-        take(std::move(package));
+        try {
+            take(std::move(package));
+        } catch (const RefusedPackage& refused) {
+            throw RefusedPackage(m_orphans + refused.refused());
+        }
+        if (!m_orphans.isEmpty())
+            throw RefusedPackage(m_orphans);
         return finish();
     }
 
@@ -55,7 +63,7 @@ public:
                    [&reader](const Table& table, std::size_t place) { return reader.record(table, place); });
         const qsizetype total = reader.documents();
         const qsizetype atATime = reader.documentsAtATime();
-        QStringList refused;
+        QStringList refused = m_orphans;
         for (qsizetype taken = 0; taken < total || taken == 0; taken += atATime) {
             const qsizetype size = std::min(atATime, total - taken);
             m_partProgress = Progress([this, taken, size, total](qint64 done, qint64 all) {
@@ -217,17 +225,61 @@ private:
     {
         const bool presentStay = m_options.prihr_ponechat && !m_options.prihr_mazat;
         const bool archivedStayOut = m_transfer.dropsArchived && !m_options.ArchivData;
+        Records present;
         for (Record& record : std::exchange(incoming(), {})) {
-            const bool unwanted = (presentStay && m_present.contains(keyOf(record, m_transfer))) ||
-                                  (archivedStayOut && record[field::stara] && record[field::archiv]);
+            const bool isPresent = presentStay && m_present.contains(keyOf(record, m_transfer));
+            const bool unwanted = isPresent || (archivedStayOut && record[field::stara] && record[field::archiv]);
+            if (isPresent)
+                present.push_back(record);
             (unwanted ? m_result.dropped : incoming()).push_back(std::move(record));
         }
+        tellOtherPartners(present);
         for (const PackageTable& rows : m_transfer.rows)
             dropOrphans(m_package, *rows.table);
     }
 
+    /// What the user is told of an incoming document that is not taken, as the number that it came with is `held`'s,
+    /// another partner's.
+    QString notTakenForOtherPartner(const Record& incoming, const Record& held) const
+    {
+        const InvoiceProfile* invoices = invoiceProfileOf(m_transfer.table);
+        const QString noun = invoices ? invoices->noun : QString("doklad");
+        return QString("%1 %2 %3: toto číslo už v evidenci má %4 jiné firmy, %5, a %4 balíku je pro %6.")
+            .arg(capitalized(noun), incoming[payableRegisterOf(m_transfer.table)->number],
+                 invoices ? "nebyla načtena" : "nebyl načten", noun, partnerNamed(held), partnerNamed(incoming));
+    }
+
+    /// A document that the present one of its key keeps out is taken as that one. Where the present ones of its key
+    /// are all another partner's, it is another document, which is not left out without a word.
+    void tellOtherPartners(const Records& keptOut)
+    {
+        if (keptOut.empty() || !payableRegisterOf(m_transfer.table))
+            return;
+        Ids ids;
+        for (const Record& record : keptOut)
+            for (auto [equal, end] = m_present.equal_range(keyOf(record, m_transfer)); equal != end; ++equal)
+                ids.push_back(equal->second);
+        std::map<Id, Record> present;
+        for (Record& record : m_db.select(Query(m_transfer.table).where(oneOfIds(idColumn, ids))))
+            present.emplace(record.id(), std::move(record));
+        for (const Record& record : keptOut) {
+            std::optional<Record> other;
+            for (auto [equal, end] = m_present.equal_range(keyOf(record, m_transfer)); equal != end; ++equal) {
+                const Record& held = present.at(equal->second);
+                if (!ofOtherPartners(held, record)) {
+                    other.reset();
+                    break;
+                }
+                other = held;
+            }
+            if (other)
+                m_result.warnings << notTakenForOtherPartner(record, *other);
+        }
+    }
+
     /// Rows whose header the package does not hold cannot be taken, and are not lost without a word: each is named
-    /// as the register shows it, the first few of each file, so that the user can write it in by hand.
+    /// as the register shows it, the first few of each file, so that the user can write it in by hand. Rows that
+    /// make their document's amounts refuse the package, named in the same way.
     void warnOfOrphans(const PackageOutline& outline, const RecordAt& recordAt)
     {
         constexpr qsizetype named = 10;
@@ -242,19 +294,29 @@ private:
             const auto rows = outline.entries.find(listed.table);
             if (!parent || !(parent->shape.parent() == m_transfer.table) || rows == outline.entries.end())
                 continue;
+            const bool refuses = m_transfer.rowsMakeAmounts && &listed == &m_transfer.rows.front();
             qsizetype orphans = 0;
             for (std::size_t place = 0; place < rows->second.size(); ++place) {
                 if (headers.contains(rows->second[place].header) || ++orphans > named)
                     continue;
                 const Record row = recordAt(*listed.table, place);
-                m_result.warnings << QString("%1 – %2: záznam nebyl přihrán, protože soubor %3 nemá jeho nadřízený "
-                                             "záznam (%4). Zapište ho ručně, nebo si vyžádejte balík, který nadřízený "
-                                             "záznam má.")
-                                         .arg(listed.table->caption(),
-                                              nameByKey(row, listed.named, static_cast<qsizetype>(place) + 1),
-                                              headerFile, m_transfer.table.caption());
+                const QString name =
+                    listed.table->caption() + " – " + nameByKey(row, listed.named, static_cast<qsizetype>(place) + 1);
+                if (refuses)
+                    m_orphans << QString("%1: řádek nepatří k žádnému dokladu balíku, soubor %2 nemá jeho nadřízený "
+                                         "záznam (%3).")
+                                     .arg(name, headerFile, m_transfer.table.caption());
+                else
+                    m_result.warnings << QString("%1: záznam nebyl přihrán, protože soubor %2 nemá jeho nadřízený "
+                                                 "záznam (%3). Zapište ho ručně, nebo si vyžádejte balík, který "
+                                                 "nadřízený záznam má.")
+                                             .arg(name, headerFile, m_transfer.table.caption());
             }
-            if (orphans > named) {
+            if (orphans > named && refuses) {
+                m_orphans << QString("Dalších řádků souboru %1, jejichž nadřízený záznam soubor %2 nemá: %3.")
+                                 .arg(packageFileName(*listed.table), headerFile)
+                                 .arg(orphans - named);
+            } else if (orphans > named) {
                 m_result.warnings << QString("Dalších záznamů souboru %1, jejichž nadřízený záznam soubor %2 nemá, "
                                              "nebylo přihráno: %3.")
                                          .arg(packageFileName(*listed.table), headerFile)
@@ -406,7 +468,8 @@ private:
     std::multimap<Values, Id> m_present;
     std::set<Id> m_deleted;
     bool m_presentDeleted = false;
-    Package m_package; ///< the part at hand
+    Package m_package;     ///< the part at hand
+    QStringList m_orphans; ///< rows without their document, which refuse the package
     Records m_localRows;
     ImportResult m_result;
     Locks m_locks{m_db};

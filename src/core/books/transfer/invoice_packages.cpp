@@ -14,6 +14,27 @@
 
 namespace kolt {
 
+namespace {
+
+/// Why an invoice is refused whose rows make other amounts to pay than its header came with: it would be stored with
+/// amounts that the sender did not bill. `came` is its header as the package gives it, `written` as its rows total it.
+QStringList amountsApart(Company& company, const Package& package, const Record& came, const Record& written)
+{
+    QStringList apart;
+    const auto compare = [&](const Column<Decimal>& total, const QString& currency) {
+        if (package.lacked(came.table(), total) || came[total] == written[total])
+            return;
+        apart << QString("Řádky dávají k úhradě %1 %3, balík však uvádí %2 %3.")
+                     .arg(written[total].toCzech(2), came[total].toCzech(2), currency);
+    };
+    compare(field::kcs, company[UcetniMena]);
+    if (!isHomeCurrency(company, written[field::mena]))
+        compare(field::castka, written[field::mena]);
+    return apart;
+}
+
+} // namespace
+
 void storeInvoices(Company& company, const InvoiceProfile& profile, Package& package, const Progress& progress)
 {
     const auto rowsOf = [&](const Table* table) {
@@ -35,9 +56,13 @@ void storeInvoices(Company& company, const InvoiceProfile& profile, Package& pac
         const InvoiceDocument document{company,      profile,     invoice,        rows[id],
                                        payments[id], sources[id], retentions[id], deductions[id]};
         InvoiceJudgement judged = judgeInvoice(document, outsideContext(document));
-        refused.add(invoice, judged.refusals);
-        if (judged.accepted)
+        QStringList reasons = judged.refusals;
+        if (judged.accepted) {
+            const Record came = invoice;
             writeInvoice(document, SavedBy::run(), {.accepted = std::move(judged.accepted), .fromPackage = true});
+            reasons << amountsApart(company, package, came, invoice);
+        }
+        refused.add(invoice, reasons);
         progress(++done, std::ssize(invoices));
     }
     refused.refuseAny();

@@ -14,6 +14,7 @@ Transfer issuedAdvances()
         .prihr_code = 17,
         .key = {Poh3::doklad},
         .rows = {Poh3r::table(), {Poh3p::table(), Presence::Payments}, {Poh3z::table(), Presence::Optional}},
+        .rowsMakeAmounts = true,
         .innerLinks = {{Poh3r::idsada, Poh3r::table()}},
         .repeatedKey = "Doklad s tímto číslem je v souboru vícekrát!",
         .imp1_test =

@@ -88,6 +88,7 @@ Transfer issuedInvoices()
                  {Poh1z::table(), Presence::Optional},
                  {Poh1poz::table(), Presence::Optional},
                  {Poh1dz::table(), Presence::Optional}},
+        .rowsMakeAmounts = true,
         .carriesJournal = true,
         .innerLinks = {{Poh1r::idsada, Poh1r::table()}},
         .outerLinks = {{Poh1dz::id_danzal, Poh1dz::dokladdz, Danzal::doklad},

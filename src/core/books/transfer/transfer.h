@@ -64,6 +64,10 @@ struct Transfer {
     PresentRecords present = PresentRecords::Stay;
     /// The tables that hang on the main one.
     std::vector<PackageTable> rows;
+    /// The rows of the first of `rows` make the amounts of their document: a row whose document the package lacks
+    /// refuses the package, as its document came with amounts that it was a part of. Another row without its header
+    /// is named and left out.
+    bool rowsMakeAmounts = false;
     /// Tables that the package's folder may hold beside it, read for the checks of its records and never stored.
     std::vector<const Table*> consulted;
     /// The package holds the whole table, whatever the list shows.

@@ -1,6 +1,7 @@
 #include "invoices/lists/lists.h"
 
 #include "app/pickers/codes.h"
+#include "app/pickers/kinds.h"
 #include "app/pickers/partners.h"
 #include "app/pickers/payments.h"
 #include "app/register/code_list.h"
@@ -13,6 +14,7 @@
 #include "books/vat/vat_document_type.h"
 #include "company/keys/currency.h"
 #include "schema/advances.h"
+#include "schema/kinds.h"
 #include "schema/partners.h"
 
 namespace kolt {
@@ -29,32 +31,25 @@ Fields columns()
 class TaxAdvances : public CodeListEditor {
 public:
     explicit TaxAdvances(Aplikace& oApp)
-        : CodeListEditor(oApp, {.table = &D::table(),
-                                .area = "Poh1",
-                                .pickerCaption = "Vyhledejte daňovou zálohu:",
-                                .key = D::doklad,
-                                .emptyKey = emptyTaxAdvanceNumber,
-                                .duplicateKey = repeatedTaxAdvanceNumber,
-                                .columns = columns(),
-                                .notCopied = {D::doklad, D::cerpkcs, D::cerpcast, D::cerpano, D::id_denik}})
+        : CodeListEditor(oApp,
+                         {.table = &D::table(),
+                          .area = "Poh1",
+                          .pickerCaption = "Vyhledejte daňovou zálohu:",
+                          .key = D::doklad,
+                          .emptyKey = emptyTaxAdvanceNumber,
+                          .duplicateKey = repeatedTaxAdvanceNumber,
+                          .columns = columns(),
+                          .notCopied = {D::doklad, D::cerpkcs, D::cerpcast, D::cerpano, D::uplatneno, D::id_denik}})
     {}
+
+    /// A received advance and one paid out are of kinds apart, which post their tax on the other side.
+    void directionChanged() { header.setValue(D::druh, firstTaxAdvanceKind(db, header[D::pv])); }
 
     void partnerChanged() { header.setValue(D::kdo, db.value(Cisico::nazev, Cisico::ico == header[D::ico])); }
 
-    void baseChanged(Slot slot)
-    {
-        const Decimal rate = ratesOn(company, header[D::zaplaceno])[slot];
-        if (isTaxed(slot))
-            header.set(advanceInHome.tax[slot],
-                       taxOn(header[advanceInHome.base[slot]], rate, TaxRule::ofCompany(company), TaxSide::Home));
-        total();
-    }
+    void baseChanged(Slot slot) { taxBase(company, header, slot); }
 
-    void total()
-    {
-        header.set(D::kcs, advanceInHome.read(header).total());
-        header.set(D::castka, exchangeOf(company, header).toForeign(header[D::kcs]));
-    }
+    void total() { totalTaxAdvance(company, header); }
 
     /// A new tax advance of a received advance payment that the register has not entered yet, chosen in the bank
     /// statements or the cash book: a row of it, or the whole document. Its save names the tax advance in the payment.
@@ -63,9 +58,8 @@ public:
         const auto picked = oSession.SpustForm({.window = window, .details = TaxAdvancePayments{.pv = "P"}});
         if (!picked || !pridejh())
             return;
-        const Record& paying = picked->row ? *picked->row : picked->record;
         m_payment = TaxAdvancePayment{&book, picked->record.id(), picked->row ? picked->row->id() : 0};
-        takePayment(book, picked->record, paying);
+        takePayment(company, header, *m_payment);
     }
 
 private:
@@ -74,54 +68,12 @@ private:
         m_payment.reset();
         header.set(D::pv, "P").set(D::datum, workingDate()).set(D::zaplaceno, workingDate());
         header.set(D::mena, company[UcetniMena]).set(D::kurz, 1).set(D::ex, VatDocumentType::domestic().code());
+        header.set(D::druh, firstTaxAdvanceKind(db, header[D::pv]));
     }
 
-    /// What the payment says of itself; what its row leaves empty, its document says.
-    void takePayment(const MoneyRegister& book, const Record& document, const Record& paying)
-    {
-        const auto either = [&](const Column<QString>& column) {
-            const QString own = valueOr(paying, column);
-            return own.isEmpty() ? document[column] : own;
-        };
-        header.set(D::pv, document[field::pv]).set(D::zaplaceno, document[field::paidOn]);
-        header.set(D::variabil, either(field::variabil)).set(D::ico, either(field::ico));
-        const QString purpose = valueOr(paying, field::poznamka);
-        header.set(D::kdo, either(book.partnerName))
-            .set(D::obsah, purpose.isEmpty() ? document[*book.purpose] : purpose);
-        header.set(D::stred, either(field::stred)).set(D::zakazka, either(field::zakazka));
-        header.set(D::mena, document[field::mena]).set(D::kurz, document[field::kurz]);
-        header.set(D::zbanpok, true).set(D::puvevid, paymentMark(book));
-        header.set(D::id_puv, document.id()).set(D::puvdoklad, document[field::doklad]);
-        advanceInHome.write(header, breakdownOf(paying));
-        total();
-    }
+    void faze0_zamkni(Locks& locks) override { lockTaxAdvanceSave(company, header, m_payment, locks); }
 
-    /// The payment's own breakdown where it charges a tax; else its whole amount including the tax, at the rate on
-    /// which the advance invoice that it pays bills the most.
-    Breakdown breakdownOf(const Record& paying) const
-    {
-        if (inHomeCurrency.base.isIn(paying.table()) && !sum(inHomeCurrency.read(paying).tax).isZero())
-            return inHomeCurrency.read(paying);
-        const auto advanceInvoice = parsePairingCode(paying[field::sparevid]) == PairingCode::Advance
-                                        ? db.first(Query(Poh3::table()).where(idColumn == paying[field::id_evid]))
-                                        : std::nullopt;
-        const Slot slot = advanceInvoice ? largestOf(inHomeCurrency.base.read(*advanceInvoice)) : Slot::Basic;
-        const Decimal amount = paying[field::kcs];
-        Breakdown breakdown;
-        if (isTaxed(slot))
-            breakdown.tax[slot] = taxWithin(amount, ratesOn(company, header[D::zaplaceno])[slot],
-                                            TaxRule::ofCompany(company), TaxSide::Home);
-        breakdown.base[slot] = amount - breakdown.tax[slot];
-        return breakdown;
-    }
-
-    void faze0_zamkni(Locks& locks) override
-    {
-        if (m_payment)
-            lockPayment(locks, *m_payment);
-    }
-
-    void writeAll() override { writeTaxAdvance(company, header, m_payment, documentUser()); }
+    void writeAll() override { writeTaxAdvance(company, header, m_payment, documentUser(), showingUser(oMsg)); }
 
     void faze6_inet(const Record& before) override
     {
@@ -171,13 +123,23 @@ Item amounts(TaxAdvances& editor)
     return Matrix(lines);
 }
 
+/// The kinds of received and of paid tax advances, whose accounts post their VAT.
+CodeSource taxAdvanceKinds(const Company& company)
+{
+    CodeSource kinds = documentKinds(company, {});
+    kinds.filter = kinds.filter && oneOfTexts(Cisdokl::skupina, {"DP", "DV"});
+    return kinds;
+}
+
 RegisterLayout layout(TaxAdvances& editor)
 {
     // clang-format off
     const Row card{
         Group{"Doklad", Form{
             editor.keyField("Doklad"),
-            field("Záloha", D::pv).options({{"P", "přijatá"}, {"V", "poskytnutá"}}),
+            field("Záloha", D::pv).options({{"P", "přijatá"}, {"V", "poskytnutá"}})
+                .onChange(&TaxAdvances::directionChanged),
+            lookup(field(D::druh), taxAdvanceKinds(editor.company)),
             field(D::zaplaceno),
             field(D::variabil),
             lookup(field(D::ico), partners()).onChange(&TaxAdvances::partnerChanged),

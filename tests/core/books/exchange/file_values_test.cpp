@@ -86,7 +86,8 @@ protected:
 
 TEST_F(IsdocValues, AValueThatCannotBeTakenAsWrittenRefusesTheFileNamingItsPlace)
 {
-    const QByteArray file = QByteArray(exported()).replace("</IssueDate>", "</IssueDate><Note>Dodávka</Note>");
+    const QByteArray file =
+        QByteArray(exported()).replace("<Note/><LocalCurrencyCode>", "<Note>Dodávka</Note><LocalCurrencyCode>");
     ASSERT_EQ(outcomeOf(file), "1210.00");
     db.remove(Query(Poh1r::id_hlava != 0));
     db.remove(Query(Poh1::id != 0));
@@ -167,8 +168,8 @@ TEST_F(IsdocValues, EachRegisterNamesAValueByItsOwnFieldAndReadsBankDetailsAsCod
 TEST_F(IsdocValues, AHugeNoteOrMoreRowsThanTheRegisterHoldsAreRefusedWithinBounds)
 {
     const QByteArray file = exported();
-    const QByteArray hugeNote =
-        QByteArray(file).replace("</IssueDate>", "</IssueDate><Note>" + QByteArray(60 * megabyte, 'n') + "</Note>");
+    const QByteArray hugeNote = QByteArray(file).replace(
+        "<Note/><LocalCurrencyCode>", "<Note>" + QByteArray(60 * megabyte, 'n') + "</Note><LocalCurrencyCode>");
     EXPECT_BOUNDED(320 * megabyte, 4, [&] {
         return refusalOf(hugeNote).contains("údaj Evidence vydaných faktur – Poznámka: text „nnnn");
     });
@@ -202,6 +203,43 @@ TEST_F(IsdocValues, AnAmountToPayThatDiffersBelowTheHellerIsShownAsTheFileGivesI
 {
     EXPECT_EQ(outcomeOf(withText(exported(), "PayableAmount", "1210.004")),
               "Řádky faktury dávají k úhradě 1\u00a0210,00 CZK, soubor však uvádí 1\u00a0210,004 CZK.");
+}
+
+/// The file with the first element of that name given a second time right after it, with the text.
+QByteArray withSecond(const QByteArray& file, const QString& element, const QString& text)
+{
+    const QString name = QString("</%1>").arg(element);
+    EXPECT_TRUE(file.contains(name.toUtf8())) << element.toStdString();
+    QByteArray changed = file;
+    const qsizetype end = changed.indexOf(name.toUtf8()) + name.size();
+    return changed.insert(end, QString("<%1>%2</%1>").arg(element, text).toUtf8());
+}
+
+TEST_F(IsdocValues, AnElementThatTheInvoiceHoldsOnceGivenTwiceRefusesTheFileNamingIt)
+{
+    const QByteArray file = exported();
+    const struct {
+        const char* element;
+        QString text;
+        std::string refusal;
+    } cases[] = {
+        {"ID", "FV26002", "Faktura, údaj ID: je v souboru dvakrát, nelze poznat, která z hodnot platí."},
+        {"PayableAmount", "12100", "Faktura FV26001, údaj LegalMonetaryTotal/PayableAmount: je v souboru dvakrát"},
+        {"IssueDate", "2026-03-02", "Faktura FV26001, údaj IssueDate: je v souboru dvakrát"},
+        {"LineExtensionAmount", "5000", "Faktura FV26001, řádek 1, údaj InvoiceLine/LineExtensionAmount: je v"},
+        {"AccountingCustomerParty", "", "Faktura FV26001, údaj AccountingCustomerParty: je v souboru dvakrát"},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.element);
+        EXPECT_THAT(outcomeOf(withSecond(file, each.element, each.text)).toStdString(), HasSubstr(each.refusal));
+    }
+    EXPECT_TRUE(db.select(Poh1::table()).empty());
+    // What the format lets come more than once is all read: two payments, each with what it gives.
+    const QByteArray payments = QByteArray(file).replace("</PaymentMeans>", "<Payment><PaymentMeansCode>10"
+                                                                            "</PaymentMeansCode></Payment>"
+                                                                            "</PaymentMeans>");
+    ASSERT_NE(payments, file);
+    EXPECT_EQ(outcomeOf(payments), "1210.00");
 }
 
 TEST_F(IsdocValues, AMissingValueTakesWhatTheFormatSaysOfIt)

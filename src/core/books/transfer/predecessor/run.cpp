@@ -523,6 +523,9 @@ void requireTakenWhole(Run& run)
     for (const PostingSource& source : postingSources())
         if (const Table* table = company.db.findTable(source.table))
             company.db.forEach(Query(*table), [&](const Record& document) {
+                // A tax advance of tax records names the journal document of the payment that claims its VAT.
+                if (source.onlyInFullBooks && company[lVrkDanEvid])
+                    return requireLinkedWhole(company, document);
                 const bool posted = valueOr(document, field::id_denik) != 0;
                 requireWrittenWhole(company, document, {posted ? PostingResult::Kept : PostingResult::Skipped});
             });
