@@ -320,10 +320,22 @@ void generateIssuedAdvances(Company& company, int count, int partners)
     }
 }
 
-/// "generate isdoc FOLDER N rows R [partners P]": N ISDOC 6.0.1 files of invoices made by `makeInvoice` and written
-/// by the program's own export, numbered FI0000001 on. The numbers go on from the files that this program wrote
-/// before, so that each folder can be imported into the same company.
-void generateIsdocFiles(Company& company, const QString& folder, int count, int rowsEach, int partners)
+/// A list of that many attachments, each named by its place, for the end of an ISDOC invoice.
+QByteArray supplementsList(int count)
+{
+    QByteArray list = "<SupplementsList>";
+    for (int supplement = 1; supplement <= count; ++supplement)
+        list += "<Supplement><Filename>priloha-" + QByteArray::number(supplement) +
+                ".pdf</Filename><DigestMethod Algorithm=\"http://www.w3.org/2000/09/xmldsig#sha1\"/>"
+                "<DigestValue>t1y5ADJ5+2IM/oCnvvlo/g+Gnvo=</DigestValue></Supplement>";
+    return list + "</SupplementsList>";
+}
+
+/// "generate isdoc FOLDER N rows R [partners P] [supplements S]": N ISDOC 6.0.1 files of invoices made by
+/// `makeInvoice` and written by the program's own export, each with S attachments listed, numbered FI0000001 on. The
+/// numbers go on from the files that this program wrote before, so that each folder can be imported into the same
+/// company.
+void generateIsdocFiles(Company& company, const QString& folder, int count, int rowsEach, int partners, int supplements)
 {
     static int written = 0;
     std::mt19937 random(2026 + written);
@@ -335,7 +347,9 @@ void generateIsdocFiles(Company& company, const QString& folder, int count, int 
         makeInvoice(company, random, written, rowsEach, partners, 0, invoice, rows);
         invoice.set(Poh1::doklad, doklad).set(Poh1::variabil, doklad.mid(2));
         QFile out(QDir(folder).filePath(doklad + ".ISDOC"));
-        const QByteArray content = writeIsdoc(readTradeDocument(company, invoice, rows, TradeDocument::Kind::Invoice));
+        QByteArray content = writeIsdoc(readTradeDocument(company, invoice, rows, TradeDocument::Kind::Invoice));
+        if (supplements > 0)
+            content.insert(content.lastIndexOf("</Invoice>"), supplementsList(supplements));
         if (!out.open(QIODevice::WriteOnly) || out.write(content) != content.size())
             fail("cannot write " + out.fileName());
     }
@@ -701,7 +715,7 @@ void generate(World& world, const Step& step)
         generateUnpairedPayments(company, count);
     else if (what == "isdoc")
         generateIsdocFiles(company, step.words.value(1), step.words.value(2).toInt(), countAfter(step, "rows", 1),
-                           countAfter(step, "partners", 0));
+                           countAfter(step, "partners", 0), countAfter(step, "supplements", 0));
     else if (what == "data-pack")
         generateDataPack(company, step.words.value(1), step.words.value(2).toInt(), countAfter(step, "rows", 1),
                          countAfter(step, "partners", 0));

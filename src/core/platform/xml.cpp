@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QLocale>
 
+#include <cstring>
 #include <map>
 
 #include <libxml/SAX2.h>
@@ -74,7 +75,11 @@ public:
     ElementBuilder(qsizetype mostElements, const XmlStream* streamed)
         : m_mostElements(mostElements), m_streamed(streamed),
           m_streamedName(streamed ? streamed->name.toUtf8() : QByteArray())
-    {}
+    {
+        if (streamed)
+            for (const QString& name : streamed->kept)
+                m_keptNames.push_back(name.toUtf8());
+    }
 
     static ElementBuilder& of(void* parser) { return *static_cast<ElementBuilder*>(contextOf(parser)._private); }
 
@@ -82,8 +87,12 @@ public:
                       int attributeCount, int, const xmlChar** attributes)
     {
         ElementBuilder& builder = of(parser);
-        const bool startsStreamed = builder.m_streamed && !builder.m_inStreamed &&
-                                    builder.m_streamedName == reinterpret_cast<const char*>(name);
+        const char* localName = reinterpret_cast<const char*>(name);
+        const bool passesOver =
+            builder.m_passing > 0 || (builder.m_open.size() == 1 && !builder.m_inStreamed &&
+                                      !builder.m_keptNames.empty() && !builder.m_keptNames.contains(localName));
+        const bool startsStreamed =
+            !passesOver && builder.m_streamed && !builder.m_inStreamed && builder.m_streamedName == localName;
         if (startsStreamed) {
             builder.m_inStreamed = true;
             builder.m_counted = {}; // each streamed element has the limit to itself
@@ -94,6 +103,11 @@ public:
         if (++counted.elements > builder.m_mostElements || counted.attributes > builder.m_mostElements) {
             builder.m_tooMany = true;
             xmlStopParser(&contextOf(parser));
+            return;
+        }
+        if (passesOver) {
+            if (builder.m_passing++ == 0 && builder.m_streamed->passedOver)
+                builder.m_streamed->passedOver(toText(name));
             return;
         }
         XmlElement element{.name = toText(name), .namespaceUri = uri ? toText(uri) : QString()};
@@ -113,6 +127,10 @@ public:
     static void end(void* parser, const xmlChar*, const xmlChar*, const xmlChar*)
     {
         ElementBuilder& builder = of(parser);
+        if (builder.m_passing > 0) {
+            --builder.m_passing;
+            return;
+        }
         std::vector<XmlElement*>& open = builder.m_open;
         open.back()->text = open.back()->text.trimmed();
         const bool endsStreamed = open.back() == &builder.m_streamedElement;
@@ -125,7 +143,7 @@ public:
 
     static void text(void* parser, const xmlChar* text, int length)
     {
-        if (std::vector<XmlElement*>& open = of(parser).m_open; !open.empty())
+        if (std::vector<XmlElement*>& open = of(parser).m_open; !open.empty() && of(parser).m_passing == 0)
             open.back()->text += QString::fromUtf8(reinterpret_cast<const char*>(text), length);
     }
 
@@ -163,6 +181,10 @@ private:
     Counted m_kept;    ///< of the tree
     Counted m_counted; ///< of the streamed element in hand
     bool m_inStreamed = false;
+    /// Of the root's children that the tree keeps, where it keeps only some.
+    QList<QByteArray> m_keptNames;
+    /// How deep the parser is within a child of the root that is passed over; 0 outside one.
+    int m_passing = 0;
     bool m_tooMany = false;
     std::exception_ptr m_thrown;
     XmlElement m_root;
@@ -209,6 +231,25 @@ void requireFewAttributes(QByteArrayView bytes)
 void stopAtDocumentType(void* parser, const xmlChar*, const xmlChar*, const xmlChar*)
 {
     xmlStopParser(static_cast<xmlParserCtxt*>(parser));
+}
+
+/// Parses the document with the parser's handlers, reading it a piece at a time as the parser asks: given the whole
+/// document at once, the parser would keep a copy of it, and another in UTF-8, beside the caller's.
+void parseInPieces(xmlParserCtxt& parser, const QByteArray& document, int options)
+{
+    struct Reading {
+        const QByteArray& document;
+        qsizetype at = 0;
+    } reading{document};
+    const auto read = [](void* context, char* buffer, int length) {
+        auto& [document, at] = *static_cast<Reading*>(context);
+        const qsizetype piece = std::min<qsizetype>(length, document.size() - at);
+        std::memcpy(buffer, document.constData() + at, piece);
+        at += piece;
+        return static_cast<int>(piece);
+    };
+    // What the handlers of the document itself made of it; the elements went to ours.
+    const XmlDocument unused(xmlCtxtReadIO(&parser, read, nullptr, &reading, nullptr, nullptr, options));
 }
 
 } // namespace
@@ -271,9 +312,7 @@ qsizetype countXmlElements(const QByteArray& document, const QString& name, qsiz
     sax.endElementNs = nullptr;
     parser->_private = &count;
     requireFewAttributes(document);
-    const XmlDocument unused(xmlCtxtReadMemory(parser.get(), document.constData(), static_cast<int>(document.size()),
-                                               nullptr, nullptr,
-                                               XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING));
+    parseInPieces(*parser, document, XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
     return count.found;
 }
 
@@ -293,9 +332,7 @@ XmlElement buildXml(const QByteArray& document, const XmlStream* streamed, qsize
     sax.characters = sax.ignorableWhitespace = sax.cdataBlock = &ElementBuilder::text;
     parser->_private = &builder;
     // Without a document type only the entities of XML itself can be named, and they are given as text.
-    const XmlDocument unused(
-        xmlCtxtReadMemory(parser.get(), document.constData(), static_cast<int>(document.size()), nullptr, nullptr,
-                          XML_PARSE_NONET | XML_PARSE_NOENT | XML_PARSE_NOERROR | XML_PARSE_NOWARNING));
+    parseInPieces(*parser, document, XML_PARSE_NONET | XML_PARSE_NOENT | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
     builder.rethrow();
     if (builder.tooMany())
         throw XmlTooLarge(QString("Dokument XML má více než %1 prvků, tolik jich nelze načíst.")
@@ -417,9 +454,7 @@ QStringList XmlSchema::faults(const QByteArray& document) const
             xmlSchemaSAXPlug(validator.get(), &parser->sax, &parser->userData));
         if (!plug)
             throw Error("Dokument XML se nepodařilo zkontrolovat.");
-        const XmlDocument unused(xmlCtxtReadMemory(parser.get(), document.constData(),
-                                                   static_cast<int>(document.size()), nullptr, nullptr,
-                                                   XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING));
+        parseInPieces(*parser, document, XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
     }
     if (parser->errNo == XML_ERR_USER_STOP)
         throw Error("Dokument XML obsahuje deklaraci DOCTYPE, která není z bezpečnostních důvodů povolena.");

@@ -53,6 +53,12 @@ XmlElement readXml(const QByteArray& document, qsizetype mostElements = usualEle
 struct XmlStream {
     QString name;
     std::function<void(XmlElement&& element)> each;
+    /// The names of the root's children that the tree keeps, where a reader reads only those: every other child,
+    /// with all within it, is counted against the limits and passed over as the parser meets it, so that what the
+    /// reader never reads costs no memory. Empty: the tree keeps every child.
+    QStringList kept = {};
+    /// Told of each child of the root passed over so, by its name.
+    std::function<void(const QString& name)> passedOver = {};
 };
 
 /// The root as readXml() reads it, without the streamed elements, which go to the stream as the parser meets them.

@@ -45,6 +45,7 @@ bool LockTable::tryLocks(Owner owner, const std::vector<Key>& keys)
         if (!m_owners.contains(keys[taken]) && given++ == granted)
             break;
         m_owners[keys[taken]].insert(owner);
+        m_keysOf[owner].insert(keys[taken]);
     }
     return taken == keys.size();
 }
@@ -52,14 +53,16 @@ bool LockTable::tryLocks(Owner owner, const std::vector<Key>& keys)
 void LockTable::releaseAll(Owner owner)
 {
     std::vector<Key> freed;
-    for (auto lock = m_owners.begin(); lock != m_owners.end();) {
-        lock->second.erase(owner);
-        if (lock->second.empty()) {
-            freed.push_back(lock->first);
-            lock = m_owners.erase(lock);
-        } else {
-            ++lock;
+    if (const auto held = m_keysOf.find(owner); held != m_keysOf.end()) {
+        for (const Key& key : held->second) {
+            const auto lock = m_owners.find(key);
+            lock->second.erase(owner);
+            if (lock->second.empty()) {
+                freed.push_back(key);
+                m_owners.erase(lock);
+            }
         }
+        m_keysOf.erase(held);
     }
     m_connection.unlock(freed);
 }

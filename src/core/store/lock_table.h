@@ -37,6 +37,9 @@ private:
 
     Connection& m_connection;
     std::map<Key, std::set<Owner>> m_owners;
+    /// The keys that each owner holds, so that letting go of them visits none of another's: an import that claims
+    /// every item of its pack holds thousands, while each of its saves takes and lets go of a few.
+    std::map<Owner, std::set<Key>> m_keysOf;
 };
 
 } // namespace kolt

@@ -94,6 +94,34 @@ TEST_F(Shop, LettingGoOfManyLocksFreesEachOfThem)
     EXPECT_FALSE(theirs.tryTable(Order::table()));
 }
 
+// Each holder lets go of its own locks alone, however many the others of the connection hold: a save's beside the
+// edit of its work, which holds one of them too, and another window's.
+TEST_F(Shop, LettingGoOfOneHoldersLocksKeepsThoseOfTheOthers)
+{
+    Database elsewhere(scratch.location(), tables);
+    Locks edit(db);
+    Locks other(db);
+    Locks theirs(elsewhere);
+    for (Id id = 1; id <= 100; ++id)
+        ASSERT_TRUE(edit.tryRecord(Order::table(), id));
+    ASSERT_TRUE(other.tryRecord(Order::table(), 300));
+    {
+        Locks save(&edit);
+        ASSERT_TRUE(save.tryRecord(Order::table(), 5) && save.tryRecord(Order::table(), 200));
+    }
+    EXPECT_FALSE(theirs.tryRecord(Order::table(), 5)) << "the edit holds it still";
+    EXPECT_TRUE(theirs.tryRecord(Order::table(), 200));
+    EXPECT_FALSE(theirs.tryRecord(Order::table(), 300));
+    edit.release();
+    for (Id id = 1; id <= 100; ++id)
+        EXPECT_TRUE(theirs.tryRecord(Order::table(), id)) << id;
+    EXPECT_FALSE(theirs.tryRecord(Order::table(), 300));
+    other.release();
+    EXPECT_TRUE(theirs.tryRecord(Order::table(), 300));
+    theirs.release();
+    EXPECT_TRUE(edit.tryRecord(Order::table(), 5)) << "a holder that let go takes again";
+}
+
 TEST_F(Shop, ManyRecordsAreLockedTogether)
 {
     Database elsewhere(scratch.location(), tables);

@@ -30,6 +30,33 @@ const std::vector<std::pair<QString, QString>> schemaFiles{{"6.0.1", "isdoc-invo
 /// tax documents and credit notes of advances.
 const QStringList documentTypes{"1", "2", "3", "4", "5", "6", "7"};
 
+/// The children of an invoice's root that the reader reads; what it never reads is passed over unbuilt.
+const QStringList readElements{"ID",
+                               "UUID",
+                               "DocumentType",
+                               "IssueDate",
+                               "TaxPointDate",
+                               "Note",
+                               "VATApplicable",
+                               "OriginalDocumentReference",
+                               "OrderReferences",
+                               "DeliveryNoteReferences",
+                               "ForeignCurrencyCode",
+                               "LocalCurrencyCode",
+                               "CurrRate",
+                               "RefCurrRate",
+                               "AccountingSupplierParty",
+                               "SellerSupplierParty",
+                               "AccountingCustomerParty",
+                               "BuyerCustomerParty",
+                               "Delivery",
+                               "InvoiceLines",
+                               "TaxedDeposits",
+                               "TaxTotal",
+                               "LegalMonetaryTotal",
+                               "PaymentMeans",
+                               "Extensions"};
+
 /// The most rows that a register's invoice holds; a file of more is refused before they are read.
 constexpr qsizetype mostRows = 99'999;
 
@@ -269,25 +296,34 @@ bool beginsAsXml(const QByteArray& content)
 }
 
 /// The root of the file without its rows, which refer to what the rest says, and how many rows it has.
-XmlElement readWithoutRows(const QByteArray& content, qsizetype& rows)
+/// The root's children that the tree keeps: every one where it is whole.
+QStringList keptOf(IsdocTree tree)
 {
-    return readInvoiceXml(content, {"InvoiceLine", [&rows](XmlElement&&) { ++rows; }});
+    return tree == IsdocTree::Read ? readElements : QStringList();
+}
+
+XmlElement readWithoutRows(const QByteArray& content, IsdocTree tree, qsizetype& rows)
+{
+    return readInvoiceXml(content, {"InvoiceLine", [&rows](XmlElement&&) { ++rows; }, keptOf(tree)});
 }
 
 /// Reads the rows into the document as a stream: one row's elements at a time.
-void readRows(const QByteArray& content, const LineReader& lines, qsizetype rows, ReceivedDocument& read)
+void readRows(const QByteArray& content, IsdocTree tree, const LineReader& lines, qsizetype rows,
+              ReceivedDocument& read)
 {
     TradeDocument& document = read.document;
     document.lines.reserve(rows);
     read.lineExtras.reserve(rows);
     readInvoiceXml(content,
-                   {"InvoiceLine", [&](XmlElement&& element) {
+                   {"InvoiceLine",
+                    [&](XmlElement&& element) {
                         const QString record =
                             QString("faktura %1, řádek %2").arg(document.number).arg(document.lines.size() + 1);
                         auto [line, extra] = lines.read(XmlValues(element, record, "InvoiceLine/"));
                         document.lines.push_back(std::move(line));
                         read.lineExtras.push_back(extra);
-                    }});
+                    },
+                    keptOf(tree)});
 }
 
 /// The payment terms of every "Payment" in the file's order: each value that a payment gives replaces that of the
@@ -339,11 +375,14 @@ XmlElement readInvoiceXml(const QByteArray& content, const XmlStream& streamed)
     // The parser's reason would call a file of plain text empty.
     if (!beginsAsXml(content))
         throw Refusal(notXmlText, readingTitle);
-    bool anyStreamed = false;
-    const XmlStream counted{streamed.name, [&](XmlElement&& element) {
-                                anyStreamed = true;
+    // Whether the root had children that the tree does not hold.
+    bool anyApart = false;
+    const XmlStream counted{streamed.name,
+                            [&](XmlElement&& element) {
+                                anyApart = true;
                                 streamed.each(std::move(element));
-                            }};
+                            },
+                            streamed.kept, [&](const QString&) { anyApart = true; }};
     XmlElement root;
     try {
         root = streamed.each ? readXml(content, counted) : readXml(content);
@@ -354,20 +393,21 @@ XmlElement readInvoiceXml(const QByteArray& content, const XmlStream& streamed)
     } catch (const Error& error) {
         throw Refusal(QString(notXmlText) + "\n" + error.text(), readingTitle);
     }
-    if (root.children.empty() && !anyStreamed)
+    if (root.children.empty() && !anyApart)
         throw Refusal("Struktura XML souboru neodpovídá stanovenému formátu. Kořen XML souboru nemá podřízené nody.",
                       readingTitle);
     return root;
 }
 
-ReceivedDocument readIsdocFile(const QByteArray& content, const IsdocSchemas& schemas, const DocumentFields& fields)
+ReceivedDocument readIsdocFile(const QByteArray& content, const IsdocSchemas& schemas, const DocumentFields& fields,
+                               IsdocTree tree)
 {
     // Each row costs its elements; a file of more than the register holds is refused before they are read.
     if (countXmlElements(content, "InvoiceLine", mostRows) > mostRows)
         refuseReadValue({"faktura", "InvoiceLines"},
                         QString("soubor má víc než %1 řádků, faktura jich pojme nejvýše %1.").arg(mostRows));
     qsizetype rows = 0;
-    const XmlElement root = readWithoutRows(content, rows);
+    const XmlElement root = readWithoutRows(content, tree, rows);
     if (root.name != "Invoice" || (root.namespaceUri != namespace6 && root.namespaceUri != namespace5))
         refuseInvalid("Kořenem souboru není faktura v prostoru jmen ISDOC.");
 
@@ -442,7 +482,7 @@ ReceivedDocument readIsdocFile(const QByteArray& content, const IsdocSchemas& sc
         document.recipient = partyOf(values.below("Delivery"),
                                      {fields.customer.ico, fields.recipient, fields.customer.dic}, fields.countryCode);
 
-    readRows(content, LineReader(orders, notes, document.isForeign, fields.rows), rows, read);
+    readRows(content, tree, LineReader(orders, notes, document.isForeign, fields.rows), rows, read);
     for (const XmlElement* deposit : root.all("TaxedDeposits/TaxedDeposit")) {
         const XmlValues taken(*deposit, values.record(), "TaxedDeposits/TaxedDeposit/");
         ReceivedDocument::Deposit advance{.number = taken.text("ID", fieldFor(Poh1dz::dokladdz)),

@@ -150,10 +150,19 @@ private:
 /// The most that an invoice file may take; a larger one is refused unread.
 inline constexpr qsizetype largestInvoiceFile = 64 * 1024 * 1024;
 
+/// Which elements of an ISDOC file the reader builds before it reads them.
+enum class IsdocTree {
+    /// Those that it reads: what else the invoice holds, such as the list of its attachments, costs no memory.
+    Read,
+    /// Every element: the plain way, which tests compare the reading with.
+    Whole,
+};
+
 /// Reads an ISDOC invoice of version 5.1, 5.2, 5.3.1 or 6.0.1. A file that is not XML, is in no ISDOC namespace or
 /// that the schema of its version refuses is a Refusal in the words of the import; a 5.x file whose schema is absent
 /// is read unvalidated. A value too wide for the field of `fields` that it goes to is refused, named by that field.
-ReceivedDocument readIsdocFile(const QByteArray& content, const IsdocSchemas& schemas, const DocumentFields& fields);
+ReceivedDocument readIsdocFile(const QByteArray& content, const IsdocSchemas& schemas, const DocumentFields& fields,
+                               IsdocTree tree = IsdocTree::Read);
 
 /// Reads an EDI INVOIC file of the layout that the converter of EDI messages takes, which needs no schema. A file
 /// that is not XML, or whose root has no children, is a Refusal; so is a value too wide for its field of `fields`.

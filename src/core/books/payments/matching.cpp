@@ -292,22 +292,27 @@ const Message creditLeft{.kind = Message::Kind::Information,
                          .text = "Nebyl aktualizován číselník organizací. Proveďte přepočet kreditů.",
                          .timeoutMs = 15'000};
 
-/// Records that pay nothing yet and have a symbol that an open document of the rule's registers has.
-Filter waitingForOpenDocument(const MatchingRule& rule)
+/// Records of the paying table that pay nothing yet and have a symbol that an open document of the rule's registers
+/// has. Each looks its own symbol up among the documents by their index, so that a run over what an earlier one left
+/// reads only the records that still wait, however many documents are open.
+Filter waitingForOpenDocument(const MatchingRule& rule, const Table& paying)
 {
+    const Term symbol = paying.info(field::variabil).column; // the paying record's, within a query of the documents
     Filter open = Filter::nothing();
     for (const PayableRegister& payable : payableRegisters())
         if (!rule.target || &payable == rule.target)
             open = open ||
-                   oneOf(field::variabil, field::variabil, Query(payable.documents).where(!Filter(field::zaplaceno)));
+                   exists(Query(payable.documents).where(Term(field::variabil) == symbol && !Filter(field::zaplaceno)));
     return !Filter(field::sparovano) && field::variabil != QString() && open;
 }
 
 /// The documents of the book that the filter chooses and that may pay something, in stored order.
 Query documentsToPair(const MoneyRegister& book, const Filter& filter, const MatchingRule& rule)
 {
-    const Filter waiting = waitingForOpenDocument(rule);
-    const Filter rowsWaiting = book.rows ? oneOf(idColumn, field::id_hlava, Query(*book.rows).where(waiting)) : waiting;
+    const Filter waiting = waitingForOpenDocument(rule, book.header);
+    const Filter rowsWaiting =
+        book.rows ? oneOf(idColumn, field::id_hlava, Query(*book.rows).where(waitingForOpenDocument(rule, *book.rows)))
+                  : waiting;
     return Query(book.header).where(filter && (waiting || rowsWaiting)).orderBy(idColumn);
 }
 

@@ -149,7 +149,7 @@ void draw(Run& run, const Direction& direction, const Deduction& deduction, cons
     if (advance.isLeftOut || (!advance.number.isEmpty() && !taken)) {
         // An advance that a closing left behind is drawn by none; one left out leaves the invoice's deduction as the
         // invoice keeps it, linked to none.
-        if (!advance.isLeftOut && !run.leftOutKeys.value(&Danzal::table()).contains(advance.number))
+        if (!advance.isLeftOut && !run.leftOutOf(Danzal::table()).contains(advance.number))
             return;
         const QString named = advance.number.isEmpty() ? QString("(záznam %1)").arg(advance.record) : advance.number;
         run.differences << QString("%1, doklad %2: odečítá daňovou zálohu %3, která nebyla převzata; odpočet je "
@@ -248,7 +248,7 @@ namespace {
 /// here deducts: the list names it.
 void tellDrawnByLeftOut(Run& run, const Direction& direction, const SourceTable& table)
 {
-    const QSet<QString> leftOut = run.leftOutKeys.value(&direction.invoices);
+    const KeySet& leftOut = run.leftOutOf(direction.invoices);
     if (leftOut.isEmpty())
         return;
     table.forEach([&](const SourceRecord& source) {

@@ -97,29 +97,6 @@ void markClosedPeriod(Run& run, const Loader& loader, const SourceRecord& source
         record.set(field::id_denik, loader.linksJournal && !closed ? postingOf(run, source, record) : Id(0));
 }
 
-/// A row whose link to its header cannot be read: its physical number, its link as it reads and why it cannot be.
-struct UnlinkedRow {
-    int number;
-    QString link;
-    QString fault;
-};
-
-/// The rows of the source's row table by the text of their link to the header, as physical record numbers, so
-/// that the table is read once and each header finds its rows without a walk. A row whose link cannot be read
-/// belongs to no header that could be told for sure: it goes to `unlinked`.
-QHash<QString, std::vector<int>> rowsByLink(const SourceTable& rows, const QString& link,
-                                            std::vector<UnlinkedRow>& unlinked)
-{
-    QHash<QString, std::vector<int>> found;
-    rows.forEach([&](const SourceRecord& row) {
-        if (const auto fault = row.fault(link))
-            unlinked.push_back({row.number(), shortened(asItReads(row, link), 40), *fault});
-        else
-            found[row.text(link)].push_back(row.number());
-    });
-    return found;
-}
-
 /// Why a record is left out: each value that cannot be read, in the order of its fields, so that the one who mends
 /// the predecessor's file mends the record at once. Where it has none, the first reason that refuses it; what follows
 /// a value that cannot be read may come of the value's reading empty.
@@ -190,7 +167,7 @@ QString keptOfPartner(const Record& record, const std::vector<PartnerNaming>& na
 /// checks find, is left unsaid where no other partner of the record that the code list lacks gives the same words.
 void tellPartnersLeftOut(Run& run, const Record& record, QStringList& told)
 {
-    const QSet<QString> leftOut = run.leftOutKeys.value(&Cisico::table());
+    const KeySet& leftOut = run.leftOutOf(Cisico::table());
     // A partner of the number of one left out is that one's later twin.
     if (leftOut.isEmpty() || &record.table() == &Cisico::table())
         return;
@@ -555,7 +532,7 @@ public:
                     .arg(m_loader.source, m_loader.rows->source, m_loader.subject));
         if (rowTable) {
             std::vector<UnlinkedRow> unlinked;
-            m_rows = rowsByLink(*rowTable, m_loader.rows->link, unlinked);
+            m_rows.emplace(*rowTable, m_loader.rows->link, unlinked);
             // The header that lacks such a row comes without it, and the row is named by its link as it reads, by
             // which the bookkeeper finds its header.
             for (const UnlinkedRow& row : unlinked)
@@ -817,8 +794,8 @@ private:
     /// apart: all of them came under the first, which was taken, and the list says so once.
     void tellRowsOfRepeated(const SourceRecord& source, const QString& key)
     {
-        if (!m_loader.rows || key.isEmpty() || !m_rows.contains(key) ||
-            m_run.leftOutKeys.value(m_loader.target).contains(key) || m_rowsTold.contains(key))
+        if (!m_rows || key.isEmpty() || !m_rows->contains(key) || m_run.leftOutOf(*m_loader.target).contains(key) ||
+            m_rowsTold.contains(key))
             return;
         m_rowsTold.insert(key);
         m_run.differences << RefusedRecord{m_loader.target->caption(), keyOf(m_loader, source),
@@ -831,7 +808,7 @@ private:
     {
         const RowsOf& described = *m_loader.rows;
         Records rows;
-        for (const int number : m_rows.value(header.text(described.link))) {
+        for (const int number : m_rows->of(header.text(described.link))) {
             const auto source = rowTable.record(number);
             Record& row = rows.emplace_back(rowOf(*source, *described.target, written, reasons));
             m_computed->rows.intoRow(row, static_cast<int>(rows.size()));
@@ -845,7 +822,7 @@ private:
     const Loader& m_loader;
     /// The loader's renames and those of the predecessor's release.
     std::vector<Rename> m_renames;
-    QHash<QString, std::vector<int>> m_rows;
+    std::optional<RowsByLink> m_rows;
     /// The keys taken so far, where the register's key is unique, with the names of the records that took them.
     QHash<QString, QString> m_keys;
     /// The numbers whose rows came under the first of their documents, as the list has told them.
@@ -856,6 +833,41 @@ private:
 };
 
 } // namespace
+
+RowsByLink::RowsByLink(const SourceTable& rows, QString link, std::vector<UnlinkedRow>& unlinked)
+    : m_table(rows), m_link(std::move(link))
+{
+    m_rows.reserve(rows.recordCount());
+    rows.forEach([&](const SourceRecord& row) {
+        if (const auto fault = row.fault(m_link))
+            unlinked.push_back({row.number(), shortened(asItReads(row, m_link), 40), *fault});
+        else
+            m_rows.emplace_back(hashOf(row.text(m_link)), row.number());
+    });
+    m_rows.shrink_to_fit();
+    std::ranges::sort(m_rows);
+}
+
+std::vector<int> RowsByLink::of(const QString& header) const
+{
+    std::vector<int> found;
+    const std::uint64_t hash = hashOf(header);
+    for (auto row = std::ranges::lower_bound(m_rows, std::pair(hash, 0)); row != m_rows.end() && row->first == hash;
+         ++row)
+        if (m_table.record(row->second)->text(m_link) == header)
+            found.push_back(row->second);
+    return found;
+}
+
+bool RowsByLink::contains(const QString& header) const
+{
+    return !of(header).empty();
+}
+
+std::uint64_t RowsByLink::hashOf(const QString& link)
+{
+    return qHash(link, std::size_t(0));
+}
 
 const std::vector<UnitPrices> invoiceRowPrices{
     {{field::cena}, field::kcs, field::pocet, "Kcs", "z částky řádku a jeho počtu"}};
@@ -1113,7 +1125,7 @@ bool ofOpenJob(const Run& run, const SourceRecord& source)
 {
     const QString job = source.text("Zakazka");
     // A job left out may be open: a cleaning keeps its documents rather than lose them.
-    return !job.isEmpty() && (run.openJobs.contains(job) || run.leftOutKeys.value(&Zak1::table()).contains(job));
+    return !job.isEmpty() && (run.openJobs.contains(job) || run.leftOutOf(Zak1::table()).contains(job));
 }
 
 bool atHomeRate(const Company& company, const Record& document)

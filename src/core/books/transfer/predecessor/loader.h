@@ -247,6 +247,35 @@ struct ComputedRows {
     bool flat = false;
 };
 
+/// A row whose link to its header cannot be read: its physical number, its link as it reads and why it cannot be.
+struct UnlinkedRow {
+    int number;
+    QString link;
+    QString fault;
+};
+
+/// The rows of a predecessor's table of rows by the header that each names, as physical record numbers, so that the
+/// table is read once and each header finds its rows without a walk. A row is kept as a hash of its link beside its
+/// number, the same few bytes whatever the link, and the header's rows are those of its hash whose link reads as its
+/// own: a million rows take some sixteen megabytes. A row whose link cannot be read belongs to no header that could be
+/// told for sure: it goes to `unlinked`.
+class RowsByLink {
+public:
+    RowsByLink(const SourceTable& rows, QString link, std::vector<UnlinkedRow>& unlinked);
+
+    /// The rows that name the header, in the stored order.
+    std::vector<int> of(const QString& header) const;
+    bool contains(const QString& header) const;
+
+private:
+    static std::uint64_t hashOf(const QString& link);
+
+    const SourceTable& m_table;
+    QString m_link;
+    /// By the hash, then the number.
+    std::vector<std::pair<std::uint64_t, int>> m_rows;
+};
+
 /// A row of a document: what its header holds where the row's own record lacks the field, then that record.
 Record rowOf(const SourceRecord& source, const Table& rows, const Record& header, QStringList& reasons);
 

@@ -13,6 +13,7 @@
 #include "books/transfer/predecessor/journal.h"
 #include "books/transfer/predecessor/kinds.h"
 #include "books/transfer/predecessor/loaders.h"
+#include "books/transfer/predecessor/unpairing.h"
 #include "company/company.h"
 #include "company/keys/currency.h"
 #include "company/keys/edition.h"
@@ -181,22 +182,6 @@ void checkBalances(Run& run)
     }
 }
 
-/// A money register whose documents and rows can pay a receivable or payable.
-struct PayingRegister {
-    const Table& documents;
-    const Table* rows;
-};
-
-const std::vector<PayingRegister>& payingRegisters()
-{
-    static const std::vector<PayingRegister> all{
-        {Poklad::table(), &Pokladr::table()}, {Poklad_z::table(), nullptr}, {Banka::table(), &Bankar::table()},
-        {Banka_z::table(), nullptr},          {Zapoc1::table(), nullptr},   {Zapoc1_z::table(), nullptr},
-        {Uct5::table(), &Uct5r::table()},
-    };
-    return all;
-}
-
 /// The pairing codes of the receivables and payables that the run replaced.
 QStringList replacedPairingCodes(const Run& run)
 {
@@ -251,59 +236,6 @@ void unpairFromReplaced(Run& run)
     }
 }
 
-/// The numbers of the receivables and payables left out, by the direction of the money that pays them.
-using DebtsLeftOut = QSet<std::pair<QString, QString>>;
-
-/// What pairs a paying record with the number that it names, by the direction of its money.
-using Unpairs = std::function<bool(const QString& direction, const QString& number, const QString& payer)>;
-
-/// Unpairs what in the table pays one of the numbers where `unpairs` says so, and gives the headers that held it with
-/// the number each paid. The header of a row gives the direction of the money and the payer's number.
-std::vector<std::pair<Id, QString>> unpairPaying(Database& db, const Table& table, const QStringList& numbers,
-                                                 const PayingRegister& paying, const Unpairs& unpairs)
-{
-    const bool rows = &table != &paying.documents;
-    std::vector<std::pair<Id, QString>> paid;
-    for (const Record& record : db.select(Query(table)
-                                              .where(Filter(field::sparovano) && oneOfTexts(field::spardoklad, numbers))
-                                              .orderBy(idColumn))) {
-        const Id header = rows ? record[field::id_hlava] : record.id();
-        const auto own = rows ? db.find(paying.documents, header) : std::optional<Record>(record);
-        const QString pv = own ? (*own)[field::pv] : QString();
-        const QString payer = own ? (*own)[field::doklad] : QString();
-        if (!unpairs(paidDirectionOf(record, pv), record[field::spardoklad], payer))
-            continue;
-        paid.emplace_back(header, record[field::spardoklad]);
-        Record unpaired = record;
-        unpaired.set(field::sparovano, false).set(field::spardoklad, QString());
-        if (table.has(field::sparevid))
-            unpaired.set(field::sparevid, QString());
-        for (const Column<Id>& pairing : {field::id_evid, field::id_plat})
-            if (table.has(pairing))
-                unpaired.set(pairing, Id(0));
-        db.update(record, unpaired);
-    }
-    return paid;
-}
-
-/// Unpairs in every paying register, documents and rows, and gives each paying document once with what it paid.
-std::vector<std::pair<const PayingRegister*, std::pair<Id, QString>>>
-unpairEverywhere(Database& db, const QStringList& numbers, const Unpairs& unpairs)
-{
-    std::vector<std::pair<const PayingRegister*, std::pair<Id, QString>>> all;
-    for (const PayingRegister& paying : payingRegisters()) {
-        auto paid = unpairPaying(db, paying.documents, numbers, paying, unpairs);
-        if (paying.rows)
-            std::ranges::copy(unpairPaying(db, *paying.rows, numbers, paying, unpairs), std::back_inserter(paid));
-        std::ranges::sort(paid);
-        const auto [end, last] = std::ranges::unique(paid);
-        paid.erase(end, last);
-        for (const auto& each : paid)
-            all.emplace_back(&paying, each);
-    }
-    return all;
-}
-
 /// A later twin of a receivable or payable, left out, took its payment with it: what paid it does not pay the one
 /// of its number that was taken, where that holds none of its money. Where the predecessor names what paid the twin,
 /// that comes unpaired; where the one taken holds no payment at all, everything paired with the number does. The
@@ -326,11 +258,11 @@ void unpairFromLeftOutTwins(Run& run)
             return paidDirection == direction &&
                    (payments.empty() || (!twin.payer.isEmpty() && payer == twin.payer && !holdsMoneyOf(payer)));
         };
-        for (const auto& [paying, paid] : unpairEverywhere(db, {twin.number}, unpairs))
-            if (const auto record = db.first(Query(paying->documents).where(idColumn == paid.first)))
+        for (const UnpairedPayer& unpaired : unpairEverywhere(db, QStringList{twin.number}, unpairs))
+            if (const auto record = db.first(Query(unpaired.paying->documents).where(idColumn == unpaired.document)))
                 run.differences << QString("%1, doklad %2: platil doklad %3, který nebyl převzat; spárování bylo "
                                            "zrušeno. Spárujte jej znovu.")
-                                       .arg(paying->documents.caption(), (*record)[field::doklad], twin.name);
+                                       .arg(unpaired.paying->documents.caption(), (*record)[field::doklad], twin.name);
     }
 }
 
@@ -339,26 +271,27 @@ void unpairFromLeftOutTwins(Run& run)
 /// other way, keeps what paid it.
 void unpairFromLeftOut(Run& run)
 {
-    DebtsLeftOut leftOut;
-    QStringList numbers;
-    for (const PayableRegister& payable : payableRegisters())
-        for (const QString& number : run.leftOutKeys.value(&payable.documents)) {
-            leftOut.insert({codeOf(payable.pv), number});
-            numbers << number;
-        }
-    if (numbers.isEmpty())
-        return;
-    numbers.removeDuplicates();
-    numbers.sort();
-    Database& db = run.company.db;
-    const auto unpairs = [&](const QString& direction, const QString& number, const QString&) {
-        return leftOut.contains({direction, number});
+    const auto isLeftOut = [&](const PayableRegister& payable, const QString& number) {
+        return run.leftOutOf(payable.documents).contains(number);
     };
-    for (const auto& [paying, paid] : unpairEverywhere(db, numbers, unpairs))
-        if (const auto record = db.first(Query(paying->documents).where(idColumn == paid.first)))
+    if (std::ranges::all_of(payableRegisters(),
+                            [&](const PayableRegister& payable) { return run.leftOutOf(payable.documents).isEmpty(); }))
+        return;
+    Database& db = run.company.db;
+    const auto named = [&](const QString& number) {
+        return std::ranges::any_of(payableRegisters(),
+                                   [&](const PayableRegister& payable) { return isLeftOut(payable, number); });
+    };
+    const auto unpairs = [&](const QString& direction, const QString& number, const QString&) {
+        return std::ranges::any_of(payableRegisters(), [&](const PayableRegister& payable) {
+            return codeOf(payable.pv) == direction && isLeftOut(payable, number);
+        });
+    };
+    for (const UnpairedPayer& unpaired : unpairEverywhere(db, named, unpairs))
+        if (const auto record = db.first(Query(unpaired.paying->documents).where(idColumn == unpaired.document)))
             run.differences << QString("%1, doklad %2: platil doklad %3, který nebyl převzat; spárování bylo "
                                        "zrušeno. Spárujte jej znovu.")
-                                   .arg(paying->documents.caption(), (*record)[field::doklad], paid.second);
+                                   .arg(unpaired.paying->documents.caption(), (*record)[field::doklad], unpaired.paid);
 }
 
 /// What the money documents taken paid of the number in that direction, by the amounts of their records paired with
@@ -457,13 +390,14 @@ void undoPaymentsOfLeftOut(Run& run)
                 const auto unpairs = [&](const QString& direction, const QString&, const QString&) {
                     return direction == payer.direction;
                 };
-                for (const auto& [paying, each] : unpairEverywhere(db, {payer.paid}, unpairs))
-                    if (const auto record = db.first(Query(paying->documents).where(idColumn == each.first)))
+                for (const UnpairedPayer& unpaired : unpairEverywhere(db, QStringList{payer.paid}, unpairs))
+                    if (const auto record =
+                            db.first(Query(unpaired.paying->documents).where(idColumn == unpaired.document)))
                         run.differences << QString("%1, doklad %2: platil doklad %3 spolu s dokladem %4, který "
                                                    "nebyl převzat, a jeho díl platby nelze určit; spárování bylo "
                                                    "zrušeno. Spárujte jej znovu.")
-                                               .arg(paying->documents.caption(), (*record)[field::doklad], payer.paid,
-                                                    payer.number);
+                                               .arg(unpaired.paying->documents.caption(), (*record)[field::doklad],
+                                                    payer.paid, payer.number);
             }
         }
 }

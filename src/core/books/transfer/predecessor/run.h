@@ -2,6 +2,7 @@
 
 #include "base/error.h"
 #include "books/batch.h"
+#include "books/transfer/predecessor/key_set.h"
 #include "books/transfer/predecessor/loader.h"
 
 #include <QTemporaryFile>
@@ -167,7 +168,14 @@ struct Run {
     std::vector<RefusedRecord> settingsLeftOut;
     /// The keys of the records left out, by their registers: a money document may name a receivable left out as what
     /// it paid, an invoice a tax advance left out as what it deducts.
-    QHash<const Table*, QSet<QString>> leftOutKeys;
+    QHash<const Table*, KeySet> leftOutKeys;
+    /// Those of one register; none where it left none out.
+    const KeySet& leftOutOf(const Table& table) const
+    {
+        static const KeySet none;
+        const auto found = leftOutKeys.constFind(&table);
+        return found == leftOutKeys.cend() ? none : *found;
+    }
     /// The predecessor's journal records left out, by their record numbers: a document that names one comes unposted.
     QSet<int> leftOutEntries;
     /// The journal documents of the predecessor's records left out, by their kind and number.
