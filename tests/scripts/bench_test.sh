@@ -41,6 +41,9 @@ memory() {
     printf 'measured memory_mb_large %d\nmeasured memory_mb_growth_large %d\n' "$1" $(($1 - 40)) >"$tree/bench/memory.story"
     printf 'measured memory_isdoc_100_large %d\nmeasured memory_isdoc_1000_large %d\n' "$2" "$3" \
         >"$tree/bench/import-memory.story"
+    # The import of one large ISDOC file, well within its limit.
+    printf 'measured memory_isdoc_file_before_large 40\nmeasured memory_isdoc_file_large 100\n' \
+        >"$tree/bench/isdoc-file-memory.story"
 }
 
 rounds row_edit_ms 10 11 turnover_ms 10 125 scan_ms 10 100 >"$tree/bench/bench.story"
