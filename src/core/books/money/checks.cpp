@@ -38,7 +38,7 @@ bool Acceptance::isOf(MoneyDocument document) const
     return document.header == m_header && document.rows == m_rows && sameGoods;
 }
 
-std::optional<Acceptance> MoneyChecks::acceptanceOf(MoneyDocument judged) const
+std::optional<Acceptance> MoneyChecks::acceptanceFor(MoneyDocument judged) const
 {
     return m_passed ? std::optional(Acceptance(judged)) : std::nullopt;
 }

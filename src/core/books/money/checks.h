@@ -79,7 +79,7 @@ public:
     /// The field that the user is sent to: that of the first fault, or of a question that he declined.
     const std::optional<AnyColumn>& focus() const { return m_focus; }
     /// The document as the checks passed it; nothing where they did not.
-    std::optional<Acceptance> acceptance() const { return acceptanceOf(document); }
+    std::optional<Acceptance> acceptance() const { return acceptanceFor(document); }
 
     void refuse(const QString& warning, const AnyColumn& column);
     /// The same in a warning of no title, where the register's words have none.
@@ -116,7 +116,7 @@ private:
     /// Only the money road accepts the document whose copy the checks judged, so that what they derived is not done to
     /// what a run brought (`judgeMoneyDocument`).
     friend struct MoneyRoad;
-    std::optional<Acceptance> acceptanceOf(MoneyDocument judged) const;
+    std::optional<Acceptance> acceptanceFor(MoneyDocument judged) const;
 
     QString m_title;
     void refused(const QString& warning, const AnyColumn& column);

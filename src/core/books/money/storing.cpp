@@ -210,9 +210,9 @@ bool lockPaidDocuments(MoneyDocument document, Locks& locks, const MoneyWriting&
 
 /// What only the money road may do of the checks' verdict.
 struct MoneyRoad {
-    static std::optional<Acceptance> acceptanceOf(const MoneyChecks& checks, MoneyDocument judged)
+    static std::optional<Acceptance> acceptanceFor(const MoneyChecks& checks, MoneyDocument judged)
     {
-        return checks.acceptanceOf(judged);
+        return checks.acceptanceFor(judged);
     }
 };
 
@@ -230,7 +230,7 @@ MoneyJudgement judgedBeside(MoneyDocument document, const MoneyChecking& given,
         const MoneyChecks checks = checkMoneyDocument(
             {document.company, document.book, header, rows, document.answerer, {}, document.goods}, checking);
         if (checks.passed())
-            return {{}, MoneyRoad::acceptanceOf(checks, document)};
+            return {{}, MoneyRoad::acceptanceFor(checks, document)};
         const QStringList reasons = textsOf(checks.refused());
         return {reasons.isEmpty() ? QStringList{checks.declined()} : reasons, std::nullopt};
     } catch (const Refusal& refusal) {
