@@ -16,6 +16,7 @@
 #include "schema/jobs.h"
 #include "schema/kinds.h"
 #include "schema/ledger.h"
+#include "schema/other_debts.h"
 #include "schema/partners.h"
 #include "schema/payment_orders.h"
 #include "schema/received_orders.h"
@@ -188,33 +189,30 @@ TEST_F(RoadRights, TheJournalsApprovalJudgesTheLevelAndTheDateOfTheDocumentAsSto
 /// its own road, which the refusal names.
 TEST(Roads, TheGenericRecordRoadRefusesEveryTableThatHasARoadOfItsOwn)
 {
-    const std::pair<const Table*, QString> tables[] = {
-        {&Poh1::table(), "writeInvoice"},
-        {&Poh1r::table(), "writeInvoice"},
-        {&Poh3::table(), "writeInvoice"},
-        {&Poklad::table(), "writeMoneyDocument"},
-        {&Pokladr::table(), "writeMoneyDocument"},
-        {&Danzal::table(), "writeTaxAdvance"},
-        {&Maj1::table(), "writeAssetCard"},
-        {&Maj1r::table(), "writeAssetCard"},
-        {&Zak1::table(), "writeJob"},
-        {&Zak2::table(), "writeCalculation"},
-        {&Obj1::table(), "writeReceivedOrder"},
-        {&Obj1r::table(), "writeReceivedOrder"},
-        {&Banprik::table(), "writePaymentOrder"},
-        {&Banpri_z::table(), "writePaymentOrder"},
-        {&Uct2::table(), "writeJournalDocument"},
-        {&Uct2rc::table(), "writeJournalDocument"},
+    // A register of each kind of description: an invoice profile, a money register, a payable register, and the roads
+    // of their own.
+    const std::pair<QString, std::vector<const Table*>> roads[] = {
+        {"writeInvoice", {&Poh1::table(), &Poh1r::table(), &Poh3::table()}},
+        {"writeMoneyDocument", {&Poklad::table(), &Pokladr::table()}},
+        {"writeDebtDocument", {&Poh2::table()}},
+        {"writeTaxAdvance", {&Danzal::table()}},
+        {"writeAssetCard", {&Maj1::table(), &Maj1r::table()}},
+        {"writeJob", {&Zak1::table()}},
+        {"writeCalculation", {&Zak2::table()}},
+        {"writeReceivedOrder", {&Obj1::table(), &Obj1r::table()}},
+        {"writePaymentOrder", {&Banprik::table(), &Banpri_z::table()}},
+        {"writeJournalDocument", {&Uct2::table(), &Uct2rc::table()}},
     };
-    for (const auto& [table, road] : tables) {
-        EXPECT_EQ(roadOf(*table), road) << table->name().toStdString();
-        try {
-            requireGenericRoad(*table);
-            ADD_FAILURE() << table->name().toStdString() << " passes the generic road";
-        } catch (const std::logic_error& refusal) {
-            EXPECT_TRUE(QString(refusal.what()).contains(road)) << refusal.what();
+    for (const auto& [road, tables] : roads)
+        for (const Table* table : tables) {
+            EXPECT_EQ(roadOf(*table), road) << table->name().toStdString();
+            try {
+                requireGenericRoad(*table);
+                ADD_FAILURE() << table->name().toStdString() << " passes the generic road";
+            } catch (const std::logic_error& refusal) {
+                EXPECT_TRUE(QString(refusal.what()).contains(road)) << refusal.what();
+            }
         }
-    }
     for (const Table* codeList : {&Cisico::table(), &Uct1::table(), &Dmaj1::table()}) {
         EXPECT_EQ(roadOf(*codeList), "") << codeList->name().toStdString();
         requireGenericRoad(*codeList);

@@ -105,7 +105,8 @@ std::vector<Attachment> pdf_objednavky(Company& company, const Record& invoice,
     }
     if (tell)
         tell("PDF příloha " + number + ". Čekejte ...");
-    const Printout pdf = printout(company, receivedOrderForm(company, *order));
+    Printout pdf = printout(company, receivedOrderForm(company, *order));
+    pdf.title = "Přijatá objednávka č. " + number; // the document's title in the PDF
     return {{"OP_" + dej_correct_filename(number) + ".pdf", pdfOf(pdf)}};
 }
 
