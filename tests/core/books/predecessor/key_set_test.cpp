@@ -46,5 +46,25 @@ TEST(KeySet, AnswersAsASetOfStringsDoes)
         EXPECT_EQ(keys.contains(key), plain.contains(key)) << key.toStdString();
 }
 
+// Texts of every length up to the longest that a key may have fill several of the blocks that keep them, each text
+// whole within one: every one is found, and none that differs from one by its last character or its length.
+TEST(KeySet, FindsTextsOfEveryLengthAcrossItsBlocks)
+{
+    std::mt19937 random(91);
+    KeySet keys;
+    QSet<QString> plain;
+    QStringList asked;
+    for (int key = 0; key < 3'000; ++key) {
+        const int length = key % 100 == 0 ? 0xffff / 2 : 1 + int(random() % 1'500);
+        const QString text = QString::number(key).leftJustified(length, QChar(u'ž'));
+        keys.insert(text);
+        plain.insert(text);
+        asked << text << text.chopped(1) << text + QChar(u'ž');
+    }
+    for (const QString& text : asked)
+        ASSERT_EQ(keys.contains(text), plain.contains(text)) << text.size();
+    EXPECT_EQ(keys.size(), plain.size());
+}
+
 } // namespace
 } // namespace kolt::predecessor

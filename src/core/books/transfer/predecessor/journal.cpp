@@ -220,13 +220,12 @@ void leaveOutWholeDocuments(Run& run, const SourceTable&)
     db.remove(Query(journal.lines).where(oneOfIds(field::id_hlava, others)));
     db.remove(Query(journal.documents).where(oneOfIds(idColumn, others)));
     const QSet<Id> removed(others.begin(), others.end());
-    for (auto entry = run.journal.begin(); entry != run.journal.end();)
-        if (removed.contains(*entry)) {
-            run.leftOutEntries.insert(entry.key());
-            entry = run.journal.erase(entry);
-        } else {
-            ++entry;
+    run.journal.forEach([&](int entry, Id document) {
+        if (removed.contains(document)) {
+            run.leftOutEntries.insert(entry);
+            run.journal.erase(entry);
         }
+    });
 }
 
 /// After a closing, each side of an account holds what the year ended with, as last year's state and, but for the

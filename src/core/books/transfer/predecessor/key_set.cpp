@@ -15,11 +15,22 @@ void KeySet::insert(const QString& key)
     const std::size_t slot = slotOf(text);
     if (m_slots[slot] != empty)
         return;
-    if (m_texts.size() + text.size() + 2 + 2 > std::numeric_limits<std::uint32_t>::max())
-        programmingError("more keys than four gigabytes hold");
-    m_slots[slot] = static_cast<std::uint32_t>(m_texts.size()) + 2;
-    m_texts.append(char(text.size() >> 8)).append(char(text.size() & 0xff)).append(text);
+    m_slots[slot] = keep(text);
     ++m_count;
+}
+
+std::uint32_t KeySet::keep(QByteArrayView text)
+{
+    const qsizetype needed = text.size() + 2;
+    if (m_blocks.empty() || m_blocks.back().size() + needed > blockSize) {
+        if (qsizetype(m_blocks.size() + 1) * blockSize + 2 > std::numeric_limits<std::uint32_t>::max())
+            programmingError("more keys than four gigabytes hold");
+        m_blocks.emplace_back().reserve(blockSize);
+    }
+    QByteArray& block = m_blocks.back();
+    const auto place = static_cast<std::uint32_t>(qsizetype(m_blocks.size() - 1) * blockSize + block.size() + 2);
+    block.append(char(text.size() >> 8)).append(char(text.size() & 0xff)).append(text);
+    return place;
 }
 
 void KeySet::remove(const QString& key)
@@ -51,9 +62,11 @@ std::size_t KeySet::slotOf(QByteArrayView text) const
 
 QByteArrayView KeySet::textAt(std::uint32_t slot) const
 {
-    const qsizetype at = slot - 2;
-    const auto length = (qsizetype(quint8(m_texts[at])) << 8) | quint8(m_texts[at + 1]);
-    return QByteArrayView(m_texts).sliced(at + 2, length);
+    const qsizetype place = slot - 2;
+    const QByteArray& block = m_blocks[place / blockSize];
+    const qsizetype at = place % blockSize;
+    const auto length = (qsizetype(quint8(block[at])) << 8) | quint8(block[at + 1]);
+    return QByteArrayView(block).sliced(at + 2, length);
 }
 
 void KeySet::makeRoom()
@@ -66,8 +79,9 @@ void KeySet::makeRoom()
     for (const std::uint32_t slot : m_slots)
         if (slot != empty && slot != removed)
             held.push_back(slot);
+    // Filled to half at most after it grows, so that it grows again only once it holds a third more.
     std::size_t size = 16;
-    while (3 * (m_count + 1) > 2 * qsizetype(size) / 2) // room for the texts held and as many again
+    while (2 * (m_count + 1) > qsizetype(size))
         size *= 2;
     m_slots.assign(size, empty);
     m_removed = 0;

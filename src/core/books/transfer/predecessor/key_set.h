@@ -9,8 +9,8 @@
 namespace kolt::predecessor {
 
 /// A set of texts such as the numbers of the records that a take-over left out. The texts are kept as their UTF-8
-/// bytes one after another, and found by an open hash table of their places: a million numbers of ten digits take
-/// some twenty megabytes, where a set of strings takes ninety.
+/// bytes one after another, in blocks of a megabyte that are never moved, and found by an open hash table of their
+/// places: a million numbers of ten digits take some twenty megabytes, where a set of strings takes ninety.
 class KeySet {
 public:
     void insert(const QString& key);
@@ -29,10 +29,17 @@ private:
     QByteArrayView textAt(std::uint32_t slot) const;
     /// Makes room for one more text, in a table of twice the slots where the texts and those removed fill most.
     void makeRoom();
+    /// Keeps the text after those kept before, and gives its place.
+    std::uint32_t keep(QByteArrayView text);
 
-    /// Each text as its length in two bytes, then its bytes.
-    QByteArray m_texts;
-    /// The place of each text in `m_texts`, plus two; `empty` or `removed` in a slot of none.
+    /// The bytes that a block holds: a block grows no further, so that texts never move and no block lies half
+    /// empty but the last.
+    static constexpr qsizetype blockSize = 1 << 20;
+
+    /// Each text as its length in two bytes, then its bytes; a text lies within one block.
+    std::vector<QByteArray> m_blocks;
+    /// The place of each text, its block's number times the block's size and its place within the block, plus two;
+    /// `empty` or `removed` in a slot of none.
     std::vector<std::uint32_t> m_slots;
     qsizetype m_count = 0;
     qsizetype m_removed = 0;

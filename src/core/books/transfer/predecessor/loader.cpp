@@ -32,6 +32,9 @@ namespace kolt::predecessor {
 
 namespace {
 
+/// The lower half of an entry of the rows by their link, which holds the row's record number.
+constexpr std::uint64_t numberBits = 0xffff'ffff;
+
 /// A day of the predecessor's field is read as every outside day is: of the years 1900 to 2099.
 void refuseFarDay(const Value& value, const ReadPlace& place)
 {
@@ -719,9 +722,8 @@ private:
     {
         for (auto each = written.rbegin(); each != written.rend(); ++each)
             m_run.company.db.remove(*each->first, each->second);
-        if (const auto entry = m_run.journal.constFind(source.number());
-            entry != m_run.journal.cend() && *entry == record.id())
-            m_run.journal.erase(entry);
+        if (m_run.journal.value(source.number()) == record.id())
+            m_run.journal.erase(source.number());
         for (std::vector<Deduction>* noted : {&m_run.issuedDeductions, &m_run.receivedDeductions})
             if (!noted->empty() && noted->back().invoice == record.id())
                 noted->pop_back();
@@ -842,7 +844,7 @@ RowsByLink::RowsByLink(const SourceTable& rows, QString link, std::vector<Unlink
         if (const auto fault = row.fault(m_link))
             unlinked.push_back({row.number(), shortened(asItReads(row, m_link), 40), *fault});
         else
-            m_rows.emplace_back(hashOf(row.text(m_link)), row.number());
+            m_rows.push_back(hashOf(row.text(m_link)) | static_cast<std::uint32_t>(row.number()));
     });
     m_rows.shrink_to_fit();
     std::ranges::sort(m_rows);
@@ -852,10 +854,12 @@ std::vector<int> RowsByLink::of(const QString& header) const
 {
     std::vector<int> found;
     const std::uint64_t hash = hashOf(header);
-    for (auto row = std::ranges::lower_bound(m_rows, std::pair(hash, 0)); row != m_rows.end() && row->first == hash;
-         ++row)
-        if (m_table.record(row->second)->text(m_link) == header)
-            found.push_back(row->second);
+    for (auto row = std::ranges::lower_bound(m_rows, hash); row != m_rows.end() && (*row & ~numberBits) == hash;
+         ++row) {
+        const auto number = static_cast<int>(*row & numberBits);
+        if (m_table.record(number)->text(m_link) == header)
+            found.push_back(number);
+    }
     return found;
 }
 
@@ -866,7 +870,7 @@ bool RowsByLink::contains(const QString& header) const
 
 std::uint64_t RowsByLink::hashOf(const QString& link)
 {
-    return qHash(link, std::size_t(0));
+    return std::uint64_t(qHash(link, std::size_t(0)) & numberBits) << 32;
 }
 
 const std::vector<UnitPrices> invoiceRowPrices{

@@ -268,12 +268,14 @@ public:
     bool contains(const QString& header) const;
 
 private:
+    /// The hash of a link, in the upper half of an entry.
     static std::uint64_t hashOf(const QString& link);
 
     const SourceTable& m_table;
     QString m_link;
-    /// By the hash, then the number.
-    std::vector<std::pair<std::uint64_t, int>> m_rows;
+    /// Each row as the hash of its link above its record number, sorted: by the hash, then the number. Rows whose
+    /// links share a hash are told apart by their texts.
+    std::vector<std::uint64_t> m_rows;
 };
 
 /// A row of a document: what its header holds where the row's own record lacks the field, then that record.

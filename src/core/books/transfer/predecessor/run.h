@@ -20,6 +20,41 @@ class Locks;
 
 namespace kolt::predecessor {
 
+/// The journal's new documents by the record numbers of the predecessor's journal entries that they were made of. The
+/// numbers run from one to the journal's count, so each has its place in an array: a journal of millions of records
+/// takes four bytes for each.
+class EntryDocuments {
+public:
+    void insert(int entry, Id document)
+    {
+        KOLT_ASSERT(entry >= 0);
+        if (entry >= qsizetype(m_documents.size()))
+            m_documents.resize(static_cast<std::size_t>(entry) + 1, 0);
+        m_documents[static_cast<std::size_t>(entry)] = document;
+    }
+    /// The document of the entry; 0 where it made none, or its document was left out.
+    Id value(int entry) const
+    {
+        return entry >= 0 && entry < qsizetype(m_documents.size()) ? m_documents[static_cast<std::size_t>(entry)] : 0;
+    }
+    void erase(int entry)
+    {
+        if (value(entry) != 0)
+            m_documents[static_cast<std::size_t>(entry)] = 0;
+    }
+    /// Calls `visit` with each entry that made a document and the document, by the entries' numbers.
+    template <class Visit>
+    void forEach(Visit visit) const
+    {
+        for (std::size_t entry = 0; entry < m_documents.size(); ++entry)
+            if (m_documents[entry] != 0)
+                visit(static_cast<int>(entry), m_documents[entry]);
+    }
+
+private:
+    std::vector<Id> m_documents;
+};
+
 /// One part of the closing list as a run gathers it. Its first lines are held, for the screen; those after them go to
 /// a file of their own as they come, so that a million records left out take no more memory than the first few
 /// hundred, and the whole list can be written out once the run is done.
@@ -154,7 +189,7 @@ struct Run {
     /// The day of the last year's closing: a document dated on or before it is of a closed period.
     Date closing;
     /// The journal's new documents by the record number of their entry in the predecessor's journal.
-    QHash<int, Id> journal;
+    EntryDocuments journal;
     /// The columns of the cash journal by the document kinds that name one, read once the kinds are loaded.
     std::optional<QHash<QString, QString>> kindColumns;
     /// The jobs that are open, by their code.
