@@ -94,6 +94,11 @@ QStringList breachesAfter(Company& company, const std::vector<const Bookkeeping*
 /// part of it.
 QStringList notesBreachesAfter(Company& company, Company& theirs, const std::vector<const Bookkeeping*>& processes);
 
+/// The breaches of the files that the imports take up and the e-shop's download: the time of the newest e-shop invoice
+/// that the company keeps passes none that it has not imported, and every file archived has all that it brought there.
+QStringList eshopTimePassingUntaken(Company& company);
+QStringList archivedWithoutTheirDocuments(Company& company);
+
 /// How many documents the company holds that the processes have not told of.
 int unsaidDocuments(Company& company, const std::vector<const Bookkeeping*>& processes);
 

@@ -29,6 +29,10 @@ enum class Retried {
 /// Whether the words of a refusal are those of a record or register that another workstation holds.
 bool heldElsewhere(const QString& refusal);
 
+/// A road whose run leaves out a document has not taken it: the test would pass it by unseen. One that another
+/// workstation held is tried again, as a user would: a Refusal of `text`; any other reason is an Error.
+void requireNoneRefused(const QStringList& reasons, const QString& text);
+
 /// Tries the save again after a pause, as a user would, while it is refused so; says "refused" each time. Held for a
 /// minute, it gives up with an error.
 void retriedWhileHeld(std::mt19937& random, const std::function<void()>& action,
@@ -91,6 +95,11 @@ private:
     void outsideTable(int n);
     void openingEntries(int n);
     void dataPack(int n);
+    /// The files that an import takes from a folder, or a download from the e-shop: the e-shop's invoices, the issued
+    /// advance invoices of ISDOC files and the jobs of job files. Each takes up what a killed process left.
+    void eshopDownload(int n);
+    void advanceFile(int n);
+    void jobFile(int n);
     /// A folder of this process for the files that its imports read.
     QString filesFolder(const QString& road) const;
 
