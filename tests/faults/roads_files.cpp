@@ -69,6 +69,16 @@ std::optional<QDateTime> keptEshopTime(Database& db)
     return kept.isValid() ? std::optional(kept) : std::nullopt;
 }
 
+/// Every file of a run is taken, or left to another workstation that is taking it at this moment, or took it.
+void requireTaken(const std::vector<ImportedFile>& files)
+{
+    QStringList refused;
+    for (const ImportedFile& file : files)
+        if (!file.imported && !file.reasons.join(' ').contains("jiná pracovní stanice"))
+            refused << file.name + ": " + file.reasons.join(' ');
+    requireNoneRefused(refused, refused.join('\n'));
+}
+
 } // namespace
 
 void OtherRoads::eshopDownload(int n)
@@ -115,11 +125,7 @@ void OtherRoads::eshopDownload(int n)
             say(QString("invoice %1").arg(id));
         // An invoice that another workstation is taking at this moment stops the download before it; the next takes
         // it up.
-        QStringList refused;
-        for (const ImportedFile& file : download.run.files)
-            if (!file.imported && !file.reasons.join(' ').contains("jiná pracovní stanice"))
-                refused << file.name + ": " + file.reasons.join(' ');
-        requireNoneRefused(refused, refused.join('\n'));
+        requireTaken(download.run.files);
     });
 }
 
@@ -135,8 +141,10 @@ void OtherRoads::advanceFile(int n)
     held([&] {
         say(QString("saving advanceFile %1").arg(folder.entryList({"*.ISDOC"}, QDir::Files).size()));
         AdvanceFolderImport dialogs(m_company);
-        for (const Id id : importInvoiceFiles(m_company, issuedAdvancesImport(), dialogs, QString()).added)
+        const ImportRun run = importInvoiceFiles(m_company, issuedAdvancesImport(), dialogs, QString());
+        for (const Id id : run.added)
             say(QString("document poh3 %1").arg(id));
+        requireTaken(run.files);
     });
 }
 
