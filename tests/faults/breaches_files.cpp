@@ -32,8 +32,7 @@ bool takenFrom(Database& db, const Table& table, const QByteArray& content)
 
 QStringList eshopTimePassingUntaken(Company& company)
 {
-    const QDateTime kept =
-        QDateTime::fromString(Settings(company.db)[cVrk_Esh_API_Dat_FV], "yyyy-MM-ddTHH:mm:ss.zzz");
+    const QDateTime kept = QDateTime::fromString(Settings(company.db)[cVrk_Esh_API_Dat_FV], "yyyy-MM-ddTHH:mm:ss.zzz");
     if (!kept.isValid())
         return {};
     QStringList breaches;
@@ -60,10 +59,10 @@ QStringList archivedWithoutTheirDocuments(Company& company)
     const QDir jobs(company.sys_datapath1 + "/jobs/archive");
     static const QRegularExpression number("<Zakazka>([^<]*)</Zakazka>");
     for (const QString& name : jobs.entryList(QDir::Files))
-        for (const QRegularExpressionMatch& job :
-             number.globalMatch(QString::fromUtf8(readFile(jobs.filePath(name)))))
+        for (const QRegularExpressionMatch& job : number.globalMatch(QString::fromUtf8(readFile(jobs.filePath(name)))))
             if (!company.db.exists(Zak1::zakazka == job.captured(1)))
-                breaches << QString("the job file %1 is archived, and its job %2 is not there").arg(name, job.captured(1));
+                breaches
+                    << QString("the job file %1 is archived, and its job %2 is not there").arg(name, job.captured(1));
     return breaches;
 }
 

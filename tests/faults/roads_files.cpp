@@ -1,11 +1,11 @@
 #include "roads.h"
 
 #include "bookkeeper.h"
-#include "eshop_store.h"
 #include "books/exchange/import_run.h"
 #include "books/jobs/job_import.h"
 #include "company/keys/exchange.h"
 #include "company/keys/jobs.h"
+#include "eshop_store.h"
 #include "platform/eshop.h"
 #include "platform/files.h"
 #include "platform/secrets.h"
@@ -186,7 +186,8 @@ void OtherRoads::jobFile(int n)
                 continue;
             for (const Id job : file.added)
                 say(QString("document zak1 %1").arg(job));
-            if (const std::optional<QString> failed = moveJobFile(m_company, path, [](const QString&) { return false; }))
+            if (const std::optional<QString> failed =
+                    moveJobFile(m_company, path, [](const QString&) { return false; }))
                 throw Error(*failed);
         }
         requireNoneRefused(refused, refused.join('\n'));
