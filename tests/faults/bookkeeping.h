@@ -98,6 +98,8 @@ QStringList notesBreachesAfter(Company& company, Company& theirs, const std::vec
 /// that the company keeps passes none that it has not imported, and every file archived has all that it brought there.
 QStringList eshopTimePassingUntaken(Company& company);
 QStringList archivedWithoutTheirDocuments(Company& company);
+/// No document of the other system's tables, which stay where they are, is brought by two invoices.
+QStringList outsideDocumentsBroughtTwice(Database& db);
 
 /// How many documents the company holds that the processes have not told of.
 int unsaidDocuments(Company& company, const std::vector<const Bookkeeping*>& processes);

@@ -12,6 +12,8 @@
 #include <QCryptographicHash>
 #include <QRegularExpression>
 
+#include <set>
+
 namespace kolt {
 
 namespace {
@@ -63,6 +65,19 @@ QStringList archivedWithoutTheirDocuments(Company& company)
             if (!company.db.exists(Zak1::zakazka == job.captured(1)))
                 breaches
                     << QString("the job file %1 is archived, and its job %2 is not there").arg(name, job.captured(1));
+    return breaches;
+}
+
+QStringList outsideDocumentsBroughtTwice(Database& db)
+{
+    std::set<QString> symbols;
+    for (const Record& file : db.select(Query(Impsoub::table()).where(startsWith(Impsoub::soubor, "ULBRA"))))
+        if (const std::optional<Record> invoice = db.find(Poh1::table(), file[Impsoub::id_hlava]))
+            symbols.insert((*invoice)[Poh1::variabil]);
+    QStringList breaches;
+    for (const QString& symbol : symbols)
+        if (const int invoices = db.count(Query(Poh1::variabil == symbol)); invoices > 1)
+            breaches << QString("the other system's document %1 is brought %2 times").arg(symbol).arg(invoices);
     return breaches;
 }
 

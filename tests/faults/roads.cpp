@@ -204,6 +204,7 @@ void OtherRoads::travel(int n, const Record& payable, const Record& advance)
     eshopDownload(n);
     advanceFile(n);
     jobFile(n);
+    ulbraTables(n);
 }
 
 /// A receipt of a general document, of its one row.

@@ -100,6 +100,8 @@ private:
     void eshopDownload(int n);
     void advanceFile(int n);
     void jobFile(int n);
+    /// The other system's tables of invoices in the folder that every process reads, which stay there.
+    void ulbraTables(int n);
     /// A folder of this process for the files that its imports read.
     QString filesFolder(const QString& road) const;
 
