@@ -206,20 +206,37 @@ void OtherRoads::ulbraTables(int n)
     const auto number = [](const QString& name) {
         return DbfField{.name = name, .type = Type::Number, .width = 12, .scale = 2};
     };
-    DbfWriter table({text("zak_druh", 1), text("zak_cis", 10), text("dokl_druh", 2), text("dokl_pfx", 6),
-                     text("dokl_cis", 12), text("dokl_dat", 20), text("duzp_dat", 20), text("splat_dat", 20),
+    DbfWriter table({text("zak_druh", 1),    text("zak_cis", 10),   text("dokl_druh", 2),   text("dokl_pfx", 6),
+                     text("dokl_cis", 12),   text("dokl_dat", 20),  text("duzp_dat", 20),   text("splat_dat", 20),
                      text("zakzn_jmen", 60), text("zakzn_ico", 10), text("zakzn_ulic", 40), text("zakzn_psc", 6),
-                     text("zakzn_obec", 40), text("rozliseni", 40), number("poc_sklad"), number("dph_szb"),
-                     number("zaklad_1"), number("zaklad_2"), number("zaklad_0"), number("dph_1"), number("dph_2")},
+                     text("zakzn_obec", 40), text("rozliseni", 40), number("poc_sklad"),    number("dph_szb"),
+                     number("zaklad_1"),     number("zaklad_2"),    number("zaklad_0"),     number("dph_1"),
+                     number("dph_2")},
                     CodePage::Dos852);
     // Two documents of one row of a hundred at the basic rate, as the invoices of the rounds are.
     const QString day = m_company.workingDate().toQDate().toString("dd.MM.yyyy");
     for (const int document : {1, 2})
-        table.append({Value(QString("Z")), Value(QString::number(n)), Value(QString("F")), Value(QString("202001")),
-                      Value(QString("2%1%2%3").arg(m_mark).arg(n, 3, 10, QChar('0')).arg(document)), Value(day),
-                      Value(day), Value(day), Value(QString("Alfa")), Value(QString("25063677")), Value(QString()),
-                      Value(QString()), Value(QString()), Value(QString()), Value(Decimal(1)), Value(Decimal(21)),
-                      Value(Decimal(100)), Value(Decimal()), Value(Decimal()), Value(Decimal(21)), Value(Decimal())});
+        table.append({Value(QString("Z")),
+                      Value(QString::number(n)),
+                      Value(QString("F")),
+                      Value(QString("202001")),
+                      Value(QString("2%1%2%3").arg(m_mark).arg(n, 3, 10, QChar('0')).arg(document)),
+                      Value(day),
+                      Value(day),
+                      Value(day),
+                      Value(QString("Alfa")),
+                      Value(QString("25063677")),
+                      Value(QString()),
+                      Value(QString()),
+                      Value(QString()),
+                      Value(QString()),
+                      Value(Decimal(1)),
+                      Value(Decimal(21)),
+                      Value(Decimal(100)),
+                      Value(Decimal()),
+                      Value(Decimal()),
+                      Value(Decimal(21)),
+                      Value(Decimal())});
     table.save(folder.filePath(QString("ULBRA%1-%2.DBF").arg(m_seed).arg(n)), m_company.workingDate());
     // The tables stay where they are: every run reads them all, and passes over what an earlier one took.
     held([&] {

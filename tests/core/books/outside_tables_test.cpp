@@ -9,12 +9,11 @@
 #include "schema/stock.h"
 #include "store/locks.h"
 #include "support/test_company.h"
-
-#include <QFileInfo>
 #include "support/testing.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 
@@ -340,9 +339,8 @@ TEST_F(UlbraTable, WhatAnotherWorkstationImportsIsLeftToIt)
     const OutsideImport first = importUlbraTable(*other, write({record("202001", "15", "A", 600)}), "FV", true);
     ASSERT_EQ(first.added.size(), 1u);
     // The one that came before passes, the other is new: the table brings it alone.
-    const OutsideImport rest = importUlbraTable(company, write({record("202001", "15", "A", 600),
-                                                                record("202001", "16", "A", 400)}),
-                                                "FV", true);
+    const OutsideImport rest = importUlbraTable(
+        company, write({record("202001", "15", "A", 600), record("202001", "16", "A", 400)}), "FV", true);
     ASSERT_EQ(rest.added.size(), 1u);
     EXPECT_EQ(db.find(Poh1::table(), rest.added[0]).value()[Poh1::doklad], "20200116");
     EXPECT_EQ(db.count(Poh1::table()), 2);
