@@ -1,15 +1,13 @@
 #include "bookkeeping.h"
 #include "eshop_store.h"
 
-#include "company/keys/exchange.h"
-#include "company/settings.h"
+#include "books/exchange/imported_files.h"
 #include "platform/files.h"
 #include "schema/advances.h"
 #include "schema/invoices.h"
 #include "schema/jobs.h"
 #include "schema/system.h"
 
-#include <QCryptographicHash>
 #include <QRegularExpression>
 
 #include <set>
@@ -21,8 +19,7 @@ namespace {
 /// Whether the register `table` holds a document that a record of a file of this content names.
 bool takenFrom(Database& db, const Table& table, const QByteArray& content)
 {
-    const QString fingerprint =
-        QString::fromLatin1(QCryptographicHash::hash(content, QCryptographicHash::Sha256).toHex());
+    const QString fingerprint = fingerprintOf(content);
     for (const Record& file :
          db.select(Query(Impsoub::table()).where(Impsoub::tabulka == table.name() && Impsoub::otisk == fingerprint)))
         if (db.find(table, file[Impsoub::id_hlava]))
@@ -34,15 +31,15 @@ bool takenFrom(Database& db, const Table& table, const QByteArray& content)
 
 QStringList eshopTimePassingUntaken(Company& company)
 {
-    const QDateTime kept = QDateTime::fromString(Settings(company.db)[cVrk_Esh_API_Dat_FV], "yyyy-MM-ddTHH:mm:ss.zzz");
-    if (!kept.isValid())
+    const std::optional<QDateTime> kept = keptEshopTime(company.db);
+    if (!kept)
         return {};
     QStringList breaches;
     const QDir store(eshopStoreOf(company));
     for (const QString& name : eshopInvoicesAfter(company, std::nullopt))
-        if (*eshopTimeOfFile(name) <= kept && !takenFrom(company.db, Poh1::table(), readFile(store.filePath(name))))
+        if (*eshopTimeOfFile(name) <= *kept && !takenFrom(company.db, Poh1::table(), readFile(store.filePath(name))))
             breaches << QString("the e-shop's invoice %1 is passed by the kept time %2, and not imported")
-                            .arg(name, kept.toString(Qt::ISODateWithMs));
+                            .arg(name, kept->toString(Qt::ISODateWithMs));
     return breaches;
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "company/company.h"
+#include "company/keys/exchange.h"
+#include "company/settings.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -22,6 +24,14 @@ inline std::optional<QDateTime> eshopTimeOfFile(const QString& name)
 {
     const QDateTime time = QDateTime::fromString(name.mid(4, 17), "yyyyMMddHHmmsszzz");
     return time.isValid() ? std::optional(time) : std::nullopt;
+}
+
+/// The time of the e-shop's newest invoice file that the company has taken, as it keeps it, read afresh; none before
+/// the first.
+inline std::optional<QDateTime> keptEshopTime(Database& db)
+{
+    const QDateTime kept = QDateTime::fromString(Settings(db)[cVrk_Esh_API_Dat_FV], "yyyy-MM-ddTHH:mm:ss.zzz");
+    return kept.isValid() ? std::optional(kept) : std::nullopt;
 }
 
 /// The invoice files that the e-shop has issued after `kept`, or all of them, in the order of their times.

@@ -64,13 +64,6 @@ private:
     Company& m_company;
 };
 
-/// The time of the e-shop's newest invoice file that the company has taken, as it keeps it; none before the first.
-std::optional<QDateTime> keptEshopTime(Database& db)
-{
-    const QDateTime kept = QDateTime::fromString(Settings(db)[cVrk_Esh_API_Dat_FV], "yyyy-MM-ddTHH:mm:ss.zzz");
-    return kept.isValid() ? std::optional(kept) : std::nullopt;
-}
-
 /// Every file of a run is taken, or left to another workstation that is taking it at this moment, or took it.
 void requireTaken(const std::vector<ImportedFile>& files)
 {
