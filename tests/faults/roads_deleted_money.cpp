@@ -46,7 +46,6 @@ void saveArchived(Company& company, const MoneyRegister& book, Record& header, R
 /// Deletes a stored document as its window does, holding its lock.
 void deleteArchived(Company& company, const MoneyRegister& book, const Record& header)
 {
-    say(QString("deleting %1 %2").arg(book.header.name()).arg(header.id()));
     Locks locks(company.db);
     if (!locks.tryRecord(book.header, header.id()))
         throw Refusal("Tento záznam právě někdo mění.\nZkuste to znovu za chvíli.");
@@ -95,6 +94,7 @@ void OtherRoads::deletedArchivedCash(int n)
             say(QString("document poklad %1").arg(receipt.id()));
     });
     // What was paid in a closed year stays paid: the invoice keeps the payment of the deleted receipt.
+    say(QString("deleting poklad %1").arg(receipt.id()));
     held([&] { deleteArchived(m_company, cashBook(), receipt); });
 }
 
@@ -107,6 +107,7 @@ void OtherRoads::deletedArchivedStatementItem(int n)
     Records rows;
     saveArchived(m_company, bankStatements(), item, rows);
     say(QString("document banka %1").arg(item.id()));
+    say(QString("deleting banka %1").arg(item.id()));
     deleteArchived(m_company, bankStatements(), item);
 }
 
@@ -119,6 +120,7 @@ void OtherRoads::deletedArchivedGeneral(int n)
     entry.head.set(Uct5::kcs, 150);
     saveArchived(m_company, generalDocuments(), entry.head, entry.rows);
     say(QString("document uct5 %1").arg(entry.head.id()));
+    say(QString("deleting uct5 %1").arg(entry.head.id()));
     deleteArchived(m_company, generalDocuments(), entry.head);
 }
 
