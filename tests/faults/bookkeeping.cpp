@@ -379,8 +379,12 @@ void Bookkeeping::read(const std::function<bool()>& reached)
         } else if (words[0] == "document") {
             documents[words.value(1)].push_back(words.value(2).toLongLong());
         } else if (words[0] == "deleting") {
-            // From here it may be gone, or whole where the kill came first. A paying document was told by its payment.
-            if (std::erase(documents[words.value(1)], words.value(2).toLongLong()) == 0)
+            // From here it may be gone, or whole where the kill came first. A cash document or a statement entry
+            // that paid an invoice was told by its payment.
+            const QString table = words.value(1);
+            const bool paying =
+                std::ranges::any_of(paymentDocuments, [&](const Table* each) { return each->name() == table; });
+            if (std::erase(documents[table], words.value(2).toLongLong()) == 0 && paying)
                 --payments;
             if (words.size() > 3)
                 deletedNumbers[words[1]] << words[3];
