@@ -43,12 +43,19 @@ void saveArchived(Company& company, const MoneyRegister& book, Record& header, R
     writeMoneyDocument(document, SavedBy::run(), writing);
 }
 
+/// Takes the lock of a stored record as its window does before it deletes it, refusing in the window's words what
+/// another workstation holds.
+void holdForDeletion(Locks& locks, const Table& table, Id id)
+{
+    if (!locks.tryRecord(table, id))
+        throw Refusal("Tento záznam právě někdo mění.\nZkuste to znovu za chvíli.");
+}
+
 /// Deletes a stored document as its window does, holding its lock.
 void deleteArchived(Company& company, const MoneyRegister& book, const Record& header)
 {
     Locks locks(company.db);
-    if (!locks.tryRecord(book.header, header.id()))
-        throw Refusal("Tento záznam právě někdo mění.\nZkuste to znovu za chvíli.");
+    holdForDeletion(locks, book.header, header.id());
     deleteMoneyDocument(company, book, header.id(), SavedBy::run());
 }
 
@@ -136,8 +143,7 @@ void OtherRoads::deletedJob(int n)
     // The job's number is told, so that the gap that its deletion leaves in the series is known.
     say(QString("deleting zak1 %1 %2").arg(job.id()).arg(job[Zak1::zakazka]));
     Locks locks(m_company.db);
-    if (!locks.tryRecord(Zak1::table(), job.id()))
-        throw Refusal("Tento záznam právě někdo mění.\nZkuste to znovu za chvíli.");
+    holdForDeletion(locks, Zak1::table(), job.id());
     deleteJob(m_company, job.id(), SavedBy::run());
 }
 
@@ -184,8 +190,7 @@ void OtherRoads::deletedPaidOrders(int n)
             deletePaidOrders(m_company, locks, Banprik::table(), paid);
         } else {
             for (const Id order : orders) {
-                if (!locks.tryRecord(Banprik::table(), order))
-                    throw Refusal("Tento záznam právě někdo mění.\nZkuste to znovu za chvíli.");
+                holdForDeletion(locks, Banprik::table(), order);
                 deletePaymentOrder(m_company, Banprik::table(), order, SavedBy::run());
             }
         }
