@@ -46,6 +46,8 @@ public:
     Ids invoices;
     /// The other documents that it has stored, by the name of their table.
     std::map<QString, Ids> documents;
+    /// The numbers of the documents that it has begun to delete, where it told them, by the name of their table.
+    std::map<QString, QStringList> deletedNumbers;
     std::map<Id, Decimal> paid;
     int payments = 0;
     int corrections = 0;
@@ -100,6 +102,11 @@ QStringList eshopTimePassingUntaken(Company& company);
 QStringList archivedWithoutTheirDocuments(Company& company);
 /// No document of the other system's tables, which stay where they are, is brought by two invoices.
 QStringList outsideDocumentsBroughtTwice(Database& db);
+/// Of the deleted money documents and jobs. A journal document of the cash book, the bank statements or the general
+/// documents that no document of theirs names is left behind by a deletion.
+QStringList postingsOfDeletedMoneyDocuments(Company& company);
+/// Their rows, and a job's realisation, go with them.
+QStringList rowsOfDeletedMoneyDocumentsAndJobs(Database& db);
 
 /// How many documents the company holds that the processes have not told of.
 int unsaidDocuments(Company& company, const std::vector<const Bookkeeping*>& processes);
