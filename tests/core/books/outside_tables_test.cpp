@@ -306,6 +306,7 @@ TEST_F(UlbraTable, TheRowsOfOneDocumentMakeOneInvoiceAndOtherDocumentsAreLeftOut
     EXPECT_EQ(invoice[Poh1::doklad], "20200115");
     EXPECT_EQ(invoice[Poh1::kcs], 1210);
     EXPECT_EQ(invoice[Poh1::vystavena], Date(2026, 3, 2));
+    EXPECT_TRUE(invoice[Poh1::zesouboru]);
     EXPECT_EQ(db.select(Query(Poh1r::id_hlava == invoice.id())).size(), 2u);
     // The customer whom the register had takes the address that the other system keeps.
     const Record customer = db.first(Cisico::ico == "25063677").value();

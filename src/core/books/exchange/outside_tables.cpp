@@ -436,7 +436,8 @@ OutsideImport importUlbraTable(Company& company, const QString& path, const QStr
             const QString ico = textFor(table, first, "zakzn_ico", Poh1::icoodb);
             const Date issued = dayOf(table, first, "dokl_dat");
             Record invoice = newInvoice(company, issuedInvoiceProfile(), ico, kind, issued);
-            invoice.set(Poh1::typfa, TypFa::Textova);
+            // Recorded with its item in the list of imported files.
+            invoice.set(Poh1::typfa, TypFa::Textova).set(Poh1::zesouboru, true);
             if (!kindCard)
                 invoice.set(Poh1::ex, "D1");
             invoice.set(Poh1::variabil, textFor(table, first, "dokl_cis", Poh1::variabil));
