@@ -1,0 +1,79 @@
+#include "roads.h"
+
+#include "bookkeeper.h"
+#include "books/transfer/export.h"
+#include "books/transfer/folder.h"
+#include "books/transfer/import.h"
+#include "books/transfer/registers.h"
+#include "packages.h"
+#include "schema/advances.h"
+#include "schema/invoices.h"
+#include "schema/other_debts.h"
+#include "schema/payables.h"
+
+namespace kolt {
+
+namespace {
+
+/// Gives the documents of a package the next numbers of the copies' series and symbols of their own, and the journal
+/// documents that post them their numbers, so that each comes as a new document.
+void renumber(Package& package, const Transfer& transfer, const CopySeries& series, int round)
+{
+    std::map<Id, QString> postedAs;
+    int member = 0;
+    for (Record& document : package[transfer.table]) {
+        ++member;
+        document.set(field::doklad, series.number(round, member));
+        setIfKept(document, field::variabil, series.symbol(round, member));
+        if (document.has(field::id_denik) && document[field::id_denik] != 0)
+            postedAs[document[field::id_denik]] = document[field::doklad];
+    }
+    for (Record& posting : package[Uct2::table()])
+        if (const auto number = postedAs.find(posting.id()); number != postedAs.end())
+            posting.set(Uct2::doklad, number->second);
+}
+
+} // namespace
+
+void OtherRoads::packages(int n)
+{
+    held([&] { takePackage(n, transfers::issuedInvoices(), "invoicePackage", "invoice %1"); });
+    held([&] { takePackage(n, transfers::issuedAdvances(), "advancePackage", "document poh3 %1"); });
+    for (const Table* debts : {&Poh2::table(), &Zav2::table()})
+        held(
+            [&] { takePackage(n, transfers::otherDebts(*debts), "debtPackage", "document " + debts->name() + " %1"); });
+    held([&] { takePackage(n, transfers::receivedAdvanceInvoices(), "debtPackage", "document zav3 %1"); });
+    // The journal holds every posting besides, so its documents are judged whole and not counted among those told of.
+    held([&] { takePackage(n, transfers::journal(), "journalPackage", {}); });
+}
+
+void OtherRoads::takePackage(int n, const Transfer& transfer, const QString& road, const QString& told)
+{
+    const CopySeries series(transfer.table, m_seed);
+    const Query originals = Query(transfer.table).where(oneOfIds(idColumn, series.originals(m_company.db, n)));
+    Package package = exportPackage(m_company, transfer, originals.orderBy(idColumn));
+    renumber(package, transfer, series, n);
+    const QString folder = filesFolder(road) + QString("/%1-%2").arg(transfer.table.name()).arg(n);
+    writePackage(m_company, transfer, package, folder);
+
+    // As the register's window takes it, with the company's options for the register: what is there is kept, and the
+    // package's postings and dates are taken. The payments stay with the documents that the package copies, as the
+    // money that paid them came for those.
+    ImportOptions options = importOptions(m_company, transfer);
+    options.Prihr_Neparuj = true;
+    PackageReader reader(m_company, transfer, folder);
+    say(QString("saving %1 %2").arg(road).arg(package[transfer.table].size()));
+    const ImportResult result = importPackage(m_company, transfer, reader, options);
+    // A document posted in part, or left out, is a fault that the user would have to mend.
+    if (!result.warnings.isEmpty() || std::ssize(result.added) != std::ssize(package[transfer.table]))
+        throw Error(QString("%1: %2 of %3 taken. %4")
+                        .arg(road)
+                        .arg(result.added.size())
+                        .arg(package[transfer.table].size())
+                        .arg(result.warnings.join('\n')));
+    if (!told.isEmpty())
+        for (const Id id : result.added)
+            say(told.arg(id));
+}
+
+} // namespace kolt
