@@ -39,10 +39,9 @@ void OtherRoads::packages(int n)
 {
     held([&] { takePackage(n, transfers::issuedInvoices(), "invoicePackage", "invoice %1"); });
     held([&] { takePackage(n, transfers::issuedAdvances(), "advancePackage", "document poh3 %1"); });
-    for (const Table* debts : {&Poh2::table(), &Zav2::table()})
-        held(
-            [&] { takePackage(n, transfers::otherDebts(*debts), "debtPackage", "document " + debts->name() + " %1"); });
-    held([&] { takePackage(n, transfers::receivedAdvanceInvoices(), "debtPackage", "document zav3 %1"); });
+    held([&] { takePackage(n, transfers::otherDebts(Poh2::table()), "receivablePackage", "document poh2 %1"); });
+    held([&] { takePackage(n, transfers::otherDebts(Zav2::table()), "payablePackage", "document zav2 %1"); });
+    held([&] { takePackage(n, transfers::receivedAdvanceInvoices(), "receivedAdvancePackage", "document zav3 %1"); });
     // The journal holds every posting besides, so its documents are judged whole and not counted among those told of.
     held([&] { takePackage(n, transfers::journal(), "journalPackage", {}); });
 }
