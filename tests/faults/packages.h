@@ -63,7 +63,7 @@ public:
 private:
     const Table* m_table;
     unsigned m_seed;
-    QString m_mark;    ///< of the seed
+    QString m_mark;    ///< of the seed: its last four digits, as the process marks its other documents
     QString m_letters; ///< the mark, each digit a letter from A
 };
 
