@@ -22,7 +22,7 @@ int CopySeries::before(int round)
     return copies;
 }
 
-PackagePlace CopySeries::placeOf(int number)
+PackagePlace CopySeries::addedAt(int number)
 {
     int round = 1;
     while (before(round + 1) < number)
@@ -51,10 +51,40 @@ QString CopySeries::tablePrefix(const Table& table)
     return QString("T") + QChar(static_cast<char16_t>(u'A' + place));
 }
 
+bool CopySeries::replaces() const
+{
+    return *m_table == Poh2::table() || *m_table == Zav3::table();
+}
+
+QString CopySeries::number(int round, int member) const
+{
+    const int place = replaces() ? firstRound(round) + member - 1 : before(round) + member;
+    return prefix() + QString("%1").arg(place, 4, 10, QChar('0'));
+}
+
 QString CopySeries::symbol(int round, int member) const
 {
     const auto table = std::ranges::find(tables(), m_table) - tables().begin();
-    return QString("4%1%2%3").arg(m_mark).arg(before(round) + member, 4, 10, QChar('0')).arg(table);
+    return QString("4%1%2%3").arg(m_mark, number(round, member).right(4)).arg(table);
+}
+
+QString CopySeries::subject(int round, int member) const
+{
+    const QString original = subjectOf(firstRound(round) + member - 1);
+    return replaces() ? original + "/" + QString::number(round) : original;
+}
+
+std::optional<PackagePlace> CopySeries::placeOf(const QString& number, const QString& subject) const
+{
+    const std::optional<int> place = placeInSeries(number);
+    if (!place)
+        return std::nullopt;
+    const PackagePlace told = replaces() ? PackagePlace{subject.section('/', 2, 2).toInt(), *place} : addedAt(*place);
+    const int member = told.original - firstRound(told.round) + 1;
+    if (member < 1 || member > size(told.round) || this->number(told.round, member) != number ||
+        this->subject(told.round, member) != subject)
+        return std::nullopt;
+    return told;
 }
 
 Ids CopySeries::originals(Database& db, int round) const

@@ -32,8 +32,8 @@ public:
     static int size(int round) { return round - firstRound(round) + 1; }
     /// How many copies the packages of the rounds before `round` hold.
     static int before(int round);
-    /// The place of the copy numbered `number`, from 1.
-    static PackagePlace placeOf(int number);
+    /// The place of the copy numbered `number`, from 1, of a series whose packages bring only new copies.
+    static PackagePlace addedAt(int number);
     /// Whether `copies` copies are those of whole packages.
     static bool endsAPackage(int copies);
 
@@ -45,19 +45,23 @@ public:
     /// What every number of the series begins with: the table's letters, then the process's mark in letters, which
     /// no series of numbers of the books has.
     QString prefix() const { return tablePrefix(*m_table) + m_letters; }
-    QString number(int round, int member) const
-    {
-        return prefix() + QString("%1").arg(before(round) + member, 4, 10, QChar('0'));
-    }
+    /// Whether each package brings again the copies of the rounds before its own, which replace those that the
+    /// packages before it brought: the number of such a copy is that of the round that it copies, and its subject
+    /// names the package besides. The copies of other registers are each new, numbered on from the package before.
+    bool replaces() const;
+    QString number(int round, int member) const;
     /// A variable symbol that no other document has.
     QString symbol(int round, int member) const;
+    QString subject(int round, int member) const;
 
     /// The documents of the process that the package of a round copies: the first of each round of its subject, which
     /// the round saved before any other road took it up.
     Ids originals(Database& db, int round) const;
     QString subjectOf(int round) const;
 
-    /// The place of a copy of the series by its number; none where the number is not one of the series.
+    /// Where a copy of the series stands, as its number and subject tell; none where they do not agree.
+    std::optional<PackagePlace> placeOf(const QString& number, const QString& subject) const;
+    /// The place in the series that a copy's number gives.
     std::optional<int> placeInSeries(const QString& number) const;
 
 private:
