@@ -10,8 +10,8 @@
 #include <optional>
 
 // The transfer packages that kolt-bookkeeper takes on its roads: in round N a package of copies of its own documents
-// of the rounds N-2 to N, each copy under the next number of a series of the process's own, so that the number tells
-// which package and which of its documents a copy is.
+// of the rounds N-2 to N, each copy under a number of a series of the process's own, so that its number and subject
+// tell which package and which of its documents a copy is.
 
 namespace kolt {
 

@@ -94,9 +94,9 @@ private:
     void dataPack(int n);
 
     /// The transfer packages of the issued invoices, the issued advance invoices, the other receivables and payables,
-    /// the received advance invoices and the journal: each of the process's documents of the last rounds, exported,
-    /// numbered anew so that it is new, and imported from the package's folder as the register's window imports it,
-    /// whole or not at all.
+    /// the received advance invoices and the journal: the process's documents of the last rounds, exported, numbered
+    /// as copies, and imported from the package's folder as the register's window imports it, whole or not at all:
+    /// as new documents, or in place of the copies that the packages before brought.
     void packages(int n);
     /// The package of the register's documents of round `n` and the two before it; says `told` of each document
     /// taken, where the register's documents are told of.
