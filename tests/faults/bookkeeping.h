@@ -46,6 +46,8 @@ public:
     Ids invoices;
     /// The other documents that it has stored, by the name of their table.
     std::map<QString, Ids> documents;
+    /// The numbers of the documents that it has begun to delete, where it told them, by the name of their table.
+    std::map<QString, QStringList> deletedNumbers;
     std::map<Id, Decimal> paid;
     int payments = 0;
     int corrections = 0;
@@ -98,6 +100,12 @@ QStringList notesBreachesAfter(Company& company, Company& theirs, const std::vec
 /// each register are those of whole packages, numbered from the first without a gap or a repeat, each the copy of the
 /// document of the round that its number tells; each journal document of a package has lines that make its amount.
 QStringList halfTakenPackages(Database& db);
+
+/// Of the deleted money documents and jobs. A journal document of the cash book, the bank statements or the general
+/// documents that no document of theirs names is left behind by a deletion.
+QStringList postingsOfDeletedMoneyDocuments(Company& company);
+/// Their rows, and a job's realisation, go with them.
+QStringList rowsOfDeletedMoneyDocumentsAndJobs(Database& db);
 
 /// How many documents the company holds that the processes have not told of.
 int unsaidDocuments(Company& company, const std::vector<const Bookkeeping*>& processes);
