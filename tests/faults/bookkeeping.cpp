@@ -455,6 +455,7 @@ QStringList breachesAfter(Company& company, const std::vector<const Bookkeeping*
     breaches << rowsWithoutTheirHeader(db) << brokenTypedJournalDocuments(db) << postingsLeftBehind(db);
     breaches << eshopTimePassingUntaken(company) << archivedWithoutTheirDocuments(company)
              << outsideDocumentsBroughtTwice(db);
+    breaches << halfTakenPackages(db);
     breaches << postingsOfDeletedMoneyDocuments(company) << rowsOfDeletedMoneyDocumentsAndJobs(db);
     breaches << unreservedOrders(db) << brokenCalculations(db) << halfAssessed(company) << halfIssued(db)
              << unpairedOlderPayments(db);

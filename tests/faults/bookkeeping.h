@@ -102,6 +102,11 @@ QStringList eshopTimePassingUntaken(Company& company);
 QStringList archivedWithoutTheirDocuments(Company& company);
 /// No document of the other system's tables, which stay where they are, is brought by two invoices.
 QStringList outsideDocumentsBroughtTwice(Database& db);
+/// The transfer packages that the processes took are in the books whole or not at all: the copies of each process in
+/// each register are those of whole packages, numbered from the first without a gap or a repeat, each the copy of the
+/// document of the round that its number tells; each journal document of a package has lines that make its amount.
+QStringList halfTakenPackages(Database& db);
+
 /// Of the deleted money documents and jobs. A journal document of the cash book, the bank statements or the general
 /// documents that no document of theirs names is left behind by a deletion.
 QStringList postingsOfDeletedMoneyDocuments(Company& company);
