@@ -377,6 +377,8 @@ void Bookkeeping::read(const std::function<bool()>& reached)
         } else if (words[0] == "deleting") {
             // From here it may be gone, or whole where the kill came first.
             std::erase(documents[words.value(1)], words.value(2).toLongLong());
+            if (words.size() > 3)
+                deletedNumbers[words[1]].emplace_back(words[2].toLongLong(), words[3]);
         } else if (words[0] == "paid") {
             paid[words.value(1).toLongLong()] += Decimal::parse(words.value(2)).value_or(Decimal());
             ++payments;
@@ -440,9 +442,10 @@ QStringList breachesAfter(Company& company, const std::vector<const Bookkeeping*
     breaches << rowsWithoutTheirHeader(db) << brokenTypedJournalDocuments(db) << postingsLeftBehind(db);
     breaches << unreservedOrders(db) << brokenCalculations(db) << halfAssessed(company) << halfIssued(db)
              << unpairedOlderPayments(db);
-    breaches << gapsAndRepeats(numbersOf(db, Poh1::table()), "invoice");
+    breaches << leftOfDeletedDocuments(company);
+    breaches << gapsAndRepeats(seriesNumbers(db, Poh1::table(), processes), "invoice");
     for (const Table* documents : otherDocuments)
-        breaches << gapsAndRepeats(numbersOf(db, *documents), documents->name());
+        breaches << gapsAndRepeats(seriesNumbers(db, *documents, processes), documents->name());
     breaches << gapsAndRepeats(numbersOf(db, Poklad::table()), "cash document");
     QStringList jobs;
     db.forEach(Query(Zak1::table()), [&](const Record& job) { jobs << job[Zak1::zakazka]; });

@@ -66,6 +66,8 @@ public:
     /// them: one, or each file of a folder that an import takes.
     QString road;
     int together = 1;
+    /// The documents that it has begun to delete, by the name of their table, and their numbers.
+    std::map<QString, std::vector<std::pair<Id, QString>>> deletedNumbers;
     /// The correction of a payment that it has begun and not yet told the end of: the invoice and the change.
     std::optional<std::pair<Id, Decimal>> correcting;
 
@@ -93,6 +95,16 @@ QStringList breachesAfter(Company& company, const std::vector<const Bookkeeping*
 /// invoice has its note marked, none is left reserved, and no record of a save is left. The invariants of both are
 /// part of it.
 QStringList notesBreachesAfter(Company& company, Company& theirs, const std::vector<const Bookkeeping*>& processes);
+
+// The deletions of invoices, advance invoices and debts.
+
+/// The numbers of a register's series: those of its documents but for the archive's, which keep the numbers that
+/// were typed, and those of the documents that the processes have deleted, which the series leaves as gaps.
+QStringList seriesNumbers(Database& db, const Table& documents, const std::vector<const Bookkeeping*>& processes);
+/// Nothing is left of a deleted invoice, advance invoice or debt: no row, payment or instalment without its
+/// document, no journal document, the books' or the archive's, of a document that is not there; and one whose
+/// deletion a kill cut off is whole.
+QStringList leftOfDeletedDocuments(Company& company);
 
 /// How many documents the company holds that the processes have not told of.
 int unsaidDocuments(Company& company, const std::vector<const Bookkeeping*>& processes);

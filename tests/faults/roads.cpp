@@ -194,6 +194,7 @@ void OtherRoads::travel(int n, const Record& payable, const Record& advance)
     held([&] { deletedAssetCard(n); });
     held([&] { typedJournalDocument(n); });
     held([&] { taxAdvance(n); });
+    deletedInvoicesAndDebts(n);
     selfAssessment(n);
     storedIssue(n);
     olderForeignRun(n);

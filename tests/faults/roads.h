@@ -9,6 +9,8 @@ namespace kolt {
 
 class Company;
 struct Clerk;
+struct DebtDocument;
+struct PayableRegister;
 
 /// Says a line on the standard output, at once.
 void say(const QString& line);
@@ -82,6 +84,24 @@ private:
     void typedJournalDocument(int n);
     /// A tax advance typed by hand, which its save posts, corrected, then deleted, which takes its posting out.
     void taxAdvance(int n);
+    /// Deletions of invoices and debts, each of a document of the round saved and then deleted as its window deletes
+    /// it: an invoice typed in the archive and paid there in part, an issued advance invoice cancelled first, an other
+    /// receivable and payable typed in the archive, a received advance invoice cancelled first, and a recurring card
+    /// whose payments have ended. A kill leaves each whole or gone with all that hangs on it.
+    void deletedInvoicesAndDebts(int n);
+    void deletedInvoice(int n);
+    void deletedAdvance(int n);
+    void deletedReceivable(int n);
+    void deletedPayable(int n);
+    void deletedReceivedAdvance(int n);
+    void deletedRecurringCard(int n);
+    /// A new document of a debt register saved on the road, and the id that it got.
+    Id savedDebt(const QString& road, DebtDocument document);
+    /// A stored document of a debt register changed and saved again as its window does, under the lock of its record.
+    void editedDebt(const QString& road, const PayableRegister& payable, Id id,
+                    const std::function<void(Record&)>& change);
+    /// A stored document of a debt register deleted as its window deletes it, in its archive or not.
+    void deletedDebt(const QString& road, const PayableRegister& payable, Id id, bool archive);
     void selfAssessment(int n);
     void storedIssue(int n);
     void olderForeignRun(int n);
