@@ -84,12 +84,14 @@ QStringList seriesNumbers(Database& db, const Table& documents, const std::vecto
         if (!valueOr(document, field::archiv))
             numbers << document[field::doklad];
     });
+    // A deletion tried again while another workstation held what it changes is told of again.
+    std::map<Id, QString> deleted;
     for (const Bookkeeping* process : processes)
-        if (const auto deleted = process->deletedNumbers.find(documents.name());
-            deleted != process->deletedNumbers.end())
-            for (const auto& [id, number] : deleted->second)
-                if (!db.find(documents, id))
-                    numbers << number;
+        if (const auto told = process->deletedNumbers.find(documents.name()); told != process->deletedNumbers.end())
+            deleted.insert(told->second.begin(), told->second.end());
+    for (const auto& [id, number] : deleted)
+        if (!db.find(documents, id))
+            numbers << number;
     return numbers;
 }
 

@@ -92,13 +92,15 @@ void OtherRoads::deletedInvoicesAndDebts(int n)
 void OtherRoads::deletedInvoice(int n)
 {
     const InvoiceProfile& profile = issuedInvoiceProfile();
-    // The archive numbers its invoices as they are typed.
+    // The archive numbers its invoices as they are typed. Paid in full, as its payment typed on it says and the user
+    // ticked, it is no open invoice for another road to pay.
     Record invoice = m_clerk.newInvoice().set(Poh1::doklad, QString("A%1%2").arg(m_mark).arg(n));
-    archived(invoice.set(Poh1::variabil, invoice[Poh1::doklad]).set(Poh1::predmet, subject(n, "deleted")));
+    invoice.set(Poh1::variabil, invoice[Poh1::doklad]).set(Poh1::predmet, subject(n, "deleted"));
+    archived(invoice.set(Poh1::zaplaceno, true));
     Record row = Clerk::invoiceRow(100);
     archived(row);
     Record payment(Poh1p::table());
-    payment.set(Poh1p::zapldatum, m_company.workingDate()).set(Poh1p::zaplkcs, 50).set(Poh1p::zaplcastka, 50);
+    payment.set(Poh1p::zapldatum, m_company.workingDate()).set(Poh1p::zaplkcs, 121).set(Poh1p::zaplcastka, 121);
     payment.set(Poh1p::zaplkurz, 1);
     Id id;
     held([&] {
