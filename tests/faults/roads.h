@@ -102,6 +102,8 @@ private:
                     const std::function<void(Record&)>& change);
     /// A stored document of a debt register deleted as its window deletes it, in its archive or not.
     void deletedDebt(const QString& road, const PayableRegister& payable, Id id, bool archive);
+    /// A new document of a register that deletes only in its archive, typed there, saved and deleted.
+    void deletedInArchive(const QString& road, Record debt);
     void selfAssessment(int n);
     void storedIssue(int n);
     void olderForeignRun(int n);

@@ -209,27 +209,27 @@ void OtherRoads::deletedDebt(const QString& road, const PayableRegister& payable
     });
 }
 
+void OtherRoads::deletedInArchive(const QString& road, Record debt)
+{
+    const PayableRegister& payable = *payableRegisterOf(debt.table());
+    Records payments;
+    const Id id = savedDebt(road, {m_company, payable, archived(debt), payments, true});
+    deletedDebt(road, payable, id, true);
+}
+
 void OtherRoads::deletedReceivable(int n)
 {
-    const PayableRegister& payable = *payableRegisterOf(Poh2::table());
     Record receivable = debtOf(Poh2::table(), m_company.workingDate());
     receivable.set(Poh2::druh, "OV").set(Poh2::doklad, QString("B%1%2").arg(m_mark).arg(n));
-    archived(receivable.set(Poh2::predmet, subject(n, "deleted")));
-    Records payments;
-    const Id id = savedDebt("deletedReceivable", {m_company, payable, receivable, payments, true});
-    // The register deletes only in its archive.
-    deletedDebt("deletedReceivable", payable, id, true);
+    deletedInArchive("deletedReceivable", receivable.set(Poh2::predmet, subject(n, "deleted")));
 }
 
 void OtherRoads::deletedPayable(int n)
 {
-    const PayableRegister& payable = *payableRegisterOf(Zav2::table());
     Record owed = debtOf(Zav2::table(), m_company.workingDate());
     owed.set(Zav2::druh, "OP").set(Zav2::doklad, QString("C%1%2").arg(m_mark).arg(n));
-    archived(owed.set(Zav2::predmet, subject(n, "deleted")).set(Zav2::ucet, "19-2000145399/0800"));
-    Records payments;
-    const Id id = savedDebt("deletedPayable", {m_company, payable, owed, payments, true});
-    deletedDebt("deletedPayable", payable, id, true);
+    owed.set(Zav2::predmet, subject(n, "deleted")).set(Zav2::ucet, "19-2000145399/0800");
+    deletedInArchive("deletedPayable", owed);
 }
 
 void OtherRoads::deletedReceivedAdvance(int n)
