@@ -85,15 +85,19 @@ private:
     /// A tax advance typed by hand, which its save posts, corrected, then deleted, which takes its posting out.
     void taxAdvance(int n);
     /// Deletions of invoices and debts, each of a document of the round saved and then deleted as its window deletes
-    /// it: an invoice typed in the archive and paid there in part, an issued advance invoice cancelled first, an other
-    /// receivable and payable typed in the archive, a received advance invoice cancelled first, and a recurring card
-    /// whose payments have ended. A kill leaves each whole or gone with all that hangs on it.
+    /// it. A kill leaves each whole or gone with all that hangs on it.
     void deletedInvoicesAndDebts(int n);
+    /// An invoice typed in the archive, which alone deletes invoices, paid in full by a payment typed on it.
     void deletedInvoice(int n);
+    /// An issued advance invoice of the series, cancelled first, as its deletion asks.
     void deletedAdvance(int n);
+    /// An other receivable typed in the archive, which alone deletes the register's documents.
     void deletedReceivable(int n);
+    /// An other payable typed in the archive, likewise.
     void deletedPayable(int n);
+    /// A received advance invoice of the series, cancelled first.
     void deletedReceivedAdvance(int n);
+    /// A recurring card with its calendar, an instalment and a payment typed on it, once its payments have ended.
     void deletedRecurringCard(int n);
     /// A new document of a debt register saved on the road, and the id that it got.
     Id savedDebt(const QString& road, DebtDocument document);
