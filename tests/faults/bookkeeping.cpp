@@ -375,8 +375,13 @@ void Bookkeeping::read(const std::function<bool()>& reached)
         } else if (words[0] == "document") {
             documents[words.value(1)].push_back(words.value(2).toLongLong());
         } else if (words[0] == "deleting") {
-            // From here it may be gone, or whole where the kill came first.
-            std::erase(documents[words.value(1)], words.value(2).toLongLong());
+            // From here it may be gone, or whole where the kill came first. A cash document or a statement entry
+            // that paid an invoice was told by its payment.
+            const QString table = words.value(1);
+            const bool paying =
+                std::ranges::any_of(paymentDocuments, [&](const Table* each) { return each->name() == table; });
+            if (std::erase(documents[table], words.value(2).toLongLong()) == 0 && paying)
+                --payments;
             if (words.size() > 3)
                 deletedNumbers[words[1]].emplace_back(words[2].toLongLong(), words[3]);
         } else if (words[0] == "paid") {
@@ -440,6 +445,7 @@ QStringList breachesAfter(Company& company, const std::vector<const Bookkeeping*
         breaches << brokenDocuments(db, *debts, nullptr);
     breaches << lostPayments(db, processes, unsaid) << disagreeingImports(db);
     breaches << rowsWithoutTheirHeader(db) << brokenTypedJournalDocuments(db) << postingsLeftBehind(db);
+    breaches << postingsOfDeletedMoneyDocuments(company) << rowsOfDeletedMoneyDocumentsAndJobs(db);
     breaches << unreservedOrders(db) << brokenCalculations(db) << halfAssessed(company) << halfIssued(db)
              << unpairedOlderPayments(db);
     breaches << leftOfDeletedDocuments(company);
@@ -447,9 +453,7 @@ QStringList breachesAfter(Company& company, const std::vector<const Bookkeeping*
     for (const Table* documents : otherDocuments)
         breaches << gapsAndRepeats(seriesNumbers(db, *documents, processes), documents->name());
     breaches << gapsAndRepeats(numbersOf(db, Poklad::table()), "cash document");
-    QStringList jobs;
-    db.forEach(Query(Zak1::table()), [&](const Record& job) { jobs << job[Zak1::zakazka]; });
-    breaches << gapsAndRepeats(jobs, "job");
+    breaches << gapsAndRepeats(seriesNumbers(db, Zak1::table(), processes, Zak1::zakazka), "job");
     return breaches;
 }
 

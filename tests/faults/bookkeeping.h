@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/decimal.h"
+#include "books/fields.h"
 #include "store/table.h"
 #include "support/test_company.h"
 #include "support/testing.h" // breaches print as text
@@ -46,6 +47,8 @@ public:
     Ids invoices;
     /// The other documents that it has stored, by the name of their table.
     std::map<QString, Ids> documents;
+    /// The documents that it has begun to delete and their numbers, where it told them, by the name of their table.
+    std::map<QString, std::vector<std::pair<Id, QString>>> deletedNumbers;
     std::map<Id, Decimal> paid;
     int payments = 0;
     int corrections = 0;
@@ -66,8 +69,6 @@ public:
     /// them: one, or each file of a folder that an import takes.
     QString road;
     int together = 1;
-    /// The documents that it has begun to delete, by the name of their table, and their numbers.
-    std::map<QString, std::vector<std::pair<Id, QString>>> deletedNumbers;
     /// The correction of a payment that it has begun and not yet told the end of: the invoice and the change.
     std::optional<std::pair<Id, Decimal>> correcting;
 
@@ -96,11 +97,19 @@ QStringList breachesAfter(Company& company, const std::vector<const Bookkeeping*
 /// part of it.
 QStringList notesBreachesAfter(Company& company, Company& theirs, const std::vector<const Bookkeeping*>& processes);
 
+/// Of the deleted money documents and jobs. A journal document of the cash book, the bank statements or the general
+/// documents that no document of theirs names is left behind by a deletion.
+QStringList postingsOfDeletedMoneyDocuments(Company& company);
+/// Their rows, and a job's realisation, go with them.
+QStringList rowsOfDeletedMoneyDocumentsAndJobs(Database& db);
+
 // The deletions of invoices, advance invoices and debts.
 
 /// The numbers of a register's series: those of its documents but for the archive's, which keep the numbers that
-/// were typed, and those of the documents that the processes have deleted, which the series leaves as gaps.
-QStringList seriesNumbers(Database& db, const Table& documents, const std::vector<const Bookkeeping*>& processes);
+/// were typed, and those of the documents that the processes have deleted, which the series leaves as gaps. A
+/// number given again after its deletion is a repeat.
+QStringList seriesNumbers(Database& db, const Table& documents, const std::vector<const Bookkeeping*>& processes,
+                          const Column<QString>& number = field::doklad);
 /// Nothing is left of a deleted invoice, advance invoice or debt: no row, payment or instalment without its
 /// document, no journal document, the books' or the archive's, of a document that is not there; and one whose
 /// deletion a kill cut off is whole.

@@ -77,21 +77,22 @@ QStringList brokenDeletedDocuments(Database& db)
 
 } // namespace
 
-QStringList seriesNumbers(Database& db, const Table& documents, const std::vector<const Bookkeeping*>& processes)
+QStringList seriesNumbers(Database& db, const Table& documents, const std::vector<const Bookkeeping*>& processes,
+                          const Column<QString>& number)
 {
     QStringList numbers;
     db.forEach(Query(documents), [&](const Record& document) {
         if (!valueOr(document, field::archiv))
-            numbers << document[field::doklad];
+            numbers << document[number];
     });
     // A deletion tried again while another workstation held what it changes is told of again.
     std::map<Id, QString> deleted;
     for (const Bookkeeping* process : processes)
         if (const auto told = process->deletedNumbers.find(documents.name()); told != process->deletedNumbers.end())
             deleted.insert(told->second.begin(), told->second.end());
-    for (const auto& [id, number] : deleted)
+    for (const auto& [id, given] : deleted)
         if (!db.find(documents, id))
-            numbers << number;
+            numbers << given;
     return numbers;
 }
 

@@ -109,6 +109,19 @@ private:
     /// A new document of a register that deletes only in its archive, typed there, saved and deleted.
     void deletedInArchive(const QString& road, Record debt);
     void selfAssessment(int n);
+    /// The roads below, each tried again while another workstation holds what it writes.
+    void deletedMoneyAndJobs(int n);
+    /// Money documents of the archive data set, each saved and then deleted as the archive window deletes it: a cash
+    /// receipt that pays an invoice of the round, which stays paid, a bank statement item and a general document of
+    /// two rows. Their postings in the archive's journal go with them.
+    void deletedArchivedCash(int n);
+    void deletedArchivedStatementItem(int n);
+    void deletedArchivedGeneral(int n);
+    /// A job that nothing has invoiced, saved and then deleted, which leaves a gap in the series of its number.
+    void deletedJob(int n);
+    /// An order of an other payable of the round, marked paid as after its hand-off to the bank, then deleted: in odd
+    /// rounds by the register's deletion of every paid order, in even ones on its own.
+    void deletedPaidOrders(int n);
     void storedIssue(int n);
     void olderForeignRun(int n);
     void statementFile(int n);
