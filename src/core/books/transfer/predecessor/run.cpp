@@ -30,6 +30,7 @@
 #include <QDir>
 #include <QFile>
 #include <QSaveFile>
+#include <QStorageInfo>
 
 namespace kolt::predecessor {
 
@@ -726,6 +727,18 @@ void Run::insert(Record& record)
     company.db.insert(record);
     if (written)
         written->emplace_back(&record.table(), record.id());
+}
+
+QString spillRefused(const QString& file)
+{
+    const QString folder = file.isEmpty() ? QDir::tempPath() : QFileInfo(file).absolutePath();
+    QString text = "Seznam nesrovnalostí nelze zapsat do dočasného souboru " +
+                   QDir::toNativeSeparators(file.isEmpty() ? folder : file) + ".";
+    // A full disk is said as such: the user can free room and run the take-over again.
+    constexpr qint64 room = 1 << 16;
+    if (const QStorageInfo disk(folder); disk.isValid() && disk.bytesAvailable() < room)
+        text += " Na disku dočasné složky není místo; uvolněte místo a zkuste to znovu.";
+    return text;
 }
 
 bool holdsPredecessorData(const SourceFolder& folder)

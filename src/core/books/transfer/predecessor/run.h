@@ -20,6 +20,9 @@ class Locks;
 
 namespace kolt::predecessor {
 
+/// Why the rest of a closing list cannot go to its temporary file, the file named where it was made.
+QString spillRefused(const QString& file);
+
 /// One part of the closing list as a run gathers it. Its first lines are held, for the screen; those after them go to
 /// a file of their own as they come, so that a million records left out take no more memory than the first few
 /// hundred, and the whole list can be written out once the run is done.
@@ -82,11 +85,11 @@ private:
         if (!m_spilled) {
             m_spilled = std::make_unique<QTemporaryFile>();
             if (!m_spilled->open())
-                throw Error("Seznam nesrovnalostí nelze zapsat do dočasného souboru.");
+                throw Error(spillRefused({}));
         }
         const QByteArray bytes = text.toUtf8() + '\n';
         if (m_spilled->write(bytes) < 0)
-            throw Error("Seznam nesrovnalostí nelze zapsat do dočasného souboru " + m_spilled->fileName() + ".");
+            throw Error(spillRefused(m_spilled->fileName()));
         m_spilledBytes += bytes.size();
         ++m_rest;
     }
