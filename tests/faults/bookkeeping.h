@@ -46,6 +46,8 @@ public:
     Ids invoices;
     /// The other documents that it has stored, by the name of their table.
     std::map<QString, Ids> documents;
+    /// The numbers of the documents that it has begun to delete, where it told them, by the name of their table.
+    std::map<QString, QStringList> deletedNumbers;
     std::map<Id, Decimal> paid;
     int payments = 0;
     int corrections = 0;
@@ -93,6 +95,17 @@ QStringList breachesAfter(Company& company, const std::vector<const Bookkeeping*
 /// invoice has its note marked, none is left reserved, and no record of a save is left. The invariants of both are
 /// part of it.
 QStringList notesBreachesAfter(Company& company, Company& theirs, const std::vector<const Bookkeeping*>& processes);
+
+/// The transfer packages that the processes took are in the books whole or not at all: the copies of each process in
+/// each register are those of whole packages, numbered from the first without a gap or a repeat, each the copy of the
+/// document of the round that its number tells; each journal document of a package has lines that make its amount.
+QStringList halfTakenPackages(Database& db);
+
+/// Of the deleted money documents and jobs. A journal document of the cash book, the bank statements or the general
+/// documents that no document of theirs names is left behind by a deletion.
+QStringList postingsOfDeletedMoneyDocuments(Company& company);
+/// Their rows, and a job's realisation, go with them.
+QStringList rowsOfDeletedMoneyDocumentsAndJobs(Database& db);
 
 /// How many documents the company holds that the processes have not told of.
 int unsaidDocuments(Company& company, const std::vector<const Bookkeeping*>& processes);

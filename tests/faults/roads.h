@@ -9,6 +9,7 @@ namespace kolt {
 
 class Company;
 struct Clerk;
+struct Transfer;
 
 /// Says a line on the standard output, at once.
 void say(const QString& line);
@@ -83,6 +84,19 @@ private:
     /// A tax advance typed by hand, which its save posts, corrected, then deleted, which takes its posting out.
     void taxAdvance(int n);
     void selfAssessment(int n);
+    /// The roads below, each tried again while another workstation holds what it writes.
+    void deletedMoneyAndJobs(int n);
+    /// Money documents of the archive data set, each saved and then deleted as the archive window deletes it: a cash
+    /// receipt that pays an invoice of the round, which stays paid, a bank statement item and a general document of
+    /// two rows. Their postings in the archive's journal go with them.
+    void deletedArchivedCash(int n);
+    void deletedArchivedStatementItem(int n);
+    void deletedArchivedGeneral(int n);
+    /// A job that nothing has invoiced, saved and then deleted, which leaves a gap in the series of its number.
+    void deletedJob(int n);
+    /// An order of an other payable of the round, marked paid as after its hand-off to the bank, then deleted: in odd
+    /// rounds by the register's deletion of every paid order, in even ones on its own.
+    void deletedPaidOrders(int n);
     void storedIssue(int n);
     void olderForeignRun(int n);
     void statementFile(int n);
@@ -91,6 +105,15 @@ private:
     void outsideTable(int n);
     void openingEntries(int n);
     void dataPack(int n);
+
+    /// The transfer packages of the issued invoices, the issued advance invoices, the other receivables and payables,
+    /// the received advance invoices and the journal: the process's documents of the last rounds, exported, numbered
+    /// as copies, and imported from the package's folder as the register's window imports it, whole or not at all:
+    /// as new documents, or in place of the copies that the packages before brought.
+    void packages(int n);
+    /// The package of the register's documents of round `n` and the two before it; says `told` of each document
+    /// taken, where the register's documents are told of.
+    void takePackage(int n, const Transfer& transfer, const QString& road, const QString& told);
     /// A folder of this process for the files that its imports read.
     QString filesFolder(const QString& road) const;
 
