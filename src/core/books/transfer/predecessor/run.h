@@ -20,7 +20,8 @@ class Locks;
 
 namespace kolt::predecessor {
 
-/// Why the rest of a closing list cannot go to its temporary file, the file named where it was made.
+/// Why the rest of a closing list cannot go to its temporary file, named by the file, or by the temporary folder where
+/// none could be made.
 QString spillRefused(const QString& file);
 
 /// One part of the closing list as a run gathers it. Its first lines are held, for the screen; those after them go to
