@@ -445,6 +445,7 @@ QStringList breachesAfter(Company& company, const std::vector<const Bookkeeping*
         breaches << brokenDocuments(db, *debts, nullptr);
     breaches << lostPayments(db, processes, unsaid) << disagreeingImports(db);
     breaches << rowsWithoutTheirHeader(db) << brokenTypedJournalDocuments(db) << postingsLeftBehind(db);
+    breaches << halfTakenPackages(db);
     breaches << postingsOfDeletedMoneyDocuments(company) << rowsOfDeletedMoneyDocumentsAndJobs(db);
     breaches << unreservedOrders(db) << brokenCalculations(db) << halfAssessed(company) << halfIssued(db)
              << unpairedOlderPayments(db);

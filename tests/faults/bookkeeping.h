@@ -97,6 +97,11 @@ QStringList breachesAfter(Company& company, const std::vector<const Bookkeeping*
 /// part of it.
 QStringList notesBreachesAfter(Company& company, Company& theirs, const std::vector<const Bookkeeping*>& processes);
 
+/// The transfer packages that the processes took are in the books whole or not at all: the copies of each process in
+/// each register are those of whole packages, numbered from the first without a gap or a repeat, each the copy of the
+/// document of the round that its number tells; each journal document of a package has lines that make its amount.
+QStringList halfTakenPackages(Database& db);
+
 /// Of the deleted money documents and jobs. A journal document of the cash book, the bank statements or the general
 /// documents that no document of theirs names is left behind by a deletion.
 QStringList postingsOfDeletedMoneyDocuments(Company& company);

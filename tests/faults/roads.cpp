@@ -193,6 +193,7 @@ void OtherRoads::travel(int n, const Record& payable, const Record& advance)
     held([&] { deletedCalculation(n); });
     held([&] { deletedAssetCard(n); });
     held([&] { typedJournalDocument(n); });
+    packages(n);
     held([&] { taxAdvance(n); });
     deletedInvoicesAndDebts(n);
     deletedMoneyAndJobs(n);

@@ -11,6 +11,7 @@ class Company;
 struct Clerk;
 struct DebtDocument;
 struct PayableRegister;
+struct Transfer;
 
 /// Says a line on the standard output, at once.
 void say(const QString& line);
@@ -130,6 +131,15 @@ private:
     void outsideTable(int n);
     void openingEntries(int n);
     void dataPack(int n);
+
+    /// The transfer packages of the issued invoices, the issued advance invoices, the other receivables and payables,
+    /// the received advance invoices and the journal: the process's documents of the last rounds, exported, numbered
+    /// as copies, and imported from the package's folder as the register's window imports it, whole or not at all:
+    /// as new documents, or in place of the copies that the packages before brought.
+    void packages(int n);
+    /// The package of the register's documents of round `n` and the two before it; says `told` of each document
+    /// taken, where the register's documents are told of.
+    void takePackage(int n, const Transfer& transfer, const QString& road, const QString& told);
     /// A folder of this process for the files that its imports read.
     QString filesFolder(const QString& road) const;
 
