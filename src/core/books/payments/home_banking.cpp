@@ -12,6 +12,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QUuid>
 #include <QXmlStreamWriter>
 
 #include <map>
@@ -386,19 +387,26 @@ QString writeHomeBankingFile(Company& company, const QString& folder, HomeBankin
     const QString extension = format == HomeFormat::Pain001 ? "xml" : "kpc";
     const QString stem = "prikaz_" + batch.account.code + "_" + batch.created.date().toQDate().toString("yyyyMMdd");
     const QDir dir(folder);
-    QString path;
+    // The file is written whole under a name of its own, then given the day's next free name by a rename that replaces
+    // nothing: two workstations that write at once take two names, and neither file overwrites the other's orders.
+    const QString written = dir.filePath(QString(".%1_%2.part").arg(stem, QUuid::createUuid().toString(QUuid::Id128)));
+    const auto count = std::ssize(batch.orders);
+    progress(0, count);
     for (int n = 1;; ++n) {
-        path = dir.filePath(QString("%1_%2.%3").arg(stem).arg(n, 3, 10, QChar('0')).arg(extension));
+        const QString path = dir.filePath(QString("%1_%2.%3").arg(stem).arg(n, 3, 10, QChar('0')).arg(extension));
+        if (QFileInfo::exists(path))
+            continue;
+        batch.fileNumber = n; // the file carries its number
+        writeFile(written, format == HomeFormat::Pain001 ? pain001File(batch) : aboFile(batch));
+        if (QFile::rename(written, path)) {
+            progress(count, count);
+            return path;
+        }
         if (!QFileInfo::exists(path)) {
-            batch.fileNumber = n;
-            break;
+            QFile::remove(written);
+            throw Error(QString("Soubor %1 nelze zapsat.").arg(QDir::toNativeSeparators(path)));
         }
     }
-    progress(0, std::ssize(batch.orders));
-    const QByteArray bytes = format == HomeFormat::Pain001 ? pain001File(batch) : aboFile(batch);
-    writeFile(path, bytes);
-    progress(std::ssize(batch.orders), std::ssize(batch.orders));
-    return path;
 }
 
 } // namespace kolt
