@@ -440,6 +440,7 @@ QStringList breachesAfter(Company& company, const std::vector<const Bookkeeping*
     breaches << rowsWithoutTheirHeader(db) << brokenTypedJournalDocuments(db) << postingsLeftBehind(db);
     breaches << unreservedOrders(db) << brokenCalculations(db) << halfAssessed(company) << halfIssued(db)
              << unpairedOlderPayments(db);
+    breaches << halfSentOrders(company, processes) << brokenCalendars(db) << brokenGenericRecords(db);
     breaches << gapsAndRepeats(numbersOf(db, Poh1::table()), "invoice");
     for (const Table* documents : otherDocuments)
         breaches << gapsAndRepeats(numbersOf(db, *documents), documents->name());

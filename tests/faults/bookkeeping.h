@@ -94,6 +94,17 @@ QStringList breachesAfter(Company& company, const std::vector<const Bookkeeping*
 /// part of it.
 QStringList notesBreachesAfter(Company& company, Company& theirs, const std::vector<const Bookkeeping*>& processes);
 
+/// The breaches of payment orders handed to the bank: an order dated paid that no file hands over, an order in two
+/// files beyond what the processes killed between a file and its dates leave, a payable ordered twice or marked sent
+/// without its order.
+QStringList halfSentOrders(Company& company, const std::vector<const Bookkeeping*>& processes);
+/// A renewed calendar of a recurring payable is whole: its first three instalments or all six, each once, of the
+/// card's amount.
+QStringList brokenCalendars(Database& db);
+/// A partner's card or a label saved is whole, a deleted card left none of its rows, and no two cards share an IČO nor
+/// two labels a name.
+QStringList brokenGenericRecords(Database& db);
+
 /// How many documents the company holds that the processes have not told of.
 int unsaidDocuments(Company& company, const std::vector<const Bookkeeping*>& processes);
 

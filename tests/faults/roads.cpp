@@ -203,6 +203,7 @@ void OtherRoads::travel(int n, const Record& payable, const Record& advance)
     held([&] { outsideTable(n); });
     held([&] { openingEntries(n); });
     dataPack(n);
+    ordersAndRecords(n, payable);
 }
 
 /// A receipt of a general document, of its one row.

@@ -10,6 +10,12 @@ namespace kolt {
 class Company;
 struct Clerk;
 
+/// The folder into which kolt-bookkeeper hands the payment orders of a company to home banking.
+inline QString homeBankingFolder(const QString& companyFolder)
+{
+    return companyFolder + "/homebanking";
+}
+
 /// Says a line on the standard output, at once.
 void say(const QString& line);
 
@@ -91,6 +97,16 @@ private:
     void outsideTable(int n);
     void openingEntries(int n);
     void dataPack(int n);
+    /// The four below, in their order.
+    void ordersAndRecords(int n, const Record& payable);
+    /// The round's payment order approved, then the approved orders handed to home banking in a file and dated paid.
+    void sentOrders(const Record& payable);
+    /// A recurring payable of half its calendar, then the rest of its instalments planned and their amounts corrected.
+    void renewedInstalments(int n);
+    /// Records of the generic road, each saved, changed and deleted as its window does it: labels of partners and
+    /// partners' cards with their contacts and accounts, of names and IČO that every process adds in its round.
+    void labels(int n);
+    void partnerCards(int n);
     /// A folder of this process for the files that its imports read.
     QString filesFolder(const QString& road) const;
 
