@@ -28,7 +28,7 @@ std::map<QString, QStringList> handedSymbols(const QString& folder)
         QStringList& symbols = files[name];
         for (const QByteArray& line : readFile(dir.filePath(name)).split('\n')) {
             const QStringList words = QString::fromLatin1(line).trimmed().split(' ');
-            if (words.size() < 3 || words[0] == "UHL1" || QStringList{"1", "2", "3", "5"}.contains(words[0]))
+            if (words.size() < 3 || words[0].startsWith("UHL1") || QStringList{"1", "2", "3", "5"}.contains(words[0]))
                 continue;
             symbols << QString::number(words[2].toLongLong());
         }

@@ -12,7 +12,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QUuid>
 #include <QXmlStreamWriter>
 
 #include <map>
@@ -387,26 +386,17 @@ QString writeHomeBankingFile(Company& company, const QString& folder, HomeBankin
     const QString extension = format == HomeFormat::Pain001 ? "xml" : "kpc";
     const QString stem = "prikaz_" + batch.account.code + "_" + batch.created.date().toQDate().toString("yyyyMMdd");
     const QDir dir(folder);
-    // The file is written whole under a name of its own, then given the day's next free name by a rename that replaces
-    // nothing: two workstations that write at once take two names, and neither file overwrites the other's orders.
-    const QString written = dir.filePath(QString(".%1_%2.part").arg(stem, QUuid::createUuid().toString(QUuid::Id128)));
     const auto count = std::ssize(batch.orders);
     progress(0, count);
-    for (int n = 1;; ++n) {
-        const QString path = dir.filePath(QString("%1_%2.%3").arg(stem).arg(n, 3, 10, QChar('0')).arg(extension));
-        if (QFileInfo::exists(path))
-            continue;
-        batch.fileNumber = n; // the file carries its number
-        writeFile(written, format == HomeFormat::Pain001 ? pain001File(batch) : aboFile(batch));
-        if (QFile::rename(written, path)) {
-            progress(count, count);
-            return path;
-        }
-        if (!QFileInfo::exists(path)) {
-            QFile::remove(written);
-            throw Error(QString("Soubor %1 nelze zapsat.").arg(QDir::toNativeSeparators(path)));
-        }
-    }
+    // Two workstations that hand orders over at once take two names, and neither file overwrites the other's orders.
+    const QString path = writeUnderFreeName(
+        [&](int n) { return dir.filePath(QString("%1_%2.%3").arg(stem).arg(n, 3, 10, QChar('0')).arg(extension)); },
+        [&](int n) {
+            batch.fileNumber = n; // the file carries its number
+            return format == HomeFormat::Pain001 ? pain001File(batch) : aboFile(batch);
+        });
+    progress(count, count);
+    return path;
 }
 
 } // namespace kolt
