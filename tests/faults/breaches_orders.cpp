@@ -53,21 +53,24 @@ int killedOn(const std::vector<const Bookkeeping*>& processes, const QString& ro
 QStringList halfSentOrders(Company& company, const std::vector<const Bookkeeping*>& processes)
 {
     Database& db = company.db;
-    std::map<QString, int> filesOf; // symbol: the files that hand its order to the bank
+    std::map<QString, QStringList> filesOf; // symbol: the files that hand its order to the bank, in their order
     for (const auto& [name, symbols] : handedSymbols(homeBankingFolder(company.sys_datapath1)))
         for (const QString& symbol : QSet<QString>(symbols.begin(), symbols.end()))
-            ++filesOf[symbol];
+            filesOf[symbol] << name;
     QStringList breaches;
-    int twice = 0;
+    std::set<QString> handedAgain; // files whose orders a later file hands over again
     for (const Record& order : db.select(Banprik::table())) {
-        const int files = filesOf[symbolOf(order)];
-        if (order[Banprik::zaplaceno] != Date() && files == 0)
+        QStringList& files = filesOf[symbolOf(order)];
+        if (order[Banprik::zaplaceno] != Date() && files.isEmpty())
             breaches << QString("order %1 is dated paid, and no file hands it to the bank").arg(symbolOf(order));
-        twice += files > 1;
+        files.sort();
+        for (qsizetype i = 0; i + 1 < files.size(); ++i)
+            handedAgain.insert(files[i]);
     }
-    // A process killed between its file and the date of its orders leaves them to be sent again.
-    if (twice > killedOn(processes, "sentOrders"))
-        breaches << QString("%1 orders are handed to the bank in two files").arg(twice);
+    // A process killed between its file and the dates of its orders leaves them to be sent again.
+    if (std::ssize(handedAgain) > killedOn(processes, "sentOrders"))
+        breaches << QString("the orders of %1 are handed to the bank again")
+                        .arg(QStringList(handedAgain.begin(), handedAgain.end()).join(", "));
     // Each payable is ordered once, and one marked sent has its order.
     std::map<QString, int> ordersOf;
     for (const Record& order : db.select(Banprik::table()))
