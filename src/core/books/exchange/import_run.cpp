@@ -350,6 +350,7 @@ std::optional<ImportedFile> importFile(Company& company, Batch& batch, const Tab
         noting([&] {
             if (!read->validated)
                 unchecked = read->version;
+            read->recorded = true;
             imported = importer(std::move(*read), file.sourceName);
             if (!imported.refused.isEmpty()) // what the file said of itself, such as its type, stands before
                 throw Refusal((imported.notes + imported.refused).join(' '), readingTitle);
@@ -443,6 +444,7 @@ std::optional<ImportedFile> importPack(Company& company, const Table& documents,
         const QString number = read.document.number;
         ImportedDocument imported;
         const auto write = [&](const Notices&) {
+            read.recorded = true;
             imported = importer(std::move(read), file.sourceName);
             if (!imported.added.empty()) {
                 recordImport(company, documents, file, fingerprint, imported.added.front(), place, item);

@@ -3,6 +3,7 @@
 #include "app/register/frmhlav.h"
 
 #include "app/register/attachments.h"
+#include "books/fields.h"
 #include "books/roads.h"
 
 #include <QScopeGuard>
@@ -83,6 +84,7 @@ bool frmhlav::zkopiruj()
     auto abandon = qScopeGuard([this] { guarded([this] { vratit(); }); });
     load(db.get(header.table(), header.id()));
     header.set(idColumn, company.oUniq.Nove_ID(header.table()));
+    header.clearKept({field::zesouboru}); // a copy is typed, not read from a file
     m_stored = Record(header.table());
     for (auto& [rows, read] : m_children) {
         if (read || rows.isEmpty()) {
