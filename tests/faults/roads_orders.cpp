@@ -75,8 +75,8 @@ void OtherRoads::sentOrders(const Record& payable)
         const Ids selected = db.ids(Query(Banprik::table()).where(sendSelection(choice, Filter())).orderBy(idColumn));
         if (!account || selected.empty())
             return;
-        const auto locks = std::make_shared<Locks>(db);
-        lockOrders(*locks, db, selected);
+        Locks locks(db);
+        lockOrders(locks, db, selected);
         checkPayees(m_company, selected, choice.due);
         const Ids orders = ordersToSend(m_company, selected, Exclusion::Nothing);
         if (orders.empty())

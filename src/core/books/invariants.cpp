@@ -231,8 +231,9 @@ void filesAreRecorded(Company& company, QStringList& breaches)
 {
     Database& db = company.db;
     std::set<std::pair<QString, qint64>> recorded;
-    db.forEachRow(Query(Impsoub::table()), {Impsoub::tabulka, Impsoub::id_hlava},
-                  [&](const Values& file) { recorded.insert({file[0].text(), file[1].integer()}); });
+    db.forEachRow(Query(Impsoub::table()), {Impsoub::tabulka, Impsoub::id_hlava}, [&](const Values& file) {
+        recorded.insert({file[0].text(), file[1].integer()});
+    });
     for (const Table* table : db.tables()) {
         if (!table->has(field::zesouboru))
             continue;
