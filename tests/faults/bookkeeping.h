@@ -99,7 +99,7 @@ QStringList notesBreachesAfter(Company& company, Company& theirs, const std::vec
 /// payable ordered twice or marked sent without its order.
 QStringList halfSentOrders(Company& company, const std::vector<const Bookkeeping*>& processes);
 /// A renewed calendar of a recurring payable is whole: its first three instalments or all six, each once, of the
-/// card's amount.
+/// card's amount, with one or two of them moved into the instalments that enter VAT, none twice.
 QStringList brokenCalendars(Database& db);
 /// A partner's card or a label saved is whole, a deleted card left none of its rows, and no two cards share an IČO nor
 /// two labels a name.

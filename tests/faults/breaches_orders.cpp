@@ -101,6 +101,17 @@ QStringList brokenCalendars(Database& db)
             calendar, [&](const Record& row) { return row[Zav4k::splatka] == card[Zav4::splatka]; });
         if ((calendar.size() != 3 && calendar.size() != 6) || days != planned || !ofTheCard)
             breaches << QString("the calendar of the recurring payable %1 is not whole").arg(card[Zav4::evidcis]);
+        // One instalment that enters VAT for the half calendar, two for the whole, each of its own day in it.
+        std::set<Date> moved;
+        for (const Record& instalment : db.rowsOf(Zav4s::table(), card.id()))
+            if (!moved.insert(instalment[Zav4s::datum]).second || !days.contains(instalment[Zav4s::datum]))
+                breaches << QString("an instalment of the recurring payable %1 is there twice or off its calendar")
+                                .arg(card[Zav4::evidcis]);
+        if (moved.size() != calendar.size() / 3)
+            breaches << QString("the recurring payable %1 has %2 instalments of %3 in its calendar")
+                            .arg(card[Zav4::evidcis])
+                            .arg(moved.size())
+                            .arg(calendar.size());
     }
     return breaches;
 }

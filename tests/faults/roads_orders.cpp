@@ -94,9 +94,9 @@ void OtherRoads::sentOrders(const Record& payable)
     });
 }
 
-/// A recurring payable whose calendar holds the first three of its six instalments, then renewed as its window's
-/// generator renews it: the three after them planned, the amounts from the working day on corrected to the card's new
-/// instalment, and the card saved.
+/// A recurring payable whose calendar holds the first three of its six instalments, the first of them moved into those
+/// that enter VAT, then renewed as its window's generator renews it: the three after them planned, the amounts from the
+/// working day on corrected to the card's new instalment, the second moved too, and the card saved.
 void OtherRoads::renewedInstalments(int n)
 {
     Database& db = m_company.db;
@@ -136,6 +136,8 @@ void OtherRoads::renewedInstalments(int n)
         stored.set(Zav4::splatka22, 1100).set(Zav4::dan22, 231);
         sumCardInstalment(stored);
         correctInstalmentsFrom(stored, calendar, m_company.workingDate());
+        // The second instalment moved into those that enter VAT, as its page's transfer moves it.
+        instalments.push_back(instalmentOf(calendar[1], Zav4s::table()).set(idColumn, db.nextId(Zav4s::table())));
         Records payments;
         DebtDocument document{m_company, *payableRegisterOf(Zav4::table()), stored, payments};
         document.rows = {{&Zav4k::table(), &calendar}, {&Zav4s::table(), &instalments}};
