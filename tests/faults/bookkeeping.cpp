@@ -30,9 +30,13 @@ namespace kolt {
 
 namespace {
 
-/// The breaches of a series of numbers such as "P2600001": each prefix must count up by one, with no repeat.
-QStringList gapsAndRepeats(QStringList numbers, const QString& what)
+/// The breaches of a series of numbers such as "P2600001": each prefix must count up by one, with no repeat. The
+/// numbers of documents `deleted` since may be missing.
+QStringList gapsAndRepeats(QStringList numbers, const QString& what, const QStringList& deleted = {})
 {
+    for (const QString& number : deleted)
+        if (!numbers.contains(number))
+            numbers << number;
     numbers.sort();
     QStringList breaches;
     for (qsizetype i = 1; i < numbers.size(); ++i) {
@@ -375,8 +379,15 @@ void Bookkeeping::read(const std::function<bool()>& reached)
         } else if (words[0] == "document") {
             documents[words.value(1)].push_back(words.value(2).toLongLong());
         } else if (words[0] == "deleting") {
-            // From here it may be gone, or whole where the kill came first.
-            std::erase(documents[words.value(1)], words.value(2).toLongLong());
+            // From here it may be gone, or whole where the kill came first. A cash document or a statement entry
+            // that paid an invoice was told by its payment.
+            const QString table = words.value(1);
+            const bool paying =
+                std::ranges::any_of(paymentDocuments, [&](const Table* each) { return each->name() == table; });
+            if (std::erase(documents[table], words.value(2).toLongLong()) == 0 && paying)
+                --payments;
+            if (words.size() > 3)
+                deletedNumbers[words[1]] << words[3];
         } else if (words[0] == "paid") {
             paid[words.value(1).toLongLong()] += Decimal::parse(words.value(2)).value_or(Decimal());
             ++payments;
@@ -438,6 +449,8 @@ QStringList breachesAfter(Company& company, const std::vector<const Bookkeeping*
         breaches << brokenDocuments(db, *debts, nullptr);
     breaches << lostPayments(db, processes, unsaid) << disagreeingImports(db);
     breaches << rowsWithoutTheirHeader(db) << brokenTypedJournalDocuments(db) << postingsLeftBehind(db);
+    breaches << halfTakenPackages(db);
+    breaches << postingsOfDeletedMoneyDocuments(company) << rowsOfDeletedMoneyDocumentsAndJobs(db);
     breaches << unreservedOrders(db) << brokenCalculations(db) << halfAssessed(company) << halfIssued(db)
              << unpairedOlderPayments(db);
     breaches << halfSentOrders(company, processes) << brokenCalendars(db) << brokenGenericRecords(db);
@@ -445,9 +458,12 @@ QStringList breachesAfter(Company& company, const std::vector<const Bookkeeping*
     for (const Table* documents : otherDocuments)
         breaches << gapsAndRepeats(numbersOf(db, *documents), documents->name());
     breaches << gapsAndRepeats(numbersOf(db, Poklad::table()), "cash document");
-    QStringList jobs;
+    QStringList jobs, deletedJobs;
     db.forEach(Query(Zak1::table()), [&](const Record& job) { jobs << job[Zak1::zakazka]; });
-    breaches << gapsAndRepeats(jobs, "job");
+    for (const Bookkeeping* process : processes)
+        if (const auto deleted = process->deletedNumbers.find("zak1"); deleted != process->deletedNumbers.end())
+            deletedJobs << deleted->second;
+    breaches << gapsAndRepeats(jobs, "job", deletedJobs);
     return breaches;
 }
 

@@ -46,6 +46,8 @@ public:
     Ids invoices;
     /// The other documents that it has stored, by the name of their table.
     std::map<QString, Ids> documents;
+    /// The numbers of the documents that it has begun to delete, where it told them, by the name of their table.
+    std::map<QString, QStringList> deletedNumbers;
     std::map<Id, Decimal> paid;
     int payments = 0;
     int corrections = 0;
@@ -96,7 +98,7 @@ QStringList notesBreachesAfter(Company& company, Company& theirs, const std::vec
 
 /// The breaches of payment orders handed to the bank: an order dated paid that no file hands over, a file whose
 /// orders a later one hands over again beyond those that the processes killed between a file and its dates leave, a
-/// payable ordered twice or marked sent without its order.
+/// payable ordered twice.
 QStringList halfSentOrders(Company& company, const std::vector<const Bookkeeping*>& processes);
 /// A renewed calendar of a recurring payable is whole: its first three instalments or all six, each once, of the
 /// card's amount, with one or two of them moved into the instalments that enter VAT, none twice.
@@ -104,6 +106,17 @@ QStringList brokenCalendars(Database& db);
 /// A partner's card or a label saved is whole, a deleted card left none of its rows, and no two cards share an IČO nor
 /// two labels a name.
 QStringList brokenGenericRecords(Database& db);
+
+/// The transfer packages that the processes took are in the books whole or not at all: the copies of each process in
+/// each register are those of whole packages, numbered from the first without a gap or a repeat, each the copy of the
+/// document of the round that its number tells; each journal document of a package has lines that make its amount.
+QStringList halfTakenPackages(Database& db);
+
+/// Of the deleted money documents and jobs. A journal document of the cash book, the bank statements or the general
+/// documents that no document of theirs names is left behind by a deletion.
+QStringList postingsOfDeletedMoneyDocuments(Company& company);
+/// Their rows, and a job's realisation, go with them.
+QStringList rowsOfDeletedMoneyDocumentsAndJobs(Database& db);
 
 /// How many documents the company holds that the processes have not told of.
 int unsaidDocuments(Company& company, const std::vector<const Bookkeeping*>& processes);

@@ -71,7 +71,7 @@ QStringList halfSentOrders(Company& company, const std::vector<const Bookkeeping
     if (std::ssize(handedAgain) > killedOn(processes, "sentOrders"))
         breaches << QString("the orders of %1 are handed to the bank again")
                         .arg(QStringList(handedAgain.begin(), handedAgain.end()).join(", "));
-    // Each payable is ordered once, and one marked sent has its order.
+    // Each payable is ordered once.
     std::map<QString, int> ordersOf;
     for (const Record& order : db.select(Banprik::table()))
         ++ordersOf[order[Banprik::doklad].trimmed() + '/' + symbolOf(order)];
@@ -80,8 +80,6 @@ QStringList halfSentOrders(Company& company, const std::vector<const Bookkeeping
                                     QString::number(payable[Zav2::variabil].trimmed().toLongLong())];
         if (orders > 1)
             breaches << QString("payable %1 is ordered %2 times").arg(payable[Zav2::doklad]).arg(orders);
-        if (payable[Zav2::odeslano] && orders == 0)
-            breaches << QString("payable %1 is marked sent, and has no order").arg(payable[Zav2::doklad]);
     }
     return breaches;
 }

@@ -193,7 +193,9 @@ void OtherRoads::travel(int n, const Record& payable, const Record& advance)
     held([&] { deletedCalculation(n); });
     held([&] { deletedAssetCard(n); });
     held([&] { typedJournalDocument(n); });
+    packages(n);
     held([&] { taxAdvance(n); });
+    deletedMoneyAndJobs(n);
     selfAssessment(n);
     storedIssue(n);
     olderForeignRun(n);

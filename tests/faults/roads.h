@@ -9,6 +9,7 @@ namespace kolt {
 
 class Company;
 struct Clerk;
+struct Transfer;
 
 /// The folder into which kolt-bookkeeper hands the payment orders of a company to home banking.
 inline QString homeBankingFolder(const QString& companyFolder)
@@ -89,6 +90,19 @@ private:
     /// A tax advance typed by hand, which its save posts, corrected, then deleted, which takes its posting out.
     void taxAdvance(int n);
     void selfAssessment(int n);
+    /// The roads below, each tried again while another workstation holds what it writes.
+    void deletedMoneyAndJobs(int n);
+    /// Money documents of the archive data set, each saved and then deleted as the archive window deletes it: a cash
+    /// receipt that pays an invoice of the round, which stays paid, a bank statement item and a general document of
+    /// two rows. Their postings in the archive's journal go with them.
+    void deletedArchivedCash(int n);
+    void deletedArchivedStatementItem(int n);
+    void deletedArchivedGeneral(int n);
+    /// A job that nothing has invoiced, saved and then deleted, which leaves a gap in the series of its number.
+    void deletedJob(int n);
+    /// An order of an other payable of the round, marked paid as after its hand-off to the bank, then deleted: in odd
+    /// rounds by the register's deletion of every paid order, in even ones on its own.
+    void deletedPaidOrders(int n);
     void storedIssue(int n);
     void olderForeignRun(int n);
     void statementFile(int n);
@@ -99,14 +113,25 @@ private:
     void dataPack(int n);
     /// The four below, in their order.
     void ordersAndRecords(int n, const Record& payable);
-    /// The round's payment order approved, then the approved orders handed to home banking in a file and dated paid.
+    /// The round's payment order given a note to the payee, then the process's orders handed to home banking in a file
+    /// and dated paid.
     void sentOrders(const Record& payable);
+    Ids m_ownOrders; ///< the orders of the process's rounds: what its list of orders shows
     /// A recurring payable of half its calendar, then the rest of its instalments planned and their amounts corrected.
     void renewedInstalments(int n);
     /// Records of the generic road, each saved, changed and deleted as its window does it: labels of partners and
     /// partners' cards with their contacts and accounts, of names and IČO that every process adds in its round.
     void labels(int n);
     void partnerCards(int n);
+
+    /// The transfer packages of the issued invoices, the issued advance invoices, the other receivables and payables,
+    /// the received advance invoices and the journal: the process's documents of the last rounds, exported, numbered
+    /// as copies, and imported from the package's folder as the register's window imports it, whole or not at all:
+    /// as new documents, or in place of the copies that the packages before brought.
+    void packages(int n);
+    /// The package of the register's documents of round `n` and the two before it; says `told` of each document
+    /// taken, where the register's documents are told of.
+    void takePackage(int n, const Transfer& transfer, const QString& road, const QString& told);
     /// A folder of this process for the files that its imports read.
     QString filesFolder(const QString& road) const;
 

@@ -45,8 +45,9 @@ void OtherRoads::ordersAndRecords(int n, const Record& payable)
     partnerCards(n);
 }
 
-/// The round's payment order approved in the register's window, then every approved order of its own account handed
-/// to home banking as the register hands them, and dated paid as its user answers.
+/// The round's payment order given a note to the payee in the register's window, then the orders of the process's
+/// rounds handed to home banking as the register hands the orders that its list shows, dated paid as its user answers,
+/// and deleted.
 void OtherRoads::sentOrders(const Record& payable)
 {
     Database& db = m_company.db;
@@ -55,24 +56,27 @@ void OtherRoads::sentOrders(const Record& payable)
                      .where(Banprik::var_sym == payable[Zav2::variabil] && Banprik::doklad == payable[Zav2::doklad]));
     if (!written)
         return; // another workstation paid the payable before it was ordered
+    m_ownOrders.push_back(written->id());
     held([&] {
-        say("saving approvedOrder");
+        say("saving editedOrder");
         Locks locks(db);
         lockForEdit(locks, Banprik::table(), written->id());
         Record order = db.get(Banprik::table(), written->id());
-        order.set(Banprik::zaplatit, true);
+        order.set(Banprik::poznamka, "Platba " + order[Banprik::var_sym]);
         writePaymentOrder(m_company, order, SavedBy::run());
     });
 
     const QString folder = homeBankingFolder(m_company.sys_datapath1);
     makeFolder(folder);
+    Ids sent;
     m_company.oFConfig.set(cVrkPrikazAdr, folder);
     held([&] {
         // The files of orders of a killed process may be left, whose orders it did not date paid.
         say("saving sentOrders");
         const SendChoice choice{.uct = (*written)[Banprik::muj_uct], .due = m_company.workingDate()};
         const std::optional<OwnAccount> account = ownAccountOf(m_company, choice.uct, true);
-        const Ids selected = db.ids(Query(Banprik::table()).where(sendSelection(choice, Filter())).orderBy(idColumn));
+        const Filter listed = oneOfIds(idColumn, m_ownOrders);
+        const Ids selected = db.ids(Query(Banprik::table()).where(sendSelection(choice, listed)).orderBy(idColumn));
         if (!account || selected.empty())
             return;
         Locks locks(db);
@@ -89,8 +93,21 @@ void OtherRoads::sentOrders(const Record& payable)
         if (const auto own = db.first(Banucty::uct == account->code))
             batch.clientNumber = (*own)[Banucty::idecislo_p];
         writeHomeBankingFile(m_company, m_company[cVrkPrikazAdr], batch);
+        // Once paid, another workstation's deletion of the paid orders may take them.
+        for (const Id order : orders)
+            say(QString("deleting banprik %1").arg(order));
         // The user answers that they are paid.
         markOrdersPaid(m_company, orders, m_company.workingDate());
+        sent = orders;
+    });
+    // And clears the list of them by the register's deletion of the paid orders that it shows.
+    held([&] {
+        say("saving sentOrders");
+        Locks locks(db);
+        const Ids paid =
+            db.ids(Query(Banprik::table()).where(oneOfIds(idColumn, sent) && Banprik::zaplaceno != Date()));
+        lockOrders(locks, db, paid);
+        deletePaidOrders(m_company, locks, Banprik::table(), paid);
     });
 }
 
