@@ -96,9 +96,9 @@ QStringList breachesAfter(Company& company, const std::vector<const Bookkeeping*
 /// part of it.
 QStringList notesBreachesAfter(Company& company, Company& theirs, const std::vector<const Bookkeeping*>& processes);
 
-/// The breaches of payment orders handed to the bank: an order dated paid that no file hands over, a file whose
-/// orders a later one hands over again beyond those that the processes killed between a file and its dates leave, a
-/// payable ordered twice.
+/// The breaches of payment orders handed to the bank: an order of the hand-off dated paid that no file hands over, a
+/// file whose orders a later one hands over again beyond those that the processes killed between a file and its dates
+/// leave, a payable ordered twice.
 QStringList halfSentOrders(Company& company, const std::vector<const Bookkeeping*>& processes);
 /// A renewed calendar of a recurring payable is whole: its first three instalments or all six, each once, of the
 /// card's amount, with one or two of them moved into the instalments that enter VAT, none twice.

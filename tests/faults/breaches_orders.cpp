@@ -61,7 +61,8 @@ QStringList halfSentOrders(Company& company, const std::vector<const Bookkeeping
     std::set<QString> handedAgain; // files whose orders a later file hands over again
     for (const Record& order : db.select(Banprik::table())) {
         QStringList& files = filesOf[symbolOf(order)];
-        if (order[Banprik::zaplaceno] != Date() && files.isEmpty())
+        // The orders that the hand-off sends carry its note; others are dated paid on other roads.
+        if (order[Banprik::zaplaceno] != Date() && order[Banprik::poznamka].startsWith("Platba ") && files.isEmpty())
             breaches << QString("order %1 is dated paid, and no file hands it to the bank").arg(symbolOf(order));
         files.sort();
         for (qsizetype i = 0; i + 1 < files.size(); ++i)

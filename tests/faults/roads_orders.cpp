@@ -62,7 +62,7 @@ void OtherRoads::sentOrders(const Record& payable)
         Locks locks(db);
         lockForEdit(locks, Banprik::table(), written->id());
         Record order = db.get(Banprik::table(), written->id());
-        order.set(Banprik::poznamka, "Platba " + order[Banprik::var_sym]);
+        order.set(Banprik::poznamka, "Platba " + order[Banprik::var_sym]); // what halfSentOrders knows it by
         writePaymentOrder(m_company, order, SavedBy::run());
     });
 
@@ -71,7 +71,7 @@ void OtherRoads::sentOrders(const Record& payable)
     Ids sent;
     m_company.oFConfig.set(cVrkPrikazAdr, folder);
     held([&] {
-        // The files of orders of a killed process may be left, whose orders it did not date paid.
+        // A kill between the file and the dates leaves the file, whose orders this process does not send again.
         say("saving sentOrders");
         const SendChoice choice{.uct = (*written)[Banprik::muj_uct], .due = m_company.workingDate()};
         const std::optional<OwnAccount> account = ownAccountOf(m_company, choice.uct, true);
