@@ -30,13 +30,9 @@ namespace kolt {
 
 namespace {
 
-/// The breaches of a series of numbers such as "P2600001": each prefix must count up by one, with no repeat. The
-/// numbers of documents `deleted` since may be missing.
-QStringList gapsAndRepeats(QStringList numbers, const QString& what, const QStringList& deleted = {})
+/// The breaches of a series of numbers such as "P2600001": each prefix must count up by one, with no repeat.
+QStringList gapsAndRepeats(QStringList numbers, const QString& what)
 {
-    for (const QString& number : deleted)
-        if (!numbers.contains(number))
-            numbers << number;
     numbers.sort();
     QStringList breaches;
     for (qsizetype i = 1; i < numbers.size(); ++i) {
@@ -387,7 +383,7 @@ void Bookkeeping::read(const std::function<bool()>& reached)
             if (std::erase(documents[table], words.value(2).toLongLong()) == 0 && paying)
                 --payments;
             if (words.size() > 3)
-                deletedNumbers[words[1]] << words[3];
+                deletedNumbers[words[1]].emplace_back(words[2].toLongLong(), words[3]);
         } else if (words[0] == "paid") {
             paid[words.value(1).toLongLong()] += Decimal::parse(words.value(2)).value_or(Decimal());
             ++payments;
@@ -453,17 +449,13 @@ QStringList breachesAfter(Company& company, const std::vector<const Bookkeeping*
     breaches << postingsOfDeletedMoneyDocuments(company) << rowsOfDeletedMoneyDocumentsAndJobs(db);
     breaches << unreservedOrders(db) << brokenCalculations(db) << halfAssessed(company) << halfIssued(db)
              << unpairedOlderPayments(db);
+    breaches << leftOfDeletedDocuments(company);
     breaches << halfSentOrders(company, processes) << brokenCalendars(db) << brokenGenericRecords(db);
-    breaches << gapsAndRepeats(numbersOf(db, Poh1::table()), "invoice");
+    breaches << gapsAndRepeats(seriesNumbers(db, Poh1::table(), processes), "invoice");
     for (const Table* documents : otherDocuments)
-        breaches << gapsAndRepeats(numbersOf(db, *documents), documents->name());
+        breaches << gapsAndRepeats(seriesNumbers(db, *documents, processes), documents->name());
     breaches << gapsAndRepeats(numbersOf(db, Poklad::table()), "cash document");
-    QStringList jobs, deletedJobs;
-    db.forEach(Query(Zak1::table()), [&](const Record& job) { jobs << job[Zak1::zakazka]; });
-    for (const Bookkeeping* process : processes)
-        if (const auto deleted = process->deletedNumbers.find("zak1"); deleted != process->deletedNumbers.end())
-            deletedJobs << deleted->second;
-    breaches << gapsAndRepeats(jobs, "job", deletedJobs);
+    breaches << gapsAndRepeats(seriesNumbers(db, Zak1::table(), processes, Zak1::zakazka), "job");
     return breaches;
 }
 

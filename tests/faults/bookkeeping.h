@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/decimal.h"
+#include "books/fields.h"
 #include "store/table.h"
 #include "support/test_company.h"
 #include "support/testing.h" // breaches print as text
@@ -46,8 +47,8 @@ public:
     Ids invoices;
     /// The other documents that it has stored, by the name of their table.
     std::map<QString, Ids> documents;
-    /// The numbers of the documents that it has begun to delete, where it told them, by the name of their table.
-    std::map<QString, QStringList> deletedNumbers;
+    /// The documents that it has begun to delete and their numbers, where it told them, by the name of their table.
+    std::map<QString, std::vector<std::pair<Id, QString>>> deletedNumbers;
     std::map<Id, Decimal> paid;
     int payments = 0;
     int corrections = 0;
@@ -117,6 +118,18 @@ QStringList halfTakenPackages(Database& db);
 QStringList postingsOfDeletedMoneyDocuments(Company& company);
 /// Their rows, and a job's realisation, go with them.
 QStringList rowsOfDeletedMoneyDocumentsAndJobs(Database& db);
+
+// The deletions of invoices, advance invoices and debts.
+
+/// The numbers of a register's series: those of its documents but for the archive's, which keep the numbers that
+/// were typed, and those of the documents that the processes have deleted, which the series leaves as gaps. A
+/// number given again after its deletion is a repeat.
+QStringList seriesNumbers(Database& db, const Table& documents, const std::vector<const Bookkeeping*>& processes,
+                          const Column<QString>& number = field::doklad);
+/// Nothing is left of a deleted invoice, advance invoice or debt: no row, payment or instalment without its
+/// document, no journal document, the books' or the archive's, of a document that is not there; and one whose
+/// deletion a kill cut off is whole.
+QStringList leftOfDeletedDocuments(Company& company);
 
 /// How many documents the company holds that the processes have not told of.
 int unsaidDocuments(Company& company, const std::vector<const Bookkeeping*>& processes);

@@ -195,6 +195,7 @@ void OtherRoads::travel(int n, const Record& payable, const Record& advance)
     held([&] { typedJournalDocument(n); });
     packages(n);
     held([&] { taxAdvance(n); });
+    deletedInvoicesAndDebts(n);
     deletedMoneyAndJobs(n);
     selfAssessment(n);
     storedIssue(n);

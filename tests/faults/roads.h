@@ -9,6 +9,8 @@ namespace kolt {
 
 class Company;
 struct Clerk;
+struct DebtDocument;
+struct PayableRegister;
 struct Transfer;
 
 /// The folder into which kolt-bookkeeper hands the payment orders of a company to home banking.
@@ -89,6 +91,30 @@ private:
     void typedJournalDocument(int n);
     /// A tax advance typed by hand, which its save posts, corrected, then deleted, which takes its posting out.
     void taxAdvance(int n);
+    /// Deletions of invoices and debts, each of a document of the round saved and then deleted as its window deletes
+    /// it. A kill leaves each whole or gone with all that hangs on it.
+    void deletedInvoicesAndDebts(int n);
+    /// An invoice typed in the archive, which alone deletes invoices, paid in full by a payment typed on it.
+    void deletedInvoice(int n);
+    /// An issued advance invoice of the series, cancelled first, as its deletion asks.
+    void deletedAdvance(int n);
+    /// An other receivable typed in the archive, which alone deletes the register's documents.
+    void deletedReceivable(int n);
+    /// An other payable typed in the archive, likewise.
+    void deletedPayable(int n);
+    /// A received advance invoice of the series, cancelled first.
+    void deletedReceivedAdvance(int n);
+    /// A recurring card with its calendar, an instalment and a payment typed on it, once its payments have ended.
+    void deletedRecurringCard(int n);
+    /// A new document of a debt register saved on the road, and the id that it got.
+    Id savedDebt(const QString& road, DebtDocument document);
+    /// A stored document of a debt register changed and saved again as its window does, under the lock of its record.
+    void editedDebt(const QString& road, const PayableRegister& payable, Id id,
+                    const std::function<void(Record&)>& change);
+    /// A stored document of a debt register deleted as its window deletes it, in its archive or not.
+    void deletedDebt(const QString& road, const PayableRegister& payable, Id id, bool archive);
+    /// A new document of a register that deletes only in its archive, typed there, saved and deleted.
+    void deletedInArchive(const QString& road, Record debt);
     void selfAssessment(int n);
     /// The roads below, each tried again while another workstation holds what it writes.
     void deletedMoneyAndJobs(int n);
