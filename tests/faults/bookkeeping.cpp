@@ -456,6 +456,7 @@ QStringList breachesAfter(Company& company, const std::vector<const Bookkeeping*
     breaches << unreservedOrders(db) << brokenCalculations(db) << halfAssessed(company) << halfIssued(db)
              << unpairedOlderPayments(db);
     breaches << leftOfDeletedDocuments(company);
+    breaches << halfSentOrders(company, processes) << brokenCalendars(db) << brokenGenericRecords(db);
     breaches << gapsAndRepeats(seriesNumbers(db, Poh1::table(), processes), "invoice");
     for (const Table* documents : otherDocuments)
         breaches << gapsAndRepeats(seriesNumbers(db, *documents, processes), documents->name());

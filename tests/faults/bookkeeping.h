@@ -103,6 +103,17 @@ QStringList eshopTimePassingUntaken(Company& company);
 QStringList archivedWithoutTheirDocuments(Company& company);
 /// No document of the other system's tables, which stay where they are, is brought by two invoices.
 QStringList outsideDocumentsBroughtTwice(Database& db);
+/// The breaches of payment orders handed to the bank: an order of the hand-off dated paid that no file hands over, a
+/// file whose orders a later one hands over again beyond those that the processes killed between a file and its dates
+/// leave, a payable ordered twice.
+QStringList halfSentOrders(Company& company, const std::vector<const Bookkeeping*>& processes);
+/// A renewed calendar of a recurring payable is whole: its first three instalments or all six, each once, of the
+/// card's amount, with one or two of them moved into the instalments that enter VAT, none twice.
+QStringList brokenCalendars(Database& db);
+/// A partner's card or a label saved is whole, a deleted card left none of its rows, and no two cards share an IČO nor
+/// two labels a name.
+QStringList brokenGenericRecords(Database& db);
+
 /// The transfer packages that the processes took are in the books whole or not at all: the copies of each process in
 /// each register are those of whole packages, numbered from the first without a gap or a repeat, each the copy of the
 /// document of the round that its number tells; each journal document of a package has lines that make its amount.

@@ -208,6 +208,7 @@ void OtherRoads::travel(int n, const Record& payable, const Record& advance)
     advanceFile(n);
     jobFile(n);
     ulbraTables(n);
+    ordersAndRecords(n, payable);
 }
 
 /// A receipt of a general document, of its one row.

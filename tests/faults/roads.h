@@ -13,6 +13,12 @@ struct DebtDocument;
 struct PayableRegister;
 struct Transfer;
 
+/// The folder into which kolt-bookkeeper hands the payment orders of a company to home banking.
+inline QString homeBankingFolder(const QString& companyFolder)
+{
+    return companyFolder + "/homebanking";
+}
+
 /// Says a line on the standard output, at once.
 void say(const QString& line);
 
@@ -142,6 +148,18 @@ private:
     void jobFile(int n);
     /// The other system's tables of invoices in the folder that every process reads, which stay there.
     void ulbraTables(int n);
+    /// The four below, in their order.
+    void ordersAndRecords(int n, const Record& payable);
+    /// The round's payment order given a note to the payee, then the process's orders handed to home banking in a file
+    /// and dated paid.
+    void sentOrders(const Record& payable);
+    Ids m_ownOrders; ///< the orders of the process's rounds: what its list of orders shows
+    /// A recurring payable of half its calendar, then the rest of its instalments planned and their amounts corrected.
+    void renewedInstalments(int n);
+    /// Records of the generic road, each saved, changed and deleted as its window does it: labels of partners and
+    /// partners' cards with their contacts and accounts, of names and IČO that every process adds in its round.
+    void labels(int n);
+    void partnerCards(int n);
 
     /// The transfer packages of the issued invoices, the issued advance invoices, the other receivables and payables,
     /// the received advance invoices and the journal: the process's documents of the last rounds, exported, numbered
