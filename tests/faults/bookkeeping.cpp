@@ -103,25 +103,29 @@ QStringList brokenDocuments(Database& db, const Table& documents, const Table* r
     return breaches;
 }
 
-/// The list of imported files agrees with the invoices: each record of a file names an invoice that is there and
-/// that no other record of the same content and place in it names, and each invoice of a file has its record, so that
-/// its file, or an invoice of a pack, is neither lost nor imported again.
+/// The list of imported files agrees with the invoices and issued advance invoices: each record of a file names a
+/// document of its register that is there and that no other record of the same content and place in it names, and
+/// each document of a file has its record, so that its file, or an invoice of a pack, is neither lost nor imported
+/// again.
 QStringList disagreeingImports(Database& db)
 {
     QStringList breaches;
-    std::set<Id> recorded;
-    std::set<std::pair<QString, qint64>> contents;
+    std::set<std::pair<QString, Id>> recorded;
+    std::set<std::tuple<QString, QString, qint64>> contents;
     for (const Record& file : db.select(Impsoub::table())) {
-        recorded.insert(file[Impsoub::id_hlava]);
-        if (!db.find(Poh1::table(), file[Impsoub::id_hlava]))
-            breaches << QString("the imported file %1 names an invoice that is not there").arg(file[Impsoub::soubor]);
-        if (!contents.insert({file[Impsoub::otisk], file[Impsoub::poradi]}).second)
+        recorded.insert({file[Impsoub::tabulka], file[Impsoub::id_hlava]});
+        const Table* documents = db.findTable(file[Impsoub::tabulka]);
+        if (!documents || !db.find(*documents, file[Impsoub::id_hlava]))
+            breaches << QString("the imported file %1 names a document that is not there").arg(file[Impsoub::soubor]);
+        if (!contents.insert({file[Impsoub::tabulka], file[Impsoub::otisk], file[Impsoub::poradi]}).second)
             breaches << QString("the file %1 has been imported twice").arg(file[Impsoub::soubor]);
     }
-    db.forEach(Query(Poh1::table()), [&](const Record& invoice) {
-        if (invoice[Poh1::poznamka].contains("Načteno ze souboru") && !recorded.contains(invoice.id()))
-            breaches << QString("invoice %1 has no record of its file").arg(invoice[Poh1::doklad]);
-    });
+    for (const Table* documents : {&Poh1::table(), &Poh3::table()})
+        db.forEach(Query(*documents), [&](const Record& document) {
+            if (document[field::poznamka].contains("Načteno ze souboru") &&
+                !recorded.contains({documents->name(), document.id()}))
+                breaches << QString("%1 %2 has no record of its file").arg(documents->name(), document[field::doklad]);
+        });
     return breaches;
 }
 
@@ -375,8 +379,15 @@ void Bookkeeping::read(const std::function<bool()>& reached)
         } else if (words[0] == "document") {
             documents[words.value(1)].push_back(words.value(2).toLongLong());
         } else if (words[0] == "deleting") {
-            // From here it may be gone, or whole where the kill came first.
-            std::erase(documents[words.value(1)], words.value(2).toLongLong());
+            // From here it may be gone, or whole where the kill came first. A cash document or a statement entry
+            // that paid an invoice was told by its payment.
+            const QString table = words.value(1);
+            const bool paying =
+                std::ranges::any_of(paymentDocuments, [&](const Table* each) { return each->name() == table; });
+            if (std::erase(documents[table], words.value(2).toLongLong()) == 0 && paying)
+                --payments;
+            if (words.size() > 3)
+                deletedNumbers[words[1]].emplace_back(words[2].toLongLong(), words[3]);
         } else if (words[0] == "paid") {
             paid[words.value(1).toLongLong()] += Decimal::parse(words.value(2)).value_or(Decimal());
             ++payments;
@@ -438,15 +449,19 @@ QStringList breachesAfter(Company& company, const std::vector<const Bookkeeping*
         breaches << brokenDocuments(db, *debts, nullptr);
     breaches << lostPayments(db, processes, unsaid) << disagreeingImports(db);
     breaches << rowsWithoutTheirHeader(db) << brokenTypedJournalDocuments(db) << postingsLeftBehind(db);
+    breaches << eshopTimePassingUntaken(company) << archivedWithoutTheirDocuments(company)
+             << outsideDocumentsBroughtTwice(db);
+    breaches << halfTakenPackages(db);
+    breaches << postingsOfDeletedMoneyDocuments(company) << rowsOfDeletedMoneyDocumentsAndJobs(db);
     breaches << unreservedOrders(db) << brokenCalculations(db) << halfAssessed(company) << halfIssued(db)
              << unpairedOlderPayments(db);
-    breaches << gapsAndRepeats(numbersOf(db, Poh1::table()), "invoice");
+    breaches << leftOfDeletedDocuments(company);
+    breaches << halfSentOrders(company, processes) << brokenCalendars(db) << brokenGenericRecords(db);
+    breaches << gapsAndRepeats(seriesNumbers(db, Poh1::table(), processes), "invoice");
     for (const Table* documents : otherDocuments)
-        breaches << gapsAndRepeats(numbersOf(db, *documents), documents->name());
+        breaches << gapsAndRepeats(seriesNumbers(db, *documents, processes), documents->name());
     breaches << gapsAndRepeats(numbersOf(db, Poklad::table()), "cash document");
-    QStringList jobs;
-    db.forEach(Query(Zak1::table()), [&](const Record& job) { jobs << job[Zak1::zakazka]; });
-    breaches << gapsAndRepeats(jobs, "job");
+    breaches << gapsAndRepeats(seriesNumbers(db, Zak1::table(), processes, Zak1::zakazka), "job");
     return breaches;
 }
 

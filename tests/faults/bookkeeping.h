@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/decimal.h"
+#include "books/fields.h"
 #include "store/table.h"
 #include "support/test_company.h"
 #include "support/testing.h" // breaches print as text
@@ -46,6 +47,8 @@ public:
     Ids invoices;
     /// The other documents that it has stored, by the name of their table.
     std::map<QString, Ids> documents;
+    /// The documents that it has begun to delete and their numbers, where it told them, by the name of their table.
+    std::map<QString, std::vector<std::pair<Id, QString>>> deletedNumbers;
     std::map<Id, Decimal> paid;
     int payments = 0;
     int corrections = 0;
@@ -93,6 +96,46 @@ QStringList breachesAfter(Company& company, const std::vector<const Bookkeeping*
 /// invoice has its note marked, none is left reserved, and no record of a save is left. The invariants of both are
 /// part of it.
 QStringList notesBreachesAfter(Company& company, Company& theirs, const std::vector<const Bookkeeping*>& processes);
+
+/// The breaches of the files that the imports take up and the e-shop's download: the time of the newest e-shop invoice
+/// that the company keeps passes none that it has not imported, and every file archived has all that it brought there.
+QStringList eshopTimePassingUntaken(Company& company);
+QStringList archivedWithoutTheirDocuments(Company& company);
+/// No document of the other system's tables, which stay where they are, is brought by two invoices.
+QStringList outsideDocumentsBroughtTwice(Database& db);
+/// The breaches of payment orders handed to the bank: an order of the hand-off dated paid that no file hands over, a
+/// file whose orders a later one hands over again beyond those that the processes killed between a file and its dates
+/// leave, a payable ordered twice.
+QStringList halfSentOrders(Company& company, const std::vector<const Bookkeeping*>& processes);
+/// A renewed calendar of a recurring payable is whole: its first three instalments or all six, each once, of the
+/// card's amount, with one or two of them moved into the instalments that enter VAT, none twice.
+QStringList brokenCalendars(Database& db);
+/// A partner's card or a label saved is whole, a deleted card left none of its rows, and no two cards share an IČO nor
+/// two labels a name.
+QStringList brokenGenericRecords(Database& db);
+
+/// The transfer packages that the processes took are in the books whole or not at all: the copies of each process in
+/// each register are those of whole packages, numbered from the first without a gap or a repeat, each the copy of the
+/// document of the round that its number tells; each journal document of a package has lines that make its amount.
+QStringList halfTakenPackages(Database& db);
+
+/// Of the deleted money documents and jobs. A journal document of the cash book, the bank statements or the general
+/// documents that no document of theirs names is left behind by a deletion.
+QStringList postingsOfDeletedMoneyDocuments(Company& company);
+/// Their rows, and a job's realisation, go with them.
+QStringList rowsOfDeletedMoneyDocumentsAndJobs(Database& db);
+
+// The deletions of invoices, advance invoices and debts.
+
+/// The numbers of a register's series: those of its documents but for the archive's, which keep the numbers that
+/// were typed, and those of the documents that the processes have deleted, which the series leaves as gaps. A
+/// number given again after its deletion is a repeat.
+QStringList seriesNumbers(Database& db, const Table& documents, const std::vector<const Bookkeeping*>& processes,
+                          const Column<QString>& number = field::doklad);
+/// Nothing is left of a deleted invoice, advance invoice or debt: no row, payment or instalment without its
+/// document, no journal document, the books' or the archive's, of a document that is not there; and one whose
+/// deletion a kill cut off is whole.
+QStringList leftOfDeletedDocuments(Company& company);
 
 /// How many documents the company holds that the processes have not told of.
 int unsaidDocuments(Company& company, const std::vector<const Bookkeeping*>& processes);

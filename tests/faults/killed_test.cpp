@@ -151,7 +151,8 @@ void addDeliveryNotes(Database& db, Date day, int count)
 void prepareRoads(TestCompany& books, int notes)
 {
     books.db.insert(customerCard(books.company));
-    books.db.update(Query(Banucty::table()), {{Banucty::ucet, QString("2501129872/2010")}});
+    books.db.update(Query(Banucty::table()),
+                    {{Banucty::ucet, QString("2501129872/2010")}, {Banucty::idecislo_p, QString("2501129872")}});
     books.db.insert(
         Record(Banucty::table()).set(Banucty::uct, "E").set(Banucty::mena, "EUR").set(Banucty::devizovy, true));
     addDeliveryNotes(books.db, books.company.workingDate(), notes);

@@ -102,8 +102,16 @@ InvoiceDocument invoiceOf(Company& company, Record& header, Records& rows, Recor
     return {company, issuedInvoiceProfile(), header, rows, payments, sources, none, none};
 }
 
-/// A road whose run leaves out a document has not taken it: the test would pass it by unseen. One that another
-/// workstation held is tried again, as a user would.
+void requireNoneRefused(const BatchSummary& summary)
+{
+    QStringList reasons;
+    for (const RefusedDocument& refused : summary.refused)
+        reasons << refused.reason;
+    kolt::requireNoneRefused(reasons, summary.text());
+}
+
+} // namespace
+
 void requireNoneRefused(const QStringList& reasons, const QString& text)
 {
     if (reasons.isEmpty())
@@ -112,16 +120,6 @@ void requireNoneRefused(const QStringList& reasons, const QString& text)
         throw Refusal(text);
     throw Error(text);
 }
-
-void requireNoneRefused(const BatchSummary& summary)
-{
-    QStringList reasons;
-    for (const RefusedDocument& refused : summary.refused)
-        reasons << refused.reason;
-    requireNoneRefused(reasons, summary.text());
-}
-
-} // namespace
 
 QString markOf(unsigned seed)
 {
@@ -193,7 +191,10 @@ void OtherRoads::travel(int n, const Record& payable, const Record& advance)
     held([&] { deletedCalculation(n); });
     held([&] { deletedAssetCard(n); });
     held([&] { typedJournalDocument(n); });
+    packages(n);
     held([&] { taxAdvance(n); });
+    deletedInvoicesAndDebts(n);
+    deletedMoneyAndJobs(n);
     selfAssessment(n);
     storedIssue(n);
     olderForeignRun(n);
@@ -203,6 +204,11 @@ void OtherRoads::travel(int n, const Record& payable, const Record& advance)
     held([&] { outsideTable(n); });
     held([&] { openingEntries(n); });
     dataPack(n);
+    eshopDownload(n);
+    advanceFile(n);
+    jobFile(n);
+    ulbraTables(n);
+    ordersAndRecords(n, payable);
 }
 
 /// A receipt of a general document, of its one row.

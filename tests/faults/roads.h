@@ -9,6 +9,15 @@ namespace kolt {
 
 class Company;
 struct Clerk;
+struct DebtDocument;
+struct PayableRegister;
+struct Transfer;
+
+/// The folder into which kolt-bookkeeper hands the payment orders of a company to home banking.
+inline QString homeBankingFolder(const QString& companyFolder)
+{
+    return companyFolder + "/homebanking";
+}
 
 /// Says a line on the standard output, at once.
 void say(const QString& line);
@@ -28,6 +37,10 @@ enum class Retried {
 
 /// Whether the words of a refusal are those of a record or register that another workstation holds.
 bool heldElsewhere(const QString& refusal);
+
+/// A road whose run leaves out a document has not taken it: the test would pass it by unseen. One that another
+/// workstation held is tried again, as a user would: a Refusal of `text`; any other reason is an Error.
+void requireNoneRefused(const QStringList& reasons, const QString& text);
 
 /// Tries the save again after a pause, as a user would, while it is refused so; says "refused" each time. Held for a
 /// minute, it gives up with an error.
@@ -82,7 +95,44 @@ private:
     void typedJournalDocument(int n);
     /// A tax advance typed by hand, which its save posts, corrected, then deleted, which takes its posting out.
     void taxAdvance(int n);
+    /// Deletions of invoices and debts, each of a document of the round saved and then deleted as its window deletes
+    /// it. A kill leaves each whole or gone with all that hangs on it.
+    void deletedInvoicesAndDebts(int n);
+    /// An invoice typed in the archive, which alone deletes invoices, paid in full by a payment typed on it.
+    void deletedInvoice(int n);
+    /// An issued advance invoice of the series, cancelled first, as its deletion asks.
+    void deletedAdvance(int n);
+    /// An other receivable typed in the archive, which alone deletes the register's documents.
+    void deletedReceivable(int n);
+    /// An other payable typed in the archive, likewise.
+    void deletedPayable(int n);
+    /// A received advance invoice of the series, cancelled first.
+    void deletedReceivedAdvance(int n);
+    /// A recurring card with its calendar, an instalment and a payment typed on it, once its payments have ended.
+    void deletedRecurringCard(int n);
+    /// A new document of a debt register saved on the road, and the id that it got.
+    Id savedDebt(const QString& road, DebtDocument document);
+    /// A stored document of a debt register changed and saved again as its window does, under the lock of its record.
+    void editedDebt(const QString& road, const PayableRegister& payable, Id id,
+                    const std::function<void(Record&)>& change);
+    /// A stored document of a debt register deleted as its window deletes it, in its archive or not.
+    void deletedDebt(const QString& road, const PayableRegister& payable, Id id, bool archive);
+    /// A new document of a register that deletes only in its archive, typed there, saved and deleted.
+    void deletedInArchive(const QString& road, Record debt);
     void selfAssessment(int n);
+    /// The roads below, each tried again while another workstation holds what it writes.
+    void deletedMoneyAndJobs(int n);
+    /// Money documents of the archive data set, each saved and then deleted as the archive window deletes it: a cash
+    /// receipt that pays an invoice of the round, which stays paid, a bank statement item and a general document of
+    /// two rows. Their postings in the archive's journal go with them.
+    void deletedArchivedCash(int n);
+    void deletedArchivedStatementItem(int n);
+    void deletedArchivedGeneral(int n);
+    /// A job that nothing has invoiced, saved and then deleted, which leaves a gap in the series of its number.
+    void deletedJob(int n);
+    /// An order of an other payable of the round, marked paid as after its hand-off to the bank, then deleted: in odd
+    /// rounds by the register's deletion of every paid order, in even ones on its own.
+    void deletedPaidOrders(int n);
     void storedIssue(int n);
     void olderForeignRun(int n);
     void statementFile(int n);
@@ -91,6 +141,34 @@ private:
     void outsideTable(int n);
     void openingEntries(int n);
     void dataPack(int n);
+    /// The files that an import takes from a folder, or a download from the e-shop: the e-shop's invoices, the issued
+    /// advance invoices of ISDOC files and the jobs of job files. Each takes up what a killed process left.
+    void eshopDownload(int n);
+    void advanceFile(int n);
+    void jobFile(int n);
+    /// The other system's tables of invoices in the folder that every process reads, which stay there.
+    void ulbraTables(int n);
+    /// The four below, in their order.
+    void ordersAndRecords(int n, const Record& payable);
+    /// The round's payment order given a note to the payee, then the process's orders handed to home banking in a file
+    /// and dated paid.
+    void sentOrders(const Record& payable);
+    Ids m_ownOrders; ///< the orders of the process's rounds: what its list of orders shows
+    /// A recurring payable of half its calendar, then the rest of its instalments planned and their amounts corrected.
+    void renewedInstalments(int n);
+    /// Records of the generic road, each saved, changed and deleted as its window does it: labels of partners and
+    /// partners' cards with their contacts and accounts, of names and IČO that every process adds in its round.
+    void labels(int n);
+    void partnerCards(int n);
+
+    /// The transfer packages of the issued invoices, the issued advance invoices, the other receivables and payables,
+    /// the received advance invoices and the journal: the process's documents of the last rounds, exported, numbered
+    /// as copies, and imported from the package's folder as the register's window imports it, whole or not at all:
+    /// as new documents, or in place of the copies that the packages before brought.
+    void packages(int n);
+    /// The package of the register's documents of round `n` and the two before it; says `told` of each document
+    /// taken, where the register's documents are told of.
+    void takePackage(int n, const Transfer& transfer, const QString& road, const QString& told);
     /// A folder of this process for the files that its imports read.
     QString filesFolder(const QString& road) const;
 

@@ -164,6 +164,7 @@ struct field {
     static constexpr Column<bool>    prihranoi{"prihranoi"};   ///< arrived in a transfer package
     static constexpr Column<Id>      iddavka{"iddavka"};       ///< the batch of that transfer
     static constexpr Column<bool>    oldverze{"oldverze"};     ///< converted from an older format
+    static constexpr Column<bool>    zesouboru{"zesouboru"};   ///< read from a file, which `impsoub` records
     // Its VAT by rate slot, and the deducted advances (zaloha) with the bases left after them (zakzal)
     static constexpr Column<Decimal> zakladosv{"zakladosv"}, zaklad0{"zaklad0"}, zaklad5{"zaklad5"},
                                      zaklad22{"zaklad22"}, zaklad3{"zaklad3"}, dan5{"dan5"}, dan22{"dan22"},

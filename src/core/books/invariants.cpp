@@ -22,6 +22,7 @@
 #include "schema/kinds.h"
 #include "schema/ledger.h"
 #include "schema/partners.h"
+#include "schema/system.h"
 
 #include <algorithm>
 
@@ -225,6 +226,23 @@ void pairingsHaveTheirPayments(Company& company, QStringList& breaches)
     });
 }
 
+/// Each document read from a file is named by the record of its file, by which a later run knows the file as imported.
+void filesAreRecorded(Company& company, QStringList& breaches)
+{
+    Database& db = company.db;
+    std::set<std::pair<QString, qint64>> recorded;
+    db.forEachRow(Query(Impsoub::table()), {Impsoub::tabulka, Impsoub::id_hlava}, [&](const Values& file) {
+        recorded.insert({file[0].text(), file[1].integer()});
+    });
+    for (const Table* table : db.tables()) {
+        if (!table->has(field::zesouboru))
+            continue;
+        for (const Record& document : db.select(Query(*table).where(Filter(field::zesouboru))))
+            if (!recorded.contains({table->name(), document.id()}))
+                breaches << nameOf(document) + ": it was read from a file, and no record of an imported file names it";
+    }
+}
+
 void numbersAreGivenOnce(Company& company, QStringList& breaches)
 {
     const Records series = company.db.select(Cisrady::table());
@@ -255,6 +273,7 @@ QStringList violatedInvariants(Company& company)
     expectedEntriesFollowTheCashJournal(company, breaches);
     paidAmountsSumThePayments(company, breaches);
     pairingsHaveTheirPayments(company, breaches);
+    filesAreRecorded(company, breaches);
     numbersAreGivenOnce(company, breaches);
     return breaches;
 }

@@ -85,6 +85,30 @@ void streamFile(const QString& path, const std::function<void(QIODevice&)>& writ
         failToWrite(file);
 }
 
+QString writeUnderFreeName(const std::function<QString(int)>& pathOf, const std::function<QByteArray(int)>& bytesOf)
+{
+    for (int n = 1;; ++n) {
+        const QString path = pathOf(n);
+        if (QFileInfo::exists(path))
+            continue;
+        const QByteArray bytes = bytesOf(n);
+        QFile claim(path);
+        if (!claim.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+            if (QFileInfo::exists(path))
+                continue; // another writer took it meanwhile
+            throw Error(QString("Soubor %1 nelze zapsat.").arg(shortened(path)), claim.errorString());
+        }
+        claim.close();
+        try {
+            writeFile(path, bytes);
+        } catch (...) {
+            QFile::remove(path);
+            throw;
+        }
+        return path;
+    }
+}
+
 void requireSizeAtMost(const QString& path, qint64 limit)
 {
     if (QFileInfo(path).size() > limit)

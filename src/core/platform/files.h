@@ -34,6 +34,11 @@ void writeFile(const QString& path, const QByteArray& bytes);
 /// The same for content that is produced piece by piece; `write` may throw.
 void streamFile(const QString& path, const std::function<void(QIODevice&)>& write);
 
+/// Writes a new file under the first of the paths `pathOf(1)`, `pathOf(2)`, ... that no file has, whose content may
+/// name its number: each name is claimed before the file is written, so that two writers at once never take one. A
+/// kill while it is written leaves the name to an empty file at worst. Gives the path taken.
+QString writeUnderFreeName(const std::function<QString(int)>& pathOf, const std::function<QByteArray(int)>& bytesOf);
+
 /// Refuses a file longer than `limit` bytes before anything of it is read.
 void requireSizeAtMost(const QString& path, qint64 limit);
 

@@ -136,4 +136,5 @@
     F(archiv,    Flag, "Archiv")            /* of the archive data set */                   \
     F(oldverze,  Flag)                      /* converted from an older format */            \
     F(prihranoi, Flag)                      /* arrived in a transfer package */             \
-    F(iddavka,   Link)                      /* the batch of that transfer */
+    F(iddavka,   Link)                      /* the batch of that transfer */                \
+    F(zesouboru, Flag)                      /* read from a file, which `impsoub` records */

@@ -10,6 +10,7 @@
 #include "company/business_year.h"
 #include "company/keys/defaults.h"
 #include "company/keys/jobs.h"
+#include "platform/files.h"
 #include "schema/cash.h"
 #include "schema/general_documents.h"
 #include "schema/invoices.h"
@@ -437,6 +438,36 @@ TEST_F(JobSources, ImportTakesTypedValuesAndRefusesTheWholeFileOverOne)
     // A document type declaration is never read, so no entity of it is expanded.
     EXPECT_EQ(importJobFile(company, "<!DOCTYPE x [<!ENTITY e SYSTEM \"file:///etc/passwd\">]><KOLTDATA/>").outcome,
               JobFile::NotJobs);
+}
+
+// A file that another workstation is importing is left to it, and one that it took away meanwhile is not read: its
+// jobs are created once. The file that was taken tells the jobs it created, and goes to the processed folder.
+TEST_F(JobSources, ImportLeavesAFileClaimedElsewhereAndMovesOneTaken)
+{
+    company.oFConfig.set(lVrkZakNotDruh, true);
+    const QTemporaryDir folder;
+    const QString taken = folder.filePath("z1.xml");
+    const QString claimed = folder.filePath("z2.xml");
+    writeFile(taken, jobFile("<Polozka><Zakazka>Z31</Zakazka></Polozka>"));
+    writeFile(claimed, jobFile("<Polozka><Zakazka>Z32</Zakazka></Polozka>"));
+    const std::unique_ptr<Company> other = anotherWorkstation();
+    Locks importing(other->db);
+    ASSERT_TRUE(importing.tryName(Zak1::table(), QFileInfo(claimed).absoluteFilePath()));
+
+    const JobImport run = importJobFiles(company, {taken, claimed, folder.filePath("gone.xml")});
+    ASSERT_EQ(run.files.size(), 3u);
+    EXPECT_EQ(run.files[0].second.outcome, JobFile::Imported);
+    EXPECT_EQ(run.files[0].second.added, Ids{job("Z31").id()});
+    EXPECT_EQ(run.files[1].second.outcome, JobFile::Refused);
+    EXPECT_EQ(run.files[2].second.warnings, QStringList{"Soubor mezitím načetla jiná pracovní stanice."});
+    EXPECT_FALSE(db.exists(Zak1::zakazka == "Z32"));
+    EXPECT_EQ(run.summary.stored, 1);
+
+    QDir(folder.path()).mkdir("prijate");
+    company.oFConfig.set(cVrkZakImpZ, folder.filePath("prijate") + "/");
+    EXPECT_EQ(moveJobFile(company, taken, [](const QString&) { return false; }), std::nullopt);
+    EXPECT_TRUE(QFile::exists(folder.filePath("prijate/z1.xml")));
+    EXPECT_FALSE(QFile::exists(taken));
 }
 
 TEST_F(JobSources, ImportCountsEveryItemForItsPlace)

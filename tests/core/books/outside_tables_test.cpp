@@ -7,11 +7,13 @@
 #include "schema/invoices.h"
 #include "schema/partners.h"
 #include "schema/stock.h"
+#include "store/locks.h"
 #include "support/test_company.h"
 #include "support/testing.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 
@@ -304,16 +306,45 @@ TEST_F(UlbraTable, TheRowsOfOneDocumentMakeOneInvoiceAndOtherDocumentsAreLeftOut
     EXPECT_EQ(invoice[Poh1::doklad], "20200115");
     EXPECT_EQ(invoice[Poh1::kcs], 1210);
     EXPECT_EQ(invoice[Poh1::vystavena], Date(2026, 3, 2));
+    EXPECT_TRUE(invoice[Poh1::zesouboru]);
     EXPECT_EQ(db.select(Query(Poh1r::id_hlava == invoice.id())).size(), 2u);
     // The customer whom the register had takes the address that the other system keeps.
     const Record customer = db.first(Cisico::ico == "25063677").value();
     EXPECT_EQ(customer[Cisico::ulice], "Dlouhá 5");
     EXPECT_EQ(customer[Cisico::misto], "Brno");
 
-    // The same document again keeps its number unique.
+    // The same table again, as after a run that was cut off, brings nothing twice.
     const OutsideImport again = importUlbraTable(company, file, "FV", true);
-    ASSERT_EQ(again.added.size(), 1u);
-    EXPECT_EQ(db.find(Poh1::table(), again.added[0]).value()[Poh1::doklad], "202001151");
+    EXPECT_EQ(again.added, Ids());
+    EXPECT_EQ(again.summary.unchanged, 1);
+    EXPECT_EQ(db.count(Poh1::table()), 1);
+
+    // Another document of a number that the register holds keeps its own number unique.
+    const OutsideImport other = importUlbraTable(company, write({record("202001", "15", "C", 500)}), "FV", true);
+    ASSERT_EQ(other.added.size(), 1u);
+    EXPECT_EQ(db.find(Poh1::table(), other.added[0]).value()[Poh1::doklad], "202001151");
+}
+
+// A document that another workstation is importing at this moment is left to it, and a table that it is importing is
+// not read at all.
+TEST_F(UlbraTable, WhatAnotherWorkstationImportsIsLeftToIt)
+{
+    const QString file = write({record("202001", "15", "A", 600), record("202001", "16", "A", 400)});
+    const std::unique_ptr<Company> other = anotherWorkstation();
+    {
+        Locks importing(other->db);
+        ASSERT_TRUE(importing.tryName(Poh1::table(), QFileInfo(file).absoluteFilePath()));
+        EXPECT_EQ(errorOf([&] { importUlbraTable(company, file, "FV", true); }),
+                  "Tabulku ULBRA.DBF právě načítá jiná pracovní stanice. Spusťte import znovu, až skončí.");
+    }
+    const OutsideImport first = importUlbraTable(*other, write({record("202001", "15", "A", 600)}), "FV", true);
+    ASSERT_EQ(first.added.size(), 1u);
+    // The one that came before passes, the other is new: the table brings it alone.
+    const OutsideImport rest = importUlbraTable(
+        company, write({record("202001", "15", "A", 600), record("202001", "16", "A", 400)}), "FV", true);
+    ASSERT_EQ(rest.added.size(), 1u);
+    EXPECT_EQ(db.find(Poh1::table(), rest.added[0]).value()[Poh1::doklad], "20200116");
+    EXPECT_EQ(db.count(Poh1::table()), 2);
 }
 
 TEST_F(UlbraTable, ADocumentThatIsRefusedIsListedAndTheOthersAreStoredWithoutIt)

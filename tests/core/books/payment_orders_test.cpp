@@ -5,6 +5,7 @@
 #include "books/posting/line_split.h"
 #include "company/keys/receivables.h"
 #include "platform/code_pages.h"
+#include "platform/files.h"
 #include "schema/advances.h"
 #include "schema/bank.h"
 #include "schema/invoices.h"
@@ -23,6 +24,7 @@
 #include <QXmlStreamReader>
 
 #include <random>
+#include <thread>
 
 namespace kolt {
 namespace {
@@ -351,7 +353,8 @@ Record order(const QString& zdroj, int tst, int tbu, const QString& iban, const 
         .set(Banprik::var_sym, symbol)
         .set(Banprik::ucet, "19-2000145399")
         .set(Banprik::bank, "0800")
-        .set(Banprik::castka, 100);
+        .set(Banprik::castka, 100)
+        .set(Banprik::zaplatit, true); // as the send selects them
 }
 
 // The user's answer to the test leaves out only orders that pay received invoices, and an account that is not
@@ -373,6 +376,17 @@ TEST_F(PaymentOrders, LeavesOutWhatTheAnswerToTheTestSays)
     EXPECT_EQ(ordersToSend(company, all, Exclusion::Unpublished), (Ids{reliable, unreliable, wrongSymbol, advance}));
     EXPECT_EQ(ordersToSend(company, all, Exclusion::Nothing),
               (Ids{reliable, unreliable, unpublished, wrongSymbol, advance}));
+}
+
+// What was selected is read again under the send's locks: an order that another workstation sent meanwhile, or whose
+// approval was taken back, is not sent again.
+TEST_F(PaymentOrders, SendsNoOrderPaidOrWithdrawnSinceItsSelection)
+{
+    const Ids selected{db.insert(order("Ostatní závazky", 3, 3, "")), db.insert(order("Ostatní závazky", 3, 3, "")),
+                       db.insert(order("Ostatní závazky", 3, 3, ""))};
+    EXPECT_EQ(markOrdersPaid(company, {selected[0]}, Date(2026, 3, 10)), 1);
+    db.update(Query(Banprik::table()).where(idColumn == selected[1]), {{Banprik::zaplatit, false}});
+    EXPECT_EQ(ordersToSend(company, selected, Exclusion::Nothing), Ids{selected[2]});
 }
 
 // Readers of the two formats, written from their public descriptions and sharing nothing with the writers.
@@ -523,6 +537,39 @@ TEST_F(HomeBanking, WritesTheDomesticFormat)
         EXPECT_EQ(read[1].account, "000000-2000145399");
         EXPECT_EQ(read[1].date, ownDueDates ? "200326" : "120326");
     }
+}
+
+// Workstations that write the day's files at once each take a name of their own, numbered on, and none overwrites
+// another's orders.
+TEST_F(HomeBanking, FilesWrittenAtOnceTakeNamesOfTheirOwn)
+{
+    const QTemporaryDir folder;
+    constexpr int writers = 8;
+    std::vector<QString> paths(writers);
+    std::vector<HomeBankingBatch> batches;
+    for (int i = 0; i < writers; ++i) {
+        HomeBankingBatch orders = batch();
+        orders.orders.erase(orders.orders.begin() + 1, orders.orders.end());
+        orders.orders[0].set(Banprik::var_sym, QString::number(1000 + i));
+        batches.push_back(orders);
+    }
+    {
+        std::vector<std::jthread> threads;
+        for (int i = 0; i < writers; ++i)
+            threads.emplace_back([&, i] { paths[i] = writeHomeBankingFile(company, folder.path(), batches[i]); });
+    }
+    std::set<QString> names;
+    for (int i = 0; i < writers; ++i) {
+        names.insert(QFileInfo(paths[i]).fileName());
+        QString debited;
+        qint64 sum = 0;
+        const std::vector<ReadOrder> read = readAbo(readFile(paths[i]), debited, sum);
+        ASSERT_EQ(read.size(), 1u);
+        EXPECT_EQ(read[0].symbol, QString::number(1000 + i).rightJustified(10, '0'));
+    }
+    EXPECT_EQ(names.size(), std::size_t(writers));
+    EXPECT_TRUE(names.contains("prikaz_1_20260310_008.kpc"));
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).size(), writers); // nothing left half written
 }
 
 TEST_F(HomeBanking, RefusesInTheDomesticFormatWhatIsNotInCrowns)

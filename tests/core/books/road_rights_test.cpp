@@ -219,5 +219,74 @@ TEST(Roads, TheGenericRecordRoadRefusesEveryTableThatHasARoadOfItsOwn)
     }
 }
 
+// The generic road writes a card and its rows whole, changes only what differs, and deletes the card with its rows.
+TEST(GenericRoad, WritesAndDeletesACardWithItsRows)
+{
+    TestCompany books;
+    Database& db = books.db;
+    Record card = Record(Cisico::table()).set(idColumn, db.nextId(Cisico::table())).set(Cisico::ico, "12345678");
+    Records contacts{Record(Cisicok::table()).set(Cisicok::id_hlava, card.id()).set(Cisicok::kontakt, "Novák"),
+                     Record(Cisicok::table()).set(Cisicok::id_hlava, card.id()).set(Cisicok::kontakt, "Svoboda")};
+    const Records none;
+    int numbered = 0;
+    writeGenericRecord(db, Record(Cisico::table()), card, {{Cisicok::table(), none, contacts}},
+                       {.numbering = [&] { card.set(Cisico::zakcislo, QString::number(++numbered)); },
+                        .following = [&] { card.set(Cisico::nazev, "Alfa"); }});
+    EXPECT_EQ(db.get(Cisico::table(), card.id()), card);
+    EXPECT_EQ(card[Cisico::zakcislo], "1"); // drawn once, before the first write
+    EXPECT_EQ(db.rowsOf(Cisicok::table(), card.id()).size(), 2u);
+
+    const Record stored = card;
+    const Records storedContacts = db.rowsOf(Cisicok::table(), card.id());
+    Records changed{storedContacts[0]};
+    card.set(Cisico::misto, "Brno");
+    writeGenericRecord(db, stored, card, {{Cisicok::table(), storedContacts, changed}});
+    EXPECT_EQ(db.get(Cisico::table(), card.id())[Cisico::misto], "Brno");
+    EXPECT_EQ(db.rowsOf(Cisicok::table(), card.id()), changed);
+
+    deleteGenericRecord(db, Cisico::table(), card.id());
+    EXPECT_FALSE(db.find(Cisico::table(), card.id()));
+    EXPECT_EQ(db.count(Cisicok::table()), 0);
+}
+
+// A key claimed by another workstation's save refuses the save until it is committed; one that another record has
+// refuses it in the register's words; a record keeps its own key.
+TEST(GenericRoad, HoldsAKeyUniqueUnderItsClaim)
+{
+    TestCompany books;
+    Database& db = books.db;
+    const QString taken = "Toto IČO je již v číselníku zapsáno.";
+    Record stored = Record(Cisico::table()).set(Cisico::ico, "12345678");
+    const Id storedId = db.insert(stored);
+    const Record fresh = Record(Cisico::table()).set(idColumn, db.nextId(Cisico::table())).set(Cisico::ico, "87654321");
+    {
+        auto other = books.anotherWorkstation();
+        Locks theirs(other->db);
+        claimUniqueKey(other->db, theirs, fresh, Cisico::ico, taken);
+        Locks mine(db);
+        try {
+            claimUniqueKey(db, mine, fresh, Cisico::ico, taken);
+            ADD_FAILURE() << "claimed twice";
+        } catch (const Refusal& refusal) {
+            EXPECT_TRUE(refusal.text().contains("právě někdo mění")) << refusal.text().toStdString();
+        }
+    }
+    Locks mine(db);
+    claimUniqueKey(db, mine, fresh, Cisico::ico, taken);
+    {
+        Locks again(db);
+        Record twin = fresh;
+        twin.set(Cisico::ico, "12345678");
+        try {
+            claimUniqueKey(db, again, twin, Cisico::ico, taken);
+            ADD_FAILURE() << "a twin passed";
+        } catch (const Refusal& refusal) {
+            EXPECT_EQ(refusal.text(), taken);
+        }
+    }
+    Locks own(db);
+    claimUniqueKey(db, own, db.get(Cisico::table(), storedId), Cisico::ico, taken);
+}
+
 } // namespace
 } // namespace kolt

@@ -1,6 +1,7 @@
 #include "books/exchange/import_run.h"
 
 #include "books/document/document_records.h"
+#include "books/exchange/imported_files.h"
 
 #include "base/error.h"
 #include "base/text.h"
@@ -16,7 +17,6 @@
 #include "store/database.h"
 #include "store/locks.h"
 
-#include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -219,11 +219,6 @@ QString refusalOf(const QString& number, qsizetype place, const QStringList& rea
                             : QString("Doklad %1: %2").arg(number, why);
 }
 
-QString fingerprintOf(const QByteArray& content)
-{
-    return QString::fromLatin1(QCryptographicHash::hash(content, QCryptographicHash::Sha256).toHex());
-}
-
 /// The records of the files of this content whose documents are still there: a document that the user has deleted
 /// since may come again.
 Records importedBefore(Database& db, const Table& documents, const QString& fingerprint)
@@ -280,23 +275,6 @@ auto namingFile(const QString& name, const Read& read)
     }
 }
 
-/// `place`: of a document of a pack, from 1, with the fingerprint of its item; 0 for a file of one document.
-void recordImport(Company& company, const Table& documents, const FileOfRun& file, const QString& fingerprint,
-                  Id document, qsizetype place = 0, const QString& itemFingerprint = {})
-{
-    const int width = Impsoub::table().info(Impsoub::soubor).shape.width;
-    const bool isLong = file.name.size() > width;
-    company.db.insert(Record(Impsoub::table())
-                          .set(Impsoub::tabulka, documents.name())
-                          .set(Impsoub::otisk, fingerprint)
-                          .set(Impsoub::soubor, shortened(file.name, width))
-                          .set(Impsoub::cely_nazev, isLong ? file.name : QString())
-                          .set(Impsoub::id_hlava, document)
-                          .set(Impsoub::cas, company.now())
-                          .set(Impsoub::poradi, static_cast<int>(place))
-                          .set(Impsoub::otisk_pol, itemFingerprint));
-}
-
 /// What is said of a file whose document was taken; `unchecked`, the version of a file that no schema checked.
 void noteTaken(ImportedFile& outcome, const std::optional<QString>& unchecked, const ImportedDocument& imported)
 {
@@ -350,11 +328,12 @@ std::optional<ImportedFile> importFile(Company& company, Batch& batch, const Tab
         noting([&] {
             if (!read->validated)
                 unchecked = read->version;
+            read->recorded = true;
             imported = importer(std::move(*read), file.sourceName);
             if (!imported.refused.isEmpty()) // what the file said of itself, such as its type, stands before
                 throw Refusal((imported.notes + imported.refused).join(' '), readingTitle);
             if (!imported.added.empty()) {
-                recordImport(company, documents, file, fingerprint, imported.added.front());
+                recordImport(company, documents, file.name, fingerprint, imported.added.front());
                 requireRecordedFile(company, documents, imported.added.front(), {file.name, fingerprint});
             }
         });
@@ -443,9 +422,10 @@ std::optional<ImportedFile> importPack(Company& company, const Table& documents,
         const QString number = read.document.number;
         ImportedDocument imported;
         const auto write = [&](const Notices&) {
+            read.recorded = true;
             imported = importer(std::move(read), file.sourceName);
             if (!imported.added.empty()) {
-                recordImport(company, documents, file, fingerprint, imported.added.front(), place, item);
+                recordImport(company, documents, file.name, fingerprint, imported.added.front(), place, item);
                 requireRecordedFile(company, documents, imported.added.front(), {file.name, fingerprint, item});
             }
         };

@@ -138,6 +138,7 @@ public:
         takeRecipient(header);
         takeCurrency(header);
         header.set(Poh3::poznamka, noteOf(sourceName));
+        header.set(Poh3::zesouboru, m_read.recorded);
         return header;
     }
 
@@ -181,6 +182,7 @@ public:
         takeCurrency(header);
         takeAdvances(header);
         header.set(Poh1::poznamka, noteOf(sourceName));
+        header.set(Poh1::zesouboru, m_read.recorded);
         return header;
     }
 

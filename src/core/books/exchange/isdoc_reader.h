@@ -110,6 +110,9 @@ struct ReceivedDocument {
     bool buyerNamesCustomer = false;
     QString version;        ///< of the format, as the file declares it
     bool validated = false; ///< against the schema of its version
+    /// Read by an import run, which keeps the record of its file beside the document that it makes: the document is
+    /// marked as read from a file.
+    bool recorded = false;
     /// What the file says against itself, which does not keep it out, as the user is told it.
     std::vector<Message> warnings;
     bool hasTotals = true; ///< the format gives the amount to pay, which the rows must give too

@@ -2,6 +2,8 @@
 
 #include "base/error.h"
 #include "base/reading.h"
+#include "books/document/document_records.h"
+#include "books/exchange/imported_files.h"
 #include "books/exchange/outside_invoice.h"
 #include "books/exchange/read_widths.h"
 #include "books/invoice/new_invoice.h"
@@ -20,7 +22,9 @@
 #include "schema/partners.h"
 #include "schema/stock.h"
 #include "store/database.h"
+#include "store/locks.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
 
@@ -105,13 +109,23 @@ public:
     {}
 
     /// `takesAddress`: a customer whom the register has takes the address of the invoice's customer card, as the
-    /// table gives it. False once the run is cancelled.
-    bool append(const QString& document, const std::function<OutsideInvoice()>& make, bool takesAddress = false)
+    /// table gives it. A document of a recorded `item` is claimed, and passed over where the register holds what an
+    /// earlier run took of the item; the invoice is recorded with its item. False once the run is cancelled.
+    bool append(const QString& document, const std::function<OutsideInvoice()>& make, bool takesAddress = false,
+                const std::optional<FileRecord>& item = std::nullopt, qsizetype place = 0)
     {
         std::optional<Id> added;
+        Locks claim(m_company.db);
+        const auto prepare = [&] {
+            if (!item)
+                return true;
+            if (!claim.tryName(Poh1::table(), item->item))
+                throw Refusal("Doklad právě načítá jiná pracovní stanice; podruhé se nenačte.");
+            return !itemTakenBefore(m_company.db, Poh1::table(), item->item);
+        };
         // The label only names the document in the summary; the invoice itself refuses a number that does not fit.
         const bool goesOn =
-            m_batch.save(Record(Poh1::table()).setCut(Poh1::doklad, document), [&](const Notices& notices) {
+            m_batch.save(Record(Poh1::table()).setCut(Poh1::doklad, document), prepare, [&](const Notices& notices) {
                 OutsideInvoice invoice = make();
                 const QString number = invoice.header[Poh1::doklad];
                 const std::optional<Record> customer = invoice.customer;
@@ -120,6 +134,10 @@ public:
                     throw Refusal(QString("Faktura číslo %1 už v evidenci je.").arg(number));
                 if (takesAddress && customer)
                     takeAddress(*customer);
+                if (item) {
+                    recordImport(m_company, Poh1::table(), item->name, item->fingerprint, *added, place, item->item);
+                    requireRecordedFile(m_company, Poh1::table(), *added, *item);
+                }
             });
         if (added && m_company.db.find(Poh1::table(), *added))
             m_added.push_back(*added);
@@ -366,6 +384,18 @@ std::vector<UlbraDocument> documentsOf(const DbfReader& table, qsizetype& total)
     return documents;
 }
 
+/// The fingerprint of a document's item: of the values of its records, in their order.
+QString itemOf(const DbfReader& table, const UlbraDocument& document)
+{
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    for (const int number : document.records) {
+        for (const Value& value : table.record(number))
+            hash.addData((value.toPlain() + '\x1f').toUtf8());
+        hash.addData("\x1e");
+    }
+    return QString::fromLatin1(hash.result().toHex().left(32));
+}
+
 /// The day of a text field, "02.03.2026 10:15", read as every outside file's day is.
 Date dayOf(const DbfReader& file, const Values& record, const QString& name)
 {
@@ -378,6 +408,12 @@ OutsideImport importUlbraTable(Company& company, const QString& path, const QStr
                                const BatchWatch& watch)
 {
     OutsideImport result;
+    // Claimed before it is read: another workstation that is importing the table takes it whole.
+    Locks claim(company.db);
+    if (!claim.tryName(Poh1::table(), QFileInfo(path).absoluteFilePath()))
+        throw Refusal("Tabulku " + QFileInfo(path).fileName() +
+                          " právě načítá jiná pracovní stanice. Spusťte import znovu, až skončí.",
+                      importTitle);
     const DbfReader table = ulbraTable(path);
     if (!table.position("zak_druh"))
         return result;
@@ -388,7 +424,11 @@ OutsideImport importUlbraTable(Company& company, const QString& path, const QStr
     const std::optional<Record> kindCard = company.db.first(Cisdokl::druh == kind);
     // Only the documents taken are the run's: one left out is no document that it failed to reach.
     OutsideRun run(company, std::ssize(documents), watch);
-    for (const UlbraDocument& each : documents) {
+    // A run that was cut off leaves the table as it is; the next passes over the documents that it took, whatever
+    // table they come in again.
+    const QString fingerprint = fingerprintOfFile(path);
+    for (qsizetype place = 0; place < std::ssize(documents); ++place) {
+        const UlbraDocument& each = documents[static_cast<std::size_t>(place)];
         const Values first = table.record(each.records.front());
         const QString prefix = textOf(table, first, "dokl_pfx");
         const QString document = prefix + textOf(table, first, "dokl_cis");
@@ -396,7 +436,8 @@ OutsideImport importUlbraTable(Company& company, const QString& path, const QStr
             const QString ico = textFor(table, first, "zakzn_ico", Poh1::icoodb);
             const Date issued = dayOf(table, first, "dokl_dat");
             Record invoice = newInvoice(company, issuedInvoiceProfile(), ico, kind, issued);
-            invoice.set(Poh1::typfa, TypFa::Textova);
+            // Recorded with its item in the list of imported files.
+            invoice.set(Poh1::typfa, TypFa::Textova).set(Poh1::zesouboru, true);
             if (!kindCard)
                 invoice.set(Poh1::ex, "D1");
             invoice.set(Poh1::variabil, textFor(table, first, "dokl_cis", Poh1::variabil));
@@ -443,8 +484,9 @@ OutsideImport importUlbraTable(Company& company, const QString& path, const QStr
                                .set(Cisico::misto, textFor(table, first, "zakzn_obec", Cisico::misto));
             return OutsideInvoice{.header = invoice, .rows = rows, .customer = customer};
         };
+        const FileRecord item{QFileInfo(path).fileName(), fingerprint, itemOf(table, each)};
         // The other system keeps its customers' addresses: the register takes them, for a known customer too.
-        if (!run.append(document, make, true))
+        if (!run.append(document, make, true, item, place + 1))
             break;
     }
     run.finish(result);

@@ -149,6 +149,7 @@ void appendAdvance(Company& company, const ReceivedDocument& read, const Receive
 {
     Transaction transaction(company.db);
     Record header = advanceOf(company, read, options);
+    header.set(Zav3::zesouboru, read.recorded);
     const QString supplier = header[Zav3::icodod];
     const QString symbol = header[Zav3::variabil];
     if (!supplier.isEmpty() && !symbol.isEmpty() &&

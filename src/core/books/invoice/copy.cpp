@@ -85,7 +85,8 @@ void forgetHistory(const Copy& copy)
         .clear({field::zaplkcs, field::zaplcastka, field::zaplaceno, field::dplatby, field::uhradit, field::uhradkcs,
                 field::uhradcast, field::odeslano, field::dodeslano, field::zapoc, field::dzapoc})
         .clear({field::celndat, field::celnkurz, field::celnkcs})
-        .clear({field::id_denik, field::id_eet, field::iddavka, field::prihranoi, field::oldverze, field::platbapt})
+        .clear({field::id_denik, field::id_eet, field::iddavka, field::prihranoi, field::oldverze, field::platbapt,
+                field::zesouboru})
         .clearKept({Poh1::docsv, Poh1::pozas, Poh1::pozasc, Poh1::pozas2, Poh1::pozasc2})
         .clearKept({field::konecnafa, field::zrusena});
 }

@@ -5,6 +5,7 @@
 #include "books/jobs/job_checks.h"
 #include "books/jobs/job_document.h"
 #include "company/company.h"
+#include "company/keys/jobs.h"
 #include "platform/files.h"
 #include "platform/xml.h"
 #include "schema/jobs.h"
@@ -12,6 +13,8 @@
 #include "store/declare.h"
 #include "store/locks.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 #include <set>
@@ -217,6 +220,8 @@ JobFile importJobFile(Company& company, const QByteArray& content, const QString
             continue;
         }
         writeJob(company, job, SavedBy::run(), {.keepsNumber = true});
+        if (!stored)
+            file.added.push_back(job.id());
         file.lastNumber = zakazka;
         file.lastWasNew = !stored;
     }
@@ -238,8 +243,14 @@ JobImport importJobFiles(Company& company, const QStringList& paths, BatchWatch 
         named.set(Jobfile::soubor, QFileInfo(path).fileName());
         JobFile file;
         QByteArray content;
+        // Claimed before it is read, so that two workstations never create the same jobs at once; one that another
+        // workstation took meanwhile is gone to its processed folder.
+        Locks claim(company.db);
+        const bool claimed = claim.tryName(Zak1::table(), QFileInfo(path).absoluteFilePath());
         // The file is read before its transaction; one that cannot be read, or that is no file, is not one of jobs.
         const auto read = [&] {
+            if (!claimed || !QFileInfo::exists(path))
+                return true;
             try {
                 content = readFile(path, largestFile);
             } catch (const Error&) {
@@ -248,6 +259,12 @@ JobImport importJobFiles(Company& company, const QStringList& paths, BatchWatch 
             return true;
         };
         const auto write = [&](const Notices&) {
+            if (!claimed || !QFileInfo::exists(path)) {
+                file.outcome = JobFile::Refused;
+                file.warnings = {claimed ? "Soubor mezitím načetla jiná pracovní stanice."
+                                         : "Soubor právě načítá jiná pracovní stanice; zůstává ve složce importu."};
+                throw Refusal(file.warnings.front());
+            }
             try {
                 file = importJobFile(company, content, QFileInfo(path).fileName());
             } catch (const Error& error) {
@@ -263,6 +280,26 @@ JobImport importJobFiles(Company& company, const QStringList& paths, BatchWatch 
     }
     run.summary = batch.summary();
     return run;
+}
+
+std::optional<QString> moveJobFile(Company& company, const QString& path,
+                                   const std::function<bool(const QString& target)>& replaces)
+{
+    const QString processed = company[cVrkZakImpZ];
+    if (processed.isEmpty() || !QFileInfo(processed).isDir())
+        return std::nullopt;
+    const QString target = QDir(processed).filePath(QFileInfo(path).fileName());
+    // Where the processed files are those that come, the file is where it belongs, and replacing it would delete it.
+    if (QFileInfo(target).canonicalFilePath() == QFileInfo(path).canonicalFilePath())
+        return std::nullopt;
+    if (QFileInfo::exists(target)) {
+        if (!replaces(target))
+            return std::nullopt;
+        QFile::remove(target);
+    }
+    if (!QFile::rename(path, target))
+        return "Soubor " + path + " nelze přesunout do " + processed + ".";
+    return std::nullopt;
 }
 
 } // namespace kolt

@@ -5,6 +5,9 @@
 
 #include <QStringList>
 
+#include <functional>
+#include <optional>
+
 #include <vector>
 
 // Jobs from XML files of the program's own exchange format: the jobs of a file are created or updated by their
@@ -28,6 +31,8 @@ struct JobFile {
     int lastItem = 0;
     QString lastNumber;
     bool lastWasNew = false;
+    /// The jobs that it created, in its order.
+    Ids added;
     /// Why it was refused, each in its own words.
     QStringList warnings;
 };
@@ -46,8 +51,15 @@ struct JobImport {
 };
 
 /// Imports the files one after another, each in a transaction of its own, telling the watch of each one done and
-/// stopping between files when it is cancelled. A file that cannot be read, or is larger than any file of jobs, is
-/// not one of jobs.
+/// stopping between files when it is cancelled. Each file is claimed before it is read: one that another workstation
+/// is importing at this moment, or has taken away meanwhile, is refused and stays for the next run. A file that cannot
+/// be read, or is larger than any file of jobs, is not one of jobs.
 JobImport importJobFiles(Company& company, const QStringList& paths, BatchWatch watch = {});
+
+/// Moves an imported file into the folder of processed files `cVrkZakImpZ`, where that is set and is a folder.
+/// `replaces` decides whether a file of the same name there gives way; declined, the file stays. A processed folder
+/// that is the incoming one leaves the file where it is. Gives why a file could not be moved, if it could not.
+std::optional<QString> moveJobFile(Company& company, const QString& path,
+                                   const std::function<bool(const QString& target)>& replaces);
 
 } // namespace kolt

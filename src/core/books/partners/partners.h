@@ -6,6 +6,9 @@ namespace kolt {
 
 class Company;
 
+/// What the register says of a new card of an IČO that another card has.
+inline const QString icoTaken = "Toto IČO je již v číselníku zapsáno.";
+
 /// In GDPR mode, refuses prints and exports of partners to a user without the level for personal data.
 void requirePersonalDataRight(const Company& company);
 

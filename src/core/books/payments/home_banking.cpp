@@ -386,18 +386,16 @@ QString writeHomeBankingFile(Company& company, const QString& folder, HomeBankin
     const QString extension = format == HomeFormat::Pain001 ? "xml" : "kpc";
     const QString stem = "prikaz_" + batch.account.code + "_" + batch.created.date().toQDate().toString("yyyyMMdd");
     const QDir dir(folder);
-    QString path;
-    for (int n = 1;; ++n) {
-        path = dir.filePath(QString("%1_%2.%3").arg(stem).arg(n, 3, 10, QChar('0')).arg(extension));
-        if (!QFileInfo::exists(path)) {
-            batch.fileNumber = n;
-            break;
-        }
-    }
-    progress(0, std::ssize(batch.orders));
-    const QByteArray bytes = format == HomeFormat::Pain001 ? pain001File(batch) : aboFile(batch);
-    writeFile(path, bytes);
-    progress(std::ssize(batch.orders), std::ssize(batch.orders));
+    const auto count = std::ssize(batch.orders);
+    progress(0, count);
+    // Two workstations that hand orders over at once take two names, and neither file overwrites the other's orders.
+    const QString path = writeUnderFreeName(
+        [&](int n) { return dir.filePath(QString("%1_%2.%3").arg(stem).arg(n, 3, 10, QChar('0')).arg(extension)); },
+        [&](int n) {
+            batch.fileNumber = n; // the file carries its number
+            return format == HomeFormat::Pain001 ? pain001File(batch) : aboFile(batch);
+        });
+    progress(count, count);
     return path;
 }
 

@@ -40,8 +40,8 @@ QByteArray aboFile(const HomeBankingBatch& batch);
 /// An ISO 20022 credit-transfer initiation; one payment block for each due date and currency.
 QByteArray pain001File(const HomeBankingBatch& batch);
 
-/// Writes the orders into a new file of the folder, under a temporary name then renamed, in the format of the own
-/// account; gives the file's path. Refuses orders that the format cannot carry, naming them, before anything is
+/// Writes the orders into a new file of the folder, under the day's next name that no file has, in the format of the
+/// own account; gives the file's path. Refuses orders that the format cannot carry, naming them, before anything is
 /// written.
 QString writeHomeBankingFile(Company& company, const QString& folder, HomeBankingBatch batch,
                              const Progress& progress = {});

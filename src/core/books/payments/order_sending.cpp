@@ -207,8 +207,11 @@ Ids ordersToSend(Company& company, const Ids& orders, Exclusion exclusion)
     Ids kept;
     if (exclusion == Exclusion::Stop)
         return kept;
-    for (const Record& order :
-         company.db.select(Query(Banprik::table()).where(oneOfIds(idColumn, orders)).orderBy(idColumn))) {
+    // Read again under the send's locks: an order that another workstation sent meanwhile, or took back, is not sent
+    // again.
+    const Filter stillToSend = Banprik::zaplaceno == Date() && Filter(Banprik::zaplatit);
+    for (const Record& order : company.db.select(
+             Query(Banprik::table()).where(oneOfIds(idColumn, orders) && stillToSend).orderBy(idColumn))) {
         if (order[Banprik::ucet].trimmed().isEmpty())
             continue;
         const bool fromInvoice = order[Banprik::zdroj] == receivedInvoices;

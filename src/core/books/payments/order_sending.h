@@ -66,7 +66,8 @@ enum class Exclusion {
     Nothing = 5,     ///< send all
 };
 
-/// The orders that a send takes after that answer; an order without the payee's account number is never sent.
+/// The orders that a send takes after that answer, read again under its locks: an order without the payee's account
+/// number is never sent, nor one that was paid or whose approval was taken back since it was selected.
 Ids ordersToSend(Company& company, const Ids& orders, Exclusion exclusion);
 
 /// Keeps the orders off other workstations while they are sent, cleared or deleted; the refusal names the one that

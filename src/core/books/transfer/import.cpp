@@ -397,6 +397,9 @@ private:
 
     void append()
     {
+        // The sender's record of the file that a document was read from stays with the sender.
+        for (Record& record : incoming())
+            record.clearKept({field::zesouboru});
         if (m_transfer.store) {
             m_transfer.store(m_company, m_package, m_partProgress);
             std::ranges::move(idsIn(incoming()), std::back_inserter(m_result.added));

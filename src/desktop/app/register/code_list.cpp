@@ -2,6 +2,7 @@
 
 #include "app/outputs/export_dialog.h"
 #include "app/outputs/print.h"
+#include "books/roads.h"
 #include "books/transfer/registers.h"
 #include "company/codes.h"
 #include "ui/binding.h"
@@ -127,6 +128,12 @@ bool CodeListEditor::validace()
     if (list.check)
         list.check(*this);
     return true;
+}
+
+void CodeListEditor::faze0_zamkni(Locks& locks)
+{
+    if (list.key && !list.duplicateKey.isEmpty())
+        claimUniqueKey(db, locks, header, *list.key, list.duplicateKey);
 }
 
 void CodeListEditor::faze6_inet(const Record& before)

@@ -85,6 +85,9 @@ protected:
     void pridefRow(Rows&, Record& row) override;
     void defcopyrec() override;
     bool validace() override;
+    /// Claims the card's key for the save, under which it is held unique again: another workstation may be saving a
+    /// card of the same key.
+    void faze0_zamkni(Locks& locks) override;
     /// An override calls it, so that the numbering counts on from a new card.
     void faze6_inet(const Record& before) override;
     void tisk() override;

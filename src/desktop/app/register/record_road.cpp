@@ -3,6 +3,7 @@
 #include "app/register/frmhlav.h"
 
 #include "app/register/attachments.h"
+#include "books/fields.h"
 #include "books/roads.h"
 
 #include <QScopeGuard>
@@ -83,6 +84,7 @@ bool frmhlav::zkopiruj()
     auto abandon = qScopeGuard([this] { guarded([this] { vratit(); }); });
     load(db.get(header.table(), header.id()));
     header.set(idColumn, company.oUniq.Nove_ID(header.table()));
+    header.clearKept({field::zesouboru}); // a copy is typed, not read from a file
     m_stored = Record(header.table());
     for (auto& [rows, read] : m_children) {
         if (read || rows.isEmpty()) {
@@ -245,36 +247,18 @@ bool frmhlav::lockAndWrite(Locks& locks)
 
 void frmhlav::writeAll()
 {
-    requireGenericRoad(header.table());
-    for (const Child& child : m_children)
+    std::vector<GenericRows> rows;
+    for (Child& child : m_children)
         if (!child.read)
-            requireGenericRoad(child.rows.table());
-    Record writtenHeader = m_stored;
-    std::vector<Records> writtenRows;
-    for (const Child& child : m_children)
-        writtenRows.push_back(child.rows.stored);
-    const auto writeChanges = [&] {
-        if (writtenHeader.id() == 0)
-            db.insert(header);
-        else
-            db.update(writtenHeader, header);
-        writtenHeader = header;
-        for (std::size_t i = 0; i < m_children.size(); ++i) {
-            if (m_children[i].read)
-                continue;
-            db.writeRows(writtenRows[i], m_children[i].rows.records);
-            writtenRows[i] = m_children[i].rows.records;
-        }
-    };
-
-    Transaction transaction(db);
-    faze2_cisl();
-    writeChanges();
-    faze3_save();
-    zauctuj();
-    faze4_fin();
-    writeChanges();
-    transaction.commit();
+            rows.push_back({child.rows.table(), child.rows.stored, child.rows.records});
+    writeGenericRecord(db, m_stored, header, rows,
+                       {.numbering = [this] { faze2_cisl(); },
+                        .following =
+                            [this] {
+                                faze3_save();
+                                zauctuj();
+                                faze4_fin();
+                            }});
 }
 
 void frmhlav::vratit()
@@ -302,9 +286,7 @@ bool frmhlav::finishEdit()
 
 void frmhlav::deleteRecord()
 {
-    requireGenericRoad(header.table());
-    deleteDependents();
-    db.remove(header.table(), header.id());
+    deleteGenericRecord(db, header.table(), header.id(), [this] { deleteDependents(); });
 }
 
 bool frmhlav::vymazh()

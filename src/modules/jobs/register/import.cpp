@@ -67,20 +67,11 @@ QStringList frmZak1::jobFiles()
 /// An imported file leaves for the folder of processed files, where that is set.
 void frmZak1::moveImported(const QString& path)
 {
-    const QString processed = company[cVrkZakImpZ];
-    if (processed.isEmpty() || !QFileInfo(processed).isDir())
-        return;
-    const QString target = QDir(processed).filePath(QFileInfo(path).fileName());
-    // Where the processed files are those that come, the file is where it belongs, and replacing it would delete it.
-    if (QFileInfo(target).canonicalFilePath() == QFileInfo(path).canonicalFilePath())
-        return;
-    if (QFileInfo::exists(target)) {
-        if (!oMsg.lAnoNe("Soubor \"" + target + "\" již existuje! Chcete jej přepsat?", false, title))
-            return;
-        QFile::remove(target);
-    }
-    if (!QFile::rename(path, target))
-        oMsg.Vystraha("Soubor " + path + " nelze přesunout do " + processed + ".", title);
+    const auto replaces = [this](const QString& target) {
+        return oMsg.lAnoNe("Soubor \"" + target + "\" již existuje! Chcete jej přepsat?", false, title);
+    };
+    if (const std::optional<QString> failed = moveJobFile(company, path, replaces))
+        oMsg.Vystraha(*failed, title);
 }
 
 void frmZak1::buton3()

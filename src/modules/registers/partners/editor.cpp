@@ -4,6 +4,7 @@
 #include "base/text.h"
 #include "books/numbering/numbering.h"
 #include "books/partners/partners.h"
+#include "books/roads.h"
 #include "books/transfer/registers.h"
 #include "company/keys/defaults.h"
 #include "company/keys/privacy.h"
@@ -116,8 +117,7 @@ bool frmCisIco::validace()
     const QString ico = header[Cisico::ico];
     Objections objections(*this, title);
     objections.warnIf(ico.isEmpty(), Cisico::ico, "IČO nemůže být prázdné!");
-    objections.warnIf(!ico.isEmpty() && lpridanoh() && !isUnique(Cisico::ico, ico), Cisico::ico,
-                      "Toto IČO je již v číselníku zapsáno.");
+    objections.warnIf(!ico.isEmpty() && lpridanoh() && !isUnique(Cisico::ico, ico), Cisico::ico, icoTaken);
     objections.warnIf(header[Cisico::nazev].isEmpty(), Cisico::nazev, "Název nemůže být prázdný!");
     objections.warnIf(header[Cisico::censkup].isEmpty(), Cisico::censkup, "Cenová skupina nemůže být prázdná!");
     const bool lacksMainAccount = hlavniucet();
@@ -131,6 +131,12 @@ bool frmCisIco::validace()
     header.set(Cisico::iddavka, 0);
     keepOnlyTelephoneNumbers();
     return true;
+}
+
+void frmCisIco::faze0_zamkni(Locks& locks)
+{
+    if (lpridanoh() && !header[Cisico::ico].isEmpty())
+        claimUniqueKey(db, locks, header, Cisico::ico, icoTaken);
 }
 
 /// A telephone that still holds only the prefix that the card offered is stored empty.

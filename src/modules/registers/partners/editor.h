@@ -135,6 +135,8 @@ protected:
     void editBegan() override;
     void defcopyrec() override;
     bool validace() override;
+    /// Claims the IČO of a new card for its save, under which it is held unique again.
+    void faze0_zamkni(Locks& locks) override;
     void keepOnlyTelephoneNumbers();
     void faze2_cisl() override;
     void tisk() override;

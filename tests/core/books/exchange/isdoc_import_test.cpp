@@ -1318,6 +1318,11 @@ TEST_F(IsdocFolderImport, AGroupOfInvoicesWritesTheTurnoversOfTheInvoicesThatItK
         EXPECT_TRUE(db.find(Poh1::table(), added)) << added;
     EXPECT_EQ(violatedInvariants(company).join('\n').toStdString(), "");
     EXPECT_GT(db.sum(Uct1::mdkon, Query(Uct1::table())), 0) << "the invoices were posted";
+
+    // An invoice of the pack whose record a faulty run did not keep would be imported again by the next run.
+    Transaction rolledBack(db);
+    db.remove(Impsoub::id_hlava == run.added.front());
+    EXPECT_TRUE(violatedInvariants(company).join('\n').contains("no record of an imported file names it"));
 }
 
 // An invoice of a pack whose value its field cannot hold is refused alone, naming it and the field; the invoices

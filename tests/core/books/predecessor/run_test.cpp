@@ -16,12 +16,16 @@
 #include "support/test_company.h"
 #include "support/testing.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QTemporaryDir>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+
+#include <csignal>
 
 namespace kolt::predecessor {
 namespace {
@@ -250,6 +254,36 @@ TEST_F(TakeOver, ALongClosingListIsHeldByItsFirstLinesAndWrittenWholeBesideTheCo
     write("Poh1", {"Doklad", "Druh", "Datum", "Kcs"}, {{"1", "FV1", "20251301", "121"}});
     EXPECT_EQ(run().listFile, QString());
     EXPECT_FALSE(QFile::exists(file));
+}
+
+TEST(ClosingList, ARestThatCannotReachAFullDiskIsNotWrittenAsTheWholeList)
+{
+    ListPart<QString> part;
+    const int many = int(ListPart<QString>::held) + 20;
+    for (int number = 1; number <= many; ++number)
+        part.push_back(QString("řádek %1").arg(number));
+    const auto written = [&](QStringList* lines = nullptr) {
+        QBuffer list;
+        list.open(QIODevice::WriteOnly);
+        const bool whole = part.writeTo(list);
+        if (lines)
+            *lines = QString::fromUtf8(list.data()).split('\n', Qt::SkipEmptyParts);
+        return whole;
+    };
+    // The last lines of the rest wait in the file's buffer; no file may grow now, as none can on a full disk.
+    rlimit usual;
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit full{0, usual.rlim_max};
+    signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &full);
+    const bool onAFullDisk = written();
+    setrlimit(RLIMIT_FSIZE, &usual);
+    EXPECT_FALSE(onAFullDisk);
+    // With room again the rest comes back whole.
+    QStringList lines;
+    EXPECT_TRUE(written(&lines));
+    EXPECT_EQ(lines.size(), many);
+    EXPECT_EQ(lines.value(many - 1), QString("řádek %1").arg(many));
 }
 
 TEST_F(TakeOver, ATextLongerThanItsFieldLeavesItsRecordOutWithTheFieldAndItsWidth)

@@ -30,6 +30,7 @@
 #include <QDir>
 #include <QFile>
 #include <QSaveFile>
+#include <QStorageInfo>
 
 namespace kolt::predecessor {
 
@@ -591,6 +592,7 @@ QString writeWholeList(const Run& run, const TakeOverResult& result)
     if (!file.open(QIODevice::WriteOnly))
         return {};
     const auto write = [&](const QString& text) { file.write(text.toUtf8() + '\n'); };
+    bool whole = true;
     write(listHeading);
     if (!result.settingsKept.isEmpty())
         write('\n' + result.settingsKept.join('\n'));
@@ -598,24 +600,26 @@ QString writeWholeList(const Run& run, const TakeOverResult& result)
         write('\n' + leftOutHeading);
         for (std::size_t at = 0; at < result.leftOut.size() - run.leftOut.first().size(); ++at)
             write(result.leftOut[at].line());
-        run.leftOut.writeTo(file);
+        whole = run.leftOut.writeTo(file) && whole;
     }
     if (!run.told.empty()) {
         write({});
-        run.told.writeTo(file);
+        whole = run.told.writeTo(file) && whole;
         write(toldClosing);
     }
     if (!run.kept.empty()) {
         write({});
-        run.kept.writeTo(file);
+        whole = run.kept.writeTo(file) && whole;
         write(keptClosing);
     }
     if (!run.differences.empty()) {
         write({});
-        run.differences.writeTo(file);
+        whole = run.differences.writeTo(file) && whole;
     }
     if (!run.computed.isEmpty())
         write("\nDopočteno, protože to tabulky předchůdce nemají:\n" + run.computed.join('\n'));
+    if (!whole)
+        file.cancelWriting();
     return file.commit() ? path : QString();
 }
 
@@ -725,6 +729,18 @@ void Run::insert(Record& record)
         written->emplace_back(&record.table(), record.id());
 }
 
+QString spillRefused(const QString& file)
+{
+    const QString folder = file.isEmpty() ? QDir::tempPath() : QFileInfo(file).absolutePath();
+    QString text = "Seznam nesrovnalostí nelze zapsat do dočasného souboru " +
+                   QDir::toNativeSeparators(file.isEmpty() ? folder : file) + ".";
+    // A full disk is said as such: the user can free room and run the take-over again.
+    constexpr qint64 room = 1 << 16;
+    if (const QStorageInfo disk(folder); disk.isValid() && disk.bytesAvailable() < room)
+        text += " Na disku dočasné složky není místo; uvolněte místo a zkuste to znovu.";
+    return text;
+}
+
 bool holdsPredecessorData(const SourceFolder& folder)
 {
     return std::ranges::any_of(sourceTables(), [&](const QString& name) { return folder.pathOf(name).has_value(); });
@@ -770,10 +786,11 @@ TakeOverResult takeOver(Company& company, const TakeOverRequest& request, BatchW
         result.computed = run.computed;
         result.settingsKept = run.handedOn.leftOut;
         result.untaken = run.untaken;
-        // The list of an earlier run does not stay beside the company as if it were this one's.
         if (run.leftOut.rest() + run.told.rest() + run.kept.rest() + run.differences.rest() > 0)
             result.listFile = writeWholeList(run, result);
-        else
+        // The list of an earlier run does not stay beside the company as if it were this one's, nor where this one's
+        // could not be written.
+        if (result.listFile.isEmpty())
             QFile::remove(QDir(company.sys_datapath1).filePath(wholeListName));
         return result;
     } catch (const StoppedByUser&) {

@@ -55,6 +55,10 @@ private:
     std::vector<Id> m_documents;
 };
 
+/// Why the rest of a closing list cannot go to its temporary file, named by the file, or by the temporary folder where
+/// none could be made.
+QString spillRefused(const QString& file);
+
 /// One part of the closing list as a run gathers it. Its first lines are held, for the screen; those after them go to
 /// a file of their own as they come, so that a million records left out take no more memory than the first few
 /// hundred, and the whole list can be written out once the run is done.
@@ -87,16 +91,25 @@ public:
     const std::vector<Line>& first() const { return m_first; }
     /// The lines that came after them.
     qint64 rest() const { return m_rest; }
-    /// Writes every line of the part, one a line: those held, then the rest.
-    void writeTo(QIODevice& file) const
+    /// Writes every line of the part, one a line: those held, then the rest. False where the rest cannot be read back
+    /// whole, as when the last of it could not reach a full disk: a list cut short is not the whole list.
+    bool writeTo(QIODevice& file) const
     {
         for (const Line& line : m_first)
             file.write(textOf(line).toUtf8() + '\n');
         if (!m_spilled)
-            return;
-        m_spilled->seek(0);
-        while (!m_spilled->atEnd())
-            file.write(m_spilled->read(1 << 20));
+            return true;
+        if (!m_spilled->flush() || !m_spilled->seek(0))
+            return false;
+        qint64 read = 0;
+        while (read < m_spilledBytes) {
+            const QByteArray block = m_spilled->read(1 << 20);
+            if (block.isEmpty())
+                return false;
+            file.write(block);
+            read += block.size();
+        }
+        return read == m_spilledBytes;
     }
 
 private:
@@ -108,16 +121,19 @@ private:
         if (!m_spilled) {
             m_spilled = std::make_unique<QTemporaryFile>();
             if (!m_spilled->open())
-                throw Error("Seznam nesrovnalostí nelze zapsat do dočasného souboru.");
+                throw Error(spillRefused({}));
         }
-        if (m_spilled->write(text.toUtf8() + '\n') < 0)
-            throw Error("Seznam nesrovnalostí nelze zapsat do dočasného souboru " + m_spilled->fileName() + ".");
+        const QByteArray bytes = text.toUtf8() + '\n';
+        if (m_spilled->write(bytes) < 0)
+            throw Error(spillRefused(m_spilled->fileName()));
+        m_spilledBytes += bytes.size();
         ++m_rest;
     }
 
     std::vector<Line> m_first;
     qint64 m_rest = 0;
     std::unique_ptr<QTemporaryFile> m_spilled;
+    qint64 m_spilledBytes = 0; ///< what the file of the rest must give back
 };
 
 /// What the run is given.
