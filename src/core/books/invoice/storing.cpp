@@ -512,8 +512,9 @@ void unsettleInvoice(Company& company, const InvoiceProfile& profile, Record& in
         released = released ? *released || oneOfIds(idColumn, idsOf(deducted)) : oneOfIds(idColumn, idsOf(deducted));
     releaseAdvanceInvoices(company.db, released, invoice[field::doklad]);
     releaseDrawing(company, invoice, deductions);
-    deletePosting(company, invoice, postedInArchive(company, company.db, invoice));
+    // The partner's card before the turnovers, as every save moves them, so that two saves never wait on each other.
     AppKody::ZapisKreditPoh(company, invoice, std::nullopt);
+    deletePosting(company, invoice, postedInArchive(company, company.db, invoice));
 }
 
 } // namespace

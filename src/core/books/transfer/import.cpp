@@ -540,10 +540,11 @@ void removeSuperseded(Company& company, const Transfer& transfer, Pairings& pair
     if (transfer.takeBack)
         transfer.takeBack(company, record);
     pairings.withdraw(record);
-    if (postingSourceOf(transfer))
-        deletePosting(company, record);
+    // The partner's card before the turnovers, as every save moves them, so that two saves never wait on each other.
     if (drawsOnCredit(transfer.table))
         AppKody::ZapisKreditPoh(company, record, std::nullopt);
+    if (postingSourceOf(transfer))
+        deletePosting(company, record);
     company.db.remove(transfer.table, record.id());
 }
 
