@@ -232,6 +232,44 @@ TEST_F(Shop, SumsRowsByKeysOfTheirHeadersAndTheirOwn)
               std::vector<Values>{});
 }
 
+// The sums under their headers, which a file gathers by holding the headers, are those of the rows joined to them:
+// headers whose keys change from one to the next or stay for a while, found in their order or by an index out of it.
+TEST_F(Shop, SumsUnderHeadersAsTheJoinedRowsMakeThem)
+{
+    std::mt19937 draw(91);
+    const QStringList customers{"", "a", "bb", "c"};
+    for (int round = 0; round < 10; ++round) {
+        db.remove(Query(Item::table()));
+        db.remove(Query(Order::table()));
+        Ids orders;
+        const int stays = 1 + static_cast<int>(draw() % 6); // how many orders one after another share a customer
+        QString customer;
+        for (int count = static_cast<int>(draw() % 200); count > 0; --count) {
+            if (draw() % stays == 0)
+                customer = customers[static_cast<int>(draw() % customers.size())];
+            const Date issued = Date(2026, 1, 1) + static_cast<int>(draw() % 60);
+            orders.push_back(addOrder(customer, issued, 0));
+            if (draw() % 3 != 0)
+                db.update(Order::id == orders.back(), {{Order::paid, true}});
+        }
+        for (int count = orders.empty() ? 0 : static_cast<int>(draw() % 400); count > 0; --count)
+            db.insert(Record(Item::table())
+                          .set(Item::id_hlava, orders[draw() % orders.size()])
+                          .set(Item::quantity, Decimal(static_cast<int>(draw() % 3)))
+                          .set(Item::amount, Decimal(static_cast<int>(draw() % 2001) - 1000) / 100));
+        for (const Query& headers : {Query(Filter(Order::paid)), Query(Order::issued > Date(2026, 1, 20))}) {
+            std::vector<Values> sums =
+                db.sumsByHeader(headers, {Order::customer}, Item::table(), {Item::quantity}, Item::amount);
+            std::vector<Values> joined = db.sumsBy(
+                Query(Item::table()).join(Order::table(), Order::id == Item::id_hlava).where(headers.filter()),
+                {Order::customer, Item::quantity}, Item::amount);
+            std::ranges::sort(sums);
+            std::ranges::sort(joined);
+            EXPECT_EQ(sums, joined) << "round " << round;
+        }
+    }
+}
+
 TEST(Sums, LeaveTheServersWorkersToTheNextStatement)
 {
     if (!onPostgres())
