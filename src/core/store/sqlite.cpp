@@ -219,9 +219,9 @@ private:
     std::string m_key;                                       ///< the row's, kept for its capacity
 };
 
-/// The headers among which kolt_header_sums() finds each row's: their ids in order, and the runs of headers one after
-/// another that share their keys' bytes, of which the few combinations are kept once. A journal of millions of
-/// documents takes eight bytes for each.
+/// The headers among which kolt_header_sums() finds each row's, as runs of headers of ids one after another that share
+/// their keys' bytes, of which the few combinations are kept once. The documents of a journal taken in one go lie in
+/// a few runs however many they are; a run takes no more than a header took on its own.
 class Headers {
 public:
     void add(std::int64_t id, sqlite3_value** keys, int count)
@@ -232,68 +232,48 @@ public:
             appendKey(m_keys, bytes, sqlite3_value_bytes(keys[i]));
         }
         // Headers one after another mostly share their keys, as the documents of a month their period.
-        if (m_runs.empty() || !sameBytes(*m_combinations[m_runs.back().combination], m_keys))
-            m_runs.push_back({narrow(m_ids.size()), combinationOf(m_keys)});
-        m_ids.push_back(id);
+        if (!m_runs.empty()) {
+            Run& last = m_runs.back();
+            if (id == last.first + last.count && last.count < std::numeric_limits<std::uint32_t>::max() &&
+                sameBytes(*m_combinations[last.combination], m_keys)) {
+                ++last.count;
+                return;
+            }
+        }
+        const auto [combination, added] = m_numbers.try_emplace(m_keys, std::uint32_t(m_combinations.size()));
+        if (added)
+            m_combinations.push_back(&combination->first);
+        m_runs.push_back({id, 1, combination->second});
     }
-    /// Sorts the ids, where the headers did not come in their order.
+    /// Sorts the runs, where the headers did not come in the order of their ids. Each id is one header's, so no two
+    /// runs overlap.
     void ready()
     {
-        if (std::ranges::is_sorted(m_ids))
-            return;
-        std::vector<std::pair<std::int64_t, std::uint32_t>> byId;
-        byId.reserve(m_ids.size());
-        for (std::size_t run = 0; run < m_runs.size(); ++run) {
-            const std::size_t end = run + 1 < m_runs.size() ? m_runs[run + 1].first : m_ids.size();
-            for (std::size_t at = m_runs[run].first; at < end; ++at)
-                byId.emplace_back(m_ids[at], m_runs[run].combination);
-        }
-        std::ranges::sort(byId);
-        m_runs.clear();
-        for (std::size_t at = 0; at < byId.size(); ++at) {
-            m_ids[at] = byId[at].first;
-            if (m_runs.empty() || m_runs.back().combination != byId[at].second)
-                m_runs.push_back({narrow(at), byId[at].second});
-        }
+        if (!std::ranges::is_sorted(m_runs, {}, &Run::first))
+            std::ranges::sort(m_runs, {}, &Run::first);
     }
 
     /// The header's keys; null for a header not among them.
     const std::string* keysOf(std::int64_t id) const
     {
-        const auto found = std::ranges::lower_bound(m_ids, id);
-        if (found == m_ids.end() || *found != id)
+        // The last run that begins at or before the id.
+        const auto after = std::ranges::upper_bound(m_runs, id, {}, &Run::first);
+        if (after == m_runs.begin())
             return nullptr;
-        const auto at = narrow(found - m_ids.begin());
-        // The last run that begins at or before the header's place.
-        const auto run = std::ranges::upper_bound(m_runs, at, {}, &Run::first) - 1;
-        return m_combinations[run->combination];
+        const Run& run = *std::prev(after);
+        return id - run.first < run.count ? m_combinations[run.combination] : nullptr;
     }
 
 private:
-    /// Headers one after another with the same keys, from the place of the first of them.
+    /// The `count` headers of the ids from `first` on, with the same keys.
     struct Run {
-        std::uint32_t first;
+        std::int64_t first;
+        std::uint32_t count;
         std::uint32_t combination;
     };
 
-    static std::uint32_t narrow(std::size_t value)
-    {
-        if (value > std::numeric_limits<std::uint32_t>::max())
-            throw std::bad_alloc();
-        return static_cast<std::uint32_t>(value);
-    }
-
-    std::uint32_t combinationOf(const std::string& keys)
-    {
-        const auto [combination, added] = m_numbers.try_emplace(keys, narrow(m_combinations.size()));
-        if (added)
-            m_combinations.push_back(&combination->first);
-        return combination->second;
-    }
-
     std::unordered_map<std::string, std::uint32_t> m_numbers;
     std::vector<const std::string*> m_combinations;
-    std::vector<std::int64_t> m_ids;
     std::vector<Run> m_runs;
     std::string m_keys; ///< the header's, kept for its capacity
 };

@@ -83,6 +83,8 @@ void KeySet::makeRoom()
     std::size_t size = 16;
     while (2 * (m_count + 1) > qsizetype(size))
         size *= 2;
+    // The old table goes before the new one is made, so that the two never take memory together.
+    m_slots = std::vector<std::uint32_t>();
     m_slots.assign(size, empty);
     m_removed = 0;
     for (const std::uint32_t slot : held)
