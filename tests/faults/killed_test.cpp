@@ -255,11 +255,15 @@ void killOn(TestCompany& books, int count, std::mt19937& random, Tally& tally)
         killed.push_back(&process);
 
         const std::unique_ptr<Company> company = books.anotherWorkstation();
-        ASSERT_EQ(breachesAfter(*company, killed, kill).join('\n'), "") << "kill " << tally.kills;
+        // Each kill may leave the document in hand untold; a save that commits several before it tells of them, as a
+        // package that replaces others does, each of them.
+        const int mayBeUntold = kill - 1 + process.together;
+        ASSERT_EQ(breachesAfter(*company, killed, mayBeUntold).join('\n'), "") << "kill " << tally.kills;
         // Matching runs after the kill pay what the killed ones left, nothing twice, and the books stay sound.
         runMatching(*company, supplierMatching());
         runMatching(*company, customerMatching());
-        ASSERT_EQ(breachesAfter(*company, killed, kill).join('\n'), "") << "kill " << tally.kills << ", run again";
+        ASSERT_EQ(breachesAfter(*company, killed, mayBeUntold).join('\n'), "")
+            << "kill " << tally.kills << ", run again";
         ASSERT_EQ(openPaidByGeneralDocuments(company->db, Zav2::table()), 0) << "kill " << tally.kills << ", run again";
         ASSERT_EQ(openPaidByGeneralDocuments(company->db, Poh2::table()), 0) << "kill " << tally.kills << ", run again";
         ASSERT_EQ(doneTwice(*company).join('\n'), "") << "kill " << tally.kills << ", run again";
