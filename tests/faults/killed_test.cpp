@@ -255,9 +255,9 @@ void killOn(TestCompany& books, int count, std::mt19937& random, Tally& tally)
         killed.push_back(&process);
 
         const std::unique_ptr<Company> company = books.anotherWorkstation();
-        // Each kill may leave the document in hand untold; a save that commits several before it tells of them, as a
-        // package that replaces others does, each of them.
-        const int mayBeUntold = kill - 1 + process.together;
+        // Each kill may leave the document in hand untold, and a save that commits several before it tells of them, as
+        // a package that replaces others does, each of them: beside what the kills before left.
+        const int mayBeUntold = std::max(kill, unsaid + process.together);
         ASSERT_EQ(breachesAfter(*company, killed, mayBeUntold).join('\n'), "") << "kill " << tally.kills;
         // Matching runs after the kill pay what the killed ones left, nothing twice, and the books stay sound.
         runMatching(*company, supplierMatching());
