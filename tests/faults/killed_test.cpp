@@ -192,6 +192,9 @@ QStringList doneTwice(Company& company)
     std::map<QString, QString> payments; // the paying document or row: the document that it pays
     for (const Table* table : paymentTables)
         db.forEach(Query(*table), [&](const Record& payment) {
+            // One typed on its document names no paying document, and pays nothing twice.
+            if (payment[payer].isEmpty())
+                return;
             const QString paying =
                 QString("%1 %2 %3%4")
                     .arg(payment[way], payment[account], payment[payer])
