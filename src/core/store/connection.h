@@ -132,6 +132,14 @@ public:
         execute(insert);
         return first;
     }
+    /// Runs the insert of one record without an id, which gets the next id as insertDrawingIds() gives it, as
+    /// executeLater() runs a write: nobody learns the id. A server may draw it within the insert, and send the insert
+    /// with the statement that follows.
+    virtual void insertDrawingIdLater(const Table& table, Statement insert, const Failure& failed)
+    {
+        insert.parameters.front().value = drawIds(table, 1);
+        executeLater(insert, failed);
+    }
     virtual Id lastId(const Table& table) = 0;
     virtual void setLastId(const Table& table, Id id, bool onlyUpwards) = 0;
 
@@ -144,6 +152,14 @@ public:
         std::size_t taken = 0;
         while (taken < keys.size() && tryLock(keys[taken].first, keys[taken].second))
             ++taken;
+        return taken;
+    }
+    /// Tries each lock on its own, as tryLock() does, and tells of each whether it was taken.
+    virtual std::vector<bool> tryEachLock(const std::vector<std::pair<std::int64_t, LockMode>>& keys)
+    {
+        std::vector<bool> taken;
+        for (const auto& [key, mode] : keys)
+            taken.push_back(tryLock(key, mode));
         return taken;
     }
     virtual void unlock(std::int64_t key, LockMode mode) noexcept = 0;

@@ -651,6 +651,17 @@ void Database::insertLater(Record& record)
         writeLater(record.table(), insertStatement(std::span(&record, 1)), 1, {});
 }
 
+void Database::insertLaterWithoutId(const Record& record)
+{
+    KOLT_ASSERT(record.id() == 0);
+    if (!inTransaction() || !record.table().keptTotals().empty()) {
+        Record inserted = record;
+        insert(inserted);
+        return;
+    }
+    connection().insertDrawingIdLater(record.table(), insertStatement(std::span(&record, 1)), {});
+}
+
 int Database::remove(const Query& query)
 {
     return write(query.table(), writer().remove(query));

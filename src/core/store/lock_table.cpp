@@ -50,6 +50,29 @@ bool LockTable::tryLocks(Owner owner, const std::vector<Key>& keys)
     return taken == keys.size();
 }
 
+std::vector<bool> LockTable::tryEach(Owner owner, const std::vector<Key>& keys)
+{
+    std::vector<bool> taken(keys.size(), false);
+    // Each key that this connection lacks is asked for once, however often it comes.
+    std::map<Key, std::size_t> askedAt;
+    std::vector<Key> asked;
+    for (const Key& key : keys)
+        if (!keptOff(owner, key) && !m_owners.contains(key) && askedAt.try_emplace(key, asked.size()).second)
+            asked.push_back(key);
+    const std::vector<bool> granted = asked.empty() ? std::vector<bool>() : m_connection.tryEachLock(asked);
+    for (std::size_t n = 0; n < keys.size(); ++n) {
+        if (keptOff(owner, keys[n]))
+            continue;
+        const auto ask = askedAt.find(keys[n]);
+        taken[n] = ask == askedAt.end() || granted[ask->second];
+        if (taken[n]) {
+            m_owners[keys[n]].insert(owner);
+            m_keysOf[owner].insert(keys[n]);
+        }
+    }
+    return taken;
+}
+
 void LockTable::releaseAll(Owner owner)
 {
     std::vector<Key> freed;

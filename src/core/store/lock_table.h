@@ -29,6 +29,9 @@ public:
     /// Tries the keys in their order until one fails, asking the database once for all that this connection lacks;
     /// those before the failed one stay taken. Returns whether all were taken.
     bool tryLocks(Owner owner, const std::vector<Key>& keys);
+    /// Tries each key on its own, asking the database once for all that this connection lacks, and tells of each
+    /// whether it was taken.
+    std::vector<bool> tryEach(Owner owner, const std::vector<Key>& keys);
     void releaseAll(Owner owner);
 
 private:

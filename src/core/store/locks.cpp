@@ -31,6 +31,16 @@ bool Locks::tryName(const Table& table, const QString& name)
     return taken(m_database.m_locks->tryLock({m_work, this}, LockTable::nameKey(table, name), LockMode::Exclusive));
 }
 
+std::vector<bool> Locks::tryNames(const Table& table, const QStringList& names)
+{
+    std::vector<LockTable::Key> keys;
+    for (const QString& name : names)
+        keys.emplace_back(LockTable::nameKey(table, name), LockMode::Exclusive);
+    std::vector<bool> claimed = m_database.m_locks->tryEach({m_work, this}, keys);
+    taken(std::ranges::find(claimed, true) != claimed.end());
+    return claimed;
+}
+
 bool Locks::tryTable(const Table& table)
 {
     return taken(m_database.m_locks->tryLock({m_work, this}, LockTable::tableKey(table), LockMode::Exclusive));

@@ -23,6 +23,9 @@ public:
     /// Fails while anybody else claims the same name for work on the table: an import claims each file that it reads,
     /// by its name and by its content, so that two workstations never import one file at once.
     [[nodiscard]] bool tryName(const Table& table, const QString& name);
+    /// tryName() of each name on its own, asking once for them all, as an import claims every item of a pack; tells of
+    /// each whether it was claimed.
+    [[nodiscard]] std::vector<bool> tryNames(const Table& table, const QStringList& names);
     /// Fails while anybody else holds a record of the table.
     [[nodiscard]] bool tryTable(const Table& table);
     /// Fails while anybody else has the company open, and keeps them from opening it.

@@ -466,10 +466,11 @@ public:
     void savepoint(const QString& name) override { hold("SAVEPOINT " + name); }
 
     /// A failure that a deeper level caught, as one of a write held back thrown as the next savepoint began, leaves
-    /// the transaction failed: the savepoint is not let go of as if its work had been done.
+    /// the transaction failed: the savepoint is not let go of as if its work had been done. One that a deeper level
+    /// rolled back is undone by that level's rollback, which waits to go first.
     void releaseSavepoint(const QString& name) override
     {
-        if (!holdsWrites() && PQtransactionStatus(m_session.handle()) == PQTRANS_INERROR)
+        if (!holdsWrites() && !holdsRollback() && PQtransactionStatus(m_session.handle()) == PQTRANS_INERROR)
             throw m_failure.value_or(StoreError(StoreFault::Other));
         if (!dropEmptySavepoint(name))
             hold("RELEASE SAVEPOINT " + name);
@@ -540,6 +541,21 @@ public:
         return first;
     }
 
+    /// Within a transaction the insert draws the id itself and waits with the writes held back, so that it goes with
+    /// the statement that follows.
+    void insertDrawingIdLater(const Table& table, Statement insert, const Failure& failed) override
+    {
+        if (!m_inTransaction)
+            return Connection::insertDrawingIdLater(table, std::move(insert), failed);
+        auto [sql, isNew] = m_insertsDrawingIdLater.try_emplace(table.name());
+        if (isNew)
+            sql->second =
+                SqlWriter::insertSql(table, 1, [](int, const QString&) { return QString("kolt_counter($1, 1, 0)"); });
+        insert.sql = sql->second;
+        insert.parameters.front() = {table.name() + "_counter"};
+        executeLater(insert, failed);
+    }
+
     Id lastId(const Table& table) override { return moveCounter(table, 0, 0); }
 
     void setLastId(const Table& table, Id id, bool onlyUpwards) override
@@ -587,6 +603,47 @@ public:
             m_locks.insert(keys[n]);
         }
         return count;
+    }
+
+    /// All in one statement, which tries every key whatever became of the others and gives a digit for each. A key
+    /// that the work let go of and the lock session still holds is taken again without asking.
+    std::vector<bool> tryEachLock(const std::vector<std::pair<std::int64_t, LockMode>>& keys) override
+    {
+        std::vector<bool> taken(keys.size(), false);
+        std::vector<std::size_t> asked;
+        std::set<std::pair<std::int64_t, LockMode>> stillHeld;
+        for (std::size_t n = 0; n < keys.size(); ++n)
+            if (m_letGoLater.erase(keys[n]) != 0)
+                stillHeld.insert(keys[n]);
+            else
+                asked.push_back(n);
+        const auto letGoLater = qScopeGuard([&, lapses = m_lockLapses] {
+            if (m_lockLapses == lapses)
+                m_letGoLater.insert(stillHeld.begin(), stillHeld.end());
+        });
+        QByteArray granted;
+        if (!asked.empty()) {
+            QStringList numbers, shared;
+            for (const std::size_t n : asked) {
+                numbers << QString::number(keys[n].first);
+                shared << (keys[n].second == LockMode::Shared ? "true" : "false");
+            }
+            const Result result =
+                runLocking({"SELECT string_agg(CASE WHEN (CASE WHEN shared THEN pg_try_advisory_lock_shared(key) "
+                            "ELSE pg_try_advisory_lock(key) END) THEN '1' ELSE '0' END, '' ORDER BY place) "
+                            "FROM unnest($1::bigint[], $2::boolean[]) WITH ORDINALITY AS asked(key, shared, place)",
+                            {{'{' + numbers.join(',') + '}'}, {'{' + shared.join(',') + '}'}}});
+            granted = PQgetvalue(result.get(), 0, 0);
+        }
+        for (std::size_t i = 0; i < asked.size(); ++i)
+            taken[asked[i]] = i < std::size_t(granted.size()) && granted[qsizetype(i)] == '1';
+        for (std::size_t n = 0; n < keys.size(); ++n)
+            if (taken[n] || stillHeld.contains(keys[n])) {
+                taken[n] = true;
+                stillHeld.erase(keys[n]);
+                m_locks.insert(keys[n]);
+            }
+        return taken;
     }
 
     /// Within a transaction the lock session lets go of the keys with its next statement, or as the transaction ends:
@@ -639,6 +696,12 @@ private:
     };
 
     bool holdsWrites() const { return std::ranges::any_of(m_heldBack, &Held::write); }
+    /// Whether a savepoint's rollback waits to be sent: one that a failure within it left the transaction failed by.
+    bool holdsRollback() const
+    {
+        return std::ranges::any_of(
+            m_heldBack, [](const Held& held) { return held.statement.sql.startsWith("ROLLBACK TO SAVEPOINT "); });
+    }
 
     /// Each statement of the lock session outside a transaction is one, and the server looks at every lock that the
     /// session holds whenever a transaction ends: a statement for each key would take time that grows with the square
@@ -977,6 +1040,8 @@ private:
     /// by table, number of records, the column of a link drawn with them and the number of blocks drawn beside, its
     /// insert that draws their ids
     std::map<std::tuple<QString, int, int, int>, QString> m_insertsDrawingIds;
+    /// by table, its insert of one record that draws its id and returns nothing
+    std::map<QString, QString> m_insertsDrawingIdLater;
 };
 
 void administer(DatabaseServer server, const QString& sql)

@@ -449,8 +449,18 @@ TEST_F(Shop, SavepointsWithinSavepointsUndoTheirOwnWork)
         addCustomer("third");
         EXPECT_THROW(insertAgain(first), Error);
     }
+    {
+        // Let go of right after a deeper level undid its failure, with nothing sent between.
+        Transaction caught(db);
+        addCustomer("fourth");
+        {
+            Transaction refused(db);
+            EXPECT_THROW(insertAgain(first), Error);
+        }
+        EXPECT_NO_THROW(caught.commit());
+    }
     outer.commit();
-    EXPECT_EQ(names(Customer::table()), (QStringList{"first", "second"}));
+    EXPECT_EQ(names(Customer::table()), (QStringList{"first", "second", "fourth"}));
 }
 
 // A joined transaction is a part of its caller's: it commits with it, and its rollback is undone only by the nearest
@@ -736,10 +746,12 @@ TEST_F(Shop, RowsDrawnWithTheirHeaderAreWhatWriteRowsWrites)
 // levels of savepoints commit and what is read between them is what writes answered at once give. Drawn rounds nest
 // savepoints that commit, are abandoned or catch a failure and go on; now and then a write fails, as a record of an
 // id already stored or a total too large, its failure thrown later, by the statement or the savepoint that follows.
+// Some records come without an id, which the insert draws: the ids that an abandoned level drew may be drawn again
+// where its inserts never reached the server, so those records are compared by all else.
 TEST_F(Shop, WritesAnsweredLaterDoWhatWritesAnsweredAtOnceDo)
 {
     struct Step {
-        enum Kind { Insert, Add, Read, Level } kind;
+        enum Kind { Insert, Add, Read, Level, InsertWithoutId } kind;
         Id id = 0; // of the customer inserted, or of the order added to
         Decimal amount;
         bool commits = true; // a level
@@ -751,7 +763,7 @@ TEST_F(Shop, WritesAnsweredLaterDoWhatWritesAnsweredAtOnceDo)
     const std::function<std::vector<Step>(int)> steps = [&](int depth) {
         std::vector<Step> drawn(1 + pick(5));
         for (Step& step : drawn) {
-            step.kind = Step::Kind(pick(depth < 3 ? 4 : 3));
+            step.kind = pick(6) == 0 ? Step::InsertWithoutId : Step::Kind(pick(depth < 3 ? 4 : 3));
             if (step.kind == Step::Insert)
                 step.id = pick(12) == 0 ? 1 : ++nextCustomer; // the first customer is there already
             if (step.kind == Step::Add) {
@@ -785,6 +797,10 @@ TEST_F(Shop, WritesAnsweredLaterDoWhatWritesAnsweredAtOnceDo)
                 case Step::Insert:
                     later ? database.insertLater(customer) : void(database.insert(customer));
                     break;
+                case Step::InsertWithoutId:
+                    customer.set(idColumn, 0);
+                    later ? database.insertLaterWithoutId(customer) : void(database.insert(customer));
+                    break;
                 case Step::Add:
                     later ? database.updateLater(order, added) : void(database.update(order, added));
                     break;
@@ -813,21 +829,32 @@ TEST_F(Shop, WritesAnsweredLaterDoWhatWritesAnsweredAtOnceDo)
 
     ScratchDatabase plainScratch;
     Database plain{plainScratch.location(), tables, Opening::New};
+    const Id drawnFrom = 100'000; // above every id that a step gives
     for (Database* each : {&db, &plain}) {
         each->insert(Record(Customer::table()).set(idColumn, 1));
         for (int i = 0; i < 3; ++i)
             each->insert(Record(Order::table()).set(Order::total, 1));
+        each->setLastId(Customer::table(), drawnFrom);
     }
     std::vector<std::vector<Step>> rounds;
-    for (int round = 0; round < 80; ++round)
+    for (int round = 0; round < 120; ++round)
         rounds.push_back(steps(0));
     const Outcome answeredLater = play(db, rounds, true), answeredAtOnce = play(plain, rounds, false);
     EXPECT_EQ(answeredLater.read, answeredAtOnce.read);
     EXPECT_EQ(answeredLater.committed, answeredAtOnce.committed);
     EXPECT_GT(answeredAtOnce.failed, 20);
     EXPECT_GT(answeredAtOnce.committed.size(), 100);
-    const Query everyCustomer = Query(Customer::table()).orderBy(idColumn);
-    EXPECT_EQ(db.select(everyCustomer), plain.select(everyCustomer));
+    const Query givenIds = Query(Customer::table()).where(idColumn <= drawnFrom).orderBy(idColumn);
+    EXPECT_EQ(db.select(givenIds), plain.select(givenIds));
+    const auto drawnIds = [&](Database& database) {
+        QStringList names;
+        for (const Record& customer : database.select(Query(Customer::table()).where(idColumn > drawnFrom)))
+            names << customer[Customer::name];
+        names.sort();
+        return names;
+    };
+    EXPECT_EQ(drawnIds(db), drawnIds(plain));
+    EXPECT_GT(drawnIds(plain).size(), 20);
     EXPECT_EQ(db.select(Query(Order::table()).orderBy(idColumn)),
               plain.select(Query(Order::table()).orderBy(idColumn)));
 

@@ -122,6 +122,33 @@ TEST_F(Shop, LettingGoOfOneHoldersLocksKeepsThoseOfTheOthers)
     EXPECT_TRUE(edit.tryRecord(Order::table(), 5)) << "a holder that let go takes again";
 }
 
+// An import claims every item of a pack in one request: each is claimed on its own, whatever became of the others,
+// and one that comes twice is held once, so that letting go frees it.
+TEST_F(Shop, NamesClaimedTogetherAreEachTheirOwn)
+{
+    Database elsewhere(scratch.location(), tables);
+    Locks mine(db);
+    Locks theirs(elsewhere);
+    ASSERT_TRUE(theirs.tryName(Order::table(), "b"));
+    {
+        // Within a transaction a name let go of stays with the lock session, which gives it again without asking.
+        Transaction transaction(db);
+        Locks before(db);
+        ASSERT_TRUE(before.tryName(Order::table(), "d"));
+        before.release();
+        EXPECT_EQ(mine.tryNames(Order::table(), {"a", "b", "c", "a", "d"}),
+                  (std::vector{true, false, true, true, true}));
+        transaction.commit();
+    }
+    for (const QString name : {"a", "c", "d"})
+        EXPECT_FALSE(Locks(elsewhere).tryName(Order::table(), name)) << name.toStdString();
+    EXPECT_TRUE(mine.tryNames(Order::table(), {}).empty());
+    mine.release();
+    for (const QString name : {"a", "c", "d"})
+        EXPECT_TRUE(Locks(elsewhere).tryName(Order::table(), name)) << name.toStdString();
+    EXPECT_EQ(mine.tryNames(Order::table(), {"b"}), std::vector{false});
+}
+
 TEST_F(Shop, ManyRecordsAreLockedTogether)
 {
     Database elsewhere(scratch.location(), tables);

@@ -49,11 +49,16 @@ void CodeReadings::readAhead(Readings& readings, const QString& druh, const QStr
     readings.first(kindQuery(druh), [this, druh](std::optional<Record> kind) {
         m_kinds.try_emplace(druh, KindOfCode{druh, std::move(kind)});
     });
+    readAhead(readings, foruhr);
+    readings.rows(bankAccountsQuery(), bankAccountTerms(),
+                  [this](std::vector<Values> accounts) { m_bankAccounts = std::move(accounts); });
+}
+
+void CodeReadings::readAhead(Readings& readings, const QString& foruhr)
+{
     readings.first(paymentFormQuery(foruhr), [this, foruhr](std::optional<Record> form) {
         m_paymentForms.try_emplace(foruhr, std::move(form).value_or(Record(Cisuhr::table())));
     });
-    readings.rows(bankAccountsQuery(), bankAccountTerms(),
-                  [this](std::vector<Values> accounts) { m_bankAccounts = std::move(accounts); });
 }
 
 } // namespace kolt

@@ -38,6 +38,9 @@ public:
     /// Asks `readings` for the kind and the payment form of these codes and for the bank accounts, which the save is
     /// about to read, so that they come in the same round trip as what else the save asks for first.
     void readAhead(Readings& readings, const QString& druh, const QString& foruhr);
+    /// Asks `readings` for one more payment form, such as the one that an imported document names in place of the
+    /// company's own.
+    void readAhead(Readings& readings, const QString& foruhr);
 
 private:
     Company& m_company;

@@ -486,10 +486,18 @@ std::optional<ImportedFile> importPack(Company& company, const Table& documents,
             },
             refuseInvoice,
             [&](const QStringList& items) {
-                // Each item is claimed before what the register holds of it is read.
+                // Each item is claimed before what the register holds of it is read, all of them at once.
+                QStringList named;
+                QStringList names;
                 for (const QString& item : items)
-                    if (!item.isEmpty() && !claimContent(claim, documents, "položka " + item))
-                        claimedElsewhere.insert(item);
+                    if (!item.isEmpty()) {
+                        named << item;
+                        names << "položka " + item;
+                    }
+                const std::vector<bool> claimed = claim.tryNames(documents, names);
+                for (qsizetype i = 0; i < named.size(); ++i)
+                    if (!claimed[std::size_t(i)])
+                        claimedElsewhere.insert(named[i]);
                 taken = takenOfItems(company.db, documents, items);
             });
     } catch (const Cancelled&) {

@@ -30,15 +30,16 @@ void recordImport(Company& company, const Table& documents, const QString& name,
 {
     const int width = Impsoub::table().info(Impsoub::soubor).shape.width;
     const bool isLong = name.size() > width;
-    company.db.insert(Record(Impsoub::table())
-                          .set(Impsoub::tabulka, documents.name())
-                          .set(Impsoub::otisk, fingerprint)
-                          .set(Impsoub::soubor, shortened(name, width))
-                          .set(Impsoub::cely_nazev, isLong ? name : QString())
-                          .set(Impsoub::id_hlava, document)
-                          .set(Impsoub::cas, company.now())
-                          .set(Impsoub::poradi, static_cast<int>(place))
-                          .set(Impsoub::otisk_pol, item));
+    // Nothing looks the record up by its id, so that it goes to the server with the check that reads it back.
+    company.db.insertLaterWithoutId(Record(Impsoub::table())
+                                        .set(Impsoub::tabulka, documents.name())
+                                        .set(Impsoub::otisk, fingerprint)
+                                        .set(Impsoub::soubor, shortened(name, width))
+                                        .set(Impsoub::cely_nazev, isLong ? name : QString())
+                                        .set(Impsoub::id_hlava, document)
+                                        .set(Impsoub::cas, company.now())
+                                        .set(Impsoub::poradi, static_cast<int>(place))
+                                        .set(Impsoub::otisk_pol, item));
 }
 
 bool itemTakenBefore(Database& db, const Table& documents, const QString& item)

@@ -100,6 +100,10 @@ public:
                 m_held = HeldNumber{number, found.empty() ? 0 : found.front()[0].integer()};
             });
         readAheadOfNewInvoice(company, readings, codes, kind());
+        // The file's own payment form, which the invoice takes in place of the company's, as its name fits.
+        if (const QString form = read.document.payment.form;
+            !form.isEmpty() && form != company[cVrkZakForUhr] && form.size() <= widthOf(Poh1::foruhr))
+            codes.readAhead(readings, form);
         readings.read();
     }
 
