@@ -167,7 +167,12 @@ void storeJournalDocument(Company& company, JournalDocument& document, Id replac
 void insertJournalDocument(Company& company, JournalDocument& document)
 {
     Transaction transaction(company.db, Nesting::Joined);
-    insertWithLines(company.db, document);
+    company.db.insertLater(document.head);
+    // The lines of a new posting are looked up by nothing but their document, so that they go to the server with
+    // what the save asks next, its check of them among it.
+    for (Record& line : document.lines)
+        line.set(field::id_hlava, document.head.id()).set(idColumn, 0);
+    company.db.insertLaterWithoutIds(document.lines);
     followChange(company, document.head.table(), nullptr, &document);
     transaction.commit();
 }
