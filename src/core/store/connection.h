@@ -132,15 +132,12 @@ public:
         execute(insert);
         return first;
     }
-    /// Runs the insert of `rows` records without ids, which get the next ids as insertDrawingIds() gives them, as
-    /// executeLater() runs a write: nobody learns the ids. A server may draw them within the insert, and send the
-    /// insert with the statement that follows.
-    virtual void insertDrawingIdsLater(const Table& table, Statement insert, int rows, const Failure& failed)
+    /// Runs the insert of one record without an id, which gets the next id as insertDrawingIds() gives it, as
+    /// executeLater() runs a write: nobody learns the id. A server may draw it within the insert, and send the insert
+    /// with the statement that follows.
+    virtual void insertDrawingIdLater(const Table& table, Statement insert, const Failure& failed)
     {
-        const Id first = drawIds(table, rows);
-        const std::size_t columns = insert.parameters.size() / rows;
-        for (int row = 0; row < rows; ++row)
-            insert.parameters[row * columns].value = first + row;
+        insert.parameters.front().value = drawIds(table, 1);
         executeLater(insert, failed);
     }
     virtual Id lastId(const Table& table) = 0;

@@ -651,27 +651,15 @@ void Database::insertLater(Record& record)
         writeLater(record.table(), insertStatement(std::span(&record, 1)), 1, {});
 }
 
-void Database::insertLaterWithoutIds(std::span<Record> records)
+void Database::insertLaterWithoutId(const Record& record)
 {
-    if (records.empty())
+    KOLT_ASSERT(record.id() == 0);
+    if (!inTransaction() || !record.table().keptTotals().empty()) {
+        Record inserted = record;
+        insert(inserted);
         return;
-    const Table& table = records.front().table();
-    KOLT_ASSERT(std::ranges::all_of(
-        records, [&](const Record& record) { return record.id() == 0 && &record.table() == &table; }));
-    // Only the last statement waits with the writes held back, as insertRowsLater()'s does, so that a document of
-    // many rows keeps no more than one statement of them; outside a transaction none waits.
-    const std::ptrdiff_t step = recordsPerInsert(table);
-    const std::ptrdiff_t last = inTransaction() ? (std::ssize(records) - 1) / step * step : std::ssize(records);
-    for (std::ptrdiff_t first = 0; first < last; first += step) {
-        const auto chunk = records.subspan(std::size_t(first), std::size_t(std::min(step, last - first)));
-        insertNew(chunk, 0, int(chunk.size()));
     }
-    if (last == std::ssize(records))
-        return;
-    const int rows = int(std::ssize(records) - last);
-    connection().insertDrawingIdsLater(table, insertStatement(records.subspan(std::size_t(last))), rows, {});
-    if (!table.keptTotals().empty())
-        noteKeptWritten(table, rows);
+    connection().insertDrawingIdLater(record.table(), insertStatement(std::span(&record, 1)), {});
 }
 
 int Database::remove(const Query& query)

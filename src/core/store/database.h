@@ -128,11 +128,9 @@ public:
     /// with the statement that follows, which then throws their failure, at the latest as the savepoint or the
     /// transaction around them ends. A record without an id waits for the one that it draws.
     void insertLater(Record& record);
-    /// insertLater() of new records of one table that nobody looks up by their ids: a server draws the ids within the
-    /// insert, which then waits for the statement that follows as well, and those records learn no ids. Of more than
-    /// one statement takes, those before the last are inserted at once.
-    void insertLaterWithoutIds(std::span<Record> records);
-    void insertLaterWithoutId(Record record) { insertLaterWithoutIds(std::span(&record, 1)); }
+    /// insertLater() of a new record that nobody looks up by its id: a server draws the id within the insert, which
+    /// then waits for the statement that follows as well. The record learns no id.
+    void insertLaterWithoutId(const Record& record);
     void updateLater(const Query& query, const std::vector<Assignment>& assignments);
     int remove(const Query& query);
     void remove(const Table& table, Id id);

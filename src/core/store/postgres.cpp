@@ -541,31 +541,18 @@ public:
         return first;
     }
 
-    /// Within a transaction the insert draws the ids itself, as insertDrawingIds() does, and waits with the writes
-    /// held back, so that it goes with the statement that follows.
-    void insertDrawingIdsLater(const Table& table, Statement insert, int rows, const Failure& failed) override
+    /// Within a transaction the insert draws the id itself and waits with the writes held back, so that it goes with
+    /// the statement that follows.
+    void insertDrawingIdLater(const Table& table, Statement insert, const Failure& failed) override
     {
         if (!m_inTransaction)
-            return Connection::insertDrawingIdsLater(table, std::move(insert), rows, failed);
-        const std::size_t columns = insert.parameters.size() / rows;
-        auto [sql, isNew] = m_insertsDrawingIdsLater.try_emplace({table.name(), rows});
-        if (isNew) {
-            const QString step = QString("$%1::integer").arg(insert.parameters.size() + 1);
-            const auto idOf = [&](int row, const QString& place) {
-                return rows == 1 ? QString("kolt_counter($1, 1, 0)")
-                                 : "(SELECT last FROM drawn) + " + (row == 0 ? "1" : place + "::integer");
-            };
+            return Connection::insertDrawingIdLater(table, std::move(insert), failed);
+        auto [sql, isNew] = m_insertsDrawingIdLater.try_emplace(table.name());
+        if (isNew)
             sql->second =
-                (rows == 1 ? QString()
-                           : QString("WITH drawn AS (SELECT kolt_counter($1, %1, 0) - %1 AS last) ").arg(step)) +
-                SqlWriter::insertSql(table, rows, idOf);
-        }
+                SqlWriter::insertSql(table, 1, [](int, const QString&) { return QString("kolt_counter($1, 1, 0)"); });
         insert.sql = sql->second;
         insert.parameters.front() = {table.name() + "_counter"};
-        for (int row = 1; row < rows; ++row)
-            insert.parameters[row * columns] = {row + 1};
-        if (rows > 1)
-            insert.parameters.push_back({rows});
         executeLater(insert, failed);
     }
 
@@ -1053,8 +1040,8 @@ private:
     /// by table, number of records, the column of a link drawn with them and the number of blocks drawn beside, its
     /// insert that draws their ids
     std::map<std::tuple<QString, int, int, int>, QString> m_insertsDrawingIds;
-    /// by table and number of records, their insert that draws their ids and returns nothing
-    std::map<std::pair<QString, int>, QString> m_insertsDrawingIdsLater;
+    /// by table, its insert of one record that draws its id and returns nothing
+    std::map<QString, QString> m_insertsDrawingIdLater;
 };
 
 void administer(DatabaseServer server, const QString& sql)

@@ -752,7 +752,7 @@ TEST_F(Shop, WritesAnsweredLaterDoWhatWritesAnsweredAtOnceDo)
 {
     struct Step {
         enum Kind { Insert, Add, Read, Level, InsertWithoutId } kind;
-        Id id = 0; // of the customer inserted, or of the order added to; how many are inserted without an id
+        Id id = 0; // of the customer inserted, or of the order added to
         Decimal amount;
         bool commits = true; // a level
         std::vector<Step> inner;
@@ -764,8 +764,6 @@ TEST_F(Shop, WritesAnsweredLaterDoWhatWritesAnsweredAtOnceDo)
         std::vector<Step> drawn(1 + pick(5));
         for (Step& step : drawn) {
             step.kind = pick(6) == 0 ? Step::InsertWithoutId : Step::Kind(pick(depth < 3 ? 4 : 3));
-            if (step.kind == Step::InsertWithoutId) // now and then more than one statement takes
-                step.id = pick(8) == 0 ? 120 : 1 + pick(3);
             if (step.kind == Step::Insert)
                 step.id = pick(12) == 0 ? 1 : ++nextCustomer; // the first customer is there already
             if (step.kind == Step::Add) {
@@ -799,17 +797,10 @@ TEST_F(Shop, WritesAnsweredLaterDoWhatWritesAnsweredAtOnceDo)
                 case Step::Insert:
                     later ? database.insertLater(customer) : void(database.insert(customer));
                     break;
-                case Step::InsertWithoutId: {
-                    Records customers(step.id, customer.set(idColumn, 0));
-                    for (int n = 0; n < step.id; ++n)
-                        customers[n].set(Customer::name, place + '/' + QString::number(n));
-                    if (later)
-                        database.insertLaterWithoutIds(customers);
-                    else
-                        for (Record& each : customers)
-                            database.insert(each);
+                case Step::InsertWithoutId:
+                    customer.set(idColumn, 0);
+                    later ? database.insertLaterWithoutId(customer) : void(database.insert(customer));
                     break;
-                }
                 case Step::Add:
                     later ? database.updateLater(order, added) : void(database.update(order, added));
                     break;

@@ -167,12 +167,7 @@ void storeJournalDocument(Company& company, JournalDocument& document, Id replac
 void insertJournalDocument(Company& company, JournalDocument& document)
 {
     Transaction transaction(company.db, Nesting::Joined);
-    company.db.insertLater(document.head);
-    // The lines of a new posting are looked up by nothing but their document, so that they go to the server with
-    // what the save asks next, its check of them among it.
-    for (Record& line : document.lines)
-        line.set(field::id_hlava, document.head.id()).set(idColumn, 0);
-    company.db.insertLaterWithoutIds(document.lines);
+    insertWithLines(company.db, document);
     followChange(company, document.head.table(), nullptr, &document);
     transaction.commit();
 }

@@ -39,7 +39,7 @@ std::optional<JournalDocument> findJournalDocument(Database& db, const Table& do
 /// given: a new document takes over the id of the one it replaces. Lines that the stored document does not have get new
 /// ids.
 void storeJournalDocument(Company& company, JournalDocument& document, Id replaced = 0);
-/// Inserts a new document, under the id drawn for it where it has one, with its lines, which learn no ids.
+/// Inserts a new document, under the id drawn for it where it has one, with its lines.
 void insertJournalDocument(Company& company, JournalDocument& document);
 void deleteJournalDocument(Company& company, const Table& documents, Id id);
 void setApproved(Company& company, const Table& documents, Id id, bool approved);
